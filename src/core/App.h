@@ -1,0 +1,32 @@
+#pragma once
+// The one object that holds the program's state. The original program keeps these values
+// process-wide; here they are members of App, grouped by the subsystem that owns them, so
+// that every test starts from a clean App and two Apps never share anything.
+//
+// Each subsystem keeps its state in a struct of its own header and adds one member here.
+
+#include "platform/Clock.h"
+
+#include <memory>
+
+namespace corvex {
+
+// What the outside world gives the program. main() fills it with the real stand-ins,
+// tests with virtual ones.
+struct Platform {
+    std::unique_ptr<platform::Clock> clock;
+};
+
+class App {
+public:
+    explicit App(Platform platform) : platform_(std::move(platform)) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    platform::Clock& clock() { return *platform_.clock; }
+
+private:
+    Platform platform_;
+};
+
+} // namespace corvex

@@ -1,0 +1,55 @@
+#pragma once
+// Time for the program: pauses between board commands and monotonic time for time-outs.
+// The program never reads the wall clock for a time-out, so midnight or a clock change
+// cannot stretch or cut a wait.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace corvex::platform {
+
+using Micros = std::chrono::microseconds;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Pauses the caller for ms milliseconds (Win32 Sleep).
+    virtual void sleep(int ms) = 0;
+    // Monotonic time since an arbitrary origin. Not const: a virtual clock moves on every look.
+    virtual Micros now() = 0;
+    // Seconds since the origin, for the "elapsed is strictly greater than the bound" checks.
+    double seconds() { return std::chrono::duration<double>(now()).count(); }
+};
+
+// The real monotonic clock.
+class SystemClock final : public Clock {
+public:
+    void sleep(int ms) override;
+    Micros now() override;
+};
+
+// A clock for tests: sleeping costs no real time and every look at the time moves it on by
+// a small step, so a loop that polls a silent board reaches its time-out at once.
+class VirtualClock final : public Clock {
+public:
+    explicit VirtualClock(Micros pollStep = Micros(100)) : step_(pollStep) {}
+    void sleep(int ms) override;
+    Micros now() override;
+    // Moves time on without a poll; listeners see every move.
+    void advance(Micros by);
+    // Time as it stands, without moving it.
+    Micros peek() const { return time_; }
+    void setPollStep(Micros step) { step_ = step; }
+    // Called after each move of the time, with the new time (an emulated board uses it to
+    // release its delayed replies).
+    void onAdvance(std::function<void(Micros)> listener);
+
+private:
+    Micros time_{0};
+    Micros step_;
+    std::vector<std::function<void(Micros)>> listeners_;
+};
+
+} // namespace corvex::platform

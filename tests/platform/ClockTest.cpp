@@ -1,0 +1,37 @@
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex::platform;
+using namespace std::chrono_literals;
+
+TEST(VirtualClock, SleepAndPollsMoveTimeWithoutWaiting) {
+    VirtualClock clock(Micros(250));
+    clock.sleep(10'000); // ten seconds of virtual time, no real time
+    EXPECT_EQ(clock.peek(), 10s);
+    EXPECT_EQ(clock.now(), 10s + 250us); // each look moves time by the poll step
+    EXPECT_EQ(clock.now(), 10s + 500us);
+}
+
+TEST(VirtualClock, PollingLoopReachesItsBoundAndListenersSeeEveryMove) {
+    VirtualClock clock;
+    std::vector<Micros> seen;
+    clock.onAdvance([&](Micros t) { seen.push_back(t); });
+    const double start = clock.seconds();
+    int polls = 0;
+    while (clock.seconds() - start <= 3.0)
+        ++polls;
+    EXPECT_GT(polls, 1000);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(polls) + 2);
+    EXPECT_GT(clock.seconds() - start, 3.0);
+}
+
+TEST(SystemClock, NeverGoesBack) {
+    SystemClock clock;
+    auto last = clock.now();
+    for (int i = 0; i < 1000; ++i) {
+        const auto t = clock.now();
+        ASSERT_GE(t, last);
+        last = t;
+    }
+}
