@@ -6,6 +6,7 @@
 // Each subsystem keeps its state in a struct of its own header and adds one member here.
 
 #include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ namespace corvex {
 // tests with virtual ones.
 struct Platform {
     std::unique_ptr<platform::Clock> clock;
+    std::unique_ptr<platform::SettingsStore> settings;
 };
 
 class App {
@@ -24,6 +26,7 @@ public:
     App& operator=(const App&) = delete;
 
     platform::Clock& clock() { return *platform_.clock; }
+    platform::SettingsStore& settings() { return *platform_.settings; }
 
 private:
     Platform platform_;

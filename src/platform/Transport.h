@@ -1,0 +1,42 @@
+#pragma once
+// The byte pipe under a serial port: a tty or pseudo-terminal in the program, an emulated
+// board in process in the tests. SerialPort (MSComm's stand-in) keeps its own receive buffer
+// on top of it.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace corvex::platform {
+
+// Why a port could not be opened or stopped working. The windows show the original's
+// messages for each kind.
+enum class PortError {
+    None,
+    NoSuchDevice,   // nothing at that path, or no path for that COM number
+    NoPermission,   // the user may not open it (not in the dialout group)
+    InUse,          // another program holds it (the original's error 8005)
+    BadSettings,    // a settings text such as "57600,n,8,1" that cannot be applied
+    Vanished,       // the device went away while open (USB adapter pulled)
+    NotOpen,        // used while closed
+    Other,
+};
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // Sends every byte or reports why not.
+    virtual PortError write(std::span<const std::uint8_t> bytes) = 0;
+    // Appends the bytes that have arrived to out. With nothing waiting it blocks for at most
+    // waitMs milliseconds (0: does not block). A virtual-clock transport moves its clock
+    // instead of blocking.
+    virtual PortError read(std::vector<std::uint8_t>& out, int waitMs) = 0;
+    virtual PortError setRts(bool on) = 0;
+    // Drops what the driver holds in either direction.
+    virtual void discardInput() = 0;
+    virtual void discardOutput() = 0;
+};
+
+} // namespace corvex::platform
