@@ -5,6 +5,7 @@
 //
 // Each subsystem keeps its state in a struct of its own header and adds one member here.
 
+#include "core/PcBuffers.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
@@ -27,6 +28,8 @@ public:
 
     platform::Clock& clock() { return *platform_.clock; }
     platform::SettingsStore& settings() { return *platform_.settings; }
+
+    PcBuffers buffers;
 
 private:
     Platform platform_;

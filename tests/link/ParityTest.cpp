@@ -1,0 +1,19 @@
+#include "link/Parity.h"
+
+#include <gtest/gtest.h>
+
+using corvex::Mod_MCU::Parity_Set;
+
+TEST(Parity_Set, MarksEvenAndOddBitGroupsInOppositeSenses) {
+    struct Case {
+        std::uint8_t hi, lo, expected;
+    };
+    const Case cases[] = {
+        {0x3F, 0xFF, 0x7F}, // seven 1 bits on each side
+        {0x00, 0x00, 0x80}, {0x00, 0x01, 0xC0},
+        {0xFF, 0xFF, 0x7F}, // the incoming bits 6 and 7 do not count
+        {0x00, 0x02, 0x00},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parity_Set(c.hi, c.lo), c.expected) << int(c.hi) << ' ' << int(c.lo);
+}
