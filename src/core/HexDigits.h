@@ -1,0 +1,40 @@
+#pragma once
+// Hexadecimal digits of the modules Vb_common and Module1. Some accept lower-case digits and
+// some do not; each says which.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvex {
+
+// The value of one hexadecimal digit; lower-case letters count only when lowerCase is set.
+std::optional<int> hexDigitValue(char c, bool lowerCase);
+
+} // namespace corvex
+
+namespace corvex::Vb_common {
+
+// "0" to "9", "A" to "F" for 0 to 15; "0" for any other value.
+std::string Val_To_HexChar(std::int64_t value);
+
+// The last four characters of "000" + text, upper-cased, read as hex digits (a character
+// that is no digit counts 0): 0 to 65535. The empty text gives 0.
+std::int32_t HexStr_To_Val(std::string_view text);
+
+// "0" to "9", "A" to "F" (upper case only) give 0 to 15; any other text gives 0.
+std::int32_t HexChar_To_Val(std::string_view text);
+
+} // namespace corvex::Vb_common
+
+namespace corvex::Module1 {
+
+// A hex digit text ("0" to "9", "A" to "F", "a" to "f") as its value; any other text 0.
+std::int16_t HexDigit_Value(std::string_view digit);
+
+// d1 * 4096 + d2 * 256 + d3 * 16 + d4 of four hex digit texts, each read by HexDigit_Value.
+std::int32_t Hex4_Value(std::string_view d1, std::string_view d2, std::string_view d3,
+                        std::string_view d4);
+
+} // namespace corvex::Module1
