@@ -10,8 +10,7 @@ void SystemClock::sleep(int ms) {
 }
 
 Micros SystemClock::now() {
-    return std::chrono::duration_cast<Micros>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 void VirtualClock::sleep(int ms) {

@@ -15,12 +15,12 @@ namespace corvex::platform {
 // messages for each kind.
 enum class PortError {
     None,
-    NoSuchDevice,   // nothing at that path, or no path for that COM number
-    NoPermission,   // the user may not open it (not in the dialout group)
-    InUse,          // another program holds it (the original's error 8005)
-    BadSettings,    // a settings text such as "57600,n,8,1" that cannot be applied
-    Vanished,       // the device went away while open (USB adapter pulled)
-    NotOpen,        // used while closed
+    NoSuchDevice, // nothing at that path, or no path for that COM number
+    NoPermission, // the user may not open it (not in the dialout group)
+    InUse,        // another program holds it (the original's error 8005)
+    BadSettings,  // a settings text such as "57600,n,8,1" that cannot be applied
+    Vanished,     // the device went away while open (USB adapter pulled)
+    NotOpen,      // used while closed
     Other,
 };
 
