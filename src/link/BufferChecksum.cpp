@@ -4,7 +4,6 @@
 #include "core/HexDigits.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 
 namespace corvex::Mod_MCU {
@@ -37,19 +36,6 @@ std::string Hex_CheckSum(std::string_view record) {
         sum += Module1::Hex4_Value("0", "0", high, low);
     }
     return std::string(record) + upperHex((~sum + 1) & 0xFF, 2);
-}
-
-std::uint8_t Parity_Set(std::uint8_t hi, std::uint8_t lo) {
-    hi &= 0x3F;
-    const unsigned word = hi * 256u + lo;
-    const int even = std::popcount(word & 0x1555u); // word bits 0, 2, ..., 12
-    const int odd = std::popcount(word & 0x2AAAu);  // word bits 1, 3, ..., 13
-    std::uint8_t mark = 0;
-    if (even % 2 == 1)
-        mark |= 0x40;
-    if (odd % 2 == 0)
-        mark |= 0x80;
-    return static_cast<std::uint8_t>(hi | mark);
 }
 
 WordCount PGM_Size_Split(std::int32_t PGM_SIZE_WORD) {

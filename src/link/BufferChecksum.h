@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic of Mod_MCU on the program buffer and on device values: the checksum shown to the
-// user, the Intel HEX record checksum, the check bits of a 14-bit word image and the
-// word-count bytes sent to the board. None of them talks to the board.
+// user, the Intel HEX record checksum and the word-count bytes sent to the board (the check
+// bits of a 14-bit word image are in Parity.h). None of them talks to the board.
 
 #include <cstdint>
 #include <span>
@@ -19,11 +19,6 @@ std::string CheckSUM_Calc(std::span<const std::uint8_t> PGM_Buffer, std::int32_t
 // checksum appended: the two's complement of the byte sum. A character that is no hex digit
 // counts 0.
 std::string Hex_CheckSum(std::string_view record);
-
-// The high byte of a 14-bit word image with its two check bits: bit 6 makes the count of 1
-// bits over word bits 0, 2, ..., 14 even, bit 7 makes the count over bits 1, 3, ..., 15 odd.
-// The incoming bits 6 and 7 of hi are ignored; the low byte is unchanged.
-std::uint8_t Parity_Set(std::uint8_t hi, std::uint8_t lo);
 
 // The word count of a program-memory transfer and its two bytes as the board takes them.
 struct WordCount {

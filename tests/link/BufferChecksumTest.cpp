@@ -60,29 +60,6 @@ TEST(Hex_CheckSum, AppendsTheTwosComplementOfTheByteSum) {
         EXPECT_EQ(Hex_CheckSum(c.record), c.withSum) << c.record;
 }
 
-TEST(Parity_Set, SetsBitSixEvenAndBitSevenOdd) {
-    struct {
-        std::uint8_t hi, lo, result;
-    } cases[] = {
-        {0x3F, 0xFF, 0x7F}, {0x00, 0x00, 0x80}, {0x00, 0x01, 0xC0},
-        {0x00, 0x02, 0x00}, {0x00, 0x03, 0x40}, {0xFF, 0xFF, 0x7F},
-        {0xC0, 0x00, 0x80}, {0x20, 0x00, 0x20}, {0x10, 0x00, 0xD0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Parity_Set(c.hi, c.lo), c.result) << std::hex << int(c.hi) << " " << int(c.lo);
-}
-
-TEST(Parity_Set, CountsAreEvenOverEvenBitsAndOddOverOddBitsForEveryWord) {
-    for (unsigned word = 0; word < 0x4000; ++word) {
-        const unsigned hi = Parity_Set(static_cast<std::uint8_t>(word >> 8),
-                                       static_cast<std::uint8_t>(word & 0xFF));
-        const unsigned full = hi * 256 + (word & 0xFF);
-        ASSERT_EQ(full & 0x3FFF, word);
-        ASSERT_EQ(std::popcount(full & 0x5555u) % 2, 0) << word;
-        ASSERT_EQ(std::popcount(full & 0xAAAAu) % 2, 1) << word;
-    }
-}
-
 TEST(PGM_Size_Split, SplitsSixteenBitSizesAndLeavesZeroBeyond) {
     const WordCount k = PGM_Size_Split(2048);
     EXPECT_EQ(k.Word_Count, 2048);

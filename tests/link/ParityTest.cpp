@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 using corvex::Mod_MCU::Parity_Set;
 
 TEST(Parity_Set, MarksEvenAndOddBitGroupsInOppositeSenses) {
@@ -16,4 +18,15 @@ TEST(Parity_Set, MarksEvenAndOddBitGroupsInOppositeSenses) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parity_Set(c.hi, c.lo), c.expected) << int(c.hi) << ' ' << int(c.lo);
+}
+
+TEST(Parity_Set, CountsAreEvenOverEvenBitsAndOddOverOddBitsForEveryWord) {
+    for (unsigned word = 0; word < 0x4000; ++word) {
+        const unsigned hi = Parity_Set(static_cast<std::uint8_t>(word >> 8),
+                                       static_cast<std::uint8_t>(word & 0xFF));
+        const unsigned full = hi * 256 + (word & 0xFF);
+        ASSERT_EQ(full & 0x3FFF, word);
+        ASSERT_EQ(std::popcount(full & 0x5555u) % 2, 0) << word;
+        ASSERT_EQ(std::popcount(full & 0xAAAAu) % 2, 1) << word;
+    }
 }
