@@ -6,6 +6,7 @@
 // Each subsystem keeps its state in a struct of its own header and adds one member here.
 
 #include "core/PcBuffers.h"
+#include "core/Settings6.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
@@ -28,6 +29,8 @@ public:
 
     platform::Clock& clock() { return *platform_.clock; }
     platform::SettingsStore& settings() { return *platform_.settings; }
+
+    Settings6 settings6; // the values of the settings keys (core/SettingsKeys.h)
 
     PcBuffers buffers;
 
