@@ -8,6 +8,7 @@
 #include "core/PcBuffers.h"
 #include "core/Settings6.h"
 #include "platform/Clock.h"
+#include "platform/PortFactory.h"
 #include "platform/SettingsStore.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ namespace corvex {
 struct Platform {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::SettingsStore> settings;
+    platform::PortFactory ports; // opens the transport behind a COM number
 };
 
 class App {
@@ -29,6 +31,7 @@ public:
 
     platform::Clock& clock() { return *platform_.clock; }
     platform::SettingsStore& settings() { return *platform_.settings; }
+    const platform::PortFactory& ports() const { return platform_.ports; }
 
     Settings6 settings6; // the values of the settings keys (core/SettingsKeys.h)
 

@@ -3,6 +3,8 @@
 // board in process in the tests. SerialPort (MSComm's stand-in) keeps its own receive buffer
 // on top of it.
 
+#include "platform/LineSettings.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -34,6 +36,8 @@ public:
     // instead of blocking.
     virtual PortError read(std::vector<std::uint8_t>& out, int waitMs) = 0;
     virtual PortError setRts(bool on) = 0;
+    // Applies speed, parity, data and stop bits. A link without a wire takes any settings.
+    virtual PortError configure(const LineSettings&) { return PortError::None; }
     // Drops what the driver holds in either direction.
     virtual void discardInput() = 0;
     virtual void discardOutput() = 0;

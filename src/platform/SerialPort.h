@@ -1,0 +1,98 @@
+#pragma once
+// The serial-port control of the main window: a stand-in for the MSComm properties the
+// program uses, keeping their names (CommPort, Settings, InputMode, RThreshold, RTSEnable,
+// PortOpen, InBufferCount, Output, Input). Setting InBufferCount or OutBufferCount to 0 is
+// discardInput() or discardOutput() here.
+//
+// Received bytes are kept in the port's own buffer, filled from the transport whenever the
+// program looks at the input. Operations report a PortError instead of raising a run-time
+// error; lastError() keeps the outcome of the latest operation. Once the device has
+// vanished every operation answers Vanished until the port is closed (the transport is
+// released at once so that a replugged adapter can come back under its name).
+
+#include "platform/LineSettings.h"
+#include "platform/PortFactory.h"
+#include "platform/Transport.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvex::platform {
+
+enum class ComInputMode { Text = 0, Binary = 1 };
+
+class SerialPort {
+public:
+    explicit SerialPort(PortFactory factory);
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    int CommPort() const { return commPort_; }
+    // A new number for an open port closes it first; the number counts from the next open.
+    void setCommPort(int comNo);
+
+    const std::string& Settings() const { return settingsText_; }
+    // A text that cannot be read or applied is BadSettings and leaves the settings as they
+    // were. An open port takes the new settings at once.
+    PortError setSettings(std::string_view text);
+
+    // Which form the program takes the input in: Input() gives bytes, InputText() text.
+    ComInputMode InputMode() const { return inputMode_; }
+    void setInputMode(ComInputMode mode) { inputMode_ = mode; }
+
+    // Kept for the program; this port raises no receive events.
+    int RThreshold() const { return rThreshold_; }
+    void setRThreshold(int count) { rThreshold_ = count; }
+
+    bool RTSEnable() const { return rtsEnable_; }
+    // Drives the RTS line at once when open, else at the next open.
+    PortError setRTSEnable(bool on);
+
+    bool PortOpen() const { return transport_ != nullptr || vanished_; }
+    // True opens the port behind CommPort (nothing happens when already open); false closes.
+    PortError setPortOpen(bool open);
+
+    // Bytes waiting (without blocking).
+    int InBufferCount();
+    // InBufferCount = 0: drops the waiting bytes, in this buffer and in the driver.
+    void discardInput();
+    // OutBufferCount = 0: drops the bytes the driver has not yet sent.
+    void discardOutput();
+
+    PortError Output(std::string_view text);
+    PortError Output(std::span<const std::uint8_t> bytes);
+
+    // Takes every waiting byte.
+    std::vector<std::uint8_t> Input();
+    std::string InputText();
+
+    // For polling loops: takes what has arrived, blocking at most maxMs milliseconds when
+    // nothing new has come, so a wait for the board does not spin a CPU.
+    PortError waitForInput(int maxMs = 1);
+
+    PortError lastError() const { return lastError_; }
+
+private:
+    PortError open();
+    void close();
+    PortError pull(int waitMs);
+    // Records the outcome of an operation; a vanished device releases the transport.
+    PortError record(PortError error);
+
+    PortFactory factory_;
+    std::unique_ptr<Transport> transport_;
+    bool vanished_ = false;
+    std::vector<std::uint8_t> received_;
+    int commPort_ = 1;
+    std::string settingsText_{DefaultLineSettingsText};
+    LineSettings line_;
+    ComInputMode inputMode_ = ComInputMode::Text;
+    int rThreshold_ = 0;
+    bool rtsEnable_ = false;
+    PortError lastError_ = PortError::None;
+};
+
+} // namespace corvex::platform

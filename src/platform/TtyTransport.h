@@ -1,0 +1,57 @@
+#pragma once
+// The transport of a real serial device or pseudo-terminal, through termios.
+//
+// The device is opened for this program alone: flock(LOCK_EX) keeps out every program that
+// locks its ports the same way (and a second port of our own), TIOCEXCL keeps out every
+// other opener without root rights; either way the second opener gets InUse. The line runs
+// raw, without flow control, DTR low as the Windows port control leaves it, RTS as the
+// caller says. Reads never block longer than asked; a hang-up, EIO or ENXIO after the open
+// (adapter pulled, far end of a pty closed) is Vanished.
+
+#include "platform/PortFactory.h"
+#include "platform/Transport.h"
+
+#include <string>
+#include <termios.h>
+
+namespace corvex::platform {
+
+// Puts speed, data bits, parity and stop bits into line; a speed without a termios code is
+// BadSettings and leaves line untouched.
+PortError setLineSettings(termios& line, const LineSettings& settings);
+
+class TtyTransport final : public Transport {
+public:
+    // Opens and locks the device at path. Errors: NoSuchDevice (nothing there, or not a
+    // terminal), NoPermission, InUse, Other.
+    static PortOpening open(const std::string& path);
+
+    // Only open() can make one: the fd must be locked and set up first.
+    class Key {
+        friend TtyTransport;
+        Key() = default;
+    };
+    TtyTransport(Key, int fd) : fd_(fd) {}
+    ~TtyTransport() override;
+    TtyTransport(const TtyTransport&) = delete;
+    TtyTransport& operator=(const TtyTransport&) = delete;
+
+    PortError write(std::span<const std::uint8_t> bytes) override;
+    PortError read(std::vector<std::uint8_t>& out, int waitMs) override;
+    // On a pseudo-terminal, which has no modem lines, this does nothing.
+    PortError setRts(bool on) override;
+    // A speed the driver does not know is BadSettings.
+    PortError configure(const LineSettings& settings) override;
+    void discardInput() override;
+    void discardOutput() override;
+
+private:
+    // Reads what the driver holds, without blocking.
+    PortError drain(std::vector<std::uint8_t>& out);
+
+    int fd_;
+    // Set only once we hold the lock, so that a failed open never clears another's TIOCEXCL.
+    bool exclusive_ = false;
+};
+
+} // namespace corvex::platform
