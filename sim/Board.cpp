@@ -1,0 +1,300 @@
+#include "sim/Board.h"
+
+#include "sim/Commands.h"
+
+#include <algorithm>
+
+namespace corvex::sim {
+
+Board::Board(BoardConfig config) : timing_(config.timing), chip_(std::move(config.chip)) {
+    state_.identity = std::move(config.identity);
+    installStandardCommands(commands_);
+}
+
+void Board::receive(std::span<const std::uint8_t> bytes, Micros now) {
+    for (std::uint8_t byte : bytes)
+        feed(byte, now);
+}
+
+void Board::receive(std::string_view text, Micros now) {
+    const Bytes bytes = bytesOf(text);
+    receive(bytes, now);
+}
+
+Bytes Board::takeOutput(Micros now) {
+    expire(now);
+    Bytes out;
+    while (!output_.empty() && output_.front().first <= now) {
+        out.push_back(output_.front().second);
+        output_.pop_front();
+    }
+    return out;
+}
+
+std::optional<Micros> Board::nextOutputTime() const {
+    if (output_.empty())
+        return std::nullopt;
+    return output_.front().first;
+}
+
+void Board::advance(Micros now) {
+    expire(now);
+}
+
+bool Board::idle() const {
+    return !inExchange_ && letters_.empty() && output_.empty();
+}
+
+void Board::inject(Fault fault) {
+    if (fault.kind == FaultKind::Disconnect) {
+        if (fault.at == 0)
+            disconnected_ = true;
+        else
+            disconnectBudget_ = fault.at;
+        return;
+    }
+    faults_.push_back({std::move(fault), false});
+}
+
+void Board::clearFaults() {
+    faults_.clear();
+    disconnectBudget_.reset();
+}
+
+void Board::reconnect() {
+    disconnected_ = false;
+    disconnectBudget_.reset();
+    letters_.clear();
+    endExchange();
+}
+
+void Board::feed(std::uint8_t byte, Micros now) {
+    if (disconnected_)
+        return;
+    transcript_.record(now, Direction::ToBoard, byte);
+    expire(now);
+    boardTime_ = std::max(boardTime_, now);
+    lastActivity_ = std::max(lastActivity_, now);
+
+    if (readNext_) {
+        readBuffer_.push_back(byte);
+        if (readBuffer_.size() < readNeed_)
+            return;
+        Continuation next = std::move(readNext_);
+        readNext_ = nullptr;
+        const Bytes parameters = std::move(readBuffer_);
+        readBuffer_.clear();
+        Exchange ex(*this);
+        next(ex, parameters);
+        settle();
+        return;
+    }
+    if (replyPending_) {
+        if (byte == kEndMark) {
+            sendPortion();
+            settle();
+            return;
+        }
+        // The PC has given up on the reply and starts something new.
+        replyPending_ = false;
+        endExchange();
+    }
+    takeLetter(byte);
+}
+
+void Board::takeLetter(std::uint8_t byte) {
+    letters_ += static_cast<char>(byte);
+    if (!commands_.find(letters_) && !commands_.startsLonger(letters_)) {
+        // Not a continuation of the letters so far: maybe the start of a new command.
+        letters_.assign(1, static_cast<char>(byte));
+        if (!commands_.find(letters_) && !commands_.startsLonger(letters_)) {
+            letters_.clear();
+            return;
+        }
+    }
+    if (const Handler* handler = commands_.find(letters_)) {
+        const std::string key = std::move(letters_);
+        letters_.clear();
+        start(key, *handler);
+    }
+}
+
+void Board::start(const std::string& key, const Handler& handler) {
+    current_ = key;
+    inExchange_ = true;
+    emitted_ = 0;
+    const Handler run = handler;
+    Exchange ex(*this);
+    run(ex);
+    settle();
+}
+
+bool Board::pending() const {
+    return static_cast<bool>(readNext_) || replyPending_;
+}
+
+void Board::settle() {
+    if (inExchange_ && !pending())
+        endExchange();
+}
+
+void Board::endExchange() {
+    readNext_ = nullptr;
+    readBuffer_.clear();
+    replyPending_ = false;
+    replyThen_ = nullptr;
+    std::erase_if(faults_, [](const ArmedFault& f) { return f.fired && !f.fault.persistent; });
+    current_.clear();
+    inExchange_ = false;
+}
+
+void Board::expire(Micros now) {
+    const bool waiting = pending() || !letters_.empty();
+    if (waiting && now - lastActivity_ > timing_.inputTimeout) {
+        letters_.clear();
+        endExchange();
+    }
+}
+
+Board::ArmedFault* Board::fault(FaultKind kind) {
+    for (ArmedFault& armed : faults_)
+        if (armed.fault.kind == kind &&
+            (armed.fault.command.empty() || armed.fault.command == current_))
+            return &armed;
+    return nullptr;
+}
+
+void Board::read(std::size_t n, Continuation next) {
+    if (n == 0) {
+        Exchange ex(*this);
+        next(ex, {});
+        return;
+    }
+    readNeed_ = n;
+    readBuffer_.clear();
+    readNext_ = std::move(next);
+}
+
+void Board::emit(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty())
+        return;
+    if (ArmedFault* silence = fault(FaultKind::Silence)) {
+        silence->fired = true;
+        return;
+    }
+    if (emitted_ == 0) {
+        if (ArmedFault* garbage = fault(FaultKind::Garbage)) {
+            garbage->fired = true;
+            for (std::uint8_t b : garbage->fault.bytes)
+                schedule(b);
+        }
+    }
+    ArmedFault* truncate = fault(FaultKind::Truncate);
+    for (std::uint8_t b : bytes) {
+        if (truncate && emitted_ >= truncate->fault.at) {
+            truncate->fired = true;
+            return;
+        }
+        ++emitted_;
+        schedule(b);
+    }
+}
+
+void Board::emitEndMark() {
+    if (ArmedFault* missing = fault(FaultKind::NoEndMark)) {
+        missing->fired = true;
+        return;
+    }
+    if (ArmedFault* wrong = fault(FaultKind::WrongEndMark)) {
+        wrong->fired = true;
+        emit(wrong->fault.bytes);
+        return;
+    }
+    const std::uint8_t mark = kEndMark;
+    emit(std::span<const std::uint8_t>(&mark, 1));
+}
+
+void Board::schedule(std::uint8_t byte) {
+    if (disconnected_)
+        return;
+    const Micros at = std::max(boardTime_ + timing_.replyLatency, outputFree_);
+    output_.emplace_back(at, byte);
+    outputFree_ = at + timing_.byteTime;
+    lastActivity_ = std::max(lastActivity_, at);
+    transcript_.record(at, Direction::ToPc, byte);
+    if (disconnectBudget_ && --*disconnectBudget_ == 0) {
+        disconnectBudget_.reset();
+        disconnected_ = true;
+        letters_.clear();
+        endExchange();
+    }
+}
+
+void Board::reply(Bytes data, Ack ack, Then then) {
+    replyData_ = std::move(data);
+    replySent_ = 0;
+    replyThen_ = std::move(then);
+    switch (ack) {
+    case Ack::None:
+        portion_ = replyData_.size() + 1;
+        break;
+    case Ack::Every8:
+        portion_ = 8;
+        break;
+    case Ack::Every16:
+        portion_ = 16;
+        break;
+    }
+    replyPending_ = true;
+    sendPortion();
+}
+
+void Board::sendPortion() {
+    const std::size_t n = std::min(portion_, replyData_.size() - replySent_);
+    emit(std::span<const std::uint8_t>(replyData_).subspan(replySent_, n));
+    replySent_ += n;
+    if (n == portion_)
+        return; // a full portion: the next one waits for the PC's "@"
+    replyPending_ = false;
+    emitEndMark();
+    if (Then then = std::move(replyThen_)) {
+        replyThen_ = nullptr;
+        Exchange ex(*this);
+        then(ex);
+    }
+}
+
+void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
+    Exchange ex(*this);
+    if (stream->index == stream->spec.items) {
+        if (stream->done)
+            stream->done(ex);
+        else
+            emitEndMark();
+        return;
+    }
+    if (ArmedFault* abort = fault(FaultKind::AbortMark);
+        abort && abort->fault.at == stream->index) {
+        abort->fired = true;
+        emit(abort->fault.bytes);
+        return;
+    }
+    emit(stream->spec.request);
+    read(stream->spec.itemSize, [this, stream](Exchange& ex, std::span<const std::uint8_t> item) {
+        std::optional<Bytes> report = stream->onItem(ex, stream->index, item);
+        ArmedFault* failure = fault(FaultKind::FailureMark);
+        if (!report && failure && failure->fault.at == stream->index) {
+            failure->fired = true;
+            report = failure->fault.bytes;
+        }
+        if (report) {
+            emit(*report);
+            return;
+        }
+        ++stream->index;
+        ex.work(stream->spec.itemTime);
+        streamStep(stream);
+    });
+}
+
+} // namespace corvex::sim

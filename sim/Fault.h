@@ -1,0 +1,58 @@
+#pragma once
+// Ways a board, a cable or a chip goes wrong, injected by tests (and by boardsim's options) so
+// that every wait and every check of the program meets the failure it guards against.
+
+#include "sim/Bytes.h"
+
+#include <cstddef>
+#include <string>
+
+namespace corvex::sim {
+
+enum class FaultKind {
+    Silence,      // the exchange sends nothing at all (the board still acts on the chip)
+    NoEndMark,    // the end mark of a reply or stream is left out
+    WrongEndMark, // the end mark is replaced by bytes
+    Garbage,      // bytes go out before the exchange's first byte
+    Truncate,     // the exchange stops sending after `at` bytes
+    AbortMark,    // a stream sends bytes in place of its request for item `at` and stops
+    FailureMark,  // a stream answers item `at` with bytes in place of its next request, stops
+    Disconnect,   // after `at` more bytes the board is gone: nothing in, nothing out
+};
+
+struct Fault {
+    FaultKind kind;
+    // The full letter sequence of the exchange it hits ("?", "mD", "wee"); empty hits any.
+    std::string command;
+    std::size_t at = 0;
+    Bytes bytes;
+    // A one-shot fault is spent by the first exchange it changes; a persistent one stays.
+    bool persistent = false;
+
+    static Fault silence(std::string command = {}, bool persistent = false) {
+        return {FaultKind::Silence, std::move(command), 0, {}, persistent};
+    }
+    static Fault noEndMark(std::string command = {}) {
+        return {FaultKind::NoEndMark, std::move(command), 0, {}, false};
+    }
+    static Fault wrongEndMark(std::string command, Bytes mark) {
+        return {FaultKind::WrongEndMark, std::move(command), 0, std::move(mark), false};
+    }
+    static Fault garbage(std::string command, Bytes junk) {
+        return {FaultKind::Garbage, std::move(command), 0, std::move(junk), false};
+    }
+    static Fault truncate(std::string command, std::size_t afterBytes) {
+        return {FaultKind::Truncate, std::move(command), afterBytes, {}, false};
+    }
+    static Fault abortAt(std::string command, std::size_t item, Bytes mark) {
+        return {FaultKind::AbortMark, std::move(command), item, std::move(mark), false};
+    }
+    static Fault failureAt(std::string command, std::size_t item, Bytes report) {
+        return {FaultKind::FailureMark, std::move(command), item, std::move(report), false};
+    }
+    static Fault disconnectAfter(std::size_t bytes) {
+        return {FaultKind::Disconnect, {}, bytes, {}, false};
+    }
+};
+
+} // namespace corvex::sim

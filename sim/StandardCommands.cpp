@@ -1,0 +1,9 @@
+#include "sim/Commands.h"
+
+namespace corvex::sim {
+
+void installStandardCommands(CommandTable& table) {
+    installLinkCommands(table);
+}
+
+} // namespace corvex::sim

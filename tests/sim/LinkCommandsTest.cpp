@@ -1,0 +1,126 @@
+#include "PcSide.h"
+
+#include <gtest/gtest.h>
+
+namespace corvex::sim::test {
+namespace {
+
+class LinkCommandsTest : public ::testing::Test {
+protected:
+    Board board;
+    PcSide pc{board};
+};
+
+TEST_F(LinkCommandsTest, IdentityIsSixteenCharactersAndCrLf) {
+    pc.letters("?");
+    const Bytes reply = pc.await(18);
+    EXPECT_EQ(text(reply), "QX-BRD877A V6.76\r\n");
+    EXPECT_EQ(render(board.transcript()), "> \"?\"\n"
+                                          "< \"QX-BRD877A V6.76\" 0D 0A\n");
+}
+
+TEST_F(LinkCommandsTest, IdentityIsConfigurable) {
+    Board old({.identity = "QX-BRD877 V6.75"});
+    PcSide pc2(old);
+    pc2.letters("?");
+    EXPECT_EQ(text(pc2.await(17)), "QX-BRD877 V6.75\r\n");
+}
+
+TEST_F(LinkCommandsTest, CheckResynchronisesThenAnswersIdentity) {
+    pc.letters("***");
+    pc.pause(100ms);
+    EXPECT_TRUE(pc.drain().empty());
+    pc.letters("?");
+    EXPECT_EQ(text(pc.await(18)), "QX-BRD877A V6.76\r\n");
+    EXPECT_EQ(render(board.transcript(), {.withTimes = true}),
+              "0 > \"*\"\n"
+              "1000 > \"*\"\n"
+              "2000 > \"*\"\n"
+              "103000 > \"?\"\n"
+              "103100 < \"QX-BRD877A V6.76\" 0D 0A\n");
+}
+
+TEST_F(LinkCommandsTest, SearchGetsAnAnswerToEachHello) {
+    pc.letters("?");
+    pc.pause(200ms);
+    EXPECT_EQ(pc.drain().size(), 18u);
+    pc.letters("?");
+    pc.pause(200ms);
+    EXPECT_EQ(text(pc.drain()), "QX-BRD877A V6.76\r\n");
+}
+
+TEST_F(LinkCommandsTest, PowerOnDelayIsEchoed) {
+    for (std::uint8_t delay : {0, 5, 100}) {
+        pc.letters("mD");
+        pc.byte(delay);
+        const Bytes echo = pc.await(1);
+        ASSERT_EQ(echo.size(), 1u);
+        EXPECT_EQ(echo[0], delay);
+        EXPECT_EQ(board.state().powerDelayMs, delay);
+    }
+    EXPECT_EQ(render(board.transcript()), "> \"mD\" 00\n< 00\n"
+                                          "> \"mD\" 05\n< 05\n"
+                                          "> \"mDd\"\n< \"d\"\n");
+}
+
+TEST_F(LinkCommandsTest, DelayByteThatLooksLikeALetterIsStillTheDelay) {
+    pc.letters("mD?");
+    EXPECT_EQ(pc.await(1), Bytes{'?'});
+    EXPECT_EQ(board.state().powerDelayMs, '?');
+}
+
+TEST_F(LinkCommandsTest, PowerModeLettersSetTheOrderAndSendNothing) {
+    pc.letters("n");
+    EXPECT_EQ(board.state().powerMode, 'n');
+    pc.letters("N");
+    EXPECT_EQ(board.state().powerMode, 'N');
+    pc.pause(1s);
+    EXPECT_TRUE(pc.drain().empty());
+}
+
+TEST_F(LinkCommandsTest, IdleAcknowledgementsAndUnknownBytesAreIgnored) {
+    pc.letters("@@");
+    pc.byte(0x00);
+    pc.byte(0xFF);
+    pc.letters("Z");
+    pc.pause(1s);
+    EXPECT_TRUE(pc.drain().empty());
+    EXPECT_TRUE(board.idle());
+    pc.letters("?");
+    EXPECT_EQ(pc.await(18).size(), 18u);
+}
+
+TEST_F(LinkCommandsTest, ReplyWaitsForTheLatency) {
+    board.timing().replyLatency = 2ms;
+    pc.letters("?", 0us);
+    pc.pause(1999us);
+    EXPECT_TRUE(pc.drain().empty());
+    pc.pause(1us);
+    EXPECT_EQ(pc.drain().size(), 18u);
+}
+
+TEST_F(LinkCommandsTest, ByteTimeSpacesTheReply) {
+    board.timing().replyLatency = 0us;
+    board.timing().byteTime = 174us;
+    pc.letters("?", 0us);
+    EXPECT_EQ(board.nextOutputTime(), Micros(0));
+    pc.pause(174us * 17);
+    EXPECT_EQ(pc.drain().size(), 18u);
+    EXPECT_EQ(board.transcript().entries().back().time, 174us * 17);
+}
+
+TEST_F(LinkCommandsTest, ACommandLeftWaitingIsDroppedAfterTheInputTimeout) {
+    pc.letters("mD");
+    pc.pause(3s);
+    pc.letters("?");
+    EXPECT_EQ(text(pc.await(18)), "QX-BRD877A V6.76\r\n");
+    EXPECT_EQ(board.state().powerDelayMs, 0);
+}
+
+TEST_F(LinkCommandsTest, AnInterruptedLetterSequenceGivesWayToTheNextCommand) {
+    pc.letters("m?");
+    EXPECT_EQ(pc.await(18).size(), 18u);
+}
+
+} // namespace
+} // namespace corvex::sim::test

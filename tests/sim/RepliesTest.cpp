@@ -1,0 +1,157 @@
+// The portion rule of long replies: released by "@", a final short portion followed at once
+// by the end mark.
+#include "PcSide.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace corvex::sim::test {
+namespace {
+
+Bytes counting(std::size_t n) {
+    Bytes data(n);
+    std::iota(data.begin(), data.end(), std::uint8_t{0x10});
+    return data;
+}
+
+class RepliesTest : public ::testing::Test {
+protected:
+    // "T" answers with n counting bytes (n is its parameter), released as ack says.
+    void replyWith(Ack ack) {
+        board.commands().add("T", [ack](Exchange& ex) {
+            ex.read(1, [ack](Exchange& ex, std::span<const std::uint8_t> n) {
+                ex.reply(counting(n[0]), ack);
+            });
+        });
+    }
+
+    Board board;
+    PcSide pc{board};
+};
+
+TEST_F(RepliesTest, SixteenBytePortionsEachReleasedByOneAcknowledgement) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(40);
+    EXPECT_EQ(pc.await(40, 1s).size(), 16u);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(40, 1s).size(), 16u);
+    pc.letters("@");
+    const Bytes last = pc.await(9, 1s);
+    ASSERT_EQ(last.size(), 9u);
+    EXPECT_EQ(last.back(), kEndMark);
+    EXPECT_TRUE(board.idle());
+    EXPECT_EQ(render(board.transcript()), "> \"T(\"\n"
+                                          "< 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F\n"
+                                          "> \"@\"\n"
+                                          "< \" !\" 22 \"#$%&'()*+,-./\"\n"
+                                          "> \"@\"\n"
+                                          "< \"01234567@\"\n");
+}
+
+TEST_F(RepliesTest, ReplyOfWholePortionsEndsWithTheEndMarkAloneAfterTheLastAcknowledgement) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(32);
+    EXPECT_EQ(pc.await(33, 1s).size(), 16u);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(33, 1s).size(), 16u);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(1, 1s), Bytes{kEndMark});
+}
+
+TEST_F(RepliesTest, EightWordConfigurationReadGetsItsEndMarkAsByteSeventeen) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(16);
+    EXPECT_EQ(pc.await(16, 1s).size(), 16u);
+    pc.pause(1ms);
+    EXPECT_TRUE(pc.drain().empty());
+    pc.letters("@");
+    EXPECT_EQ(pc.await(1, 1s), Bytes{kEndMark});
+}
+
+TEST_F(RepliesTest, AcknowledgementSentBeforeTheDataArrivesStillReleasesTheEnd) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(16);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(17, 1s).size(), 17u);
+}
+
+TEST_F(RepliesTest, EmptyReplyIsTheEndMarkAlone) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(0);
+    EXPECT_EQ(pc.await(1, 1s), Bytes{kEndMark});
+    EXPECT_TRUE(board.idle());
+}
+
+TEST_F(RepliesTest, EightBytePortions) {
+    replyWith(Ack::Every8);
+    pc.letters("T");
+    pc.byte(20);
+    EXPECT_EQ(pc.await(21, 1s).size(), 8u);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(21, 1s).size(), 8u);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(5, 1s).size(), 5u);
+}
+
+TEST_F(RepliesTest, UnacknowledgedReplyComesWhole) {
+    replyWith(Ack::None);
+    pc.letters("T");
+    pc.byte(100);
+    const Bytes all = pc.await(101, 1s);
+    ASSERT_EQ(all.size(), 101u);
+    EXPECT_EQ(all.back(), kEndMark);
+}
+
+TEST_F(RepliesTest, NothingMoreComesWithoutAnAcknowledgement) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(64);
+    EXPECT_EQ(pc.await(65, 1s).size(), 16u);
+    EXPECT_TRUE(pc.await(1, 1s).empty());
+}
+
+TEST_F(RepliesTest, ExtraAcknowledgementsAfterTheEndAreIgnored) {
+    replyWith(Ack::Every8);
+    pc.letters("T");
+    pc.byte(8);
+    pc.letters("@@@@");
+    EXPECT_EQ(pc.await(9, 1s).size(), 9u);
+    EXPECT_TRUE(board.idle());
+    pc.letters("?");
+    EXPECT_EQ(pc.await(18).size(), 18u);
+}
+
+TEST_F(RepliesTest, AnyOtherByteAbandonsTheReplyAndStartsANewCommand) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(64);
+    EXPECT_EQ(pc.await(16, 1s).size(), 16u);
+    pc.letters("***");
+    pc.pause(100ms);
+    EXPECT_TRUE(pc.drain().empty());
+    pc.letters("?");
+    EXPECT_EQ(text(pc.await(18)), "QX-BRD877A V6.76\r\n");
+    pc.letters("@");
+    EXPECT_TRUE(pc.await(1, 1s).empty());
+}
+
+TEST_F(RepliesTest, ContinuationRunsAfterTheEndMark) {
+    board.commands().add("T", [](Exchange& ex) {
+        ex.reply({1, 2}, Ack::None, [](Exchange& ex) {
+            ex.read(1, [](Exchange& ex, std::span<const std::uint8_t> b) { ex.send(b); });
+        });
+    });
+    pc.letters("T");
+    EXPECT_EQ(pc.await(3, 1s), (Bytes{1, 2, kEndMark}));
+    pc.byte(0x55);
+    EXPECT_EQ(pc.await(1, 1s), Bytes{0x55});
+}
+
+} // namespace
+} // namespace corvex::sim::test
