@@ -1,5 +1,6 @@
 #include "platform/TextDecoding.h"
 
+#include "platform/FileIo.h"
 #include "platform/Utf8.h"
 
 #include <cerrno>
@@ -70,6 +71,13 @@ std::string decodeTextFile(std::string_view bytes) {
     if (isValidUtf8(bytes))
         return std::string(bytes);
     return cp932ToUtf8(bytes);
+}
+
+std::optional<std::string> readTextFile(const std::string& path) {
+    const FileContents file = readFile(path);
+    if (file.status != FileContents::Status::Read)
+        return std::nullopt;
+    return decodeTextFile(file.bytes);
 }
 
 } // namespace corvex::platform
