@@ -8,8 +8,11 @@
 #include "core/PcBuffers.h"
 #include "core/Settings6.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "platform/PortFactory.h"
+#include "platform/Process.h"
 #include "platform/SettingsStore.h"
+#include "platform/ShellOpen.h"
 
 #include <memory>
 
@@ -20,7 +23,10 @@ namespace corvex {
 struct Platform {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::SettingsStore> settings;
-    platform::PortFactory ports; // opens the transport behind a COM number
+    platform::PortFactory ports = {}; // opens the transport behind a COM number
+    std::unique_ptr<platform::ProcessRunner> processes = {}; // starts other programs
+    std::unique_ptr<platform::ShellOpen> shell = {};         // opens files and web addresses
+    platform::Folders folders = {}; // documents, program and runtime folders
 };
 
 class App {
@@ -32,6 +38,9 @@ public:
     platform::Clock& clock() { return *platform_.clock; }
     platform::SettingsStore& settings() { return *platform_.settings; }
     const platform::PortFactory& ports() const { return platform_.ports; }
+    platform::ProcessRunner& processes() { return *platform_.processes; }
+    platform::ShellOpen& shell() { return *platform_.shell; }
+    const platform::Folders& folders() const { return platform_.folders; }
 
     Settings6 settings6; // the values of the settings keys (core/SettingsKeys.h)
 
