@@ -1,0 +1,110 @@
+#include "sim/boardsim/PtyServer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/signalfd.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace corvex::sim::boardsim {
+
+namespace {
+
+// Bytes the program has not read yet are kept up to this size; beyond it the oldest go, as
+// they would from a full receive buffer.
+constexpr std::size_t kMaxUnsent = 1 << 16;
+constexpr int kMaxPollMs = 50;
+
+Micros steadyNow() {
+    return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+} // namespace
+
+Pty::Pty() {
+    termios raw{};
+    cfmakeraw(&raw);
+    cfsetispeed(&raw, B57600);
+    cfsetospeed(&raw, B57600);
+    char name[256] = {};
+    if (openpty(&master_, &slave_, name, &raw, nullptr) != 0) {
+        master_ = slave_ = -1;
+        return;
+    }
+    path_ = name;
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+}
+
+Pty::~Pty() {
+    hangUp();
+    if (slave_ >= 0)
+        close(slave_);
+}
+
+void Pty::hangUp() {
+    if (master_ >= 0)
+        close(master_);
+    master_ = -1;
+}
+
+int serve(Board& board, Pty& pty) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    if (sigprocmask(SIG_BLOCK, &stops, nullptr) != 0)
+        return 1;
+    const int signals = signalfd(-1, &stops, SFD_CLOEXEC);
+    if (signals < 0)
+        return 1;
+
+    const Micros origin = steadyNow();
+    const auto now = [&] { return steadyNow() - origin; };
+    Bytes unsent;
+    bool running = true;
+    while (running) {
+        int waitMs = kMaxPollMs;
+        if (const auto due = board.nextOutputTime()) {
+            const auto until = std::chrono::ceil<std::chrono::milliseconds>(*due - now());
+            waitMs = std::clamp(static_cast<int>(until.count()), 0, kMaxPollMs);
+        }
+        pollfd fds[2] = {{pty.master(), POLLIN, 0}, {signals, POLLIN, 0}};
+        if (!unsent.empty())
+            fds[0].events |= POLLOUT;
+        if (poll(fds, 2, waitMs) < 0 && errno != EINTR)
+            break;
+        if (fds[1].revents & POLLIN)
+            running = false;
+        if (fds[0].revents & POLLIN) {
+            std::uint8_t buffer[4096];
+            const ssize_t n = read(pty.master(), buffer, sizeof buffer);
+            if (n > 0)
+                board.receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
+                              now());
+        }
+        const Bytes out = board.takeOutput(now());
+        unsent.insert(unsent.end(), out.begin(), out.end());
+        if (unsent.size() > kMaxUnsent)
+            unsent.erase(unsent.begin(), unsent.end() - kMaxUnsent);
+        if (!unsent.empty()) {
+            const ssize_t n = write(pty.master(), unsent.data(), unsent.size());
+            if (n > 0)
+                unsent.erase(unsent.begin(), unsent.begin() + n);
+        }
+        if (board.disconnected() && !board.nextOutputTime()) {
+            pty.hangUp();
+            running = false;
+        }
+    }
+    close(signals);
+    return 0;
+}
+
+} // namespace corvex::sim::boardsim

@@ -1,0 +1,50 @@
+// boardsim: the emulated programmer board on a pseudo-terminal, for running the program end
+// to end without hardware. Prints the pty path, then serves until SIGINT or SIGTERM.
+
+#include "sim/boardsim/Options.h"
+#include "sim/boardsim/PtyServer.h"
+
+#include <fstream>
+#include <iostream>
+
+using namespace corvex::sim;
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options =
+        boardsim::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "boardsim: " << error << "\n" << boardsim::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << boardsim::usage();
+        return 0;
+    }
+    if (options->listChips) {
+        for (const ChipModel& model : knownChipModels())
+            std::cout << model.name << "\n";
+        return 0;
+    }
+
+    Board board(options->board);
+    if (options->silent)
+        board.inject(Fault::silence({}, true));
+    if (options->disconnectAfter)
+        board.inject(Fault::disconnectAfter(*options->disconnectAfter));
+
+    boardsim::Pty pty;
+    if (!pty.ok()) {
+        std::cerr << "boardsim: cannot open a pseudo-terminal\n";
+        return 1;
+    }
+    std::cout << pty.path() << std::endl;
+    const int result = boardsim::serve(board, pty);
+    if (!options->transcriptPath.empty()) {
+        std::ofstream file(options->transcriptPath);
+        file << render(board.transcript(), {.withTimes = true});
+        if (!file)
+            std::cerr << "boardsim: cannot write " << options->transcriptPath << "\n";
+    }
+    return result;
+}
