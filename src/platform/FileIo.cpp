@@ -57,10 +57,17 @@ UniqueFd createTemporary(const std::string& target, std::string& tempPath) {
 
 FileContents readFile(const std::string& path) {
     FileContents result;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO at path would block the open until a writer came.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
         result.status = (errno == ENOENT || errno == ENOTDIR) ? FileContents::Status::Missing
                                                               : FileContents::Status::Unreadable;
+        return result;
+    }
+    // Only a regular file has an end: a folder, FIFO or device (/dev/zero) is no text file.
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = FileContents::Status::Unreadable;
         return result;
     }
     char buffer[16384];

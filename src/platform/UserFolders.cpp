@@ -33,6 +33,11 @@ std::string withoutFinalSlash(std::string path) {
     return path;
 }
 
+// path/name, without doubling the slash when path is the root.
+std::string below(const std::string& path, std::string_view name) {
+    return (path == "/" ? std::string() : path) + "/" + std::string(name);
+}
+
 // The folder named by one line of user-dirs.dirs, when the line sets XDG_DOCUMENTS_DIR in a
 // form that xdg-user-dirs writes: a double-quoted absolute path or "$HOME/...", with
 // backslash escapes.
@@ -71,7 +76,7 @@ std::optional<std::string> documentsLine(std::string_view line, const std::strin
                 return withoutFinalSlash(path);
             if (home.empty())
                 return std::nullopt;
-            return withoutFinalSlash(path.empty() ? home : home + "/" + path);
+            return withoutFinalSlash(path.empty() ? home : below(home, path));
         }
         if (line[i] == '\\' && i + 1 < line.size())
             ++i;
@@ -98,7 +103,7 @@ std::string configFolder(const UserEnvironment& env) {
         return withoutFinalSlash(env.xdgConfigHome);
     if (env.home.empty())
         return {};
-    return withoutFinalSlash(env.home) + "/.config";
+    return below(withoutFinalSlash(env.home), ".config");
 }
 
 std::string settingsFilePath(const UserEnvironment& env) {
@@ -123,7 +128,7 @@ std::string documentsFolder(const UserEnvironment& env) {
     }
     if (found)
         return *found;
-    return home.empty() ? std::string() : home + "/Documents";
+    return home.empty() ? std::string() : below(home, "Documents");
 }
 
 std::string runtimeFolder(const UserEnvironment& env) {

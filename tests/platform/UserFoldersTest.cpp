@@ -66,6 +66,12 @@ TEST_F(UserFoldersTest, DocumentsFolderUsesXdgConfigHomeAndNeedsAHome) {
     EXPECT_EQ(documentsFolder(env), "/abs/Papers");
 }
 
+TEST_F(UserFoldersTest, RootAsHomeGivesNoDoubleSlash) {
+    env.home = "/";
+    EXPECT_EQ(configFolder(env), "/.config");
+    EXPECT_EQ(documentsFolder(env), "/Documents");
+}
+
 TEST_F(UserFoldersTest, RuntimeFolderFallsBackToAPerUserFolderInTmp) {
     EXPECT_EQ(runtimeFolder(env), "/tmp/corvex-writer-1000");
     env.xdgRuntimeDir = "/run/user/1000/";
