@@ -7,6 +7,7 @@
 
 #include "core/PcBuffers.h"
 #include "core/Settings6.h"
+#include "device/DeviceState.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/PortFactory.h"
@@ -45,6 +46,8 @@ public:
     Settings6 settings6; // the values of the settings keys (core/SettingsKeys.h)
 
     PcBuffers buffers;
+
+    DeviceState device; // device list and the selected device's values (device/DeviceState.h)
 
 private:
     Platform platform_;

@@ -1,0 +1,118 @@
+#include "device/DeviceInfoRead.h"
+
+#include "core/App.h"
+#include "device/DeviceFileTexts.h"
+#include "device/DeviceValueMapping.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace corvex {
+
+namespace texts = devicefile;
+
+DeviceFileResult<DeviceDescription>
+readDeviceFromFile(const std::string& iniPath, const std::string& deviceName, bool cfgReadFlag) {
+    using Result = DeviceFileResult<DeviceDescription>;
+    if (deviceName.empty())
+        return Result::fail(texts::deviceNotFound(deviceName));
+    const auto file = readDeviceFile(iniPath);
+    switch (file.status) {
+    case DeviceFileText::Status::Missing:
+    case DeviceFileText::Status::Unreadable:
+        return Result::fail(texts::fileUnreadable(iniPath));
+    case DeviceFileText::Status::TooLarge:
+        return Result::fail(texts::fileTooLarge(MaxDeviceFileBytes));
+    case DeviceFileText::Status::Read:
+        break;
+    }
+    return readDeviceDescription(file.text, deviceName, cfgReadFlag);
+}
+
+DeviceFileMessage selectionMessage(const DeviceFileError& error) {
+    std::string text = std::string(texts::SelectFailed) + "\r　" + error.reason;
+    if (error.line > 0)
+        text += "\r　" + texts::lineNote(error.line);
+    return {std::string(texts::SelectTitle), text};
+}
+
+namespace Mod_HFGrid {
+
+namespace {
+
+std::uint8_t byteAt(std::int32_t value, int shift) {
+    return static_cast<std::uint8_t>((value >> shift) & 0xFF);
+}
+
+void selectDescription(App& app, DeviceDescription description) {
+    auto& device = app.device;
+    device.values = std::move(description.values);
+    device.Device_Section = std::move(description.Device_Section);
+    device.CMT_Table = std::move(description.CMT_Table);
+    device.Grid_Options = std::move(description.Grid_Options);
+
+    const auto& values = device.values;
+    auto& buffers = app.buffers;
+    buffers.LastAddressOfUserCodeForPIC18_Word = values.PGM_SIZE_WORD;
+    buffers.LastAddressOfUserDataForPIC18_Byte = values.EEPROM_BYTE;
+    for (int n = 1; n <= ConfigWordCount; ++n) {
+        if (!values.CONFIG_Present[n])
+            continue;
+        const std::int32_t word = values.config.CFG_Value[n];
+        buffers.CFG_Bytes[2 * (n - 1)] = byteAt(word, 0);
+        buffers.CFG_Bytes[2 * (n - 1) + 1] = byteAt(word, 8);
+        if (n == 1) {
+            buffers.CFG_Image[14] = byteAt(word, 8);
+            buffers.CFG_Image[15] = byteAt(word, 0);
+        }
+    }
+}
+
+// Nothing of a refused device stays selected; whether the words came from a chip is not the
+// description's to change.
+void selectNothing(App& app) {
+    auto& device = app.device;
+    const bool cfgReadFlag = device.values.config.CFG_Read_Flag;
+    device.Device_Name.clear();
+    device.values = DeviceValues{};
+    device.values.config.CFG_Read_Flag = cfgReadFlag;
+    device.Device_Section = {};
+    device.CMT_Table.clear();
+    device.Grid_Options = {};
+    app.buffers.LastAddressOfUserCodeForPIC18_Word = 0;
+    app.buffers.LastAddressOfUserDataForPIC18_Byte = 0;
+}
+
+} // namespace
+
+std::optional<DeviceFileMessage> Device_Info_Read(App& app, const std::string& appFolder) {
+    auto& device = app.device;
+    device.Ini_Error = 0;
+    device.Ini_Error_Msg.clear();
+    const std::string iniPath = (std::filesystem::path(appFolder) / texts::FileName).string();
+    auto read = readDeviceFromFile(iniPath, device.Device_Name, device.values.config.CFG_Read_Flag);
+    if (read) {
+        selectDescription(app, std::move(*read.value));
+        return std::nullopt;
+    }
+    device.Ini_Error = -1;
+    device.Ini_Error_Msg = read.error.reason;
+    selectNothing(app);
+    return selectionMessage(read.error);
+}
+
+std::string CFG_Word_Update(App& app, int i, const std::vector<GridChoice>& grid) {
+    auto& values = app.device.values;
+    auto& word = values.config.CFG_Value[i];
+    word = CFG_Word_Rebuild(values.config, i, app.device.Device_Section, grid);
+    const ImageBytes bytes = configImageBytes(word, i, values.PGM_TYPE);
+    app.buffers.CFG_Image[12 + 2 * i] = bytes.high;
+    app.buffers.CFG_Image[13 + 2 * i] = bytes.low;
+    char header[8];
+    std::snprintf(header, sizeof header, "0x%04X", static_cast<unsigned>(word & 0xFFFF));
+    return header;
+}
+
+} // namespace Mod_HFGrid
+
+} // namespace corvex

@@ -1,0 +1,68 @@
+#pragma once
+// How device6.ini is cut into items and words. The file is read as the original program's
+// delimited-text input reads it: an item ends at a comma or a line break, spaces before it are
+// skipped, and an item that begins with a double quote runs to the closing quote (commas inside
+// do not split it). Each item is then treated as a row of its own: Tabs become eight spaces and
+// the row is cut into words at runs of spaces.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvex {
+
+struct IniItem {
+    std::string text;
+    int line = 0; // 1-based line of the file where the item starts
+};
+
+class IniItemReader {
+public:
+    // text is UTF-8; it must outlive the reader.
+    explicit IniItemReader(std::string_view text);
+    bool atEnd() const { return pos_ >= text_.size(); }
+    // The line the next item starts on.
+    int line() const { return line_; }
+    // The next item. Only to be called while !atEnd().
+    IniItem next();
+
+private:
+    bool atLineBreak() const;
+    void skipLineBreak();
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+namespace Mod_HFGrid {
+// The item with every Tab replaced by eight spaces.
+std::string Tab_Expand(std::string_view line);
+} // namespace Mod_HFGrid
+
+namespace Module1 {
+// A row holds at most this many words (the original's Ini_Words, indexes 0 to 64).
+inline constexpr std::size_t MaxIniWords = 65;
+// The words of the row: trimmed, cut at runs of spaces (only the ASCII space separates). An
+// empty row gives no words. nullopt when the row has more than MaxIniWords words.
+std::optional<std::vector<std::string>> Word_Split(std::string_view line);
+} // namespace Module1
+
+// One item as a row of words.
+struct IniRow {
+    std::vector<std::string> words;
+    int line = 0;
+    // Word i, or the empty text past the last word.
+    const std::string& word(std::size_t i) const;
+};
+
+// Reads the next item (the reader must not be at its end), expands its Tabs and splits it.
+// nullopt when the row has more than Module1::MaxIniWords words.
+std::optional<IniRow> readRow(IniItemReader& reader);
+
+// Characters (code points) of a UTF-8 word: the joins of long hex values count characters.
+std::size_t characterCount(std::string_view word);
+
+} // namespace corvex

@@ -1,0 +1,148 @@
+#include "device/DeviceListLoad.h"
+
+#include "core/App.h"
+#include "platform/FileIo.h"
+#include "support/TempDir.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+
+namespace {
+
+const std::string Fixtures = std::string(CORVEX_FIXTURES) + "/device/";
+
+std::string fixture(const std::string& name) {
+    return platform::readFile(Fixtures + name).bytes;
+}
+
+} // namespace
+
+TEST(DeviceList, ListsTheNamesThatStartWithPicOrQxAndTakesTheVersion) {
+    auto read = readDeviceList(fixture("small.ini"));
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.version, "6.01");
+    EXPECT_EQ(read.names,
+              (std::vector<std::string>{"PIC16F84A", "PIC18F2550", "PIC10F200", "QX-BRD877"}));
+}
+
+TEST(DeviceList, NameLineRules) {
+    // Further words on the name line are ignored; a name on the #BEGIN line does not count,
+    // the next line names the section; a device with two sections is listed twice; "VERSION"
+    // keeps its last row and words 1 to 4 only.
+    auto read = readDeviceList("VERSION a b c d e\n#BEGIN PIC99\nPIC1 x y\n#END\n"
+                               "#BEGIN\nQX-2\n#END\n#BEGIN\nPIC1\n#END\nVERSION 7 . 0 0\n");
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.names, (std::vector<std::string>{"PIC1", "QX-2", "PIC1"}));
+    EXPECT_EQ(read.version, "7.00");
+}
+
+TEST(DeviceList, FaultsNameTheirLine) {
+    struct Case {
+        std::string text;
+        std::string reason;
+        int line;
+    };
+    std::string many = "#BEGIN\nPIC1";
+    for (int i = 0; i < 65; ++i)
+        many += " w";
+    const Case cases[] = {
+        {"VERSION 1\n#BEGIN\n", "#BEGIN の次の行にデバイス名がありません。", 2},
+        {"VERSION 1\n\n" + many + "\n", "1行の語が多すぎます (65 語まで)。", 4},
+    };
+    for (const auto& c : cases) {
+        auto read = readDeviceList(c.text);
+        ASSERT_TRUE(read.error) << c.text;
+        EXPECT_EQ(read.error->reason, c.reason);
+        EXPECT_EQ(read.error->line, c.line);
+    }
+    auto none = readDeviceList("#BEGIN\nPIC1\n#END\n");
+    EXPECT_FALSE(none.error);
+    EXPECT_FALSE(none.version);
+}
+
+TEST(DeviceList, MoreDevicesThanTheListHoldsAreRefused) {
+    std::string text;
+    for (std::size_t i = 0; i <= MaxDevices; ++i)
+        text += "#BEGIN\nPIC" + std::to_string(i) + "\n#END\n";
+    auto read = readDeviceList(text);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->reason, "デバイスが多すぎます (1024 個まで)。");
+    EXPECT_EQ(read.error->line, 3 * 1024 + 2);
+    EXPECT_EQ(read.names.size(), MaxDevices);
+}
+
+TEST(DeviceListLoad, FillsTheListAndWritesTheListFile) {
+    test::TempDir program, work;
+    program.write("device6.ini", fixture("small.ini"));
+    auto app = test::makeTestApp();
+    EXPECT_FALSE(Mod_HFGrid::Device_List_Load(*app, program.path(), work.path()));
+    EXPECT_EQ(app->device.Ini_Error, 0);
+    EXPECT_EQ(app->device.Ini_Version, "6.01");
+    EXPECT_EQ(app->device.Device_List.size(), 4u);
+    EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC16F84A\nPIC18F2550\nPIC10F200\nQX-BRD877\n");
+}
+
+TEST(DeviceListLoad, MissingFileGivesTheOriginalMessage) {
+    test::TempDir program, work;
+    auto app = test::makeTestApp();
+    app->device.Device_List = {"OLD"};
+    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->title, "設定ファイルを開けませんでした");
+    EXPECT_EQ(message->text,
+              "デバイス情報設定ファイル 'device6.ini'が、以下のフォルダーに有りませんでした。" +
+                  program.path());
+    EXPECT_FALSE(message->notice);
+    EXPECT_EQ(app->device.Ini_Error, 1);
+    EXPECT_TRUE(app->device.Device_List.empty());
+}
+
+TEST(DeviceListLoad, BrokenFileSaysWhatAndWhere) {
+    test::TempDir program, work;
+    program.write("device6.ini", "VERSION 1\r\n#BEGIN\r\nPIC1\r\n#END\r\n#BEGIN");
+    auto app = test::makeTestApp();
+    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
+                             "#BEGIN の次の行にデバイス名がありません。\r　(device6.ini 5 行目)");
+    EXPECT_EQ(app->device.Ini_Error, 1);
+    EXPECT_EQ(app->device.Device_List, std::vector<std::string>{"PIC1"});
+}
+
+TEST(DeviceListLoad, FileWithoutVersionLoadsWithANotice) {
+    test::TempDir program, work;
+    program.write("device6.ini", "#BEGIN\nPIC1\n#END\n");
+    auto app = test::makeTestApp();
+    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->notice);
+    EXPECT_EQ(app->device.Ini_Error, 0);
+    EXPECT_EQ(app->device.Ini_Version, "");
+    EXPECT_EQ(app->device.Device_List, std::vector<std::string>{"PIC1"});
+}
+
+TEST(DeviceListLoad, UnwritableListFileIsReported) {
+    test::TempDir program, work;
+    program.write("device6.ini", "VERSION 1\n#BEGIN\nPIC1\n#END\n");
+    test::ReadOnlyFolder readOnly(work.path());
+    if (!readOnly.enforced())
+        GTEST_SKIP() << "cannot make a read-only folder here";
+    auto app = test::makeTestApp();
+    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->text.find("デバイス一覧を書き込めませんでした: "), std::string::npos);
+    EXPECT_EQ(app->device.Ini_Error, 1);
+}
+
+TEST(DeviceListLoad, HugeFileIsRefusedBeforeItIsRead) {
+    test::TempDir program, work;
+    program.write("device6.ini", std::string(MaxDeviceFileBytes + 1, '\n'));
+    auto app = test::makeTestApp();
+    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
+                             "ファイルが大きすぎます (16 MB まで)。");
+    EXPECT_EQ(app->device.Ini_Error, 1);
+}

@@ -1,0 +1,12 @@
+#include "support/TestApp.h"
+
+namespace corvex::test {
+
+std::unique_ptr<App> makeTestApp() {
+    Platform platform;
+    platform.clock = std::make_unique<platform::VirtualClock>();
+    platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    return std::make_unique<App>(std::move(platform));
+}
+
+} // namespace corvex::test
