@@ -73,22 +73,32 @@ TEST(DeviceList, MoreDevicesThanTheListHoldsAreRefused) {
     EXPECT_EQ(read.names.size(), MaxDevices);
 }
 
-TEST(DeviceListLoad, FillsTheListAndWritesTheListFile) {
+namespace {
+
+class DeviceListLoad : public ::testing::Test {
+protected:
+    std::optional<DeviceFileMessage> load() {
+        return Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    }
+
     test::TempDir program, work;
+    std::unique_ptr<App> app = test::makeTestApp();
+};
+
+} // namespace
+
+TEST_F(DeviceListLoad, FillsTheListAndWritesTheListFile) {
     program.write("device6.ini", fixture("small.ini"));
-    auto app = test::makeTestApp();
-    EXPECT_FALSE(Mod_HFGrid::Device_List_Load(*app, program.path(), work.path()));
+    EXPECT_FALSE(load());
     EXPECT_EQ(app->device.Ini_Error, 0);
     EXPECT_EQ(app->device.Ini_Version, "6.01");
     EXPECT_EQ(app->device.Device_List.size(), 4u);
     EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC16F84A\nPIC18F2550\nPIC10F200\nQX-BRD877\n");
 }
 
-TEST(DeviceListLoad, MissingFileGivesTheOriginalMessage) {
-    test::TempDir program, work;
-    auto app = test::makeTestApp();
+TEST_F(DeviceListLoad, MissingFileGivesTheOriginalMessage) {
     app->device.Device_List = {"OLD"};
-    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    auto message = load();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->title, "設定ファイルを開けませんでした");
     EXPECT_EQ(message->text,
@@ -99,11 +109,9 @@ TEST(DeviceListLoad, MissingFileGivesTheOriginalMessage) {
     EXPECT_TRUE(app->device.Device_List.empty());
 }
 
-TEST(DeviceListLoad, BrokenFileSaysWhatAndWhere) {
-    test::TempDir program, work;
+TEST_F(DeviceListLoad, BrokenFileSaysWhatAndWhere) {
     program.write("device6.ini", "VERSION 1\r\n#BEGIN\r\nPIC1\r\n#END\r\n#BEGIN");
-    auto app = test::makeTestApp();
-    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    auto message = load();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
                              "#BEGIN の次の行にデバイス名がありません。\r　(device6.ini 5 行目)");
@@ -111,11 +119,9 @@ TEST(DeviceListLoad, BrokenFileSaysWhatAndWhere) {
     EXPECT_EQ(app->device.Device_List, std::vector<std::string>{"PIC1"});
 }
 
-TEST(DeviceListLoad, FileWithoutVersionLoadsWithANotice) {
-    test::TempDir program, work;
+TEST_F(DeviceListLoad, FileWithoutVersionLoadsWithANotice) {
     program.write("device6.ini", "#BEGIN\nPIC1\n#END\n");
-    auto app = test::makeTestApp();
-    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    auto message = load();
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->notice);
     EXPECT_EQ(app->device.Ini_Error, 0);
@@ -123,24 +129,20 @@ TEST(DeviceListLoad, FileWithoutVersionLoadsWithANotice) {
     EXPECT_EQ(app->device.Device_List, std::vector<std::string>{"PIC1"});
 }
 
-TEST(DeviceListLoad, UnwritableListFileIsReported) {
-    test::TempDir program, work;
+TEST_F(DeviceListLoad, UnwritableListFileIsReported) {
     program.write("device6.ini", "VERSION 1\n#BEGIN\nPIC1\n#END\n");
     test::ReadOnlyFolder readOnly(work.path());
     if (!readOnly.enforced())
         GTEST_SKIP() << "cannot make a read-only folder here";
-    auto app = test::makeTestApp();
-    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    auto message = load();
     ASSERT_TRUE(message);
     EXPECT_NE(message->text.find("デバイス一覧を書き込めませんでした: "), std::string::npos);
     EXPECT_EQ(app->device.Ini_Error, 1);
 }
 
-TEST(DeviceListLoad, HugeFileIsRefusedBeforeItIsRead) {
-    test::TempDir program, work;
+TEST_F(DeviceListLoad, HugeFileIsRefusedBeforeItIsRead) {
     program.write("device6.ini", std::string(MaxDeviceFileBytes + 1, '\n'));
-    auto app = test::makeTestApp();
-    auto message = Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
+    auto message = load();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
                              "ファイルが大きすぎます (16 MB まで)。");

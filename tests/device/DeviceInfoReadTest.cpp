@@ -1,0 +1,118 @@
+#include "device/DeviceInfoRead.h"
+
+#include "core/App.h"
+#include "platform/FileIo.h"
+#include "support/TempDir.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+
+namespace {
+
+class DeviceInfoRead : public ::testing::Test {
+protected:
+    DeviceInfoRead() {
+        program.write("device6.ini",
+                      platform::readFile(std::string(CORVEX_FIXTURES) + "/device/small.ini").bytes);
+    }
+
+    std::optional<DeviceFileMessage> select(const std::string& name) {
+        app->device.Device_Name = name;
+        return Mod_HFGrid::Device_Info_Read(*app, program.path());
+    }
+
+    test::TempDir program;
+    std::unique_ptr<App> app = test::makeTestApp();
+};
+
+} // namespace
+
+TEST_F(DeviceInfoRead, SelectingFillsTheValuesAndTheBuffersThatTravelWithThem) {
+    EXPECT_FALSE(select("PIC18F2550"));
+    const auto& device = app->device;
+    EXPECT_EQ(device.Ini_Error, 0);
+    EXPECT_EQ(device.Device_Name, "PIC18F2550");
+    EXPECT_EQ(device.values.PGM_SIZE_WORD, 0x4000);
+    EXPECT_EQ(device.Device_Section.rows.size(), 27u);
+    EXPECT_EQ(device.CMT_Table.size(), 2u);
+    EXPECT_EQ(device.Grid_Options[5], std::vector<std::string>{"CP0"});
+    const auto& buffers = app->buffers;
+    EXPECT_EQ(buffers.LastAddressOfUserCodeForPIC18_Word, 0x4000);
+    EXPECT_EQ(buffers.LastAddressOfUserDataForPIC18_Byte, 256);
+    EXPECT_EQ(buffers.CFG_Bytes[2], 0x0F);
+    EXPECT_EQ(buffers.CFG_Bytes[3], 0x1F);
+    EXPECT_EQ(buffers.CFG_Bytes[8], 0x0F);
+    EXPECT_EQ(buffers.CFG_Bytes[9], 0xC0);
+
+    EXPECT_FALSE(select("PIC16F84A"));
+    EXPECT_EQ(app->buffers.CFG_Image[14], 0x3F);
+    EXPECT_EQ(app->buffers.CFG_Image[15], 0xFF);
+    EXPECT_EQ(app->device.values.WRITE_BUFFER_SIZE_BYTE, 0); // nothing of the PIC18 stays
+    EXPECT_EQ(app->device.values.ERASE3C0005_04_CHIP._1U, 0);
+    EXPECT_EQ(app->device.values.CONFIG_Present[5], 0);
+    EXPECT_EQ(app->device.values.config.CFG_Value[5], 0);
+}
+
+TEST_F(DeviceInfoRead, ARefusedDeviceLeavesNoDeviceSelected) {
+    ASSERT_FALSE(select("PIC16F84A"));
+    app->device.values.config.CFG_Read_Flag = true;
+    auto message = select("pic16f_lower");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->title, "ﾌｧｲﾙ 開く失敗");
+    EXPECT_EQ(message->text,
+              "設定ファイルの読み出しに失敗しました。\r　POWER_MODE の行がありません。"
+              "\r　(device6.ini 83 行目)");
+    const auto& device = app->device;
+    EXPECT_EQ(device.Ini_Error, -1);
+    EXPECT_EQ(device.Ini_Error_Msg, "POWER_MODE の行がありません。");
+    EXPECT_EQ(device.Device_Name, "");
+    EXPECT_EQ(device.values.PGM_TYPE, "");
+    EXPECT_EQ(device.values.PGM_SIZE_WORD, 0);
+    EXPECT_TRUE(device.values.config.CFG_Read_Flag); // not the description's to change
+    EXPECT_TRUE(device.Device_Section.rows.empty());
+    EXPECT_EQ(app->buffers.LastAddressOfUserCodeForPIC18_Word, 0);
+
+    // The next selection starts with a clear error state.
+    EXPECT_FALSE(select("PIC10F200"));
+    EXPECT_EQ(app->device.Ini_Error, 0);
+    EXPECT_EQ(app->device.Ini_Error_Msg, "");
+}
+
+TEST_F(DeviceInfoRead, AnUnknownNameIsSaidAndSelectsNothing) {
+    ASSERT_FALSE(select("PIC16F84A"));
+    auto message = select("PIC99X");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, "設定ファイルの読み出しに失敗しました。\r　デバイス 'PIC99X' "
+                             "の設定が見つかりませんでした。");
+    EXPECT_EQ(app->device.values.PGM_SIZE_WORD, 0);
+}
+
+TEST_F(DeviceInfoRead, MissingFileIsSaid) {
+    test::TempDir empty;
+    app->device.Device_Name = "PIC16F84A";
+    auto message = Mod_HFGrid::Device_Info_Read(*app, empty.path());
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text,
+              "設定ファイルの読み出しに失敗しました。\r　ファイルを開けませんでした: " +
+                  empty.file("device6.ini"));
+}
+
+TEST_F(DeviceInfoRead, AFileInTheOriginalCodePageIsRead) {
+    // "ﾃｽﾄ" and "設定" in CP932.
+    program.write("device6.ini", "#BEGIN\r\nPIC1\r\nPGM_TYPE FLASH1\r\nPOWER_MODE VPP\r\n"
+                                 "PGM_SIZE_WORD 0\r\nEEPROM_BYTE 0\r\nCOMMENT \xc3\xbd\xc4 "
+                                 "\x90\xdd\x92\xe8\r\n#END\r\n");
+    EXPECT_FALSE(select("PIC1"));
+    EXPECT_EQ(app->device.values.COMMENT, " ﾃｽﾄ 設定   ");
+}
+
+TEST_F(DeviceInfoRead, WordUpdateWritesTheImageAndGivesTheHeader) {
+    ASSERT_FALSE(select("PIC16F84A"));
+    EXPECT_EQ(Mod_HFGrid::CFG_Word_Update(*app, 1, {{"FOSC", "HS"}, {"WDTE", "OFF"}, {"CP", ""}}),
+              "0x3FFA");
+    EXPECT_EQ(app->device.values.config.CFG_Value[1], 0x3FFA);
+    EXPECT_EQ(app->buffers.CFG_Image[14], 0x3F);
+    EXPECT_EQ(app->buffers.CFG_Image[15], 0xFA);
+}
