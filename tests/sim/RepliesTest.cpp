@@ -153,5 +153,56 @@ TEST_F(RepliesTest, ContinuationRunsAfterTheEndMark) {
     EXPECT_EQ(pc.await(1, 1s), Bytes{0x55});
 }
 
+// The program's receive loops poll the input count and acknowledge by their own rule; the
+// board must bring every such loop to the whole reply.
+struct PollingCase {
+    const char* name;
+    Ack ack;
+    std::size_t dataBytes;
+    bool everyPollAtMultiplesOfEight; // the PIC18 rule: 0 included, repeated on equal counts
+};
+
+class PollingLoopTest : public ::testing::TestWithParam<PollingCase> {};
+
+TEST_P(PollingLoopTest, ProgramsAcknowledgementRuleBringsTheWholeReply) {
+    const PollingCase c = GetParam();
+    Board board;
+    board.commands().add("T", [c](Exchange& ex) { ex.reply(counting(c.dataBytes), c.ack); });
+    PcSide pc(board);
+    pc.letters("T");
+    const std::size_t expected = c.dataBytes + 1;
+    Bytes got;
+    std::size_t acknowledged = 0;
+    for (int poll = 0; poll < 100000 && got.size() < expected; ++poll) {
+        const Bytes more = pc.drain();
+        got.insert(got.end(), more.begin(), more.end());
+        const std::size_t count = got.size();
+        if (count >= expected)
+            break;
+        if (c.everyPollAtMultiplesOfEight ? count % 8 == 0
+                                          : count != acknowledged && count % 16 == 0) {
+            pc.letters("@");
+            acknowledged = count;
+        }
+        pc.pause(100us);
+    }
+    ASSERT_EQ(got.size(), expected);
+    EXPECT_EQ(got.back(), kEndMark);
+    EXPECT_EQ(Bytes(got.begin(), got.end() - 1), counting(c.dataBytes));
+    pc.pause(1s);
+    EXPECT_TRUE(pc.drain().empty());
+    EXPECT_TRUE(board.idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PollingLoopTest,
+    ::testing::Values(PollingCase{"Eeprom128", Ack::Every16, 256, false},
+                      PollingCase{"Baseline261Words", Ack::Every16, 522, false},
+                      PollingCase{"ConfigSixteenWords", Ack::Every16, 32, false},
+                      PollingCase{"Pic18Block", Ack::Every8, 8192, true},
+                      PollingCase{"Pic18IdBytes", Ack::Every8, 8, true},
+                      PollingCase{"Pic18ConfigBytes", Ack::Every8, 256, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace corvex::sim::test

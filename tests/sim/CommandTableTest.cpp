@@ -1,0 +1,96 @@
+#include "PcSide.h"
+#include "sim/Commands.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace corvex::sim::test {
+namespace {
+
+TEST(CommandTableTest, RefusesSequencesThatCouldNotBeToldApart) {
+    CommandTable table;
+    table.add("rsc", [](Exchange&) {});
+    EXPECT_THROW(table.add("rsc", [](Exchange&) {}), std::invalid_argument);
+    EXPECT_THROW(table.add("rs", [](Exchange&) {}), std::invalid_argument);
+    EXPECT_THROW(table.add("rscX", [](Exchange&) {}), std::invalid_argument);
+    EXPECT_THROW(table.add("", [](Exchange&) {}), std::invalid_argument);
+    EXPECT_NO_THROW(table.add("rsd", [](Exchange&) {}));
+    EXPECT_NO_THROW(table.add("Xrsc", [](Exchange&) {}));
+    EXPECT_TRUE(table.startsLonger("r"));
+    EXPECT_TRUE(table.startsLonger("rs"));
+    EXPECT_FALSE(table.startsLonger("rsc"));
+    EXPECT_FALSE(table.startsLonger("q"));
+}
+
+TEST(CommandTableTest, StandardCommandsAreTheLinkCommands) {
+    CommandTable table;
+    installStandardCommands(table);
+    EXPECT_EQ(table.keys(), (std::vector<std::string>{"*", "?", "N", "mD", "n"}));
+}
+
+class MultiLetterCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::string key : {"rsc", "rsp", "Xrsp", "bd"})
+            board.commands().add(key, [key](Exchange& ex) {
+                ex.read(2, [key](Exchange& ex, std::span<const std::uint8_t> count) {
+                    ex.send(key + ":" + std::to_string(bigEndian(count)));
+                });
+            });
+    }
+
+    Board board;
+    PcSide pc{board};
+};
+
+TEST_F(MultiLetterCommandsTest, EachSequenceRunsItsOwnHandlerAfterTheModeLetter) {
+    pc.letters("nrsc");
+    pc.byte(0x00);
+    pc.byte(0x08);
+    EXPECT_EQ(text(pc.await(5, 1s)), "rsc:8");
+    pc.letters("Nrsp");
+    pc.byte(0x04);
+    pc.byte(0x00);
+    EXPECT_EQ(text(pc.await(8, 1s)), "rsp:1024");
+    EXPECT_EQ(board.state().powerMode, 'N');
+    pc.letters("Xrsp");
+    pc.byte(0x20);
+    pc.byte(0x00);
+    EXPECT_EQ(text(pc.await(9, 1s)), "Xrsp:8192");
+}
+
+TEST_F(MultiLetterCommandsTest, ParameterBytesAreNotLetters) {
+    pc.letters("bd");
+    pc.letters("?*");
+    EXPECT_EQ(text(pc.await(8, 1s)), "bd:16170");
+    EXPECT_TRUE(board.idle());
+}
+
+TEST_F(MultiLetterCommandsTest, BrokenSequenceIsDroppedAndTheBoardGoesOn) {
+    pc.letters("rsq");
+    pc.letters("rsc");
+    pc.byte(0);
+    pc.byte(1);
+    EXPECT_EQ(text(pc.await(5, 1s)), "rsc:1");
+    EXPECT_EQ(render(board.transcript()), "> \"rsqrsc\" 00 01\n"
+                                          "< \"rsc:1\"\n");
+}
+
+TEST_F(MultiLetterCommandsTest, ResynchronisationInTheMiddleOfTheLetters) {
+    pc.letters("Xr***");
+    pc.letters("?");
+    EXPECT_EQ(text(pc.await(18, 1s)), "QX-BRD877A V6.76\r\n");
+}
+
+TEST_F(MultiLetterCommandsTest, HalfSentLettersAreForgottenAfterTheInputTimeout) {
+    pc.letters("rs");
+    pc.pause(3s);
+    pc.letters("c");
+    pc.byte(0);
+    pc.byte(8);
+    EXPECT_TRUE(pc.await(1, 1s).empty());
+}
+
+} // namespace
+} // namespace corvex::sim::test
