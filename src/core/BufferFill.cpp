@@ -99,16 +99,6 @@ void fillConfig(PcBuffers& b, const BufferDevice& d, const ConfigWordsView& cfg,
 
 } // namespace
 
-std::size_t programWords(const BufferDevice& device) {
-    return static_cast<std::size_t>(
-        std::clamp<std::int64_t>(device.PGM_SIZE_WORD, 0, PcBuffers::PgmBytes / 2));
-}
-
-std::size_t eepromLocations(const BufferDevice& device) {
-    return static_cast<std::size_t>(
-        std::clamp<std::int64_t>(device.EEPROM_BYTE, 0, PcBuffers::EeBytes / 2));
-}
-
 void fillBuffer(PcBuffers& buffers, const BufferDevice& device, const ConfigWordsView& cfg,
                 BufferArea area, FillValue value) {
     const Core core = coreOf(device.PGM_TYPE);
