@@ -5,8 +5,10 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +21,11 @@ namespace {
 // they would from a full receive buffer.
 constexpr std::size_t kMaxUnsent = 1 << 16;
 constexpr int kMaxPollMs = 50;
+// A vanishing board lets the program read its last bytes first: the pty hands written bytes
+// on to the slave side a little later, so it looks for unread ones only after a settling time,
+// and waits for them at most the grace time.
+constexpr Micros kHangUpSettle = std::chrono::milliseconds(100);
+constexpr Micros kHangUpGrace = std::chrono::seconds(2);
 
 Micros steadyNow() {
     return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
@@ -48,40 +55,49 @@ Pty::~Pty() {
         close(slave_);
 }
 
+int Pty::unread() const {
+    int n = 0;
+    return slave_ >= 0 && ioctl(slave_, FIONREAD, &n) == 0 ? n : 0;
+}
+
 void Pty::hangUp() {
     if (master_ >= 0)
         close(master_);
     master_ = -1;
 }
 
-int serve(Board& board, Pty& pty) {
+StopSignals::StopSignals() {
     sigset_t stops;
     sigemptyset(&stops);
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
-    if (sigprocmask(SIG_BLOCK, &stops, nullptr) != 0)
-        return 1;
-    const int signals = signalfd(-1, &stops, SFD_CLOEXEC);
-    if (signals < 0)
-        return 1;
+    if (sigprocmask(SIG_BLOCK, &stops, nullptr) == 0)
+        fd_ = signalfd(-1, &stops, SFD_CLOEXEC);
+}
 
+StopSignals::~StopSignals() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+void serve(Board& board, Pty& pty, const StopSignals& stop) {
     const Micros origin = steadyNow();
     const auto now = [&] { return steadyNow() - origin; };
     Bytes unsent;
-    bool running = true;
-    while (running) {
+    std::optional<Micros> goneAt;
+    while (true) {
         int waitMs = kMaxPollMs;
         if (const auto due = board.nextOutputTime()) {
             const auto until = std::chrono::ceil<std::chrono::milliseconds>(*due - now());
             waitMs = std::clamp(static_cast<int>(until.count()), 0, kMaxPollMs);
         }
-        pollfd fds[2] = {{pty.master(), POLLIN, 0}, {signals, POLLIN, 0}};
+        pollfd fds[2] = {{pty.master(), POLLIN, 0}, {stop.fd(), POLLIN, 0}};
         if (!unsent.empty())
             fds[0].events |= POLLOUT;
         if (poll(fds, 2, waitMs) < 0 && errno != EINTR)
-            break;
+            return;
         if (fds[1].revents & POLLIN)
-            running = false;
+            return;
         if (fds[0].revents & POLLIN) {
             std::uint8_t buffer[4096];
             const ssize_t n = read(pty.master(), buffer, sizeof buffer);
@@ -98,13 +114,16 @@ int serve(Board& board, Pty& pty) {
             if (n > 0)
                 unsent.erase(unsent.begin(), unsent.begin() + n);
         }
-        if (board.disconnected() && !board.nextOutputTime()) {
-            pty.hangUp();
-            running = false;
+        if (board.disconnected() && !board.nextOutputTime() && unsent.empty()) {
+            if (!goneAt)
+                goneAt = now();
+            const Micros since = now() - *goneAt;
+            if ((since > kHangUpSettle && pty.unread() == 0) || since > kHangUpGrace) {
+                pty.hangUp();
+                return;
+            }
         }
     }
-    close(signals);
-    return 0;
 }
 
 } // namespace corvex::sim::boardsim

@@ -19,6 +19,8 @@ public:
     bool ok() const { return master_ >= 0; }
     const std::string& path() const { return path_; }
     int master() const { return master_; }
+    // Bytes written to the master that the program has not read yet.
+    int unread() const;
     // Closes the master: the program sees the device vanish.
     void hangUp();
 
@@ -28,8 +30,24 @@ private:
     std::string path_;
 };
 
-// Runs until SIGINT or SIGTERM (returns 0) or until the board disconnects (hangs up, returns
-// 0); returns 1 when the signals or the pty cannot be set up.
-int serve(Board& board, Pty& pty);
+// SIGINT and SIGTERM as a descriptor to poll, blocked from the start so that a signal arriving
+// any time after the pty path is printed ends the server cleanly.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+// Runs until a stop signal or until the board disconnects (after the program has read what
+// the board sent before it went, the pty hangs up).
+void serve(Board& board, Pty& pty, const StopSignals& stop);
 
 } // namespace corvex::sim::boardsim

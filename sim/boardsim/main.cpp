@@ -33,18 +33,19 @@ int main(int argc, char** argv) {
     if (options->disconnectAfter)
         board.inject(Fault::disconnectAfter(*options->disconnectAfter));
 
+    const boardsim::StopSignals stop;
     boardsim::Pty pty;
-    if (!pty.ok()) {
-        std::cerr << "boardsim: cannot open a pseudo-terminal\n";
+    if (!stop.ok() || !pty.ok()) {
+        std::cerr << "boardsim: cannot set up the pseudo-terminal\n";
         return 1;
     }
     std::cout << pty.path() << std::endl;
-    const int result = boardsim::serve(board, pty);
+    boardsim::serve(board, pty, stop);
     if (!options->transcriptPath.empty()) {
         std::ofstream file(options->transcriptPath);
         file << render(board.transcript(), {.withTimes = true});
         if (!file)
             std::cerr << "boardsim: cannot write " << options->transcriptPath << "\n";
     }
-    return result;
+    return 0;
 }
