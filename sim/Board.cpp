@@ -8,7 +8,10 @@ namespace corvex::sim {
 
 Board::Board(BoardConfig config) : timing_(config.timing), chip_(std::move(config.chip)) {
     state_.identity = std::move(config.identity);
-    installStandardCommands(commands_);
+    if (config.standardCommands)
+        installStandardCommands(commands_);
+    else
+        installLinkCommands(commands_);
 }
 
 void Board::receive(std::span<const std::uint8_t> bytes, Micros now) {

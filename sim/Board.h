@@ -51,6 +51,8 @@ struct BoardConfig {
     std::string identity = "QX-BRD877A V6.76";
     Timing timing;
     ChipModel chip = *findChipModel("PIC16F877A");
+    // False: only the link commands, for tests that register commands of their own.
+    bool standardCommands = true;
 };
 
 class Board {

@@ -30,4 +30,10 @@ inline std::uint32_t bigEndian(std::span<const std::uint8_t> bytes) {
     return value;
 }
 
+// A word as the board sends it: high byte first.
+inline void appendWord(Bytes& out, std::uint16_t word) {
+    out.push_back(static_cast<std::uint8_t>(word >> 8));
+    out.push_back(static_cast<std::uint8_t>(word & 0xFF));
+}
+
 } // namespace corvex::sim

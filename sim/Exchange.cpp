@@ -24,6 +24,12 @@ void Exchange::read(std::size_t n, Continuation next) {
     board_.read(n, std::move(next));
 }
 
+void Exchange::readNumber(std::size_t n, NumberContinuation next) {
+    board_.read(n, [next = std::move(next)](Exchange& ex, std::span<const std::uint8_t> bytes) {
+        next(ex, bigEndian(bytes));
+    });
+}
+
 void Exchange::send(std::span<const std::uint8_t> bytes) {
     board_.emit(bytes);
 }

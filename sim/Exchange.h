@@ -24,6 +24,7 @@ struct BoardState;
 class Exchange;
 using Continuation = std::function<void(Exchange&, std::span<const std::uint8_t>)>;
 using Then = std::function<void(Exchange&)>;
+using NumberContinuation = std::function<void(Exchange&, std::uint32_t)>;
 
 // How a long reply is released. The board sends its first portion at once and each further
 // portion after one "@" from the PC; the final, short portion (possibly empty) is followed at
@@ -61,6 +62,8 @@ public:
 
     // Waits for n bytes from the PC and hands them to next.
     void read(std::size_t n, Continuation next);
+    // Waits for a count or address of n bytes (most significant first) and hands it to next.
+    void readNumber(std::size_t n, NumberContinuation next);
     // Sends bytes after the board's reply latency (no end mark is added).
     void send(std::span<const std::uint8_t> bytes);
     void send(std::string_view text);

@@ -23,10 +23,11 @@ TEST(CommandTableTest, RefusesSequencesThatCouldNotBeToldApart) {
     EXPECT_FALSE(table.startsLonger("q"));
 }
 
-TEST(CommandTableTest, StandardCommandsAreTheLinkCommands) {
+TEST(CommandTableTest, StandardCommandsIncludeTheLinkCommands) {
     CommandTable table;
     installStandardCommands(table);
-    EXPECT_EQ(table.keys(), (std::vector<std::string>{"*", "?", "N", "mD", "n"}));
+    for (const char* key : {"*", "?", "N", "mD", "n"})
+        EXPECT_NE(table.find(key), nullptr) << key;
 }
 
 class MultiLetterCommandsTest : public ::testing::Test {
@@ -34,13 +35,13 @@ protected:
     void SetUp() override {
         for (std::string key : {"rsc", "rsp", "Xrsp", "bd"})
             board.commands().add(key, [key](Exchange& ex) {
-                ex.read(2, [key](Exchange& ex, std::span<const std::uint8_t> count) {
-                    ex.send(key + ":" + std::to_string(bigEndian(count)));
+                ex.readNumber(2, [key](Exchange& ex, std::uint32_t count) {
+                    ex.send(key + ":" + std::to_string(count));
                 });
             });
     }
 
-    Board board;
+    Board board{{.standardCommands = false}};
     PcSide pc{board};
 };
 

@@ -26,7 +26,7 @@ protected:
         });
     }
 
-    Board board;
+    Board board{{.standardCommands = false}};
     PcSide pc{board};
 };
 
@@ -166,7 +166,7 @@ class PollingLoopTest : public ::testing::TestWithParam<PollingCase> {};
 
 TEST_P(PollingLoopTest, ProgramsAcknowledgementRuleBringsTheWholeReply) {
     const PollingCase c = GetParam();
-    Board board;
+    Board board({.standardCommands = false});
     board.commands().add("T", [c](Exchange& ex) { ex.reply(counting(c.dataBytes), c.ack); });
     PcSide pc(board);
     pc.letters("T");

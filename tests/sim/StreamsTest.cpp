@@ -47,7 +47,7 @@ protected:
     }
 
     Micros itemTime{0};
-    Board board;
+    Board board{{.standardCommands = false}};
     PcSide pc{board};
 };
 
