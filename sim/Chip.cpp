@@ -80,6 +80,8 @@ Chip::Chip(ChipModel model) : model_(std::move(model)) {
         }
         break;
     }
+    for (std::size_t i = 0; i < model_.configFactory.size() && i < model_.configCells; ++i)
+        set(configAddress() + static_cast<std::uint32_t>(i), model_.configFactory[i]);
     if (model_.oscCal && programCells() > 0)
         set(programCells() - 1, *model_.oscCal);
     eeprom_.assign(model_.eepromBytes, 0xFF);

@@ -48,6 +48,10 @@ struct ChipModel {
     std::vector<std::uint16_t> calibration;
     // Number of configuration words (14-bit) or bytes (PIC18: 14 from 0x300000).
     unsigned configCells = 1;
+    // Configuration cells as the chip leaves the factory, from the first one on (bandgap
+    // calibration bits of some 14-bit parts, PIC18 defaults); the rest are erased. A chip erase
+    // sets them all to ones: the programmer has to keep what matters.
+    std::vector<std::uint16_t> configFactory;
     // Base of the configuration space of the 14-bit core: 0x2000, or 0x8000 on the enhanced
     // midrange parts.
     std::uint32_t configBase = 0x2000;

@@ -57,6 +57,7 @@ std::vector<ChipModel> knownChipModels() {
     models.push_back(midrange("PIC16F628A", 2048, 128, 0x1060, word7(0x2000, 0x0100)));
     ChipModel f629 = midrange("PIC12F629", 1024, 128, 0x0F80, word7(0x0080, 0x0100));
     f629.oscCal = 0x3480;
+    f629.configFactory = {0x2FFF}; // bandgap bits 13:12 = 10
     models.push_back(f629);
     models.push_back(midrange("PIC16F684", 2048, 256, 0x1080, word7(0x0040, 0x0080)));
     models.push_back(midrange("PIC16F877", 8192, 256, 0x09A0, word7(0x3030, 0x0100)));

@@ -6,7 +6,8 @@
 namespace corvex::sim {
 
 void Transcript::record(Micros time, Direction direction, std::uint8_t byte) {
-    entries_.push_back({time, direction, byte});
+    if (recording_)
+        entries_.push_back({time, direction, byte});
 }
 
 std::vector<TranscriptEntry> Transcript::entries() const {

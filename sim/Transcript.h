@@ -29,9 +29,12 @@ public:
     Bytes bytes(Direction direction) const;
     void clear() { entries_.clear(); }
     bool empty() const { return entries_.empty(); }
+    // A long-running board (boardsim) keeps no transcript unless asked to.
+    void setRecording(bool on) { recording_ = on; }
 
 private:
     std::vector<TranscriptEntry> entries_;
+    bool recording_ = true;
 };
 
 struct RenderOptions {

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     }
 
     Board board(options->board);
+    board.transcript().setRecording(!options->transcriptPath.empty());
     if (options->silent)
         board.inject(Fault::silence({}, true));
     if (options->disconnectAfter)

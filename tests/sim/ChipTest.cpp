@@ -133,6 +133,15 @@ TEST(ChipTest, ChipEraseKeepsDeviceIdAndCalibrationButNotTheOscillatorWord) {
     EXPECT_EQ(f629.read(1023), 0x3FFF) << "the program must keep it itself";
 }
 
+TEST(ChipTest, FactoryConfigurationBitsAreLostByAChipErase) {
+    Chip f629 = known("PIC12F629");
+    EXPECT_EQ(f629.read(0x2007), 0x2FFF);
+    EXPECT_FALSE(f629.codeProtected());
+    EXPECT_TRUE(f629.bulkErase());
+    EXPECT_EQ(f629.read(0x2007), 0x3FFF);
+    EXPECT_TRUE(f629.program(0x2007, 0x2FFF)) << "and it can write them back";
+}
+
 TEST(ChipTest, AreaErases) {
     Chip chip = known("PIC16F84A");
     chip.program(0, 0);

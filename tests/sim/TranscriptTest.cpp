@@ -38,5 +38,15 @@ TEST(TranscriptTest, EntriesComeInTimeOrderKeepingTheOrderOfEqualTimes) {
     EXPECT_EQ(t.bytes(Direction::ToPc), bytesOf("b"));
 }
 
+TEST(TranscriptTest, RecordsNothingWhileRecordingIsOff) {
+    Transcript t;
+    t.setRecording(false);
+    t.record(0us, Direction::ToBoard, 'a');
+    EXPECT_TRUE(t.empty());
+    t.setRecording(true);
+    t.record(1us, Direction::ToBoard, 'b');
+    EXPECT_EQ(render(t), "> \"b\"\n");
+}
+
 } // namespace
 } // namespace corvex::sim
