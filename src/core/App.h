@@ -8,12 +8,15 @@
 #include "core/PcBuffers.h"
 #include "core/Settings6.h"
 #include "device/DeviceState.h"
+#include "forms/Host.h"
+#include "forms/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/PortFactory.h"
 #include "platform/Process.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
+#include "ui/frmMain.h"
 
 #include <memory>
 
@@ -28,11 +31,14 @@ struct Platform {
     std::unique_ptr<platform::ProcessRunner> processes = {}; // starts other programs
     std::unique_ptr<platform::ShellOpen> shell = {};         // opens files and web addresses
     platform::Folders folders = {}; // documents, program and runtime folders
+    // The window system: the Qt host in the program. Left empty, App uses a TestHost, on
+    // which every message box answers as if closed and every dialog is cancelled.
+    std::unique_ptr<forms::Host> host = {};
 };
 
 class App {
 public:
-    explicit App(Platform platform) : platform_(std::move(platform)) {}
+    explicit App(Platform platform) : platform_(withHost(std::move(platform))), frmMain_(*this) {}
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -49,8 +55,24 @@ public:
 
     DeviceState device; // device list and the selected device's values (device/DeviceState.h)
 
+    forms::Host& host() { return *platform_.host; }
+
+    // The main window. It lives as long as the App; the first reference loads it (Form_Load),
+    // as in the original. After an unload the next reference loads it again from its design.
+    ui::frmMain& frmMain() {
+        frmMain_.Load();
+        return frmMain_;
+    }
+
 private:
+    static Platform withHost(Platform platform) {
+        if (!platform.host)
+            platform.host = std::make_unique<forms::TestHost>();
+        return platform;
+    }
+
     Platform platform_;
+    ui::frmMain frmMain_;
 };
 
 } // namespace corvex

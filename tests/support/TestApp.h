@@ -1,12 +1,42 @@
 #pragma once
-// An App for one test: virtual clock, settings kept in memory.
+// Apps for tests: virtual clock, settings kept in memory, the scripted TestHost.
 
 #include "core/App.h"
+#include "forms/TestHost.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <memory>
 
 namespace corvex::test {
 
 std::unique_ptr<App> makeTestApp();
+
+// An App that keeps typed references to its stand-ins, so that a test can script and
+// inspect them.
+class TestApp {
+public:
+    TestApp() : app(make(*this)) {}
+
+    platform::VirtualClock* clock = nullptr;
+    platform::MemorySettingsStore* settings = nullptr;
+    forms::TestHost* host = nullptr;
+    App app;
+
+private:
+    static Platform make(TestApp& self) {
+        Platform p;
+        auto clock = std::make_unique<platform::VirtualClock>();
+        auto settings = std::make_unique<platform::MemorySettingsStore>();
+        auto host = std::make_unique<forms::TestHost>();
+        self.clock = clock.get();
+        self.settings = settings.get();
+        self.host = host.get();
+        p.clock = std::move(clock);
+        p.settings = std::move(settings);
+        p.host = std::move(host);
+        return p;
+    }
+};
 
 } // namespace corvex::test

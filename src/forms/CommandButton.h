@@ -1,0 +1,25 @@
+#pragma once
+// A push button. Style 1 is the graphical style: it shows BackColor and, when Picture names
+// an image, the picture above the caption. Picture is a name the renderer resolves to an
+// image of the program's own (the original's pictures are not used).
+
+#include "forms/Control.h"
+
+namespace corvex::forms {
+
+constexpr int vbButtonStandard = 0;
+constexpr int vbButtonGraphical = 1;
+
+class CommandButton final : public Control {
+public:
+    CommandButton(Form& form, std::string name, int index = -1)
+        : Control(form, Kind::CommandButton, std::move(name), index,
+                  {vbButtonText, vbButtonFace, true}) {}
+
+    Property<int> Style{*this, Prop::Style, vbButtonStandard};
+    Property<std::string> Picture{*this, Prop::Picture};
+    Property<bool> Default{*this, Prop::Default, false}; // Enter presses it
+    Property<bool> Cancel{*this, Prop::Cancel, false};   // Escape presses it
+};
+
+} // namespace corvex::forms

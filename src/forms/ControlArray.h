@@ -1,0 +1,58 @@
+#pragma once
+// A control array: controls of one name told apart by Index, as HFGrid(1) to HFGrid(7).
+// Elements are made by add() (in the window's design) and keep their indexes; their events
+// are connected by the window with the index, as the original's handlers receive it:
+//
+//     HFGrid.each([this](int i, forms::FlexGrid& g) { g.onClick = [this, i] { HFGrid_Click(i); };
+//     });
+
+#include "forms/Form.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace corvex::forms {
+
+template <class T> class ControlArray {
+public:
+    ControlArray(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
+
+    const std::string& Name() const { return name_; }
+
+    // Makes element index (the existing one if it is there already).
+    T& add(int index) {
+        auto& slot = elements_[index];
+        if (!slot)
+            slot = std::make_unique<T>(form_, name_, index);
+        return *slot;
+    }
+
+    // Element index; an index the array does not hold is a fault of the program.
+    T& operator[](int index) const {
+        auto it = elements_.find(index);
+        if (it == elements_.end())
+            throw std::out_of_range(name_ + "(" + std::to_string(index) + ") does not exist");
+        return *it->second;
+    }
+    bool contains(int index) const { return elements_.count(index) != 0; }
+    int Count() const { return static_cast<int>(elements_.size()); }
+    int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
+    int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+
+    // Calls f(index, element) for each element in index order.
+    template <class F> void each(F f) const {
+        for (const auto& [index, element] : elements_)
+            f(index, *element);
+    }
+
+private:
+    Form& form_;
+    std::string name_;
+    std::map<int, std::unique_ptr<T>> elements_;
+};
+
+} // namespace corvex::forms

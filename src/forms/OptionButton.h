@@ -1,0 +1,28 @@
+#pragma once
+// An option button. Setting Value to true clears the other option buttons of the same
+// container (and tab) and raises Click.
+
+#include "forms/Control.h"
+
+namespace corvex::forms {
+
+class OptionButton final : public Control {
+public:
+    OptionButton(Form& form, std::string name, int index = -1)
+        : Control(form, Kind::OptionButton, std::move(name), index,
+                  {vbButtonText, vbButtonFace, true}) {}
+
+    Property<bool> Value{*this, Prop::Value, false};
+    Property<int> Alignment{*this, Prop::Alignment, vbLeftJustify};
+    Property<int> Style{*this, Prop::Style, 0};
+
+    // A user's click: selects this option.
+    void press() override {
+        if (usable())
+            Value = true;
+    }
+
+    bool propertyWritten(Prop id, bool changed) override;
+};
+
+} // namespace corvex::forms

@@ -1,0 +1,243 @@
+#pragma once
+// The main window: its controls with their design values, its menu tree, and the load and
+// unload of the window. The handlers of the buttons, menus and panels are added by their own
+// files (frmMain_<topic>.cpp) as methods named after the control and the event
+// (Command_program_Click) and connected in connectEvents().
+//
+// Controls are declared back to front: a later control lies above an earlier one in the same
+// container. Positions are in twips within the container.
+
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
+#include "forms/CommandButton.h"
+#include "forms/CommonDialog.h"
+#include "forms/ControlArray.h"
+#include "forms/FlexGrid.h"
+#include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/Menu.h"
+#include "forms/ProgressBar.h"
+#include "forms/RichTextBox.h"
+#include "forms/TabControl.h"
+#include "forms/TextBox.h"
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::ui {
+
+class frmMain final : public forms::Form {
+public:
+    explicit frmMain(App& app);
+
+    // The fixed width of the window, set at every load.
+    static constexpr int designWidth = 10710;
+
+    // Background band behind everything.
+    forms::Label Label_back{*this, "Label_back"};
+
+    // Top row: file buttons and operation buttons.
+    forms::CommandButton Cmd_open{*this, "Cmd_open"};
+    forms::CommandButton Cmd_save{*this, "Cmd_save"};
+    forms::CommandButton Command_com{*this, "Command_com"};
+    forms::CommandButton Command_program{*this, "Command_program"};
+    forms::CommandButton Cmd_Extend_Program{*this, "Cmd_Extend_Program"};
+    forms::CommandButton Command_read{*this, "Command_read"};
+    forms::CommandButton Command_Verify{*this, "Command_Verify"};
+    forms::CommandButton Command_blank{*this, "Command_blank"};
+
+    // Device area.
+    forms::Label Label8{*this, "Label8"};
+    forms::ComboBox Combo_device{*this, "Combo_device"};
+    forms::Label Label2{*this, "Label2"};
+    forms::Label LblCheckSUM{*this, "LblCheckSUM"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Label Label_pm_size{*this, "Label_pm_size"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Label Label_ed_size{*this, "Label_ed_size"};
+
+    // Information tab control and what its tabs hold.
+    forms::TabControl SSTab_MCU_Information{*this, "SSTab_MCU_Information"};
+    // Tab 0 "12C/F,16F".
+    forms::Label Label_CalibInfo{*this, "Label_CalibInfo"};
+    forms::TextBox Lbl_Calib_ReadWrite_Data{*this, "Lbl_Calib_ReadWrite_Data"};
+    forms::Label Label_Calib{*this, "Label_Calib"};
+    forms::TextBox Text_Calib_Data{*this, "Text_Calib_Data"};
+    forms::Label Label_BG{*this, "Label_BG"};
+    forms::TextBox Text_BG{*this, "Text_BG"};
+    // Tab 1 "16C715".
+    forms::CheckBox Check_Parity_Disp{*this, "Check_Parity_Disp"};
+    // Tab 2 "PIC18".
+    forms::Label Label_dvid1{*this, "Label_dvid1"};
+    forms::Label Label_DEV_id{*this, "Label_DEV_id"};
+    forms::Label Label_DEV_rev{*this, "Label_DEV_rev"};
+    // Tab 3 "PIC16".
+    forms::ControlArray<forms::Label> Label10{*this, "Label10"};
+    forms::TextBox Text_ID1{*this, "Text_ID1"};
+    forms::TextBox Text_ID2{*this, "Text_ID2"};
+    forms::TextBox Text_ID3{*this, "Text_ID3"};
+    forms::TextBox Text_ID4{*this, "Text_ID4"};
+    forms::ControlArray<forms::Label> Label11{*this, "Label11"};
+    forms::ComboBox Combo_FCAL{*this, "Combo_FCAL"};
+    forms::ComboBox Combo_POR{*this, "Combo_POR"};
+    forms::ComboBox Combo_BOR{*this, "Combo_BOR"};
+    forms::TabControl SSTab91X{*this, "SSTab91X"};
+    forms::ComboBox Combo_FCAL_91X{*this, "Combo_FCAL_91X"};
+    forms::ComboBox Combo_POR_91X{*this, "Combo_POR_91X"};
+    forms::ComboBox Combo_BOR_91X{*this, "Combo_BOR_91X"};
+    forms::ComboBox Combo_WUR_63X{*this, "Combo_WUR_63X"};
+    forms::ComboBox Combo_LVD_91X{*this, "Combo_LVD_91X"};
+    // Tab 4 "12F683".
+    forms::Label Lbl_FCAL{*this, "Lbl_FCAL"};
+    forms::ComboBox Cmb_FCAL_Calib{*this, "Cmb_FCAL_Calib"};
+    forms::Label Lbl_POR{*this, "Lbl_POR"};
+    forms::ComboBox Cmb_POR_Calib{*this, "Cmb_POR_Calib"};
+    forms::Label Lbl_BOD{*this, "Lbl_BOD"};
+    forms::ComboBox Cmb_BOD_Calib{*this, "Cmb_BOD_Calib"};
+    // Tab 5 " 10F/12F50X".
+    forms::Label Label1{*this, "Label1"};
+    forms::TextBox Text_OSCCAL_Info{*this, "Text_OSCCAL_Info"};
+    forms::Label Label6{*this, "Label6"};
+    forms::TextBox Text_OSCCAL_Data{*this, "Text_OSCCAL_Data"};
+    forms::Label Label7{*this, "Label7"};
+    forms::Label Label9{*this, "Label9"};
+    forms::TextBox Text_BackUpOSC_Data{*this, "Text_BackUpOSC_Data"};
+    forms::CheckBox Chk_UseFileData{*this, "Chk_UseFileData"};
+
+    // ID word and silicon information, over the information tabs.
+    forms::Frame Frame2{*this, "Frame2"};
+    forms::Label Label_IDword{*this, "Label_IDword"};
+    forms::TextBox Text_ID{*this, "Text_ID"};
+    forms::Label Lbl_div{*this, "Lbl_div"};
+    forms::Label Lbl_ID_Dev{*this, "Lbl_ID_Dev"};
+    forms::Label Lbl_rev{*this, "Lbl_rev"};
+    forms::Label Lbl_ID_Rev{*this, "Lbl_ID_Rev"};
+    forms::CheckBox Chk_12F_CalibData_Select{*this, "Chk_12F_CalibData_Select"};
+
+    // Configuration tab control: grid HFGrid(n) on tab n-1, the cell editors on tab 0.
+    forms::TabControl SSTab_Config{*this, "SSTab_Config"};
+    forms::ControlArray<forms::FlexGrid> HFGrid{*this, "HFGrid"};
+    forms::ComboBox CmbInit{*this, "CmbInit"};
+    forms::TextBox TxtInit{*this, "TxtInit"};
+
+    // Buffer views and status.
+    forms::RichTextBox RichTxtPgmMem{*this, "RichTxtPgmMem"};
+    forms::RichTextBox rText_EepromMem{*this, "rText_EepromMem"};
+    forms::Frame Frame5{*this, "Frame5"};
+    forms::Label LabelCmt{*this, "LabelCmt"};
+    forms::ProgressBar P_Bar{*this, "P_Bar"};
+    forms::Label Lbl_Persent{*this, "Lbl_Persent"};
+    forms::Label Lbl_PcVersion{*this, "Lbl_PcVersion"};
+    forms::Label Label_Ver{*this, "Label_Ver"};
+    forms::Label Label_FirmwareVersion{*this, "Label_FirmwareVersion"};
+    forms::CommandButton Cmd_BeforeModule{*this, "Cmd_BeforeModule"};
+
+    // Hidden at design; nothing shows them.
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton Command2{*this, "Command2"};
+    forms::CommandButton Command3{*this, "Command3"};
+    forms::Label Text_Config1{*this, "Text_Config1"};
+    forms::Label Text_Config2{*this, "Text_Config2"};
+    forms::Label Label5{*this, "Label5"};
+    forms::Label Label_Debug{*this, "Label_Debug"};
+
+    // Developer controls at or beyond the right edge; Form_Load hides all but Text4.
+    forms::ControlArray<forms::TextBox> Text1{*this, "Text1"};
+    forms::ControlArray<forms::Label> Label12{*this, "Label12"};
+    forms::CommandButton Command4{*this, "Command4"};
+    forms::TextBox Text2{*this, "Text2"};
+    forms::TextBox Text3{*this, "Text3"};
+    forms::TextBox Text4{*this, "Text4"};
+
+    // The shared open and save dialog.
+    forms::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+
+    // Menu "ﾌｧｲﾙ(&F)".
+    forms::MenuItem file{*this, "file"};
+    forms::MenuItem mnuFileOpen{*this, "mnuFileOpen"};
+    forms::MenuItem mnuFileSave{*this, "mnuFileSave"};
+    forms::MenuItem nmuB0{*this, "nmuB0"};
+    forms::MenuItem nmuFile1{*this, "nmuFile1"};
+    forms::MenuItem nmuFile2{*this, "nmuFile2"};
+    forms::MenuItem nmuFile3{*this, "nmuFile3"};
+    forms::MenuItem nmuFile4{*this, "nmuFile4"};
+    forms::MenuItem nmuFile5{*this, "nmuFile5"};
+    forms::MenuItem nmuDevice1{*this, "nmuDevice1"};
+    forms::MenuItem nmuDevice2{*this, "nmuDevice2"};
+    forms::MenuItem nmuDevice3{*this, "nmuDevice3"};
+    forms::MenuItem nmuDevice4{*this, "nmuDevice4"};
+    forms::MenuItem nmuDevice5{*this, "nmuDevice5"};
+    forms::MenuItem nmuHistryClear{*this, "nmuHistryClear"};
+    forms::MenuItem nmuB3{*this, "nmuB3"};
+    forms::MenuItem mnuEditer{*this, "mnuEditer"};
+    forms::MenuItem nmuB4{*this, "nmuB4"};
+    forms::MenuItem mnuLogFileOpen{*this, "mnuLogFileOpen"};
+    forms::MenuItem nmuB5{*this, "nmuB5"};
+    forms::MenuItem exit{*this, "exit"};
+    // Menu "ｵﾌﾟｼｮﾝ(&O)".
+    forms::MenuItem option{*this, "option"};
+    forms::MenuItem mnuLock{*this, "mnuLock"};
+    forms::MenuItem mnuBlankSkip{*this, "mnuBlankSkip"};
+    forms::MenuItem nmuC{*this, "nmuC"};
+    forms::MenuItem mnuPcBufferMemoryClear{*this, "mnuPcBufferMemoryClear"};
+    forms::MenuItem mnuPcBufferMemory_0{*this, "mnuPcBufferMemory_0"};
+    forms::MenuItem nmuDD{*this, "nmuDD"};
+    forms::MenuItem mnuSerch{*this, "mnuSerch"};
+    forms::MenuItem nmuMemStatus{*this, "nmuMemStatus"};
+    forms::MenuItem nmuF{*this, "nmuF"};
+    forms::MenuItem mnuSerialPgmSetting{*this, "mnuSerialPgmSetting"};
+    forms::MenuItem nmuI{*this, "nmuI"};
+    forms::MenuItem confirm{*this, "confirm"};
+    forms::MenuItem mnuComMode1{*this, "mnuComMode1"};
+    forms::MenuItem mnuIII{*this, "mnuIII"};
+    forms::MenuItem mnuBoardInfomation{*this, "mnuBoardInfomation"};
+    forms::MenuItem mnuIIII{*this, "mnuIIII"};
+    forms::MenuItem mnuPowerOptuion{*this, "mnuPowerOptuion"};
+    forms::MenuItem mnuII{*this, "mnuII"};
+    forms::MenuItem mnuVppCheck{*this, "mnuVppCheck"};
+    // Menu "ｱｾﾝﾌﾞﾗ・ｺﾝﾊﾟｲﾗ(&C)".
+    forms::MenuItem mnuAsmC{*this, "mnuAsmC"};
+    forms::MenuItem mnuSourceOpen{*this, "mnuSourceOpen"};
+    forms::MenuItem nmuC1{*this, "nmuC1"};
+    forms::MenuItem mnuMPASMsetting{*this, "mnuMPASMsetting"};
+    // Hidden menu "ｲﾝﾌｫﾒｰｼｮﾝ(&I)" and the commands on the menu bar itself.
+    forms::MenuItem nmuInfo{*this, "nmuInfo"};
+    forms::MenuItem mnuRELOAD{*this, "mnuRELOAD"};
+    forms::MenuItem mnuASMwithRELOAD{*this, "mnuASMwithRELOAD"};
+    forms::MenuItem mnuAsmReloadProgram{*this, "mnuAsmReloadProgram"};
+    // Menu "ﾍﾙﾌﾟ(&H)".
+    forms::MenuItem nmuHelp{*this, "nmuHelp"};
+    forms::MenuItem info{*this, "info"};
+    forms::MenuItem nmuindex{*this, "nmuindex"};
+    forms::MenuItem mnuBoardAmend{*this, "mnuBoardAmend"};
+    forms::MenuItem mnuH2bar{*this, "mnuH2bar"};
+    forms::MenuItem mnuFirmwareUpdate{*this, "mnuFirmwareUpdate"};
+    forms::MenuItem mnuH1bar{*this, "mnuH1bar"};
+    forms::MenuItem mnuHelp{*this, "mnuHelp"};
+    forms::MenuItem version{*this, "version"};
+    forms::MenuItem mnuBar09{*this, "mnuBar09"};
+    forms::MenuItem mnuFrmmainHight{*this, "mnuFrmmainHight"};
+
+    // Window events.
+    void Form_Load();
+    void Form_Unload(int& cancel);
+
+protected:
+    void design() override;
+
+private:
+    void designTopRow();
+    void designDeviceArea();
+    void designInformationTabs();
+    void designConfigurationTabs();
+    void designViewsAndStatus();
+    void designHiddenControls();
+    void designMenus();
+    void connectEvents();
+
+    App& app_;
+};
+
+} // namespace corvex::ui

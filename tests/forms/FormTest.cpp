@@ -1,0 +1,178 @@
+// Windows: observers, control arrays, load, show, unload and reload from the design.
+#include "TestForm.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace corvex::forms::test {
+namespace {
+
+using Heard = std::tuple<std::string, Prop, int>;
+
+class Forms : public ::testing::Test {
+protected:
+    TestHost host;
+    TestForm form{host};
+};
+
+TEST_F(Forms, ObserversHearEachChangeOnce) {
+    std::vector<Heard> own, all;
+    form.Label_title.observe(
+        [&](Control& c, Prop p, int item) { own.emplace_back(c.displayName(), p, item); });
+    form.observeAll(
+        [&](Control& c, Prop p, int item) { all.emplace_back(c.displayName(), p, item); });
+    form.Label_title.Caption = "New";
+    form.Label_title.Caption = "New";
+    form.Label_title.ForeColor = vbRed;
+    form.Grid.TextMatrix(1, 1) = "x";
+    form.Option_x[1].Enabled = false;
+    EXPECT_EQ(own, (std::vector<Heard>{{"Label_title", Prop::Caption, -1},
+                                       {"Label_title", Prop::ForeColor, -1}}));
+    EXPECT_EQ(all, (std::vector<Heard>{{"Label_title", Prop::Caption, -1},
+                                       {"Label_title", Prop::ForeColor, -1},
+                                       {"Grid", Prop::TextMatrix, 3},
+                                       {"Grid", Prop::Text, -1}, // the current cell
+                                       {"Option_x(1)", Prop::Enabled, -1}}));
+}
+
+TEST_F(Forms, AnUnobservedObserverHearsNothingMore) {
+    int heard = 0;
+    const int token = form.observeAll([&](Control&, Prop, int) { ++heard; });
+    const int own = form.Text_name.observe([&](Control&, Prop, int) { ++heard; });
+    form.Text_name.Text = "a";
+    form.unobserveAll(token);
+    form.Text_name.unobserve(own);
+    form.Text_name.Text = "b";
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(Forms, ComboListInsertionsAreReportedWithTheirPosition) {
+    std::vector<int> items;
+    form.Combo_edit.observe([&](Control&, Prop p, int item) {
+        if (p == Prop::List)
+            items.push_back(item);
+    });
+    form.Combo_edit.AddItem("a");
+    form.Combo_edit.AddItem("b", 0);
+    form.Combo_edit.Clear();
+    EXPECT_EQ(items, (std::vector<int>{0, 0, -1}));
+}
+
+TEST_F(Forms, ControlArraysKeepTheirIndexes) {
+    EXPECT_EQ(form.Option_x.Count(), 3);
+    EXPECT_EQ(form.Option_x.LBound(), 0);
+    EXPECT_EQ(form.Option_x.UBound(), 2);
+    EXPECT_EQ(form.Option_x[2].Index(), 2);
+    EXPECT_EQ(form.Option_x[2].Name(), "Option_x");
+    EXPECT_EQ(form.Option_x[2].displayName(), "Option_x(2)");
+    EXPECT_EQ(form.find("Option_x", 1), &form.Option_x[1]);
+    EXPECT_EQ(form.find("Option_x"), nullptr);
+    EXPECT_EQ(form.find("Command_ok"), &form.Command_ok);
+    EXPECT_FALSE(form.Option_x.contains(3));
+    EXPECT_THROW(form.Option_x[3], std::out_of_range);
+    EXPECT_EQ(form.Option_x[0].Container(), &form.Frame1);
+}
+
+TEST_F(Forms, MenusFormATree) {
+    auto bar = form.menuBar();
+    ASSERT_EQ(bar.size(), 1u);
+    EXPECT_EQ(bar[0], &form.mnuFile);
+    auto items = form.mnuFile.items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], &form.mnuOpen);
+    EXPECT_TRUE(items[1]->isSeparator());
+}
+
+TEST_F(Forms, LoadRunsOnceAndShowLoads) {
+    EXPECT_FALSE(form.Loaded());
+    form.Show();
+    form.Show();
+    form.Load();
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Form_Load"}));
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"frmTest", "frmTest"}));
+}
+
+TEST_F(Forms, UnloadCanBeCancelled) {
+    form.Show();
+    form.cancelUnload = 1;
+    EXPECT_FALSE(form.Unload());
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Visible());
+    form.cancelUnload = 0;
+    int mode = -1;
+    form.onQueryUnload = [&](int&, int unloadMode) { mode = unloadMode; };
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(mode, vbFormControlMenu);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(Forms, AReloadStartsFromTheDesign) {
+    form.Show();
+    form.Label_title.Caption = "changed";
+    form.Label_title.Visible = false;
+    form.Combo_list.ListIndex = 1;
+    form.Combo_list.AddItem("extra");
+    form.Grid.Rows = 5;
+    form.Grid.TextMatrix(4, 1) = "cell";
+    form.Rich.Text = "text";
+    form.Tabs.Tab = 2;
+    form.Unload();
+    form.Load();
+    EXPECT_EQ(form.Label_title.Caption(), "Title");
+    EXPECT_TRUE(form.Label_title.Visible());
+    EXPECT_EQ(form.Combo_list.ListIndex(), -1);
+    EXPECT_EQ(form.Combo_list.ListCount(), 3);
+    EXPECT_EQ(form.Grid.Rows(), 2);
+    EXPECT_EQ(form.Grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(form.Rich.Text(), "");
+    EXPECT_EQ(form.Rich.length(), 0);
+    EXPECT_EQ(form.Tabs.Tab(), 0);
+    EXPECT_EQ(form.Option_x[1].Container(), &form.Frame1);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Form_Load", "Combo_list_Click:PIC16F877A",
+                                                     "Tabs_Click:0", "Form_Unload", "Form_Load"}));
+}
+
+TEST_F(Forms, ModalShowRunsTheScriptedUserAndReturnsWhenClosed) {
+    host.onModal("frmTest", [](Form& shown) {
+        auto& f = static_cast<TestForm&>(shown);
+        f.Command_ok.press();
+        f.Hide();
+    });
+    form.Show(vbModal);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(form.Loaded());
+    // Without a script the user closes it by its close box.
+    form.Show(vbModal);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(host.shownModal, (std::vector<std::string>{"frmTest", "frmTest"}));
+    EXPECT_EQ(form.events,
+              (std::vector<std::string>{"Form_Load", "Command_ok_Click", "Form_Unload"}));
+}
+
+TEST_F(Forms, SetFocusMovesTheFocusAndTellsTheHost) {
+    std::vector<std::string> seen;
+    form.Text_name.onGotFocus = [&] { seen.push_back("got"); };
+    form.Text_name.onLostFocus = [&] { seen.push_back("lost"); };
+    form.Text_name.SetFocus();
+    form.Command_ok.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), &form.Command_ok);
+    EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost"}));
+    EXPECT_EQ(host.focus, (std::vector<std::string>{"frmTest.Text_name", "frmTest.Command_ok"}));
+    form.Refresh();
+    EXPECT_EQ(host.repaintCount, 1);
+}
+
+TEST_F(Forms, ShownOnScreenFollowsTheContainers) {
+    form.Show();
+    EXPECT_TRUE(form.Option_x[0].shownOnScreen());
+    form.Frame1.Visible = false;
+    EXPECT_FALSE(form.Option_x[0].shownOnScreen());
+    EXPECT_TRUE(form.Option_x[0].Visible());
+}
+
+} // namespace
+} // namespace corvex::forms::test
