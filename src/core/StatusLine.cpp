@@ -1,4 +1,6 @@
-#include "core/StatusText.h"
+#include "core/StatusLine.h"
+
+#include "core/App.h"
 
 #include <cctype>
 
@@ -33,3 +35,28 @@ StatusText statusText(std::string_view message, std::string_view extra) {
 }
 
 } // namespace corvex
+
+namespace corvex::Module1 {
+
+namespace {
+
+forms::Label& showColour(App& app, const StatusText& shown) {
+    forms::Label& label = app.frmMain().LabelCmt;
+    label.ForeColor = shown.red ? forms::vbRed : forms::vbBlack;
+    return label;
+}
+
+} // namespace
+
+void msgCmt(App& app, std::string_view message, std::string_view extra) {
+    const StatusText shown = statusText(message, extra);
+    showColour(app, shown).Caption = shown.text;
+}
+
+void msgCmt_Add(App& app, std::string_view message, std::string_view extra) {
+    const StatusText shown = statusText(message, extra);
+    forms::Label& label = showColour(app, shown);
+    label.Caption = label.Caption() + "\r\n" + shown.text;
+}
+
+} // namespace corvex::Module1

@@ -9,6 +9,8 @@
 
 namespace corvex {
 
+class App;
+
 struct ProgressDraw {
     // The bar's range and value, as single-precision numbers.
     float Min = 0, Max = 0, Value = 0;
@@ -27,3 +29,10 @@ struct ProgressStep {
 ProgressStep progressStep(std::string_view mode, double minimum, double maximum, double value);
 
 } // namespace corvex
+
+namespace corvex::Module1 {
+
+// Applies progressStep to frmMain's P_Bar and its percentage label Lbl_Persent.
+void msgProgressBar(App& app, std::string_view mode, double minimum, double maximum, double value);
+
+} // namespace corvex::Module1

@@ -1,4 +1,6 @@
-#include "core/ProgressStep.h"
+#include "core/ProgressDisplay.h"
+
+#include "core/App.h"
 
 #include "core/DecimalText.h"
 
@@ -34,3 +36,24 @@ ProgressStep progressStep(std::string_view mode, double minimum, double maximum,
 }
 
 } // namespace corvex
+
+namespace corvex::Module1 {
+
+void msgProgressBar(App& app, std::string_view mode, double minimum, double maximum, double value) {
+    const ProgressStep step = progressStep(mode, minimum, maximum, value);
+    auto& frm = app.frmMain();
+    if (step.hide) {
+        frm.P_Bar.Visible = false;
+        frm.Lbl_Persent.Visible = false;
+    }
+    if (step.draw) {
+        frm.P_Bar.Min = step.draw->Min;
+        frm.P_Bar.Max = step.draw->Max;
+        frm.P_Bar.Value = step.draw->Value;
+        frm.P_Bar.Visible = true;
+        frm.Lbl_Persent.Caption = step.draw->percent;
+        frm.Lbl_Persent.Visible = true;
+    }
+}
+
+} // namespace corvex::Module1

@@ -1,4 +1,4 @@
-#include "core/ProgressStep.h"
+#include "core/ProgressDisplay.h"
 
 #include <gtest/gtest.h>
 

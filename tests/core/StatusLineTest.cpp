@@ -1,4 +1,4 @@
-#include "core/StatusText.h"
+#include "core/StatusLine.h"
 
 #include <gtest/gtest.h>
 

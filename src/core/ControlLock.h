@@ -1,0 +1,35 @@
+#pragma once
+// The lock of the operation controls of frmMain while the board is busy: every control that
+// could start a second operation on the port, or change the device or the buffers under a
+// running one. Elements outside this set (the option menu, the views, the calibration
+// editors) are not touched.
+
+#include <array>
+#include <string_view>
+
+namespace corvex {
+
+class App;
+
+namespace forms {
+class Control;
+}
+namespace ui {
+class frmMain;
+}
+
+// The 19 locked elements in the order the lock treats them.
+std::array<forms::Control*, 19> lockedControls(ui::frmMain& frm);
+
+// Whether the extended-programming button may be unlocked for the algorithm key.
+bool extendProgramAllowed(std::string_view PGM_TYPE);
+
+} // namespace corvex
+
+namespace corvex::Module1 {
+
+void Control_Disable(App& app);
+// Unlocks the set; Cmd_Extend_Program only where extendProgramAllowed says so.
+void Control_Enable(App& app);
+
+} // namespace corvex::Module1

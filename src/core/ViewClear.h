@@ -1,0 +1,12 @@
+#pragma once
+// The buffer views and device fields of frmMain emptied when another device is chosen.
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::Module1 {
+
+void PGM_View_Clear(App& app);
+
+} // namespace corvex::Module1
