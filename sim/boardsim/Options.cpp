@@ -1,5 +1,7 @@
 #include "sim/boardsim/Options.h"
 
+#include "sim/FaultText.h"
+
 #include <charconv>
 
 namespace corvex::sim::boardsim {
@@ -27,6 +29,11 @@ std::string usage() {
            "  --byte-us N            wire time per byte in microseconds (default 0)\n"
            "  --silent               the board never answers\n"
            "  --disconnect-after N   the board vanishes after sending N bytes\n"
+           "  --fault SPEC           a fault that strikes once, SPEC being\n"
+           "                         KIND[:COMMAND[:AT[:HEXBYTES]]] with KIND one of silence,\n"
+           "                         no-end-mark, wrong-end-mark, garbage, truncate, abort,\n"
+           "                         failure, disconnect (e.g. wrong-end-mark:rsc::23)\n"
+           "  --fault-always SPEC    the same, striking every time\n"
            "  --transcript FILE      write every byte with its time to FILE on exit\n";
 }
 
@@ -43,12 +50,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             continue;
         }
         if (arg == "--silent") {
-            options.silent = true;
+            options.faults.push_back(Fault::silence({}, true));
             continue;
         }
         const bool known = arg == "--identity" || arg == "--chip" || arg == "--transcript" ||
                            arg == "--latency-us" || arg == "--byte-us" ||
-                           arg == "--disconnect-after";
+                           arg == "--disconnect-after" || arg == "--fault" ||
+                           arg == "--fault-always";
         if (!known) {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -62,6 +70,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.board.identity = value;
         } else if (arg == "--transcript") {
             options.transcriptPath = value;
+        } else if (arg == "--fault" || arg == "--fault-always") {
+            auto fault = parseFault(value, arg == "--fault-always");
+            if (!fault) {
+                error = "bad fault " + value;
+                return std::nullopt;
+            }
+            options.faults.push_back(std::move(*fault));
         } else if (arg == "--chip") {
             if (value == "none") {
                 options.board.chip = emptySocket(Core::Midrange14);
@@ -82,7 +97,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             else if (arg == "--byte-us")
                 options.board.timing.byteTime = Micros(*n);
             else
-                options.disconnectAfter = static_cast<std::size_t>(*n);
+                options.faults.push_back(Fault::disconnectAfter(static_cast<std::size_t>(*n)));
         }
     }
     return options;

@@ -11,8 +11,7 @@ namespace corvex::sim::boardsim {
 
 struct Options {
     BoardConfig board;
-    bool silent = false;
-    std::optional<std::size_t> disconnectAfter;
+    std::vector<Fault> faults;
     std::string transcriptPath;
     bool listChips = false;
     bool help = false;

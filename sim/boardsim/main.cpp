@@ -29,10 +29,8 @@ int main(int argc, char** argv) {
 
     Board board(options->board);
     board.transcript().setRecording(!options->transcriptPath.empty());
-    if (options->silent)
-        board.inject(Fault::silence({}, true));
-    if (options->disconnectAfter)
-        board.inject(Fault::disconnectAfter(*options->disconnectAfter));
+    for (const Fault& fault : options->faults)
+        board.inject(fault);
 
     const boardsim::StopSignals stop;
     boardsim::Pty pty;

@@ -1,5 +1,7 @@
 // boardsim as a program: it serves the board on a pseudo-terminal with the real clock. Every
 // wait here is bounded; nothing sleeps for a fixed time.
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -166,6 +168,38 @@ TEST(BoardsimTest, DisconnectHangsUpThePort) {
     close(fd);
 }
 
+TEST(BoardsimTest, FaultsFromTheCommandLineAndTheTranscriptFile) {
+    const corvex::test::TempDir dir;
+    Boardsim sim({"--fault", "silence:?", "--fault-always", "garbage:mD::FF", "--transcript",
+                  dir.file("transcript.txt")});
+    std::string path = sim.firstLine();
+    ASSERT_FALSE(path.empty());
+    path.pop_back();
+    const int fd = openRaw(path);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(write(fd, "?", 1), 1);
+    EXPECT_EQ(ask(fd, "?", 18), "QX-BRD877A V6.76\r\n");
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(ask(fd, "mD\x05", 2), "\xFF\x05");
+    close(fd);
+    sim.signal(SIGTERM);
+    EXPECT_EQ(sim.exitStatus(), 0);
+
+    // Times, and so the way bytes share lines, differ from run to run; what was sent does not.
+    const std::string written = dir.read("transcript.txt");
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = written.find(what); at != std::string::npos;
+             at = written.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("?"), 2u);
+    EXPECT_EQ(count("< \"QX-BRD877A V6.76\" 0D 0A\n"), 1u);
+    EXPECT_EQ(count("> \"mD\" 05\n"), 2u);
+    EXPECT_EQ(count("< FF 05\n"), 2u);
+}
+
 TEST(BoardsimTest, ListsItsChipsAndRefusesUnknownOptions) {
     Boardsim list({"--list-chips"});
     const std::string chips = list.allOutput();
@@ -177,6 +211,8 @@ TEST(BoardsimTest, ListsItsChipsAndRefusesUnknownOptions) {
     EXPECT_EQ(wrong.exitStatus(), 2);
     Boardsim unknown({"--fast"});
     EXPECT_EQ(unknown.exitStatus(), 2);
+    Boardsim badFault({"--fault", "quiet"});
+    EXPECT_EQ(badFault.exitStatus(), 2);
 }
 
 } // namespace
