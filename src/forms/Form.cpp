@@ -40,10 +40,11 @@ void Form::Load() {
     fire(onLoad);
 }
 
-void Form::Show(int modal) {
+void Form::Show(int modal, Form* owner) {
     Load();
     if (!Loaded)
         return;
+    owner_ = owner;
     Visible = true;
     if (modal == vbModal)
         host_.showModal(*this);

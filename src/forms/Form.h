@@ -70,7 +70,9 @@ public:
     // Runs Form_Load if the window is not loaded.
     void Load();
     // Loads and shows the window; with vbModal returns only when it is hidden or unloaded.
-    void Show(int modal = vbModeless);
+    // owner: the window it belongs to (it stays above its owner).
+    void Show(int modal = vbModeless, Form* owner = nullptr);
+    Form* owner() const { return owner_; }
     void Hide();
     // Unloads the window. Returns false when QueryUnload or Unload cancelled it.
     bool Unload(int unloadMode = vbFormCode);
@@ -113,6 +115,7 @@ private:
     Host& host_;
     std::vector<Control*> controls_;
     Control* active_ = nullptr;
+    Form* owner_ = nullptr;
     bool unloadedOnce_ = false;
     std::vector<std::pair<int, Observer>> allObservers_;
     int nextToken_ = 1;

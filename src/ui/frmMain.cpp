@@ -2,30 +2,41 @@
 
 #include "core/App.h"
 #include "core/ProgramVersion.h"
+#include "core/SettingsKeys.h"
 #include "forms/Host.h"
 
-#include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace corvex::ui {
 
 namespace {
 
-constexpr int defaultLeft = 100;
-constexpr int defaultTop = 100;
-constexpr int defaultHeight = 7860;
 // Stored places further out than this are not a window's place (a damaged settings file).
-constexpr double farthestTwips = 1.0e7;
+constexpr float farthestTwips = 1.0e7F;
 
-// A stored place in twips; fallback when the text is not a number of a sane size.
-int storedTwips(App& app, const std::string& key, int fallback) {
-    const std::string text = app.settings().read(key, std::to_string(fallback));
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        std::fabs(value) > farthestTwips)
-        return fallback;
-    return static_cast<int>(std::lround(value));
+// The stored place of key in twips, or the key's default when the stored value is no sane
+// place (not a number, far beyond any screen, or a height of nothing).
+int storedTwips(App& app, float Settings6::*member, const char* key, bool positive) {
+    const float fallback = Settings6{}.*member;
+    app.settings6.*member = fallback;
+    settings::read(app, key);
+    const float value = app.settings6.*member;
+    if (!std::isfinite(value) || std::fabs(value) > farthestTwips || (positive && value <= 0))
+        app.settings6.*member = fallback;
+    return static_cast<int>(std::lround(app.settings6.*member));
+}
+
+// Deletes name in folder when it is a file; a missing or locked file is left as it is.
+void deleteWorkingFile(const std::string& folder, const char* name) {
+    if (folder.empty())
+        return;
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error)))
+        return;
+    std::filesystem::remove(path, error);
 }
 
 } // namespace
@@ -40,11 +51,15 @@ void frmMain::connectEvents() {
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
 }
 
+std::string frmMain::workFolder() const {
+    const std::string& documents = app_.folders().documents;
+    return documents.empty() ? std::string() : documents + "/TAVLIN4_TEMP/";
+}
+
 void frmMain::Form_Load() {
-    Left = storedTwips(app_, "MainLeft", defaultLeft);
-    Top = storedTwips(app_, "MainTop", defaultTop);
-    const int height = storedTwips(app_, "MainHeight", defaultHeight);
-    Height = height > 0 ? height : defaultHeight;
+    Left = storedTwips(app_, &Settings6::MainLeft, "MainLeft", false);
+    Top = storedTwips(app_, &Settings6::MainTop, "MainTop", false);
+    Height = storedTwips(app_, &Settings6::MainHeight, "MainHeight", true);
     host().DoEvents();
     Label_back.Width = Width - 120;
     host().DoEvents();
@@ -60,11 +75,16 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_Unload(int&) {
+    const std::string folder = workFolder();
+    for (const char* name : {"temp.txt", "pgmmemory_temp.txt", "eepmemory_temp.txt"})
+        deleteWorkingFile(folder, name);
     if (WindowState != forms::vbMinimized) {
-        app_.settings().write("MainLeft", std::to_string(Left()));
-        app_.settings().write("MainTop", std::to_string(Top()));
-        app_.settings().write("MainHeight", std::to_string(Height()));
+        settings::save(app_, &Settings6::MainLeft, static_cast<float>(Left()));
+        settings::save(app_, &Settings6::MainTop, static_cast<float>(Top()));
+        settings::save(app_, &Settings6::MainHeight, static_cast<float>(Height()));
     }
+    for (const char* name : {"dis_asm.asm", "eepmemory_temp.asm"})
+        deleteWorkingFile(folder, name);
 }
 
 } // namespace corvex::ui

@@ -1,24 +1,8 @@
 #pragma once
 // A small window of every control kind for the tests of the window model.
 
-#include "forms/CheckBox.h"
-#include "forms/ComboBox.h"
-#include "forms/CommandButton.h"
-#include "forms/CommonDialog.h"
-#include "forms/ControlArray.h"
-#include "forms/FlexGrid.h"
-#include "forms/Form.h"
-#include "forms/Frame.h"
-#include "forms/Label.h"
-#include "forms/Menu.h"
-#include "forms/OptionButton.h"
-#include "forms/PictureBox.h"
-#include "forms/ProgressBar.h"
-#include "forms/RichTextBox.h"
-#include "forms/Shape.h"
-#include "forms/TabControl.h"
+#include "forms/Forms.h"
 #include "forms/TestHost.h"
-#include "forms/TextBox.h"
 
 #include <string>
 #include <vector>

@@ -16,7 +16,7 @@ std::unique_ptr<App> makeTestApp();
 // inspect them.
 class TestApp {
 public:
-    TestApp() : app(make(*this)) {}
+    explicit TestApp(platform::Folders folders = {}) : app(make(*this, std::move(folders))) {}
 
     platform::VirtualClock* clock = nullptr;
     platform::MemorySettingsStore* settings = nullptr;
@@ -24,8 +24,9 @@ public:
     App app;
 
 private:
-    static Platform make(TestApp& self) {
+    static Platform make(TestApp& self, platform::Folders folders) {
         Platform p;
+        p.folders = std::move(folders);
         auto clock = std::make_unique<platform::VirtualClock>();
         auto settings = std::make_unique<platform::MemorySettingsStore>();
         auto host = std::make_unique<forms::TestHost>();

@@ -1,9 +1,12 @@
 // The main window as it is designed and as it loads and unloads.
+#include "support/TempDir.h"
 #include "support/TestApp.h"
 
 #include "forms/Menu.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace corvex::ui {
 namespace {
@@ -407,6 +410,35 @@ TEST_F(MainWindow, UnloadWhileMinimisedKeepsTheStoredPlace) {
     m.close();
     EXPECT_EQ(t.settings->read("MainLeft", ""), "50");
     EXPECT_EQ(t.settings->read("MainTop", "none"), "none");
+}
+
+TEST(MainWindowFiles, UnloadDeletesTheWorkingFilesAndNothingElse) {
+    test::TempDir documents;
+    test::TestApp t(platform::Folders{documents.path(), "", ""});
+    const char* const working[] = {"temp.txt", "pgmmemory_temp.txt", "eepmemory_temp.txt",
+                                   "dis_asm.asm", "eepmemory_temp.asm"};
+    for (const char* name : working)
+        documents.write(std::string("TAVLIN4_TEMP/") + name, "x");
+    documents.write("TAVLIN4_TEMP/LOG_NEW0.txt", "log");
+    documents.write("temp.txt", "not a working file");
+    auto& m = t.app.frmMain();
+    EXPECT_EQ(m.workFolder(), documents.path() + "/TAVLIN4_TEMP/");
+    EXPECT_TRUE(m.Unload());
+    for (const char* name : working)
+        EXPECT_FALSE(std::filesystem::exists(documents.file(std::string("TAVLIN4_TEMP/") + name)))
+            << name;
+    EXPECT_EQ(documents.read("TAVLIN4_TEMP/LOG_NEW0.txt"), "log");
+    EXPECT_EQ(documents.read("temp.txt"), "not a working file");
+    EXPECT_EQ(t.settings->read("MainLeft", ""), "100");
+}
+
+TEST(MainWindowFiles, UnloadWithoutWorkingFilesStillStoresThePlace) {
+    test::TempDir documents;
+    test::TestApp t(platform::Folders{documents.path() + "/missing", "", ""});
+    auto& m = t.app.frmMain();
+    m.Top = 555;
+    EXPECT_TRUE(m.Unload());
+    EXPECT_EQ(t.settings->read("MainTop", ""), "555");
 }
 
 TEST(MainWindowHost, AnAppWithoutAHostGetsTheTestHost) {
