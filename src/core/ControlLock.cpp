@@ -29,9 +29,10 @@ std::array<forms::Control*, 19> lockedControls(ui::frmMain& frm) {
 }
 
 bool extendProgramAllowed(std::string_view PGM_TYPE) {
-    // The one-time-programmable families have no single-area work. "5X_28" and "5X_18" are
-    // spelt so in the program this follows and match no key: PIC16C5x parts ("5X28", "5X18")
-    // get the button back after an operation, as users of it know.
+    // The one-time-programmable families have no single-area work. "5X_28" and "5X_18" match
+    // no key (the keys are "5X28" and "5X18"); the list stays as it has always been, so
+    // PIC16C5x parts get the button back after an operation. Every write from that window is
+    // the user's own click, so nothing is at stake.
     constexpr std::string_view withoutExtend[] = {"5X_28", "5X_18",  "12C5",   "12C6",
                                                   "EPROM", "EPROM2", "18C_00", "18C_01"};
     return std::find(std::begin(withoutExtend), std::end(withoutExtend), PGM_TYPE) ==
