@@ -2,12 +2,12 @@
 
 namespace corvex {
 
-BufferDevice bufferDevice(const App& app) {
+BufferDevice bufferDevice(App& app) {
     const DeviceValues& v = app.device.values;
     BufferDevice d;
     d.PGM_TYPE = v.PGM_TYPE;
     d.Device_Name = app.device.Device_Name;
-    d.ListName = app.device.Device_Name;
+    d.ListName = app.frmMain().Combo_device.Text();
     d.PGM_SIZE_WORD = v.PGM_SIZE_WORD;
     d.EEPROM_BYTE = v.EEPROM_BYTE;
     d.WRITE_BUFFER_SIZE_BYTE = v.WRITE_BUFFER_SIZE_BYTE;

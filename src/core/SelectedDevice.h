@@ -6,7 +6,7 @@
 
 namespace corvex {
 
-BufferDevice bufferDevice(const App& app);
+BufferDevice bufferDevice(App& app);
 ConfigWordsView configWords(App& app);
 
 } // namespace corvex

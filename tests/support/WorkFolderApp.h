@@ -1,0 +1,23 @@
+#pragma once
+// An App whose documents folder is a fresh temporary folder holding the work folder, for tests
+// of what the program writes there.
+
+#include "core/App.h"
+#include "support/TempDir.h"
+
+#include <memory>
+
+namespace corvex::test {
+
+class WorkFolderApp {
+public:
+    WorkFolderApp();
+
+    TempDir documents;
+    std::unique_ptr<App> app;
+
+    // The bytes of a file in the work folder; empty when it cannot be read.
+    std::string workFile(std::string_view name) const;
+};
+
+} // namespace corvex::test
