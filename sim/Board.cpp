@@ -269,7 +269,7 @@ void Board::sendPortion() {
 
 void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
     Exchange ex(*this);
-    if (stream->index == stream->spec.items) {
+    if (stream->index == stream->shape.items) {
         if (stream->done)
             stream->done(ex);
         else
@@ -282,8 +282,8 @@ void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
         emit(abort->fault.bytes);
         return;
     }
-    emit(stream->spec.request);
-    read(stream->spec.itemSize, [this, stream](Exchange& ex, std::span<const std::uint8_t> item) {
+    emit(stream->shape.request);
+    read(stream->shape.itemSize, [this, stream](Exchange& ex, std::span<const std::uint8_t> item) {
         std::optional<Bytes> report = stream->onItem(ex, stream->index, item);
         ArmedFault* failure = fault(FaultKind::FailureMark);
         if (!report && failure && failure->fault.at == stream->index) {
@@ -295,7 +295,7 @@ void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
             return;
         }
         ++stream->index;
-        ex.work(stream->spec.itemTime);
+        ex.work(stream->shape.itemTime);
         streamStep(stream);
     });
 }

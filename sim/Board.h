@@ -96,7 +96,7 @@ private:
         bool fired = false;
     };
     struct StreamState {
-        Stream spec;
+        Stream shape;
         ItemHandler onItem;
         Then done;
         std::size_t index;

@@ -1,7 +1,7 @@
 #pragma once
 // The board's commands, keyed by their full letter sequence ("?", "mD", "rsc", "Xrsp").
 // Power-mode letters are commands of their own, so "n" followed by "rsc" is two exchanges and
-// the PIC18 exchanges that start with "X" without a mode letter need nothing special.
+// the PIC18 exchanges that start with "X" without a mode letter need no extra handling.
 
 #include <functional>
 #include <map>

@@ -55,9 +55,9 @@ void Exchange::reply(Bytes data, Ack ack, Then then) {
     board_.reply(std::move(data), ack, std::move(then));
 }
 
-void Exchange::stream(Stream spec, ItemHandler onItem, Then done) {
+void Exchange::stream(Stream shape, ItemHandler onItem, Then done) {
     auto state = std::make_shared<Board::StreamState>(
-        Board::StreamState{std::move(spec), std::move(onItem), std::move(done), 0});
+        Board::StreamState{std::move(shape), std::move(onItem), std::move(done), 0});
     board_.streamStep(state);
 }
 

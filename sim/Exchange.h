@@ -76,7 +76,7 @@ public:
     // given, runs after the end mark has been sent.
     void reply(Bytes data, Ack ack, Then then = {});
     // A request-paced write stream. done, if given, replaces the final end mark.
-    void stream(Stream spec, ItemHandler onItem, Then done = {});
+    void stream(Stream shape, ItemHandler onItem, Then done = {});
 
 private:
     Board& board_;

@@ -29,15 +29,15 @@ std::string usage() {
            "  --byte-us N            wire time per byte in microseconds (default 0)\n"
            "  --silent               the board never answers\n"
            "  --disconnect-after N   the board vanishes after sending N bytes\n"
-           "  --fault SPEC           a fault that strikes once, SPEC being\n"
+           "  --fault FAULT          a fault that strikes once, FAULT being\n"
            "                         KIND[:COMMAND[:AT[:HEXBYTES]]] with KIND one of silence,\n"
            "                         no-end-mark, wrong-end-mark, garbage, truncate, abort,\n"
            "                         failure, disconnect (e.g. wrong-end-mark:rsc::23)\n"
-           "  --fault-always SPEC    the same, striking every time\n"
+           "  --fault-always FAULT   the same, striking every time\n"
            "  --transcript FILE      write every byte with its time to FILE on exit\n";
 }
 
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -58,12 +58,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                            arg == "--disconnect-after" || arg == "--fault" ||
                            arg == "--fault-always";
         if (!known) {
-            error = "unknown option " + arg;
-            return std::nullopt;
+            return {std::nullopt, "unknown option " + arg};
         }
         if (i + 1 >= args.size()) {
-            error = arg + " needs a value";
-            return std::nullopt;
+            return {std::nullopt, arg + " needs a value"};
         }
         const std::string& value = args[++i];
         if (arg == "--identity") {
@@ -73,8 +71,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--fault" || arg == "--fault-always") {
             auto fault = parseFault(value, arg == "--fault-always");
             if (!fault) {
-                error = "bad fault " + value;
-                return std::nullopt;
+                return {std::nullopt, "bad fault " + value};
             }
             options.faults.push_back(std::move(*fault));
         } else if (arg == "--chip") {
@@ -83,14 +80,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             } else if (auto model = findChipModel(value)) {
                 options.board.chip = std::move(*model);
             } else {
-                error = "unknown chip " + value + " (see --list-chips)";
-                return std::nullopt;
+                return {std::nullopt, "unknown chip " + value + ", see --list-chips"};
             }
         } else {
             const auto n = number(value);
             if (!n || (arg == "--disconnect-after" && *n == 0)) {
-                error = "bad value for " + arg + ": " + value;
-                return std::nullopt;
+                return {std::nullopt, "bad value for " + arg + ": " + value};
             }
             if (arg == "--latency-us")
                 options.board.timing.replyLatency = Micros(*n);
@@ -100,7 +95,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 options.faults.push_back(Fault::disconnectAfter(static_cast<std::size_t>(*n)));
         }
     }
-    return options;
+    return {std::move(options), {}};
 }
 
 } // namespace corvex::sim::boardsim

@@ -17,9 +17,14 @@ struct Options {
     bool help = false;
 };
 
-// Parses the arguments after the program name; on a mistake returns nullopt and says why in
-// error.
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+// The options, or why the arguments could not be read.
+struct ParsedOptions {
+    std::optional<Options> options;
+    std::string error;
+};
+
+// Reads the arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 std::string usage();
 

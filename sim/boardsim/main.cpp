@@ -10,11 +10,10 @@
 using namespace corvex::sim;
 
 int main(int argc, char** argv) {
-    std::string error;
-    const auto options =
-        boardsim::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto parsed = boardsim::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const auto& options = parsed.options;
     if (!options) {
-        std::cerr << "boardsim: " << error << "\n" << boardsim::usage();
+        std::cerr << "boardsim: " << parsed.error << ", see --help\n";
         return 2;
     }
     if (options->help) {

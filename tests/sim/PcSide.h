@@ -1,6 +1,6 @@
 #pragma once
 // The PC's side of the wire for the board tests, on a virtual clock: letters one by one with
-// their pauses, data writes in one piece, and waits that move time to the board's next byte.
+// their pauses, data writes all at once, and waits that move time to the board's next byte.
 
 #include "sim/Board.h"
 
