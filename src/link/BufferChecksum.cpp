@@ -1,5 +1,6 @@
 #include "link/BufferChecksum.h"
 
+#include "core/App.h"
 #include "core/ByteSplit.h"
 #include "core/HexDigits.h"
 
@@ -27,6 +28,10 @@ std::string CheckSUM_Calc(std::span<const std::uint8_t> PGM_Buffer, std::int32_t
     return upperHex(sum, 4);
 }
 
+std::string CheckSUM_Calc(App& app) {
+    return CheckSUM_Calc(app.buffers.PGM_Buffer, app.device.values.PGM_SIZE_WORD);
+}
+
 std::string Hex_CheckSum(std::string_view record) {
     unsigned sum = 0;
     // Pairs start after the ":"; a last lone digit is the high digit of a byte.
@@ -46,6 +51,10 @@ WordCount PGM_Size_Split(std::int32_t PGM_SIZE_WORD) {
         count.Word_Count_Lo = (*bytes)[1];
     }
     return count;
+}
+
+WordCount PGM_Size_Split(App& app) {
+    return PGM_Size_Split(app.device.values.PGM_SIZE_WORD);
 }
 
 } // namespace corvex::Mod_MCU

@@ -8,12 +8,18 @@
 #include <string>
 #include <string_view>
 
+namespace corvex {
+class App;
+}
+
 namespace corvex::Mod_MCU {
 
 // The 16-bit sum of the big-endian word pairs of the first PGM_SIZE_WORD words of the
 // program buffer, as exactly four upper-case hex digits. Words beyond the buffer are not
 // counted.
 std::string CheckSUM_Calc(std::span<const std::uint8_t> PGM_Buffer, std::int32_t PGM_SIZE_WORD);
+// The same for the program buffer and the selected device of app, for LblCheckSUM.
+std::string CheckSUM_Calc(App& app);
 
 // The record line (":" and pairs of hex digits, either letter case) with its two-digit
 // checksum appended: the two's complement of the byte sum. A character that is no hex digit
@@ -30,5 +36,7 @@ struct WordCount {
 // The count for PGM_SIZE_WORD words. A size beyond 16 bits leaves both bytes 0 (the families
 // that send it have smaller memories).
 WordCount PGM_Size_Split(std::int32_t PGM_SIZE_WORD);
+// The same for the selected device of app.
+WordCount PGM_Size_Split(App& app);
 
 } // namespace corvex::Mod_MCU
