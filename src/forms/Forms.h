@@ -10,6 +10,10 @@
 //   tab page when the container is a TabControl). Left/Top/Width/Height are twips within the
 //   container (15 twips = 1 pixel at 96 dpi). Colours are VB values &HBBGGRR or system colours
 //   (Color.h). FontName is the original's font name; the renderer maps it to an installed one.
+// - Positions within a Frame or TabControl count from its outer top-left corner (caption and
+//   tab row included), as the original lays them out.
+// - The shown words: Caption for Label, CommandButton, CheckBox, OptionButton, Frame, MenuItem
+//   and Form; Text for TextBox, ComboBox, RichTextBox and (the current cell) FlexGrid.
 // - Captions use "&" for the access key ("&&" is a literal "&"), as Qt does.
 // - Visible is the control's own flag; shownOnScreen() adds its containers and its form, and a
 //   control on a TabControl shows only while that control's Tab is its containerTab().

@@ -85,6 +85,8 @@ public:
 
     // Stores a value and tells no one: for a control that tells its observers itself.
     void store(T value) { value_ = std::move(value); }
+    // The value to change in place, telling no one (a long text appended to piece by piece).
+    T& stored() { return value_; }
 
     void reset() override { assign(initial_); }
 

@@ -143,12 +143,21 @@ void RichTextBox::insert(const std::string& text) {
     const int start = SelStart();
     const int removed = SelLength();
     const int inserted = countCharacters(text);
-    const auto from = byteOffset(Text(), start);
-    const auto to = byteOffset(Text(), start + removed);
-    std::string updated = Text();
-    updated.replace(from, to - from, text);
-    Text.store(std::move(updated));
-    runs_ = replaceRuns(runs_, start, removed, inserted, SelColor());
+    if (start == characters_ && removed == 0) {
+        // Appending, as the views do line by line: no search through the text or the runs.
+        Text.stored() += text;
+        if (inserted > 0 && !runs_.empty() && runs_.back().color == SelColor())
+            runs_.back().length += inserted;
+        else if (inserted > 0)
+            runs_.push_back({start, inserted, SelColor()});
+    } else {
+        const auto from = byteOffset(Text(), start);
+        const auto to = byteOffset(Text(), start + removed);
+        std::string updated = Text();
+        updated.replace(from, to - from, text);
+        Text.store(std::move(updated));
+        runs_ = replaceRuns(runs_, start, removed, inserted, SelColor());
+    }
     characters_ += inserted - removed;
     lastEdit_ = {start, removed, text, SelColor()};
     SelStart.store(start + inserted);

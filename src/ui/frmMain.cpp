@@ -51,6 +51,11 @@ void frmMain::connectEvents() {
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
 }
 
+std::string frmMain::versionCaption(int major, int minor, int revision) {
+    return "tavlin6.exe : Ver " + std::to_string(major) + "." + std::to_string(minor) + "." +
+           std::to_string(revision);
+}
+
 std::string frmMain::workFolder() const {
     const std::string& documents = app_.folders().documents;
     return documents.empty() ? std::string() : documents + "/TAVLIN4_TEMP/";
@@ -63,9 +68,8 @@ void frmMain::Form_Load() {
     host().DoEvents();
     Label_back.Width = Width - 120;
     host().DoEvents();
-    Lbl_PcVersion.Caption = "tavlin6.exe : Ver " + std::to_string(ProgramVersion::Major) + "." +
-                            std::to_string(ProgramVersion::Minor) + "." +
-                            std::to_string(ProgramVersion::Revision);
+    Lbl_PcVersion.Caption =
+        versionCaption(ProgramVersion::Major, ProgramVersion::Minor, ProgramVersion::Revision);
     Text1.each([](int, forms::TextBox& t) { t.Visible = false; });
     Label12.each([](int, forms::Label& l) { l.Visible = false; });
     Command4.Visible = false;

@@ -226,6 +226,9 @@ public:
     void Form_Load();
     void Form_Unload(int& cancel);
 
+    // The caption of Lbl_PcVersion for a program version.
+    static std::string versionCaption(int major, int minor, int revision);
+
     // The folder of the working files (temp.txt, the buffer view files ...), with a final
     // "/"; empty when the documents folder is unknown.
     std::string workFolder() const;

@@ -42,6 +42,20 @@ TEST_F(RichText, InsertionsOfOneColourMergeIntoOneRun) {
     EXPECT_EQ(rich.runs(), (std::vector<TextRun>{{0, 4, vbBlue}}));
 }
 
+TEST_F(RichText, InsertingBeforeTheEndShiftsTheRunsAfterIt) {
+    rich.SelColor = vbBlack;
+    rich.SelText = "0000 0000\n";
+    rich.SelStart = 5;
+    rich.SelColor = vbRed;
+    rich.SelText = "**";
+    EXPECT_EQ(rich.Text(), "0000 **0000\n");
+    EXPECT_EQ(rich.runs(), (std::vector<TextRun>{{0, 5, vbBlack}, {5, 2, vbRed}, {7, 5, vbBlack}}));
+    rich.SelStart = rich.length();
+    rich.SelColor = vbBlack;
+    rich.SelText = "end";
+    EXPECT_EQ(rich.runs().back(), (TextRun{7, 8, vbBlack}));
+}
+
 TEST_F(RichText, SelTextReplacesTheSelection) {
     rich.Text = "0123456789";
     rich.SelStart = 2;

@@ -363,6 +363,7 @@ TEST_F(MainWindow, LoadsAtTheDefaultPlaceWithoutSettings) {
     EXPECT_EQ(m.Label_back.Width(), 10710 - 120);
     EXPECT_EQ(m.Caption(), "Corvex Writer");
     EXPECT_EQ(m.Lbl_PcVersion.Caption(), "tavlin6.exe : Ver 0.1.0");
+    EXPECT_EQ(frmMain::versionCaption(6, 76, 1), "tavlin6.exe : Ver 6.76.1");
     EXPECT_FALSE(m.Visible());
 }
 
