@@ -4,7 +4,6 @@
 #include "core/Families.h"
 #include "core/HexDigits.h"
 #include "core/SelectedDevice.h"
-#include "core/WorkFolder.h"
 #include "link/BufferChecksum.h"
 
 #include <algorithm>
@@ -16,10 +15,11 @@ namespace corvex::Module1 {
 namespace {
 
 // Writes the view file and shows its text in box. A view file that cannot be written (a full
-// disk) does not stop the view: the box shows the text all the same.
+// disk, no work folder) does not stop the view: the box shows the text all the same.
 void show(App& app, forms::RichTextBox& box, const std::string& fileName, const std::string& text) {
-    {
-        std::ofstream file(Work_Folder(app) + fileName, std::ios::binary | std::ios::trunc);
+    const std::string folder = app.frmMain().workFolder();
+    if (!folder.empty()) {
+        std::ofstream file(folder + fileName, std::ios::binary | std::ios::trunc);
         file << text;
     }
     box.Text = text;

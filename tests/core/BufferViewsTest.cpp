@@ -1,6 +1,5 @@
 #include "core/BufferViews.h"
 #include "core/BufferClear.h"
-#include "core/WorkFolder.h"
 
 #include "support/WorkFolderApp.h"
 
@@ -28,10 +27,6 @@ struct Views : ::testing::Test {
 };
 
 } // namespace
-
-TEST_F(Views, WorkFolderIsBelowTheDocumentsFolder) {
-    EXPECT_EQ(Work_Folder(app), work.documents.path() + "/TAVLIN4_TEMP/");
-}
 
 TEST_F(Views, ProgramViewFileAndBox) {
     select("FLASH4", "PIC16F84A", 1024, 64);
