@@ -80,7 +80,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             } else if (auto model = findChipModel(value)) {
                 options.board.chip = std::move(*model);
             } else {
-                return {std::nullopt, "unknown chip " + value + ", see --list-chips"};
+                return {std::nullopt, "unknown chip " + value};
             }
         } else {
             const auto n = number(value);
