@@ -267,8 +267,9 @@ def pic18_words(chip):
             byte = bytes_by_address.get(address)
             if byte is None:
                 continue
-            mask |= (int(byte["mask"], 16) & 0xFF) << shift
+            # Bits without an option that read as one when erased take part like the others.
             erased |= (int(byte["default"], 16) & 0xFF) << shift
+            mask |= ((int(byte["mask"], 16) | int(byte["default"], 16)) & 0xFF) << shift
             for directive in byte["directives"]:
                 options.append((directive["name"], (option_mask(directive) & 0xFF) << shift,
                                 list(settings(directive, shift))))
@@ -313,6 +314,14 @@ def check_words(name, words, width):
 
 
 # ---------------------------------------------------------------- sections
+
+def with_erased_value(choices, erased):
+    """An erased chip must show a setting: gputils leaves a few erased values unnamed (PIC18F1220
+    OSC 1111, BORV 11); they are offered under their raw value."""
+    if all(value != erased for _, value in choices):
+        choices = choices + [(f"ERASED({hex4(erased)})", erased)]
+    return choices
+
 
 def hex4(value):
     return f"0x{value:04X}"
@@ -393,9 +402,9 @@ def section(device, chip):
                         f"{hex4(width)}")
 
     check_words(name, words, 0xFFFF if pic18 else WORD_WIDTH[chip["class"]])
-    for number, _, _, _, options in words:
+    for number, erased, _, zero, options in words:
         for option, mask, choices in options:
-            for setting, value in choices:
+            for setting, value in with_erased_value(choices, erased & ~zero & mask):
                 rows.append(f"CFG{number} {option} {setting} {hex4(mask)} {hex4(value)}")
     return ["#BEGIN", name] + rows + ["#END"]
 
