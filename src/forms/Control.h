@@ -37,6 +37,7 @@ enum class Kind {
     PictureBox,
     Shape,
     CommonDialog,
+    StatusBar,
 };
 
 class Control;

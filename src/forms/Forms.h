@@ -52,5 +52,6 @@
 #include "forms/ProgressBar.h"
 #include "forms/RichTextBox.h"
 #include "forms/Shape.h"
+#include "forms/StatusBar.h"
 #include "forms/TabControl.h"
 #include "forms/TextBox.h"

@@ -87,6 +87,10 @@ enum class Prop {
     BorderWidth,
     FillColor,
     FillStyle,
+    // Status bar.
+    Panels,
+    PanelText,  // item: panel (from 1)
+    PanelWidth, // item: panel (from 1)
     // Common dialog.
     DialogTitle,
     InitDir,

@@ -188,6 +188,29 @@ TEST_F(ControlEvents, CommonDialogSplitsItsFilter) {
                                              {"Hexファイル", "*.HEX"}, {"全てのファイル", "*.*"}}));
 }
 
+TEST_F(ControlEvents, StatusBarPanelsCountFromOne) {
+    auto& bar = form.sbStatusBar;
+    std::vector<int> heard;
+    bar.observe([&](Control&, Prop p, int item) {
+        if (p == Prop::PanelText)
+            heard.push_back(item);
+    });
+    bar.Panels(1).Text = "fill";
+    bar.Panels(3).Text = "0x0010";
+    bar.Panels(0).Text = "none";
+    bar.Panels(4).Text = "none";
+    bar.Panels(2).Width = 1200;
+    EXPECT_EQ(bar.Panels(1).Text(), "fill");
+    EXPECT_EQ(bar.panelText(3), "0x0010");
+    EXPECT_EQ(bar.panelText(4), "");
+    EXPECT_EQ(bar.panelWidth(2), 1200);
+    EXPECT_EQ(heard, (std::vector<int>{1, 3}));
+    bar.PanelCount = 0;
+    EXPECT_EQ(bar.PanelCount(), 3);
+    bar.PanelCount = 1;
+    EXPECT_EQ(bar.panelText(3), "");
+}
+
 TEST(Colors, VbColourValuesHoldBlueGreenRed) {
     EXPECT_EQ(RGB(255, 224, 192), 0xC0E0FFu);
     EXPECT_EQ(redOf(0xC0E0FF), 255);

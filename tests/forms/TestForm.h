@@ -49,6 +49,7 @@ public:
     PictureBox Picture{*this, "Picture"};
     Shape Shape1{*this, "Shape1"};
     CommonDialog Dialog{*this, "Dialog"};
+    StatusBar sbStatusBar{*this, "sbStatusBar"};
     MenuItem mnuFile{*this, "mnuFile"};
     MenuItem mnuOpen{*this, "mnuOpen"};
     MenuItem mnuBar{*this, "mnuBar"};
@@ -69,6 +70,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             Option_x.add(i).setContainer(Frame1);
         Tabs.Tabs = 3;
+        sbStatusBar.PanelCount = 3;
         mnuFile.Caption = "&File";
         mnuOpen.Caption = "&Open";
         mnuOpen.setContainer(mnuFile);
