@@ -171,6 +171,25 @@ bool Chip::program(std::uint32_t address, std::uint16_t value) {
     return cell == (value & mask_);
 }
 
+Bytes Chip::dump(std::uint32_t start, std::uint32_t count) const {
+    Bytes out;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint16_t cell = read(start + i);
+        if (model_.core == Core::Pic18)
+            out.push_back(static_cast<std::uint8_t>(cell));
+        else
+            appendWord(out, cell);
+    }
+    return out;
+}
+
+std::uint16_t Chip::andOf(std::uint32_t start, std::uint32_t count) const {
+    std::uint16_t all = mask_;
+    for (std::uint32_t i = 0; i < count; ++i)
+        all &= read(start + i);
+    return all;
+}
+
 std::uint8_t Chip::readEeprom(std::uint32_t index) const {
     if (!present())
         return static_cast<std::uint8_t>(model_.floating);

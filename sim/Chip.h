@@ -51,6 +51,12 @@ public:
     // memory and for an empty socket.
     bool program(std::uint32_t address, std::uint16_t value);
 
+    // count cells from start as the board sends them: high byte first on the 12- and 14-bit
+    // cores, one byte a cell on the PIC18.
+    Bytes dump(std::uint32_t start, std::uint32_t count) const;
+    // The AND of count cells from start, as the board's blank checks report it.
+    std::uint16_t andOf(std::uint32_t start, std::uint32_t count) const;
+
     std::uint32_t eepromSize() const { return static_cast<std::uint32_t>(eeprom_.size()); }
     std::uint8_t readEeprom(std::uint32_t index) const;
     // A data EEPROM write erases the location itself first; refused when protected.

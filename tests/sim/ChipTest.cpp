@@ -183,6 +183,20 @@ TEST(ChipTest, UnmappedAddressesReadErasedAndRefuseWrites) {
     EXPECT_FALSE(chip.program(0x2004, 0)) << "reserved";
 }
 
+TEST(ChipTest, DumpsCellsAsTheBoardSendsThem) {
+    Chip midrange = known("PIC16F84A");
+    midrange.program(1, 0x2805);
+    EXPECT_EQ(midrange.dump(0, 3), (Bytes{0x3F, 0xFF, 0x28, 0x05, 0x3F, 0xFF}));
+    EXPECT_EQ(midrange.andOf(0, 3), 0x2805);
+    EXPECT_EQ(midrange.andOf(2, 1022), 0x3FFF);
+    EXPECT_EQ(midrange.dump(0x2006, 1), (Bytes{0x05, 0x60}));
+
+    Chip pic18 = known("PIC18F452");
+    pic18.program(1, 0xEF);
+    EXPECT_EQ(pic18.dump(0, 3), (Bytes{0xFF, 0xEF, 0xFF}));
+    EXPECT_EQ(pic18.andOf(0, 4), 0xEF);
+}
+
 TEST(ChipTest, KnownModelsHaveUniqueNames) {
     const auto models = knownChipModels();
     for (std::size_t i = 0; i < models.size(); ++i)
