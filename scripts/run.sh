@@ -1,27 +1,35 @@
 #!/bin/bash
-# Starts the program from the build tree with COM1 on the emulated board (boardsim on a
-# pseudo-terminal). Set CORVEX_COM1 yourself (for example to /dev/ttyUSB0) to use a real board
-# instead; BOARDSIM_ARGS passes options to boardsim (see boardsim --help).
+# Starts the program from the build tree. With CORVEX_SIMULATOR=1 it first starts the emulated
+# board (boardsim, options from BOARDSIM_ARGS) on a pseudo-terminal, points COM1 at it, and
+# stops the board when the program ends.
 set -euo pipefail
 build="${1:-build}"
 program="$build/src/app/corvex-writer"
-if [ -n "${CORVEX_COM1:-}" ]; then
+boardsim="$build/sim/boardsim"
+
+if [ "${CORVEX_SIMULATOR:-0}" != "1" ]; then
     exec "$program"
 fi
+if [ ! -x "$boardsim" ]; then
+    echo "run: $boardsim has not been built" >&2
+    exit 1
+fi
 
-out=$(mktemp)
-# shellcheck disable=SC2086
-"$build/sim/boardsim" ${BOARDSIM_ARGS:-} >"$out" 2>/dev/null &
-sim=$!
-trap 'kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null; rm -f "$out"' EXIT
-for _ in $(seq 50); do
-    [ -s "$out" ] && break
-    sleep 0.1
-done
-path=$(head -n 1 "$out")
-if [ -z "$path" ]; then
+# boardsim prints the path of its pseudo-terminal, then serves until it is stopped.
+read -ra board_args <<<"${BOARDSIM_ARGS:-}"
+exec {board_out}< <(exec "$boardsim" "${board_args[@]}")
+board_pid=$!
+trap 'kill "$board_pid" 2>/dev/null || true; wait "$board_pid" 2>/dev/null || true' EXIT
+if ! read -r -t 5 -u "$board_out" pty || [ ! -e "$pty" ]; then
     echo "run: boardsim did not start" >&2
     exit 1
 fi
-echo "run: COM1 is the emulated board at $path"
-CORVEX_COM1="$path" "$program"
+echo "run: simulated board on $pty (COM1)"
+export CORVEX_COM1="$pty"
+# A stop of this script stops the program too; the board goes with the EXIT trap.
+"$program" &
+program_pid=$!
+trap 'kill "$program_pid" 2>/dev/null || true' INT TERM
+status=0
+wait "$program_pid" || status=$?
+exit "$status"

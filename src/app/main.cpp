@@ -1,7 +1,40 @@
 // Corvex Writer: PIC programmer for a serial programmer board.
+#include "core/App.h"
+#include "core/SystemPlatform.h"
+#include "gui/Application.h"
+#include "gui/QtHost.h"
+#include "platform/InstanceLock.h"
+
 #include <QApplication>
+
+#include <iostream>
+
+using namespace corvex;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    return 0;
+    gui::setUpApplication(application);
+
+    Platform platform = makeSystemPlatform();
+    const auto lock = platform::InstanceLock::acquire(platform.folders.runtime);
+    if (lock.state() == platform::InstanceLock::State::HeldByAnother)
+        return 0; // another copy runs: this one ends quietly
+    if (lock.state() == platform::InstanceLock::State::Failed)
+        std::cerr << "corvex-writer: " << lock.error() << "\n";
+
+    auto host = std::make_unique<gui::QtHost>("Corvex Writer");
+    gui::QtHost& qtHost = *host;
+    platform.host = std::move(host);
+    App app(std::move(platform));
+
+    // Unloading the main window ends the program, whatever other windows are open.
+    ui::frmMain& main = app.frmMain();
+    main.observe([](forms::Control& form, forms::Prop prop, int) {
+        if (prop == forms::Prop::Loaded && !static_cast<forms::Form&>(form).Loaded())
+            QCoreApplication::quit();
+    });
+    main.Show();
+    const int result = application.exec();
+    qtHost.closeAll();
+    return result;
 }

@@ -1,0 +1,23 @@
+#include "gui/Application.h"
+
+#include "gui/Fonts.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace corvex::gui {
+
+void setUpApplication(QApplication& application) {
+    QApplication::setApplicationName(QStringLiteral("corvex-writer"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(qtFont("MS UI Gothic", 9));
+    // Owned by the application: the file dialogs and standard texts stay Japanese while it runs.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace corvex::gui

@@ -1,0 +1,80 @@
+#include "gui/ButtonView.h"
+
+#include "gui/Text.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace corvex::gui {
+
+using forms::Prop;
+
+namespace {
+
+// The program's own pictures for the picture names of the windows.
+QIcon pictureIcon(const std::string& name) {
+    QStyle* style = QApplication::style();
+    if (name == "open")
+        return style->standardIcon(QStyle::SP_DialogOpenButton);
+    if (name == "save")
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    if (name == "com")
+        return style->standardIcon(QStyle::SP_DriveNetIcon);
+    return {};
+}
+
+QAbstractButton* makeButton(const forms::CommandButton& button) {
+    if (button.Picture().empty())
+        return new QPushButton;
+    auto* tool = new QToolButton;
+    tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tool->setIconSize(QSize(24, 24));
+    return tool;
+}
+
+} // namespace
+
+ButtonView::ButtonView(forms::CommandButton& button, FormWindow& window)
+    : ControlView(button, makeButton(button), window), button_(button),
+      widget_(static_cast<QAbstractButton*>(widget())) {
+    QObject::connect(widget_, &QAbstractButton::clicked, this, [this] {
+        if (!syncing())
+            button_.press();
+    });
+}
+
+bool ButtonView::update(Prop prop, int) {
+    switch (prop) {
+    case Prop::Caption:
+        widget_->setText(displayLines(button_.Caption()));
+        return true;
+    case Prop::Picture:
+        widget_->setIcon(pictureIcon(button_.Picture()));
+        return true;
+    case Prop::Style:
+    case Prop::BackColor:
+        applyColors();
+        if (button_.Style() != forms::vbButtonGraphical) {
+            // Only a graphical button shows its BackColor, as in the original.
+            QPalette palette = widget_->palette();
+            palette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
+            widget_->setPalette(palette);
+        }
+        return true;
+    case Prop::Default:
+        if (auto* push = qobject_cast<QPushButton*>(widget_))
+            push->setDefault(button_.Default());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ButtonView::refreshKind() {
+    for (Prop prop : {Prop::Caption, Prop::Picture, Prop::Style, Prop::Default})
+        update(prop, -1);
+}
+
+} // namespace corvex::gui

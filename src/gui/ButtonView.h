@@ -1,0 +1,26 @@
+#pragma once
+// A command button. A button with a picture shows the picture above its caption; a
+// graphical-style button shows its BackColor. Click comes from the widget's own click, so
+// the keyboard (Space, the "&" access key) presses it too.
+
+#include "forms/CommandButton.h"
+#include "gui/ControlView.h"
+
+#include <QAbstractButton>
+
+namespace corvex::gui {
+
+class ButtonView final : public ControlView {
+public:
+    ButtonView(forms::CommandButton& button, FormWindow& window);
+
+protected:
+    bool update(forms::Prop prop, int item) override;
+    void refreshKind() override;
+
+private:
+    forms::CommandButton& button_;
+    QAbstractButton* widget_;
+};
+
+} // namespace corvex::gui

@@ -1,0 +1,67 @@
+#include "gui/ChoiceViews.h"
+
+#include "gui/Text.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace corvex::gui {
+
+using forms::Prop;
+
+ChoiceView::ChoiceView(forms::Control& control, QAbstractButton* widget, FormWindow& window)
+    : ControlView(control, widget, window), button_(widget) {
+    QObject::connect(button_, &QAbstractButton::clicked, this, [this] {
+        if (syncing())
+            return;
+        this->control().press();
+        fromModel([this] { showValue(); });
+    });
+}
+
+bool ChoiceView::update(Prop prop, int) {
+    switch (prop) {
+    case Prop::Caption:
+        button_->setText(displayLines(control().Caption()));
+        return true;
+    case Prop::Value:
+        showValue();
+        return true;
+    case Prop::Alignment:
+        // The box on the right of its caption.
+        button_->setLayoutDirection(alignment() == forms::vbRightJustify ? Qt::RightToLeft
+                                                                         : Qt::LeftToRight);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChoiceView::refreshKind() {
+    for (Prop prop : {Prop::Caption, Prop::Value, Prop::Alignment})
+        update(prop, -1);
+}
+
+CheckBoxView::CheckBoxView(forms::CheckBox& box, FormWindow& window)
+    : ChoiceView(box, new QCheckBox, window), box_(box) {
+    static_cast<QCheckBox*>(button())->setTristate(false);
+}
+
+void CheckBoxView::showValue() {
+    auto* check = static_cast<QCheckBox*>(button());
+    check->setCheckState(box_.Value() == forms::vbChecked  ? Qt::Checked
+                         : box_.Value() == forms::vbGrayed ? Qt::PartiallyChecked
+                                                           : Qt::Unchecked);
+}
+
+OptionButtonView::OptionButtonView(forms::OptionButton& option, FormWindow& window)
+    : ChoiceView(option, new QRadioButton, window), option_(option) {
+    // The model clears the other options of the group itself.
+    button()->setAutoExclusive(false);
+}
+
+void OptionButtonView::showValue() {
+    button()->setChecked(option_.Value());
+}
+
+} // namespace corvex::gui

@@ -1,0 +1,272 @@
+#include "gui/FormWindow.h"
+
+#include "forms/Menu.h"
+#include "forms/TabControl.h"
+#include "gui/Colors.h"
+#include "gui/ControlView.h"
+#include "gui/MenuBinder.h"
+#include "gui/Text.h"
+#include "gui/Twips.h"
+#include "gui/Views.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace corvex::gui {
+
+using forms::Prop;
+
+namespace {
+
+// Cursors of the MousePointer values the windows use.
+Qt::CursorShape cursorShape(int pointer) {
+    switch (pointer) {
+    case forms::vbHourglass:
+        return Qt::WaitCursor;
+    case 13: // arrow and hourglass
+        return Qt::BusyCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+FormWindow::FormWindow(forms::Form& form) : form_(form), client_(new QWidget) {
+    setObjectName(qs(form.Name()));
+    setCentralWidget(client_);
+    client_->setAutoFillBackground(true);
+    build();
+    observer_ = form_.observeAll(
+        [this](forms::Control& control, Prop prop, int item) { changed(control, prop, item); });
+}
+
+FormWindow::~FormWindow() {
+    form_.unobserveAll(observer_);
+}
+
+void FormWindow::build() {
+    // Every widget first, then each into its container in the order the window declares its
+    // controls: later controls lie above earlier ones.
+    for (forms::Control* control : form_.controls())
+        if (auto view = makeView(*control, *this))
+            views_[control] = std::move(view);
+    for (forms::Control* control : form_.controls()) {
+        ControlView* v = view(*control);
+        if (v == nullptr)
+            continue;
+        ControlView* container = control->Container() ? view(*control->Container()) : nullptr;
+        v->widget()->setParent(container != nullptr ? container->childArea() : client_);
+        v->widget()->setObjectName(qs(control->displayName()));
+        v->refresh();
+    }
+    menus_ = std::make_unique<MenuBinder>(form_, *menuBar());
+    menuBar()->setVisible(!form_.menuBar().empty());
+    for (Prop prop : {Prop::Caption, Prop::BackColor, Prop::Enabled, Prop::MousePointer})
+        formChanged(prop);
+    applyBorder();
+    placeWindow();
+}
+
+ControlView* FormWindow::view(const forms::Control& control) const {
+    auto it = views_.find(&control);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+QWidget* FormWindow::widgetOf(const forms::Control& control) const {
+    ControlView* v = view(control);
+    return v != nullptr ? v->widget() : nullptr;
+}
+
+QAction* FormWindow::actionOf(const forms::Control& menuItem) const {
+    if (menuItem.kind() != forms::Kind::Menu)
+        return nullptr;
+    return menus_->action(static_cast<const forms::MenuItem&>(menuItem));
+}
+
+bool FormWindow::tabShown(const forms::Control& tabControl, int tab) const {
+    return tab < 0 || static_cast<const forms::TabControl&>(tabControl).Tab() == tab;
+}
+
+void FormWindow::pageChanged(const forms::Control& tabControl) {
+    for (const auto& [control, v] : views_)
+        if (control->Container() == &tabControl)
+            v->updateVisibility();
+}
+
+QPalette FormWindow::basePalette() const {
+    return QApplication::palette();
+}
+
+void FormWindow::focus(const forms::Control& control) {
+    if (QWidget* widget = widgetOf(control))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::changed(forms::Control& control, Prop prop, int item) {
+    if (&control == &form_) {
+        formChanged(prop);
+        return;
+    }
+    if (control.kind() == forms::Kind::Menu) {
+        menus_->changed(static_cast<forms::MenuItem&>(control), prop);
+        return;
+    }
+    ControlView* v = view(control);
+    if (v == nullptr)
+        return;
+    if (prop == Prop::Container) {
+        ControlView* container = control.Container() ? view(*control.Container()) : nullptr;
+        v->widget()->setParent(container != nullptr ? container->childArea() : client_);
+        v->refresh();
+        return;
+    }
+    v->changed(prop, item);
+}
+
+void FormWindow::formChanged(Prop prop) {
+    switch (prop) {
+    case Prop::Caption:
+        setWindowTitle(qs(form_.Caption()));
+        break;
+    case Prop::Visible:
+        // Showing is the host's (Show, Show vbModal); hiding and unloading end here.
+        if (!form_.Visible())
+            hide();
+        break;
+    case Prop::Enabled:
+        setEnabled(form_.Enabled());
+        break;
+    case Prop::MousePointer:
+        if (form_.MousePointer() == forms::vbDefault)
+            unsetCursor();
+        else
+            setCursor(cursorShape(form_.MousePointer()));
+        break;
+    case Prop::BackColor: {
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, qtColor(form_.BackColor(), basePalette()));
+        client_->setPalette(palette);
+        break;
+    }
+    case Prop::Left:
+    case Prop::Top:
+    case Prop::Width:
+    case Prop::Height:
+        placeWindow();
+        break;
+    case Prop::WindowState:
+        if (form_.WindowState() == forms::vbMinimized)
+            showMinimized();
+        else if (form_.WindowState() == forms::vbMaximized)
+            showMaximized();
+        else if (isVisible())
+            showNormal();
+        break;
+    case Prop::BorderStyle:
+    case Prop::ControlBox:
+    case Prop::MinButton:
+    case Prop::MaxButton:
+        applyBorder();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormWindow::applyBorder() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const int border = form_.BorderStyle();
+    if (border == 0)
+        flags |= Qt::FramelessWindowHint;
+    if (form_.ControlBox()) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form_.MinButton() && border != 3)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (form_.MaxButton() && border == 2)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        show();
+    placeWindow();
+}
+
+QSize FormWindow::clientSize() const {
+    // The form's inner height holds the original's menu bar; Qt's menu bar is added above.
+    const int menu = form_.menuBar().empty() ? 0 : menuTwips;
+    return {px(form_.ScaleWidth()), px(form_.ScaleHeight() - menu)};
+}
+
+int FormWindow::menuHeight() const {
+    return form_.menuBar().empty() ? 0 : menuBar()->sizeHint().height();
+}
+
+void FormWindow::placeWindow() {
+    placing_ = true;
+    const QSize client = clientSize();
+    const QSize size(client.width(), client.height() + menuHeight());
+    if (form_.BorderStyle() == 2) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+    move(px(form_.Left()), px(form_.Top()));
+    placing_ = false;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The close box is the user's Unload; a window still loaded afterwards refused it.
+    if (form_.Loaded() && !form_.close()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placing_ || !isVisible())
+        return;
+    const QPoint at = frameGeometry().topLeft();
+    if (px(form_.Left()) != at.x())
+        form_.Left = twips(at.x());
+    if (px(form_.Top()) != at.y())
+        form_.Top = twips(at.y());
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (placing_ || !isVisible())
+        return;
+    const QSize client = clientSize();
+    if (client.width() != width())
+        form_.Width = form_.Width() + twips(width() - client.width());
+    if (client.height() + menuHeight() != height())
+        form_.Height = form_.Height() + twips(height() - client.height() - menuHeight());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const int state = isMinimized()   ? forms::vbMinimized
+                          : isMaximized() ? forms::vbMaximized
+                                          : forms::vbNormal;
+        if (form_.WindowState() != state)
+            form_.WindowState = state;
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        form_.activated();
+    }
+}
+
+} // namespace corvex::gui

@@ -1,0 +1,70 @@
+#pragma once
+// The Qt window of one form: a main window with the form's menu bar and a client area that
+// holds one widget per control at its place in twips. It follows every change of the form
+// and its controls (Form::observeAll) and writes the user's actions back: moves and resizes
+// of the window, minimising, the close box (Unload, which may refuse), focus, clicks, typing.
+//
+// The window lives as long as its form stays with the host; it must go before the form does.
+
+#include "forms/Form.h"
+
+#include <QMainWindow>
+#include <QPalette>
+
+#include <map>
+#include <memory>
+
+namespace corvex::gui {
+
+class ControlView;
+class MenuBinder;
+
+class FormWindow final : public QMainWindow {
+public:
+    explicit FormWindow(forms::Form& form);
+    ~FormWindow() override;
+
+    forms::Form& form() const { return form_; }
+    // The widget of a control; nullptr for controls without one (menus, the file dialog).
+    QWidget* widgetOf(const forms::Control& control) const;
+    QAction* actionOf(const forms::Control& menuItem) const;
+    QWidget* client() const { return client_; }
+    // The size of the client area (below the menu bar) the form's size gives, in pixels.
+    QSize clientSize() const;
+
+    // Height of the original's menu bar, which the form's size includes.
+    static constexpr int menuTwips = 285;
+
+    // Whether page tab of a tab control is the one shown.
+    bool tabShown(const forms::Control& tabControl, int tab) const;
+    // The current page of a tab control changed: show the controls of that page only.
+    void pageChanged(const forms::Control& tabControl);
+    // The desktop's colours, from which the controls' system colours come.
+    QPalette basePalette() const;
+    // The program moved the focus to control.
+    void focus(const forms::Control& control);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build();
+    void changed(forms::Control& control, forms::Prop prop, int item);
+    void formChanged(forms::Prop prop);
+    void placeWindow();
+    int menuHeight() const;
+    void applyBorder();
+    ControlView* view(const forms::Control& control) const;
+
+    forms::Form& form_;
+    QWidget* client_;
+    std::unique_ptr<MenuBinder> menus_;
+    std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
+    int observer_ = 0;
+    bool placing_ = false; // the window is being placed from the model
+};
+
+} // namespace corvex::gui

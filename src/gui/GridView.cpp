@@ -1,0 +1,179 @@
+#include "gui/GridView.h"
+
+#include "gui/Colors.h"
+#include "gui/Text.h"
+#include "gui/Twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace corvex::gui {
+
+using forms::Prop;
+
+namespace {
+
+Qt::Alignment cellAlignment(int flex, bool number) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (flex == forms::flexAlignGeneral) {
+        horizontal = number ? Qt::AlignRight : Qt::AlignLeft;
+    } else if (flex >= 0 && flex <= 8) {
+        horizontal = flex / 3 == 0   ? Qt::AlignLeft
+                     : flex / 3 == 1 ? Qt::AlignHCenter
+                                     : Qt::AlignRight;
+        vertical = flex % 3 == 0   ? Qt::AlignTop
+                   : flex % 3 == 1 ? Qt::AlignVCenter
+                                   : Qt::AlignBottom;
+    }
+    return horizontal | vertical;
+}
+
+bool isNumber(const QString& text) {
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
+    : ControlView(grid, new QTableWidget, window), grid_(grid),
+      widget_(static_cast<QTableWidget*>(widget())) {
+    widget_->horizontalHeader()->hide();
+    widget_->verticalHeader()->hide();
+    widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget_->setSelectionMode(QAbstractItemView::NoSelection);
+    widget_->setWordWrap(false);
+    widget_->viewport()->installEventFilter(this);
+    QObject::connect(widget_, &QTableWidget::cellPressed, this, [this](int row, int col) {
+        if (syncing() || !grid_.usable())
+            return;
+        grid_.Row = row;
+        grid_.Col = col;
+    });
+    QObject::connect(widget_, &QTableWidget::cellClicked, this, [this](int, int) {
+        if (!syncing())
+            grid_.press();
+    });
+}
+
+void GridView::reshape() {
+    widget_->clear();
+    widget_->setRowCount(grid_.Rows());
+    widget_->setColumnCount(grid_.Cols());
+    for (int row = 0; row < grid_.Rows(); ++row) {
+        showRow(row);
+        for (int col = 0; col < grid_.Cols(); ++col)
+            showCell(row, col);
+    }
+    for (int col = 0; col < grid_.Cols(); ++col)
+        showColumn(col);
+    showCurrent();
+}
+
+void GridView::showCell(int row, int col) {
+    if (row < 0 || col < 0 || row >= widget_->rowCount() || col >= widget_->columnCount())
+        return;
+    QTableWidgetItem* item = widget_->item(row, col);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        widget_->setItem(row, col, item);
+    }
+    const QString text = displayLines(grid_.TextMatrix(row, col));
+    item->setText(text);
+    const bool fixed = row < grid_.FixedRows() || col < grid_.FixedCols();
+    const QPalette& palette = QApplication::palette();
+    const forms::Color back = grid_.cellBackColor(row, col);
+    const forms::Color fore = grid_.cellForeColor(row, col);
+    item->setBackground(back != 0 ? qtColor(back, palette)
+                        : fixed   ? palette.color(QPalette::Button)
+                                  : qtColor(grid_.BackColor(), palette));
+    item->setForeground(fore != 0 ? qtColor(fore, palette) : qtColor(grid_.ForeColor(), palette));
+    int alignment = grid_.cellAlignment(row, col);
+    if (alignment == forms::flexAlignGeneral)
+        alignment = std::as_const(grid_).ColAlignment(col);
+    item->setTextAlignment(cellAlignment(alignment, isNumber(text)));
+}
+
+void GridView::showColumn(int col) {
+    if (col >= 0 && col < widget_->columnCount())
+        widget_->setColumnWidth(col, px(std::as_const(grid_).ColWidth(col)));
+}
+
+void GridView::showRow(int row) {
+    if (row >= 0 && row < widget_->rowCount())
+        widget_->setRowHeight(
+            row, px(std::max(std::as_const(grid_).RowHeight(row), grid_.RowHeightMin())));
+}
+
+void GridView::showCurrent() {
+    if (grid_.Row() < widget_->rowCount() && grid_.Col() < widget_->columnCount())
+        widget_->setCurrentCell(grid_.Row(), grid_.Col(), QItemSelectionModel::NoUpdate);
+}
+
+bool GridView::update(Prop prop, int item) {
+    const int cols = std::max(1, grid_.Cols());
+    switch (prop) {
+    case Prop::Rows:
+    case Prop::Cols:
+    case Prop::FixedRows:
+    case Prop::FixedCols:
+    case Prop::FormatString:
+        reshape();
+        return true;
+    case Prop::TextMatrix:
+    case Prop::CellBackColor:
+    case Prop::CellForeColor:
+    case Prop::CellAlignment:
+        if (item < 0)
+            reshape();
+        else
+            showCell(item / cols, item % cols);
+        return true;
+    case Prop::ColWidth:
+        if (item < 0)
+            reshape();
+        else
+            showColumn(item);
+        return true;
+    case Prop::ColAlignment:
+        for (int row = 0; row < grid_.Rows(); ++row)
+            showCell(row, item);
+        return true;
+    case Prop::RowHeight:
+    case Prop::RowHeightMin:
+        if (item < 0)
+            for (int row = 0; row < grid_.Rows(); ++row)
+                showRow(row);
+        else
+            showRow(item);
+        return true;
+    case Prop::Row:
+    case Prop::Col:
+        showCurrent();
+        return true;
+    case Prop::TopRow:
+        if (grid_.TopRow() < widget_->rowCount())
+            widget_->scrollToItem(widget_->item(grid_.TopRow(), 0),
+                                  QAbstractItemView::PositionAtTop);
+        return true;
+    case Prop::GridLines:
+        widget_->setShowGrid(grid_.GridLines() != 0);
+        return true;
+    case Prop::BackColor:
+    case Prop::ForeColor:
+        applyColors();
+        reshape();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GridView::refreshKind() {
+    update(Prop::GridLines, -1);
+    reshape();
+}
+
+} // namespace corvex::gui

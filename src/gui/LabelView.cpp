@@ -1,0 +1,73 @@
+#include "gui/LabelView.h"
+
+#include "gui/Text.h"
+
+namespace corvex::gui {
+
+using forms::Prop;
+
+namespace {
+
+Qt::Alignment alignment(int vbAlignment, bool oneLine) {
+    const Qt::Alignment vertical = oneLine ? Qt::AlignVCenter : Qt::AlignTop;
+    switch (vbAlignment) {
+    case forms::vbRightJustify:
+        return Qt::AlignRight | vertical;
+    case forms::vbCenter:
+        return Qt::AlignHCenter | vertical;
+    default:
+        return Qt::AlignLeft | vertical;
+    }
+}
+
+} // namespace
+
+LabelView::LabelView(forms::Label& label, FormWindow& window)
+    : ControlView(label, new QLabel, window), label_(label),
+      widget_(static_cast<QLabel*>(widget())) {
+    widget_->setTextFormat(Qt::PlainText);
+}
+
+void LabelView::applyLook() {
+    // A label of one line clips what does not fit, as the original does; a taller one wraps.
+    // The CJK fonts have tall line spacing: a one-line label centres its line, so a label as
+    // low as a line of the original's font still shows the characters whole.
+    const bool oneLine = widget_->height() < 2 * widget_->font().pixelSize();
+    widget_->setWordWrap(!oneLine);
+    widget_->setAlignment(alignment(label_.Alignment(), oneLine));
+    widget_->setFrameStyle(label_.BorderStyle() != 0 ? QFrame::Panel | QFrame::Sunken
+                                                     : QFrame::NoFrame);
+    widget_->setAutoFillBackground(label_.BackStyle() != 0);
+}
+
+bool LabelView::update(Prop prop, int) {
+    switch (prop) {
+    case Prop::Caption:
+        widget_->setText(withoutAccessMarks(displayLines(label_.Caption())));
+        return true;
+    case Prop::Alignment:
+    case Prop::BorderStyle:
+    case Prop::BackStyle:
+        applyLook();
+        return true;
+    case Prop::Height:
+        updateGeometry();
+        applyLook();
+        return true;
+    case Prop::FontName:
+    case Prop::FontSize:
+    case Prop::FontBold:
+        applyFont();
+        applyLook();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LabelView::refreshKind() {
+    update(Prop::Caption, -1);
+    applyLook();
+}
+
+} // namespace corvex::gui

@@ -1,0 +1,29 @@
+#include "gui/ProgressBarView.h"
+
+#include <cmath>
+
+namespace corvex::gui {
+
+using forms::Prop;
+
+ProgressBarView::ProgressBarView(forms::ProgressBar& bar, FormWindow& window)
+    : ControlView(bar, new QProgressBar, window), bar_(bar),
+      widget_(static_cast<QProgressBar*>(widget())) {
+    widget_->setTextVisible(false);
+    widget_->setRange(0, steps);
+}
+
+bool ProgressBarView::update(Prop prop, int) {
+    if (prop != Prop::Value && prop != Prop::Min && prop != Prop::Max)
+        return false;
+    const double span = bar_.Max() - bar_.Min();
+    const double part = span > 0 ? (bar_.Value() - bar_.Min()) / span : 0.0;
+    widget_->setValue(static_cast<int>(std::lround(std::clamp(part, 0.0, 1.0) * steps)));
+    return true;
+}
+
+void ProgressBarView::refreshKind() {
+    update(Prop::Value, -1);
+}
+
+} // namespace corvex::gui

@@ -1,0 +1,129 @@
+#include "gui/QtHost.h"
+
+#include "forms/CommonDialog.h"
+#include "forms/Form.h"
+#include "gui/FileFilters.h"
+#include "gui/FormWindow.h"
+#include "gui/MessageBoxes.h"
+#include "gui/Text.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace corvex::gui {
+
+QtHost::QtHost(std::string title) : title_(std::move(title)) {}
+
+QtHost::~QtHost() {
+    closeAll();
+}
+
+void QtHost::closeAll() {
+    windows_.clear();
+}
+
+FormWindow& QtHost::window(forms::Form& form) {
+    auto& slot = windows_[&form];
+    if (!slot)
+        slot = std::make_unique<FormWindow>(form);
+    return *slot;
+}
+
+QWidget* QtHost::activeParent() const {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (const auto& [form, window] : windows_)
+        if (window->isVisible())
+            return window.get();
+    return nullptr;
+}
+
+void QtHost::DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int QtHost::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    QMessageBox box(activeParent());
+    setUpMessageBox(box, prompt, style, title.empty() ? title_ : title);
+    box.exec();
+    return messageBoxAnswer(box, style);
+}
+
+void QtHost::show(forms::Form& form) {
+    FormWindow& w = window(form);
+    const bool wasShown = w.isVisible();
+    w.setWindowModality(Qt::NonModal);
+    w.show();
+    if (wasShown) { // an open window shown again comes to the front
+        w.raise();
+        w.activateWindow();
+    }
+}
+
+void QtHost::showModal(forms::Form& form) {
+    FormWindow& w = window(form);
+    QEventLoop loop;
+    // The modal show ends when the window is hidden or unloaded, by its code or its close box.
+    const int token = form.observe([&loop](forms::Control& control, forms::Prop prop, int) {
+        auto& shown = static_cast<forms::Form&>(control);
+        if ((prop == forms::Prop::Visible || prop == forms::Prop::Loaded) &&
+            (!shown.Visible() || !shown.Loaded()))
+            loop.quit();
+    });
+    if (w.isVisible())
+        w.hide(); // modality is set on a hidden window only
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    if (form.Visible() && form.Loaded())
+        loop.exec();
+    form.unobserve(token);
+    w.setWindowModality(Qt::NonModal);
+}
+
+std::optional<std::string> QtHost::fileDialog(forms::CommonDialog& dialog,
+                                              forms::FileDialogKind kind) {
+    const bool save = kind == forms::FileDialogKind::Save;
+    QFileDialog box(activeParent());
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setWindowTitle(dialog.DialogTitle().empty()
+                           ? QString::fromUtf8(save ? "名前を付けて保存" : "ファイルを開く")
+                           : qs(dialog.DialogTitle()));
+    const QStringList filters = qtNameFilters(dialog.Filter());
+    box.setNameFilters(filters);
+    const int index = dialog.FilterIndex() - 1;
+    if (index >= 0 && index < filters.size())
+        box.selectNameFilter(filters[index]);
+    if (!dialog.DefaultExt().empty())
+        box.setDefaultSuffix(qs(dialog.DefaultExt()));
+    // The program asks about an existing file itself unless the flags leave it to the dialog.
+    box.setOption(QFileDialog::DontConfirmOverwrite,
+                  (dialog.Flags() & forms::cdlOFNOverwritePrompt) == 0);
+    const QFileInfo initial(qs(dialog.FileName()));
+    if (!dialog.InitDir().empty())
+        box.setDirectory(qs(dialog.InitDir()));
+    else if (initial.isAbsolute())
+        box.setDirectory(initial.absolutePath());
+    if (!dialog.FileName().empty())
+        box.selectFile(initial.fileName());
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return str(box.selectedFiles().constFirst());
+}
+
+void QtHost::setFocus(forms::Form& form, forms::Control& control) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end())
+        it->second->focus(control);
+}
+
+void QtHost::repaint(forms::Form& form) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end())
+        it->second->repaint();
+}
+
+} // namespace corvex::gui

@@ -1,0 +1,32 @@
+#pragma once
+// A text box (one line: QLineEdit; MultiLine: QPlainTextEdit). The user's typing writes Text
+// (raising Change); MaxLength limits typing only, never the program's own writes.
+
+#include "forms/TextBox.h"
+#include "gui/ControlView.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace corvex::gui {
+
+class TextBoxView final : public ControlView {
+public:
+    TextBoxView(forms::TextBox& box, FormWindow& window);
+
+protected:
+    bool update(forms::Prop prop, int item) override;
+    void refreshKind() override;
+
+private:
+    void typed(const QString& text);
+    void showText();
+    void showSelection();
+
+    forms::TextBox& box_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+    bool typing_ = false;
+};
+
+} // namespace corvex::gui

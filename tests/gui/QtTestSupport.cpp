@@ -1,0 +1,76 @@
+#include "gui/QtTestSupport.h"
+
+#include "gui/Application.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace corvex::gui::test {
+
+QApplication& qtApplication() {
+    // One application for the whole test program; Qt allows no second one.
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    static const bool setUp = (setUpApplication(application), true);
+    (void)setUp;
+    return application;
+}
+
+QtTestApp::QtTestApp() {
+    qtApplication();
+    Platform platform;
+    platform.clock = std::make_unique<platform::VirtualClock>();
+    platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    auto host = std::make_unique<QtHost>("Corvex Writer");
+    host_ = host.get();
+    platform.host = std::move(host);
+    app_ = std::make_unique<App>(std::move(platform));
+}
+
+QtTestApp::~QtTestApp() {
+    host_->closeAll();
+}
+
+void processEvents() {
+    QCoreApplication::processEvents();
+}
+
+void typeText(QWidget& widget, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(&widget, &release);
+    }
+}
+
+namespace {
+
+void mouse(QWidget& widget, QEvent::Type type, QPoint point) {
+    const QPointF local(point);
+    QMouseEvent event(type, local, widget.mapToGlobal(local), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+} // namespace
+
+void click(QWidget& widget, QPoint point) {
+    mouse(widget, QEvent::MouseButtonPress, point);
+    mouse(widget, QEvent::MouseButtonRelease, point);
+}
+
+void doubleClick(QWidget& widget, QPoint point) {
+    click(widget, point);
+    mouse(widget, QEvent::MouseButtonDblClick, point);
+    mouse(widget, QEvent::MouseButtonRelease, point);
+}
+
+} // namespace corvex::gui::test

@@ -1,0 +1,357 @@
+// The main window drawn by Qt (offscreen): a screenshot into the build tree, every control's
+// widget at its place with its text, the menus, and the binding both ways.
+
+#include "gui/FormWindow.h"
+#include "gui/QtTestSupport.h"
+#include "gui/Text.h"
+#include "gui/Twips.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace corvex::gui::test {
+namespace {
+
+using forms::Kind;
+
+class FrmMainWindowTest : public ::testing::Test {
+protected:
+    FrmMainWindowTest() : frm(qt.app().frmMain()) {
+        frm.Show();
+        processEvents();
+    }
+
+    FormWindow& window() { return qt.host().window(frm); }
+    template <class W> W& widget(const forms::Control& control) {
+        QWidget* w = window().widgetOf(control);
+        EXPECT_NE(w, nullptr) << control.displayName();
+        auto* typed = qobject_cast<W*>(w);
+        EXPECT_NE(typed, nullptr) << control.displayName();
+        return *typed;
+    }
+
+    QtTestApp qt;
+    ui::frmMain& frm;
+};
+
+TEST_F(FrmMainWindowTest, ScreenshotIsWrittenIntoTheBuildTree) {
+    frm.LabelCmt.Caption = "ファイルをロードしました。";
+    frm.Combo_device.AddItem("PIC16F877A");
+    frm.Combo_device.ListIndex = 0;
+    frm.RichTxtPgmMem.Text = "0000 : 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF 3FFF\r\n";
+    processEvents();
+    const QString folder = QStringLiteral(CORVEX_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/frmMain.png");
+    const QPixmap shot = window().grab();
+    ASSERT_TRUE(shot.save(path, "PNG"));
+    EXPECT_EQ(shot.size(), window().size());
+}
+
+TEST_F(FrmMainWindowTest, WindowHasTheFormsCaptionSizeAndPlace) {
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvex Writer"));
+    // The client area below the menu bar: the form's inner size less the original's menu bar.
+    EXPECT_EQ(window().client()->size(),
+              QSize(px(frm.ScaleWidth()), px(frm.ScaleHeight() - FormWindow::menuTwips)));
+    // Everything of the window fits in it.
+    EXPECT_GE(window().client()->height(), px(frm.Frame5.Top() + frm.Frame5.Height()) - 1);
+    EXPECT_EQ(window().pos(), QPoint(px(frm.Left()), px(frm.Top())));
+    EXPECT_TRUE(window().isVisible());
+}
+
+// The text a control's widget shows, by kind.
+QString shownText(QWidget& w) {
+    if (auto* label = qobject_cast<QLabel*>(&w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(&w))
+        return button->text();
+    if (auto* line = qobject_cast<QLineEdit*>(&w))
+        return line->text();
+    if (auto* group = qobject_cast<QGroupBox*>(&w))
+        return group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(&w))
+        return combo->currentText();
+    return {};
+}
+
+QString modelText(const forms::Control& c) {
+    switch (c.kind()) {
+    case Kind::Label:
+    case Kind::Frame:
+        return withoutAccessMarks(displayLines(c.Caption()));
+    case Kind::CommandButton:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+        return displayLines(c.Caption());
+    case Kind::TextBox:
+    case Kind::ComboBox:
+        return qs(c.Text());
+    default:
+        return {};
+    }
+}
+
+TEST_F(FrmMainWindowTest, EveryControlHasItsWidgetInPlaceWithItsText) {
+    int checked = 0;
+    for (const forms::Control* c : frm.controls()) {
+        if (c->kind() == Kind::Menu || c->kind() == Kind::CommonDialog)
+            continue;
+        SCOPED_TRACE(c->displayName());
+        QWidget* w = window().widgetOf(*c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(),
+                  QRect(px(c->Left()), px(c->Top()), px(c->Width()), px(c->Height())));
+        QWidget* container =
+            c->Container() ? window().widgetOf(*c->Container()) : window().client();
+        EXPECT_EQ(w->parentWidget(), container);
+        EXPECT_EQ(shownText(*w), modelText(*c));
+        EXPECT_EQ(w->toolTip(), qs(c->ToolTipText()));
+        EXPECT_EQ(w->isEnabled(), c->Enabled());
+        const bool onShownPage =
+            c->containerTab() < 0 || window().tabShown(*c->Container(), c->containerTab());
+        EXPECT_EQ(w->isHidden(), !(c->Visible() && onShownPage));
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+TEST_F(FrmMainWindowTest, JapaneseTextIsDrawnInTheMappedFonts) {
+    auto& device = widget<QComboBox>(frm.Combo_device);
+    EXPECT_EQ(device.font().family(), QStringLiteral("Noto Sans Mono CJK JP"));
+    EXPECT_TRUE(device.font().bold());
+    EXPECT_EQ(device.font().pixelSize(), 16); // 12 pt at 96 dpi
+    auto& label = widget<QLabel>(frm.Label8);
+    EXPECT_EQ(label.font().family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_EQ(label.text(), QStringLiteral("デバイス選択 ："));
+    auto& program = widget<QAbstractButton>(frm.Command_program);
+    EXPECT_EQ(program.font().family(), QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_TRUE(program.font().bold());
+    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    EXPECT_EQ(view.font().family(), QStringLiteral("Noto Sans Mono CJK JP"));
+}
+
+TEST_F(FrmMainWindowTest, MenuBarHoldsTheWholeMenuTree) {
+    int items = 0;
+    for (const forms::Control* c : frm.controls()) {
+        if (c->kind() != Kind::Menu)
+            continue;
+        SCOPED_TRACE(c->displayName());
+        const auto& item = static_cast<const forms::MenuItem&>(*c);
+        QAction* action = window().actionOf(item);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->isSeparator(), item.isSeparator());
+        if (!item.isSeparator()) {
+            EXPECT_EQ(action->text(), qs(item.Caption()));
+        }
+        EXPECT_EQ(action->isVisible(), item.Visible());
+        if (item.Visible()) { // Qt disables what it hides
+            EXPECT_EQ(action->isEnabled(), item.Enabled());
+        }
+        EXPECT_EQ(action->isChecked(), item.Checked());
+        const forms::Control* parent = item.Container();
+        if (parent == nullptr) {
+            EXPECT_TRUE(window().menuBar()->actions().contains(action));
+        } else {
+            QMenu* menu = window().actionOf(*parent)->menu();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(menu->actions().contains(action));
+        }
+        ++items;
+    }
+    EXPECT_GT(items, 50);
+    // The commands on the menu bar itself are actions without a menu.
+    EXPECT_EQ(window().actionOf(frm.mnuRELOAD)->menu(), nullptr);
+    EXPECT_EQ(window().actionOf(frm.mnuRELOAD)->text(), QStringLiteral("【ReLoad】(&L)"));
+    EXPECT_TRUE(window().actionOf(frm.mnuBoardInfomation)->isChecked());
+}
+
+TEST_F(FrmMainWindowTest, ModelWritesReachTheWidgets) {
+    frm.LabelCmt.Caption = "ライターチェック中\r\n２行目";
+    EXPECT_EQ(widget<QLabel>(frm.LabelCmt).text(), QStringLiteral("ライターチェック中\n２行目"));
+    frm.LabelCmt.ForeColor = forms::vbRed;
+    EXPECT_EQ(widget<QLabel>(frm.LabelCmt).palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    for (const char* name : {"PIC12F675", "PIC16F84A", "PIC18F4550"})
+        frm.Combo_device.AddItem(name);
+    frm.Combo_device.ListIndex = 1;
+    auto& combo = widget<QComboBox>(frm.Combo_device);
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("PIC16F84A"));
+
+    frm.P_Bar.Visible = true;
+    frm.P_Bar.Max = 200;
+    frm.P_Bar.Value = 50;
+    auto& bar = widget<QProgressBar>(frm.P_Bar);
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_EQ(bar.value(), bar.maximum() / 4);
+
+    frm.SSTab_MCU_Information.Tab = 3;
+    EXPECT_FALSE(window().widgetOf(frm.Text_ID1)->isHidden());
+    EXPECT_TRUE(window().widgetOf(frm.Label_CalibInfo)->isHidden());
+
+    frm.HFGrid[1].TextMatrix(1, 1) = "ON";
+    EXPECT_EQ(widget<QTableWidget>(frm.HFGrid[1]).item(1, 1)->text(), QStringLiteral("ON"));
+
+    frm.Command_read.Enabled = false;
+    EXPECT_FALSE(window().widgetOf(frm.Command_read)->isEnabled());
+    frm.Command_program.Caption = "プログラム(ﾌﾞﾗﾝｸ ｽｷｯﾌﾟ)(&P)";
+    EXPECT_EQ(widget<QAbstractButton>(frm.Command_program).text(),
+              QStringLiteral("プログラム(ﾌﾞﾗﾝｸ ｽｷｯﾌﾟ)(&P)"));
+
+    frm.mnuLock.Checked = true;
+    EXPECT_TRUE(window().actionOf(frm.mnuLock)->isChecked());
+    frm.nmuFile1.Visible = false;
+    EXPECT_FALSE(window().actionOf(frm.nmuFile1)->isVisible());
+    frm.nmuFile2.Caption = "&1 /home/user/a.hex";
+    EXPECT_EQ(window().actionOf(frm.nmuFile2)->text(), QStringLiteral("&1 /home/user/a.hex"));
+
+    frm.MousePointer = forms::vbHourglass;
+    EXPECT_EQ(window().cursor().shape(), Qt::WaitCursor);
+    frm.MousePointer = forms::vbDefault;
+    EXPECT_EQ(window().cursor().shape(), Qt::ArrowCursor);
+    frm.Enabled = false;
+    EXPECT_FALSE(window().isEnabled());
+    frm.Enabled = true;
+    frm.Caption = "Corvex Writer - a.hex";
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvex Writer - a.hex"));
+}
+
+TEST_F(FrmMainWindowTest, RichTextViewKeepsTheColouredRuns) {
+    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    frm.RichTxtPgmMem.Text = "0000 : 3FFF\r\n";
+    frm.RichTxtPgmMem.SelStart = frm.RichTxtPgmMem.length();
+    frm.RichTxtPgmMem.SelColor = forms::vbRed;
+    frm.RichTxtPgmMem.SelText = "0004 : 0000\r\n";
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("0000 : 3FFF\n0004 : 0000\n"));
+    const QTextBlock second = view.document()->findBlockByNumber(1);
+    ASSERT_FALSE(second.textFormats().isEmpty());
+    EXPECT_EQ(second.textFormats().first().format.foreground().color(), QColor(Qt::red));
+    // An insertion inside the text redraws it whole, in the model's order.
+    frm.RichTxtPgmMem.SelStart = 0;
+    frm.RichTxtPgmMem.SelColor = forms::vbBlue;
+    frm.RichTxtPgmMem.SelText = ">";
+    EXPECT_EQ(view.toPlainText(), QStringLiteral(">0000 : 3FFF\n0004 : 0000\n"));
+}
+
+TEST_F(FrmMainWindowTest, WidgetClicksRaiseTheModelsEvents) {
+    std::vector<std::string> events;
+    frm.Command_read.onClick = [&] { events.push_back("Command_read_Click"); };
+    widget<QAbstractButton>(frm.Command_read).click();
+    EXPECT_EQ(events, std::vector<std::string>{"Command_read_Click"});
+
+    // A disabled control's widget is disabled too: its click reaches nothing.
+    frm.Command_read.Enabled = false;
+    widget<QAbstractButton>(frm.Command_read).click();
+    EXPECT_EQ(events.size(), 1u);
+
+    events.clear();
+    frm.Label_FirmwareVersion.onClick = [&] { events.push_back("Click"); };
+    frm.Label_FirmwareVersion.onDblClick = [&] { events.push_back("DblClick"); };
+    doubleClick(*window().widgetOf(frm.Label_FirmwareVersion), QPoint(5, 5));
+    EXPECT_EQ(events, (std::vector<std::string>{"Click", "DblClick", "Click"}));
+
+    events.clear();
+    frm.mnuLock.onClick = [&] {
+        events.push_back("mnuLock_Click");
+        frm.mnuLock.Checked = !frm.mnuLock.Checked;
+    };
+    window().actionOf(frm.mnuLock)->trigger();
+    EXPECT_EQ(events, std::vector<std::string>{"mnuLock_Click"});
+    EXPECT_TRUE(window().actionOf(frm.mnuLock)->isChecked());
+    window().actionOf(frm.mnuLock)->trigger();
+    EXPECT_FALSE(window().actionOf(frm.mnuLock)->isChecked());
+}
+
+TEST_F(FrmMainWindowTest, UserChoicesAndTypingWriteTheModel) {
+    for (const char* name : {"PIC12F675", "PIC16F84A"})
+        frm.Combo_device.AddItem(name);
+    std::vector<std::string> events;
+    frm.Combo_device.onClick = [&] { events.push_back("Click:" + frm.Combo_device.Text()); };
+    auto& combo = widget<QComboBox>(frm.Combo_device);
+    combo.setCurrentIndex(1);
+    emit combo.activated(1);
+    EXPECT_EQ(frm.Combo_device.ListIndex(), 1);
+    EXPECT_EQ(events, std::vector<std::string>{"Click:PIC16F84A"});
+
+    frm.Text_ID.onChange = [&] { events.push_back("Change:" + frm.Text_ID.Text()); };
+    events.clear();
+    auto& id = widget<QLineEdit>(frm.Text_ID);
+    typeText(id, QStringLiteral("12AB7"));
+    // At most 4 characters can be typed.
+    EXPECT_EQ(frm.Text_ID.Text(), "12AB");
+    EXPECT_EQ(id.text(), QStringLiteral("12AB"));
+    EXPECT_EQ(events.back(), "Change:12AB");
+    // The program's own longer text is kept whole.
+    frm.Text_ID.Text = "ABCDEF";
+    EXPECT_EQ(id.text(), QStringLiteral("ABCDEF"));
+
+    events.clear();
+    frm.Chk_12F_CalibData_Select.onClick = [&] { events.push_back("Chk_Click"); };
+    auto& check = widget<QAbstractButton>(frm.Chk_12F_CalibData_Select);
+    check.click();
+    EXPECT_EQ(frm.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+    EXPECT_TRUE(check.isChecked());
+    EXPECT_EQ(events, std::vector<std::string>{"Chk_Click"});
+}
+
+TEST_F(FrmMainWindowTest, ClickOnATabShowsItsPage) {
+    std::vector<int> previous;
+    frm.SSTab_Config.onTabClick = [&](int before) { previous.push_back(before); };
+    auto* tabs = window().widgetOf(frm.SSTab_Config);
+    // " CFG6 " is the second tab of the second row of four.
+    click(*tabs, QPoint(tabs->width() / 4 + 5, 22 + 5));
+    EXPECT_EQ(frm.SSTab_Config.Tab(), 5);
+    EXPECT_EQ(previous, std::vector<int>{0});
+    EXPECT_FALSE(window().widgetOf(frm.HFGrid[6])->isHidden());
+    EXPECT_TRUE(window().widgetOf(frm.HFGrid[1])->isHidden());
+}
+
+TEST_F(FrmMainWindowTest, KeyPressHandlerFiltersAndReplacesKeys) {
+    frm.Text_ID.onKeyPress = [](int& key) {
+        if (key >= 'a' && key <= 'f')
+            key -= 'a' - 'A';
+        else if (!std::isxdigit(key) && key != 8)
+            key = 0;
+    };
+    auto& id = widget<QLineEdit>(frm.Text_ID);
+    typeText(id, QStringLiteral("1g2b"));
+    EXPECT_EQ(frm.Text_ID.Text(), "12B");
+}
+
+TEST_F(FrmMainWindowTest, FocusFromTheUserRaisesGotFocus) {
+    int got = 0;
+    frm.Command_com.onGotFocus = [&] { ++got; };
+    window().activateWindow();
+    window().widgetOf(frm.Command_com)->setFocus(Qt::MouseFocusReason);
+    processEvents();
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(frm.ActiveControl(), &frm.Command_com);
+    // The program's SetFocus moves the widget's focus.
+    frm.Combo_device.SetFocus();
+    processEvents();
+    EXPECT_TRUE(window().widgetOf(frm.Combo_device)->hasFocus());
+}
+
+TEST_F(FrmMainWindowTest, CloseBoxUnloadsTheForm) {
+    window().close();
+    EXPECT_FALSE(frm.Loaded());
+    EXPECT_FALSE(window().isVisible());
+}
+
+} // namespace
+} // namespace corvex::gui::test
