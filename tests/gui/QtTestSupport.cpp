@@ -1,6 +1,5 @@
 #include "gui/QtTestSupport.h"
 
-#include "gui/Application.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
@@ -11,19 +10,7 @@
 
 namespace corvex::gui::test {
 
-QApplication& qtApplication() {
-    // One application for the whole test program; Qt allows no second one.
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    static const bool setUp = (setUpApplication(application), true);
-    (void)setUp;
-    return application;
-}
-
 QtTestApp::QtTestApp() {
-    qtApplication();
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();

@@ -1,6 +1,6 @@
 #pragma once
-// What the GUI tests share: the one QApplication of the test program (offscreen), an App
-// drawn by the QtHost, and user input sent to widgets as Qt events.
+// What the GUI tests share: an App drawn by the QtHost (offscreen, in the application that
+// the test program's main makes), and user input sent to widgets as Qt events.
 
 #include "core/App.h"
 #include "gui/QtHost.h"
@@ -10,13 +10,9 @@
 
 #include <memory>
 
-class QApplication;
 class QWidget;
 
 namespace corvex::gui::test {
-
-// The application of the test program, set up as the program sets up its own.
-QApplication& qtApplication();
 
 // An App with a virtual clock, settings in memory and the Qt host.
 class QtTestApp {
