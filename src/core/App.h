@@ -10,6 +10,7 @@
 #include "device/DeviceState.h"
 #include "forms/Host.h"
 #include "forms/TestHost.h"
+#include "link/LinkState.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/PortFactory.h"
@@ -54,6 +55,8 @@ public:
     PcBuffers buffers;
 
     DeviceState device; // device list and the selected device's values (device/DeviceState.h)
+
+    LinkState link{portsAt(platform_.ports)}; // the board link and its port (link/LinkState.h)
 
     forms::Host& host() { return *platform_.host; }
 
