@@ -16,13 +16,7 @@ struct Views : ::testing::Test {
     App& app = *work.app;
 
     void select(std::string type, std::string name, int words, int eeprom) {
-        app.device.Device_Name = name;
-        app.device.values.PGM_TYPE = std::move(type);
-        app.device.values.PGM_SIZE_WORD = words;
-        app.device.values.EEPROM_BYTE = eeprom;
-        auto& combo = app.frmMain().Combo_device;
-        combo.AddItem(name);
-        combo.ListIndex = combo.ListCount() - 1;
+        work.selectDevice(std::move(type), std::move(name), words, eeprom);
     }
 };
 
@@ -43,15 +37,16 @@ TEST_F(Views, ProgramViewFileAndBox) {
 
 TEST_F(Views, ParityCheckBoxSelectsTheParityView) {
     select("EPROM2", "PIC16C622", 2048, 0);
+    Module1::PGM_Buffer_0(app);
     app.buffers.PGM_Buffer[0] = 0xC5;
     app.frmMain().Check_Parity_Disp.Value = forms::vbChecked;
     Module1::PGM_Display(app);
-    EXPECT_TRUE(work.workFile("pgmmemory_temp.txt").starts_with("000000: ---3 ---0 "));
+    EXPECT_TRUE(work.workFile("pgmmemory_temp.txt")
+                    .starts_with("000000: ---3 ---2 ")); // zero words carry check bits 10
 }
 
 TEST_F(Views, EepromViewsKeepTheBoxVisibility) {
     select("FLASH4", "PIC16F84A", 1024, 20);
-    Module1::EE_BufferClear(app);
     auto& box = app.frmMain().rText_EepromMem;
     box.Visible = false;
     Module1::EEPROM_Display(app);
@@ -72,13 +67,11 @@ TEST_F(Views, ViewStillShowsWhenItsFileCannotBeWritten) {
     // The work folder is taken away under the program.
     std::filesystem::remove_all(work.documents.file("TAVLIN4_TEMP"));
     Module1::PGM_Display(app);
-    EXPECT_TRUE(app.frmMain().RichTxtPgmMem.Text().starts_with("000000: 0000 "));
+    EXPECT_TRUE(app.frmMain().RichTxtPgmMem.Text().starts_with("000000: 3FFF "));
 }
 
 TEST_F(Views, CfgIdDisplayOfAListedFourteenBitDevice) {
     select("FLASH4", "PIC16F887", 8192, 256);
-    Module1::CFG_BufferClear(app);
-    Module1::PGM_BufferClear(app);
     auto& main = app.frmMain();
     Module1::CFG_ID_Display(app);
     EXPECT_EQ(main.Text_ID.Text(), "FFFF");
@@ -93,6 +86,7 @@ TEST_F(Views, CfgIdDisplayLeavesTheIdWordBoxesOfOtherDevices) {
     select("FLASH4", "PIC16F877A", 8192, 256);
     auto& main = app.frmMain();
     main.Text_ID1.Text = "keep";
+    Module1::CFG_Buffer_0(app);
     app.buffers.CFG_Image[1] = 0x3A;
     app.buffers.CFG_Image[14] = 0xFF;
     app.buffers.CFG_Image[15] = 0x72;
@@ -107,6 +101,7 @@ TEST_F(Views, CfgIdDisplayOfPic18ChangesOnlyTheChecksum) {
     auto& main = app.frmMain();
     main.Text_ID.Text = "12345678";
     main.Text_Config1.Caption = "keep";
+    Module1::PGM_Buffer_0(app);
     app.buffers.PGM_Buffer[1] = 0x0A;
     Module1::CFG_ID_Display(app);
     EXPECT_EQ(main.Text_ID.Text(), "12345678");

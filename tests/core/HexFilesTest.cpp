@@ -15,19 +15,7 @@ struct HexFiles : ::testing::Test {
     App& app = *work.app;
 
     void select(std::string type, std::string name, int words, int eeprom) {
-        app.device.Device_Name = name;
-        auto& v = app.device.values;
-        v.PGM_TYPE = std::move(type);
-        v.PGM_SIZE_WORD = words;
-        v.EEPROM_BYTE = eeprom;
-        v.WRITE_BUFFER_SIZE_BYTE = 32;
-        v.config.CFG_Mask.fill(0x3FFF);
-        auto& combo = app.frmMain().Combo_device;
-        combo.AddItem(name);
-        combo.ListIndex = combo.ListCount() - 1;
-        Module1::PGM_BufferClear(app);
-        Module1::EE_BufferClear(app);
-        Module1::CFG_BufferClear(app);
+        work.selectDevice(std::move(type), std::move(name), words, eeprom);
     }
     std::string status() { return app.frmMain().LabelCmt.Caption(); }
 };

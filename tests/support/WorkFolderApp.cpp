@@ -1,5 +1,6 @@
 #include "support/WorkFolderApp.h"
 
+#include "core/BufferClear.h"
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
@@ -13,6 +14,22 @@ WorkFolderApp::WorkFolderApp() {
     platform.folders.documents = documents.path();
     platform::makeFolders(documents.file("TAVLIN4_TEMP"), 0755);
     app = std::make_unique<App>(std::move(platform));
+}
+
+void WorkFolderApp::selectDevice(std::string pgmType, std::string name, int words, int eeprom) {
+    app->device.Device_Name = name;
+    auto& v = app->device.values;
+    v.PGM_TYPE = std::move(pgmType);
+    v.PGM_SIZE_WORD = words;
+    v.EEPROM_BYTE = eeprom;
+    v.WRITE_BUFFER_SIZE_BYTE = 32;
+    v.config.CFG_Mask.fill(0xFFFF);
+    auto& combo = app->frmMain().Combo_device;
+    combo.AddItem(name);
+    combo.ListIndex = combo.ListCount() - 1;
+    Module1::PGM_BufferClear(*app);
+    Module1::EE_BufferClear(*app);
+    Module1::CFG_BufferClear(*app);
 }
 
 std::string WorkFolderApp::workFile(std::string_view name) const {
