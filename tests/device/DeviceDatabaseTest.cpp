@@ -332,6 +332,7 @@ TEST_F(DeviceDatabase, Pic18ProtectionAndEraseValuesMatchTheBlocks) {
         EXPECT_GE(blocks, 1);
         EXPECT_EQ(v.CP_MASK_CF5 & ~v.config.CFG_Mask[5], 0);
         EXPECT_TRUE(v.CP_MASK_CF5 & 0x4000) << "boot-block protection";
+        EXPECT_EQ((v.CP_MASK_CF5 & 0x8000) != 0, v.EEPROM_BYTE > 0) << "EEPROM protection";
 
         // Value 2 always writes 3C0004h; value 1 writes 3C0005h or nothing.
         auto wellFormed = [](const EraseCode& code) {
