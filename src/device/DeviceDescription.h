@@ -48,6 +48,8 @@ struct DeviceDescription {
     std::vector<CmtRow> CMT_Table;
     // Element n lists the option names of grid HFGrid(n), rows 1 onwards (column 0).
     std::array<std::vector<std::string>, ConfigWordCount + 1> Grid_Options;
+    // A row "#END" in other letter case ended the mapping: the grids are shown at once.
+    bool endedByOtherCaseEnd = false;
 };
 
 // Why device6.ini or a device's section could not be read.

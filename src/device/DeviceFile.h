@@ -17,11 +17,4 @@ struct DeviceFileText {
 
 DeviceFileText readDeviceFile(const std::string& path);
 
-// A message box of the reader: shown with the critical-stop icon unless it is a notice.
-struct DeviceFileMessage {
-    std::string title;
-    std::string text;
-    bool notice = false; // exclamation icon: the program goes on
-};
-
 } // namespace corvex

@@ -1,8 +1,10 @@
 #include "device/DeviceInfoRead.h"
 
 #include "core/App.h"
+#include "device/DeviceFile.h"
 #include "device/DeviceFileTexts.h"
 #include "device/DeviceValueMapping.h"
+#include "device/DeviceViewLayout.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,11 +31,11 @@ readDeviceFromFile(const std::string& iniPath, const std::string& deviceName, bo
     return readDeviceDescription(file.text, deviceName, cfgReadFlag);
 }
 
-DeviceFileMessage selectionMessage(const DeviceFileError& error) {
+std::string selectionMessage(const DeviceFileError& error) {
     std::string text = std::string(texts::SelectFailed) + "\r　" + error.reason;
     if (error.line > 0)
         text += "\r　" + texts::lineNote(error.line);
-    return {std::string(texts::SelectTitle), text};
+    return text;
 }
 
 namespace Mod_HFGrid {
@@ -44,7 +46,43 @@ std::uint8_t byteAt(std::int32_t value, int shift) {
     return static_cast<std::uint8_t>((value >> shift) & 0xFF);
 }
 
+void setGridsVisible(ui::frmMain& window, bool visible) {
+    window.HFGrid.each([&](int, forms::FlexGrid& grid) { grid.Visible = visible; });
+}
+
+// What the description changes on the main window.
+void showDescription(App& app, const DeviceDescription& description) {
+    auto& window = app.frmMain();
+    const auto layout = deviceViewLayout(description.values);
+    window.Label_pm_size.Caption = layout.Label_pm_size;
+    window.RichTxtPgmMem.Height = layout.RichTxtPgmMem_Height;
+    window.rText_EepromMem.Visible = layout.eepromShown;
+    window.Label4.Visible = layout.eepromShown;
+    window.Label_ed_size.Visible = layout.eepromShown;
+    if (layout.eepromShown)
+        window.Label_ed_size.Caption = layout.Label_ed_size;
+    else
+        window.rText_EepromMem.Text = "";
+    if (description.values.CONFIG_Present[1])
+        window.Text_Config1.Caption = layout.Text_Config1;
+    if (!description.values.CALIB.empty())
+        window.Text_Calib_Data.Text = description.values.Calib_Data_Text;
+    for (int n = 1; n <= ConfigWordCount; ++n) {
+        const auto& options = description.Grid_Options[n];
+        for (std::size_t row = 0; row < options.size(); ++row)
+            window.HFGrid[n].TextMatrix(static_cast<int>(row) + 1, 0) = options[row];
+    }
+    if (description.endedByOtherCaseEnd) {
+        window.HFGrid.each([](int, forms::FlexGrid& grid) {
+            grid.Col = 1;
+            grid.Row = grid.Rows - 1;
+            grid.Visible = true;
+        });
+    }
+}
+
 void selectDescription(App& app, DeviceDescription description) {
+    showDescription(app, description);
     auto& device = app.device;
     device.values = std::move(description.values);
     device.Device_Section = std::move(description.Device_Section);
@@ -85,20 +123,24 @@ void selectNothing(App& app) {
 
 } // namespace
 
-std::optional<DeviceFileMessage> Device_Info_Read(App& app, const std::string& appFolder) {
+void Device_Info_Read(App& app) {
     auto& device = app.device;
     device.Ini_Error = 0;
     device.Ini_Error_Msg.clear();
-    const std::string iniPath = (std::filesystem::path(appFolder) / texts::FileName).string();
+    setGridsVisible(app.frmMain(), false);
+    const std::string iniPath =
+        (std::filesystem::path(app.folders().program) / texts::FileName).string();
     auto read = readDeviceFromFile(iniPath, device.Device_Name, device.values.config.CFG_Read_Flag);
     if (read) {
         selectDescription(app, std::move(*read.value));
-        return std::nullopt;
+        return;
     }
+    setGridsVisible(app.frmMain(), true);
     device.Ini_Error = -1;
     device.Ini_Error_Msg = read.error.reason;
     selectNothing(app);
-    return selectionMessage(read.error);
+    app.host().MsgBox(selectionMessage(read.error), forms::vbCritical,
+                      std::string(texts::SelectTitle));
 }
 
 std::string CFG_Word_Update(App& app, int i, const std::vector<GridChoice>& grid) {

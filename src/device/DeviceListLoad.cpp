@@ -1,6 +1,7 @@
 #include "device/DeviceListLoad.h"
 
 #include "core/App.h"
+#include "device/DeviceFile.h"
 #include "device/DeviceFileTexts.h"
 #include "device/IniItems.h"
 #include "platform/FileIo.h"
@@ -52,32 +53,31 @@ std::string inFolder(const std::string& folder, std::string_view file) {
     return (std::filesystem::path(folder) / file).string();
 }
 
-DeviceFileMessage broken(const std::string& reason, int line) {
+std::string broken(const std::string& reason, int line) {
     std::string text = std::string(texts::ListLoadBroken) + "\r　" + reason;
     if (line > 0)
         text += "\r　" + texts::lineNote(line);
-    return {std::string(texts::ListLoadTitle), text};
+    return text;
 }
 
 } // namespace
 
-std::optional<DeviceFileMessage> Device_List_Load(App& app, const std::string& appFolder,
-                                                  const std::string& workFolder) {
+void Device_List_Load(App& app, const std::string& workFolder) {
     auto& device = app.device;
     device.Device_List.clear();
-    auto failed = [&](DeviceFileMessage message) {
+    auto fail = [&](const std::string& text) {
+        app.host().MsgBox(text, forms::vbCritical, std::string(texts::ListLoadTitle));
         device.Ini_Error = 1;
-        return std::optional(std::move(message));
     };
 
+    const std::string& appFolder = app.folders().program;
     const auto file = readDeviceFile(inFolder(appFolder, texts::FileName));
     switch (file.status) {
     case DeviceFileText::Status::Missing:
     case DeviceFileText::Status::Unreadable:
-        return failed(
-            {std::string(texts::ListLoadTitle), std::string(texts::ListLoadMissing) + appFolder});
+        return fail(std::string(texts::ListLoadMissing) + appFolder);
     case DeviceFileText::Status::TooLarge:
-        return failed(broken(texts::fileTooLarge(MaxDeviceFileBytes), 0));
+        return fail(broken(texts::fileTooLarge(MaxDeviceFileBytes), 0));
     case DeviceFileText::Status::Read:
         break;
     }
@@ -87,18 +87,21 @@ std::optional<DeviceFileMessage> Device_List_Load(App& app, const std::string& a
     if (read.version)
         device.Ini_Version = *read.version;
     if (read.error)
-        return failed(broken(read.error->reason, read.error->line));
+        return fail(broken(read.error->reason, read.error->line));
 
     std::string list;
     for (const std::string& name : device.Device_List)
         list += name + "\n";
     const std::string listPath = inFolder(workFolder, texts::ListFileName);
     if (!platform::replaceFile(listPath, list))
-        return failed(broken(texts::listNotWritten(listPath), 0));
+        return fail(broken(texts::listNotWritten(listPath), 0));
+    auto& combo = app.frmMain().Combo_device;
+    combo.Clear();
+    for (const std::string& name : device.Device_List)
+        combo.AddItem(name);
 
     if (!read.version)
-        return DeviceFileMessage{"ｲﾝﾌｫﾒｰｼｮﾝ", texts::noVersion(), true};
-    return std::nullopt;
+        app.host().MsgBox(texts::noVersion(), forms::vbExclamation, "ｲﾝﾌｫﾒｰｼｮﾝ");
 }
 
 } // namespace Mod_HFGrid

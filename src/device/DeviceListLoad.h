@@ -3,8 +3,6 @@
 // list file Support_PIC_List.txt in the work folder.
 
 #include "device/DeviceDescription.h"
-#include "device/DeviceFile.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +27,11 @@ DeviceListRead readDeviceList(std::string_view text);
 
 namespace Mod_HFGrid {
 
-// Reads appFolder/device6.ini into Device_List and Ini_Version and writes the names, one a
-// line, to workFolder/Support_PIC_List.txt. On failure Ini_Error is 1 and the message says
-// why; a file without a "VERSION" row loads with a notice.
-std::optional<DeviceFileMessage> Device_List_Load(App& app, const std::string& appFolder,
-                                                  const std::string& workFolder);
+// Reads device6.ini of the program folder into Device_List, Ini_Version and the list of
+// Combo_device, and writes the names, one a line, to workFolder/Support_PIC_List.txt. On
+// failure it shows why and sets Ini_Error to 1; a file without a "VERSION" row loads with a
+// notice.
+void Device_List_Load(App& app, const std::string& workFolder);
 
 } // namespace Mod_HFGrid
 

@@ -59,8 +59,10 @@ public:
         for (const SectionRow& row : rows) {
             row_ = &row;
             key_ = upper(row.words[0]);
-            if (key_ == "#END")
+            if (key_ == "#END") {
+                d_.endedByOtherCaseEnd = true;
                 break;
+            }
             if (!mapRow())
                 return Result::fail(std::move(error_), row.line);
             seen_[key_] = row.line;

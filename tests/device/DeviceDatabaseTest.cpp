@@ -146,16 +146,21 @@ protected:
     }
 
     // Selects the device through the program's own selection read.
+    // message holds the reason when the read refused the device.
     const DeviceState& select(const std::string& name) {
-        app->device.Device_Name = name;
-        message = Mod_HFGrid::Device_Info_Read(*app, DataFolder);
-        return app->device;
+        app.device.Device_Name = name;
+        Mod_HFGrid::Device_Info_Read(app);
+        message.reset();
+        if (app.device.Ini_Error != 0)
+            message = app.device.Ini_Error_Msg;
+        return app.device;
     }
 
     std::string text;
     DeviceListRead list;
-    std::unique_ptr<App> app = test::makeTestApp();
-    std::optional<DeviceFileMessage> message;
+    test::TestApp t{platform::Folders{"", DataFolder, ""}};
+    App& app = t.app;
+    std::optional<std::string> message;
 };
 
 TEST_F(DeviceDatabase, ListsEveryServedDeviceOnceWithItsVersion) {
@@ -193,7 +198,7 @@ TEST_F(DeviceDatabase, OrdersDevicesByFamilyAndKeepsVariantsBesideTheirChip) {
 TEST_F(DeviceDatabase, EveryDeviceIsSelectedWithoutAMessage) {
     for (const std::string& name : list.names) {
         const DeviceState& device = select(name);
-        EXPECT_FALSE(message) << name << ": " << message->text;
+        EXPECT_FALSE(message) << name << ": " << *message;
         EXPECT_EQ(device.Device_Name, name);
         EXPECT_LE(device.CMT_Table.size(), MaxCmtRows);
     }

@@ -1,5 +1,7 @@
 #include "device/DeviceListLoad.h"
 
+#include "device/DeviceFile.h"
+
 #include "core/App.h"
 #include "platform/FileIo.h"
 #include "support/TempDir.h"
@@ -77,56 +79,60 @@ namespace {
 
 class DeviceListLoad : public ::testing::Test {
 protected:
-    std::optional<DeviceFileMessage> load() {
-        return Mod_HFGrid::Device_List_Load(*app, program.path(), work.path());
-    }
+    void load() { Mod_HFGrid::Device_List_Load(app, work.path()); }
+    const std::vector<forms::TestHost::Box>& boxes() const { return t.host->boxes; }
 
     test::TempDir program, work;
-    std::unique_ptr<App> app = test::makeTestApp();
+    test::TestApp t{platform::Folders{"", program.path(), ""}};
+    App& app = t.app;
 };
 
 } // namespace
 
 TEST_F(DeviceListLoad, FillsTheListAndWritesTheListFile) {
     program.write("device6.ini", fixture("small.ini"));
-    EXPECT_FALSE(load());
-    EXPECT_EQ(app->device.Ini_Error, 0);
-    EXPECT_EQ(app->device.Ini_Version, "6.01");
-    EXPECT_EQ(app->device.Device_List.size(), 4u);
+    load();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(app.device.Ini_Error, 0);
+    EXPECT_EQ(app.device.Ini_Version, "6.01");
+    EXPECT_EQ(app.device.Device_List.size(), 4u);
+    EXPECT_EQ(app.frmMain().Combo_device.items(), app.device.Device_List);
     EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC16F84A\nPIC18F2550\nPIC10F200\nQX-BRD877\n");
 }
 
 TEST_F(DeviceListLoad, MissingFileGivesTheOriginalMessage) {
-    app->device.Device_List = {"OLD"};
-    auto message = load();
-    ASSERT_TRUE(message);
-    EXPECT_EQ(message->title, "設定ファイルを開けませんでした");
-    EXPECT_EQ(message->text,
+    app.device.Device_List = {"OLD"};
+    load();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].title, "設定ファイルを開けませんでした");
+    EXPECT_EQ(boxes()[0].prompt,
               "デバイス情報設定ファイル 'device6.ini'が、以下のフォルダーに有りませんでした。" +
                   program.path());
-    EXPECT_FALSE(message->notice);
-    EXPECT_EQ(app->device.Ini_Error, 1);
-    EXPECT_TRUE(app->device.Device_List.empty());
+    EXPECT_EQ(boxes()[0].style, forms::vbCritical);
+    EXPECT_EQ(app.device.Ini_Error, 1);
+    EXPECT_TRUE(app.device.Device_List.empty());
+    EXPECT_EQ(app.frmMain().Combo_device.ListCount(), 0);
 }
 
 TEST_F(DeviceListLoad, BrokenFileSaysWhatAndWhere) {
     program.write("device6.ini", "VERSION 1\r\n#BEGIN\r\nPIC1\r\n#END\r\n#BEGIN");
-    auto message = load();
-    ASSERT_TRUE(message);
-    EXPECT_EQ(message->text, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
-                             "#BEGIN の次の行にデバイス名がありません。\r　(device6.ini 5 行目)");
-    EXPECT_EQ(app->device.Ini_Error, 1);
-    EXPECT_EQ(app->device.Device_List, std::vector<std::string>{"PIC1"});
+    load();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt,
+              "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
+              "#BEGIN の次の行にデバイス名がありません。\r　(device6.ini 5 行目)");
+    EXPECT_EQ(app.device.Ini_Error, 1);
+    EXPECT_EQ(app.device.Device_List, std::vector<std::string>{"PIC1"});
 }
 
 TEST_F(DeviceListLoad, FileWithoutVersionLoadsWithANotice) {
     program.write("device6.ini", "#BEGIN\nPIC1\n#END\n");
-    auto message = load();
-    ASSERT_TRUE(message);
-    EXPECT_TRUE(message->notice);
-    EXPECT_EQ(app->device.Ini_Error, 0);
-    EXPECT_EQ(app->device.Ini_Version, "");
-    EXPECT_EQ(app->device.Device_List, std::vector<std::string>{"PIC1"});
+    load();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].style, forms::vbExclamation);
+    EXPECT_EQ(app.device.Ini_Error, 0);
+    EXPECT_EQ(app.device.Ini_Version, "");
+    EXPECT_EQ(app.frmMain().Combo_device.items(), std::vector<std::string>{"PIC1"});
 }
 
 TEST_F(DeviceListLoad, UnwritableListFileIsReported) {
@@ -134,17 +140,17 @@ TEST_F(DeviceListLoad, UnwritableListFileIsReported) {
     test::ReadOnlyFolder readOnly(work.path());
     if (!readOnly.enforced())
         GTEST_SKIP() << "cannot make a read-only folder here";
-    auto message = load();
-    ASSERT_TRUE(message);
-    EXPECT_NE(message->text.find("デバイス一覧を書き込めませんでした: "), std::string::npos);
-    EXPECT_EQ(app->device.Ini_Error, 1);
+    load();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].prompt.find("デバイス一覧を書き込めませんでした: "), std::string::npos);
+    EXPECT_EQ(app.device.Ini_Error, 1);
 }
 
 TEST_F(DeviceListLoad, HugeFileIsRefusedBeforeItIsRead) {
     program.write("device6.ini", std::string(MaxDeviceFileBytes + 1, '\n'));
-    auto message = load();
-    ASSERT_TRUE(message);
-    EXPECT_EQ(message->text, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
-                             "ファイルが大きすぎます (16 MB まで)。");
-    EXPECT_EQ(app->device.Ini_Error, 1);
+    load();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, "デバイス情報設定ファイル 'device6.ini'を読めませんでした。\r　"
+                                 "ファイルが大きすぎます (16 MB まで)。");
+    EXPECT_EQ(app.device.Ini_Error, 1);
 }
