@@ -25,7 +25,7 @@ constexpr int kMaxPollMs = 50;
 // on to the slave side a little later, so it looks for unread ones only after a settling time,
 // and waits for them at most the grace time.
 constexpr Micros kHangUpSettle = std::chrono::milliseconds(100);
-constexpr Micros kHangUpGrace = std::chrono::seconds(2);
+constexpr Micros kHangUpGrace = std::chrono::seconds(5);
 
 Micros steadyNow() {
     return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
