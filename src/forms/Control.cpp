@@ -64,8 +64,14 @@ void Control::Move(int left, int top) {
     Top = top;
 }
 
-void Control::SetFocus() {
+bool Control::SetFocus() {
+    for (const Control* c = this; c != nullptr; c = c->container_)
+        if (!c->Enabled() || !c->Visible())
+            return false;
+    if (!form_->Enabled())
+        return false;
     form_->focus(*this);
+    return true;
 }
 
 void Control::Refresh() {

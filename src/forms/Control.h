@@ -126,8 +126,12 @@ public:
 
     void Move(int left, int top, int width, int height);
     void Move(int left, int top);
-    // Gives the control the keyboard focus (raises LostFocus and GotFocus, asks the host).
-    void SetFocus();
+    // Gives the control the keyboard focus (raises LostFocus and GotFocus, asks the host); in
+    // a window not shown yet it is the focus the window opens with. False, and nothing
+    // changes, while the control cannot take it: it or a container is hidden or disabled, or
+    // its window is disabled (the original raises an error there; callers that ignore it go
+    // on).
+    bool SetFocus();
     // Redraws the control at once: asks the host to repaint its form.
     void Refresh();
 

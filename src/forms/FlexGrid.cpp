@@ -145,6 +145,50 @@ int FlexGrid::cellAlignment(int row, int col) const {
     return c != nullptr ? c->alignment : flexAlignGeneral;
 }
 
+std::string FlexGrid::clip() const {
+    std::string text;
+    for (int r = std::min(Row(), RowSel()); r <= std::max(Row(), RowSel()); ++r) {
+        if (r != std::min(Row(), RowSel()))
+            text += '\r';
+        for (int c = std::min(Col(), ColSel()); c <= std::max(Col(), ColSel()); ++c) {
+            if (c != std::min(Col(), ColSel()))
+                text += '\t';
+            text += cellText(r, c);
+        }
+    }
+    return text;
+}
+
+void FlexGrid::setClip(const std::string& text) {
+    // Rows of the text fill the selection's rows, Tab-separated parts its cells, from its
+    // top-left cell; what does not fit is dropped, cells without a part keep their text.
+    int r = std::min(Row(), RowSel());
+    int c = std::min(Col(), ColSel());
+    std::string part;
+    auto put = [&] {
+        if (r <= std::max(Row(), RowSel()) && c <= std::max(Col(), ColSel()))
+            setItem(Prop::TextMatrix, r, c, part);
+        part.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\t') {
+            put();
+            ++c;
+        } else if (ch == '\r' || ch == '\n') {
+            put();
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            ++r;
+            c = std::min(Col(), ColSel());
+        } else {
+            part += ch;
+        }
+    }
+    if (!part.empty() || text.empty() || (text.back() != '\r' && text.back() != '\n'))
+        put();
+}
+
 void FlexGrid::Clear() {
     for (int r = 0; r < shapeRows_; ++r)
         for (int c = 0; c < shapeCols_; ++c)
@@ -237,6 +281,8 @@ bool FlexGrid::propertyWritten(Prop id, bool changed) {
         FixedCols.assign(std::min(FixedCols(), Cols()));
         Row.assign(std::clamp(Row(), 0, std::max(0, Rows() - 1)));
         Col.assign(std::clamp(Col(), 0, std::max(0, Cols() - 1)));
+        RowSel.assign(std::clamp(RowSel(), 0, std::max(0, Rows() - 1)));
+        ColSel.assign(std::clamp(ColSel(), 0, std::max(0, Cols() - 1)));
         Text.assign(cellText(Row(), Col()));
         if (changed)
             notify(id);
@@ -249,12 +295,17 @@ bool FlexGrid::propertyWritten(Prop id, bool changed) {
     case Prop::Col:
         if (!inside(Row(), Col()))
             return false;
+        RowSel.assign(Row());
+        ColSel.assign(Col());
         Text.assign(cellText(Row(), Col()));
         if (changed) {
             notify(id);
             fire(onRowColChange);
         }
         return true;
+    case Prop::RowSel:
+    case Prop::ColSel:
+        return inside(RowSel(), ColSel()) && Control::propertyWritten(id, changed);
     case Prop::Text:
         if (!inside(Row(), Col()))
             return false;

@@ -4,11 +4,14 @@
 //     grid.TextMatrix(row, col) = "text";   std::string s = grid.TextMatrix(row, col);
 //     grid.ColWidth(col) = 1200;            grid.CellBackColor = RGB(255, 0, 0);  // current cell
 //
-// Row and Col are the current cell; Text and the Cell... properties act on it. Writing Row or
-// Col raises RowColChange when the current cell changes, also for the program's own moves (the
-// original does the same; a handler that moves the cell guards against re-entry). Indexes
-// outside the grid are refused: a write does nothing, a read gives "" or 0 (the original stops
-// with an error). Cell colours of 0 mean the grid's own colours, as in the original.
+// Row and Col are the current cell; Text and the Cell... properties act on it. RowSel and
+// ColSel stretch a selection from it (writing Row or Col sets them to the current cell); Clip
+// is the selection's text, cells separated by Tab and rows by CR, and writing it fills the
+// selection from such a text. Writing Row or Col raises RowColChange when the current cell changes,
+// also for the program's own moves (the original does the same; a handler that moves the cell
+// guards against re-entry). Indexes outside the grid are refused: a write does nothing, a read
+// gives "" or 0 (the original stops with an error). Cell colours of 0 mean the grid's own colours,
+// as in the original.
 //
 // Observers: Prop::TextMatrix / CellBackColor / CellForeColor / CellAlignment with item
 // row * Cols + col; Prop::ColWidth / ColAlignment with the column, Prop::RowHeight with the row;
@@ -36,6 +39,8 @@ public:
     Property<int> FixedCols{*this, Prop::FixedCols, 1};
     Property<int> Row{*this, Prop::Row, 1};
     Property<int> Col{*this, Prop::Col, 1};
+    Property<int> RowSel{*this, Prop::RowSel, 1};
+    Property<int> ColSel{*this, Prop::ColSel, 1};
     Property<int> TopRow{*this, Prop::TopRow, 1};
     Property<int> LeftCol{*this, Prop::LeftCol, 1};
     Property<int> RowHeightMin{*this, Prop::RowHeightMin, 0};
@@ -99,6 +104,21 @@ public:
     Color cellForeColor(int row, int col) const;
     int cellAlignment(int row, int col) const;
 
+    class ClipAccess {
+    public:
+        explicit ClipAccess(FlexGrid& grid) : grid_(grid) {}
+        ClipAccess& operator=(const std::string& text) {
+            grid_.setClip(text);
+            return *this;
+        }
+        std::string operator()() const { return grid_.clip(); }
+        operator std::string() const { return grid_.clip(); }
+
+    private:
+        FlexGrid& grid_;
+    };
+    ClipAccess Clip{*this};
+
     // Empties every cell text (the shape and the look stay).
     void Clear();
 
@@ -140,6 +160,8 @@ private:
     bool inside(int row, int col) const;
     int effectiveRowHeight(int row) const;
     void reshape(int rows, int cols);
+    std::string clip() const;
+    void setClip(const std::string& text);
     void applyFormatString();
 
     std::vector<Cell> cells_;

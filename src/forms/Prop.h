@@ -68,6 +68,8 @@ enum class Prop {
     RowHeightMin,
     Row,
     Col,
+    RowSel,
+    ColSel,
     TopRow,
     LeftCol,
     GridLines,

@@ -100,6 +100,40 @@ TEST_F(Grid, CellPlaceFollowsWidthsHeightsAndScrolling) {
     EXPECT_TRUE(grid.ColIsVisible(1));
 }
 
+TEST_F(Grid, ClipFillsAndReadsTheSelection) {
+    grid.Cols = 18;
+    grid.Row = 2;
+    grid.Col = 0;
+    grid.ColSel = 17;
+    EXPECT_EQ(grid.RowSel(), 2);
+    std::string row = "0x000010";
+    for (int i = 0; i < 16; ++i)
+        row += "\t0x" + std::to_string(10 + i);
+    row += "\tabcdefghijklmnop";
+    grid.Clip = row;
+    EXPECT_EQ(grid.TextMatrix(2, 0), "0x000010");
+    EXPECT_EQ(grid.TextMatrix(2, 16), "0x25");
+    EXPECT_EQ(grid.TextMatrix(2, 17), "abcdefghijklmnop");
+    EXPECT_EQ(grid.Clip(), row);
+    // Moving the current cell ends the selection there.
+    grid.Col = 3;
+    EXPECT_EQ(grid.ColSel(), 3);
+    EXPECT_EQ(grid.Clip(), "0x12");
+    // Rows of the text go to the rows of the selection; what does not fit is dropped.
+    grid.Row = 5;
+    grid.Col = 1;
+    grid.RowSel = 6;
+    grid.ColSel = 2;
+    grid.Clip = "a\tb\tdropped\rc\rd";
+    EXPECT_EQ(grid.TextMatrix(5, 1), "a");
+    EXPECT_EQ(grid.TextMatrix(5, 2), "b");
+    EXPECT_EQ(grid.TextMatrix(5, 3), "");
+    EXPECT_EQ(grid.TextMatrix(6, 1), "c");
+    EXPECT_EQ(grid.TextMatrix(7, 1), "");
+    grid.RowSel = 40;
+    EXPECT_EQ(grid.RowSel(), 6);
+}
+
 TEST_F(Grid, ClearEmptiesTheTextsOnly) {
     grid.TextMatrix(1, 1) = "a";
     grid.ColWidth(1) = 500;

@@ -157,7 +157,14 @@ TEST_F(Forms, SetFocusMovesTheFocusAndTellsTheHost) {
     std::vector<std::string> seen;
     form.Text_name.onGotFocus = [&] { seen.push_back("got"); };
     form.Text_name.onLostFocus = [&] { seen.push_back("lost"); };
-    form.Text_name.SetFocus();
+    form.Text_name.Visible = false;
+    EXPECT_FALSE(form.Text_name.SetFocus());
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    form.Text_name.Visible = true;
+    EXPECT_TRUE(form.Text_name.SetFocus());
+    form.Enabled = false;
+    EXPECT_FALSE(form.Command_ok.SetFocus());
+    form.Enabled = true;
     form.Command_ok.SetFocus();
     EXPECT_EQ(form.ActiveControl(), &form.Command_ok);
     EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost"}));
