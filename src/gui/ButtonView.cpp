@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -43,6 +44,9 @@ ButtonView::ButtonView(forms::CommandButton& button, FormWindow& window)
         if (!syncing())
             button_.press();
     });
+    escape_ = new QShortcut(
+        QKeySequence(Qt::Key_Escape), widget_, [this] { button_.press(); }, Qt::WindowShortcut);
+    escape_->setEnabled(false);
 }
 
 bool ButtonView::update(Prop prop, int) {
@@ -67,13 +71,17 @@ bool ButtonView::update(Prop prop, int) {
         if (auto* push = qobject_cast<QPushButton*>(widget_))
             push->setDefault(button_.Default());
         return true;
+    case Prop::Cancel:
+        // Escape anywhere in the window presses the Cancel button.
+        escape_->setEnabled(button_.Cancel());
+        return true;
     default:
         return false;
     }
 }
 
 void ButtonView::refreshKind() {
-    for (Prop prop : {Prop::Caption, Prop::Picture, Prop::Style, Prop::Default})
+    for (Prop prop : {Prop::Caption, Prop::Picture, Prop::Style, Prop::Default, Prop::Cancel})
         update(prop, -1);
 }
 

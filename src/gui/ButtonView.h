@@ -7,6 +7,7 @@
 #include "gui/ControlView.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 namespace corvex::gui {
 
@@ -21,6 +22,7 @@ protected:
 private:
     forms::CommandButton& button_;
     QAbstractButton* widget_;
+    QShortcut* escape_; // owned by the widget
 };
 
 } // namespace corvex::gui

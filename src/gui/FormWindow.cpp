@@ -137,9 +137,18 @@ void FormWindow::formChanged(Prop prop) {
         setWindowTitle(qs(form_.Caption()));
         break;
     case Prop::Visible:
-        // Showing is the host's (Show, Show vbModal); hiding and unloading end here.
+        // Show and Show vbModal put the window on screen through the host; a window made
+        // visible by a plain write appears once the program yields, unless a show did it.
         if (!form_.Visible())
             hide();
+        else if (!isVisible())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (form_.Visible() && !isVisible())
+                        show();
+                },
+                Qt::QueuedConnection);
         break;
     case Prop::Enabled:
         setEnabled(form_.Enabled());

@@ -1,0 +1,129 @@
+// The Qt host: message boxes answered by clicks and by closing, modal shows that return when
+// the window goes, file dialogs with the windows' filters.
+
+#include "gui/QtHost.h"
+#include "forms/MsgBox.h"
+#include "forms/TestForm.h"
+#include "gui/FormWindow.h"
+#include "gui/QtTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace corvex::gui::test {
+namespace {
+
+// Runs action on the modal window once it is open.
+void whenModal(std::function<void(QWidget&)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(*modal);
+    });
+}
+
+class QtHostTest : public ::testing::Test {
+protected:
+    QtHost host{"Corvex Writer"};
+};
+
+TEST_F(QtHostTest, MsgBoxReturnsTheClickedAnswer) {
+    whenModal([](QWidget& w) {
+        auto& box = static_cast<QMessageBox&>(w);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Corvex Writer")); // empty title
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(host.MsgBox("上書きしますか？", forms::vbYesNo + forms::vbQuestion, ""),
+              forms::vbYes);
+}
+
+TEST_F(QtHostTest, ClosingAMsgBoxIsTheNegativeAnswer) {
+    whenModal([](QWidget& w) { w.close(); });
+    EXPECT_EQ(host.MsgBox("?", forms::vbYesNo, "t"), forms::vbNo);
+    whenModal([](QWidget& w) { w.close(); });
+    EXPECT_EQ(host.MsgBox("?", 273, "t"), forms::vbCancel);
+}
+
+TEST_F(QtHostTest, ModalShowReturnsWhenTheWindowIsHidden) {
+    forms::test::TestForm form(host);
+    bool shownWhileModal = false;
+    QTimer::singleShot(0, [&] {
+        shownWhileModal = host.window(form).isVisible() &&
+                          host.window(form).windowModality() == Qt::ApplicationModal;
+        form.Hide();
+    });
+    form.Show(forms::vbModal);
+    EXPECT_TRUE(shownWhileModal);
+    EXPECT_FALSE(host.window(form).isVisible());
+    host.closeAll();
+}
+
+TEST_F(QtHostTest, ModalShowReturnsWhenTheUserClosesTheWindow) {
+    forms::test::TestForm form(host);
+    QTimer::singleShot(0, [&] { host.window(form).close(); });
+    form.Show(forms::vbModal);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Form_Load", "Form_Unload"}));
+    host.closeAll();
+}
+
+TEST_F(QtHostTest, AnUnloadThatIsRefusedKeepsTheWindowOpen) {
+    forms::test::TestForm form(host);
+    form.cancelUnload = 1;
+    form.Show();
+    EXPECT_FALSE(host.window(form).close());
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(host.window(form).isVisible());
+    host.closeAll();
+}
+
+TEST_F(QtHostTest, OpenDialogUsesTheFiltersAndReturnsTheChosenPath) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("blink.hex"));
+    QFile(file).open(QIODevice::WriteOnly);
+    forms::test::TestForm form(host);
+    form.Dialog.Filter = "Hexファイル|*.HEX|全てのファイル|*.*|";
+    form.Dialog.InitDir = folder.path().toStdString();
+    form.Dialog.DialogTitle = "HEXファイルを開く";
+    whenModal([&](QWidget& w) {
+        auto& dialog = static_cast<QFileDialog&>(w);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("HEXファイルを開く"));
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{QStringLiteral("Hexファイル (*.HEX *.hex)"),
+                                                     QStringLiteral("全てのファイル (*)")}));
+        EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(form.Dialog.ShowOpen());
+    EXPECT_EQ(form.Dialog.FileName(), file.toStdString());
+    EXPECT_EQ(form.Dialog.FileTitle(), "blink.hex");
+}
+
+TEST_F(QtHostTest, CancelledSaveDialogChangesNothing) {
+    forms::test::TestForm form(host);
+    form.Dialog.FileName = "/tmp/keep.hex";
+    whenModal([](QWidget& w) { static_cast<QFileDialog&>(w).reject(); });
+    EXPECT_FALSE(form.Dialog.ShowSave());
+    EXPECT_EQ(form.Dialog.FileName(), "/tmp/keep.hex");
+}
+
+TEST_F(QtHostTest, DoEventsRunsPendingEvents) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    host.DoEvents();
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
+} // namespace corvex::gui::test

@@ -1,0 +1,196 @@
+// The renderer on a window of every control kind: option groups, grids, editable combo
+// boxes, drawings, shapes, containers and tab pages, and a window loaded again after an
+// unload.
+
+#include "forms/TestForm.h"
+#include "gui/FormWindow.h"
+#include "gui/QtTestSupport.h"
+#include "gui/Twips.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace corvex::gui::test {
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() {
+        form.Move(0, 0, 6000, 6000);
+        form.Grid.Move(120, 2000, 3000, 1500);
+        form.Grid.Rows = 4;
+        form.Grid.Cols = 3;
+        form.Picture.Move(3300, 120, 1500, 1500);
+        form.Shape1.Move(3300, 2000, 600, 600);
+        form.Frame1.Move(120, 600, 2400, 1200);
+        form.Option_x.each([](int i, forms::OptionButton& o) {
+            o.Move(120, 240 + i * 300, 1500, 255);
+            o.Caption = "x" + std::to_string(i);
+        });
+        form.Show();
+        processEvents();
+    }
+    ~RendererTest() override { host.closeAll(); }
+
+    FormWindow& window() { return host.window(form); }
+    template <class W> W& widget(const forms::Control& control) {
+        return *qobject_cast<W*>(window().widgetOf(control));
+    }
+
+    QtHost host{"Corvex Writer"};
+    forms::test::TestForm form{host};
+};
+
+TEST_F(RendererTest, OptionButtonsInAFrameAreOneGroupKeptByTheModel) {
+    EXPECT_EQ(window().widgetOf(form.Option_x[1])->parentWidget(), window().widgetOf(form.Frame1));
+    EXPECT_EQ(widget<QGroupBox>(form.Frame1).title(), QStringLiteral("Group"));
+    widget<QAbstractButton>(form.Option_x[2]).click();
+    widget<QAbstractButton>(form.Option_x[0]).click();
+    EXPECT_TRUE(form.Option_x[0].Value());
+    EXPECT_FALSE(form.Option_x[2].Value());
+    EXPECT_TRUE(widget<QAbstractButton>(form.Option_x[0]).isChecked());
+    EXPECT_FALSE(widget<QAbstractButton>(form.Option_x[2]).isChecked());
+    EXPECT_EQ(form.events,
+              (std::vector<std::string>{"Form_Load", "Option_x_Click:2", "Option_x_Click:0"}));
+}
+
+TEST_F(RendererTest, GridShowsCellsAndAClickMovesTheCurrentCell) {
+    form.Grid.TextMatrix(0, 1) = "Name";
+    form.Grid.TextMatrix(2, 2) = "ON";
+    form.Grid.Row = 2;
+    form.Grid.Col = 2;
+    form.Grid.CellBackColor = forms::RGB(255, 0, 0);
+    form.Grid.ColWidth(1) = 1500;
+    auto& table = widget<QTableWidget>(form.Grid);
+    EXPECT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("Name"));
+    EXPECT_EQ(table.item(2, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(table.columnWidth(1), 100);
+    EXPECT_EQ(table.currentRow(), 2);
+
+    form.events.clear();
+    int clicks = 0;
+    form.Grid.onClick = [&] { ++clicks; };
+    const QRect cell = table.visualItemRect(table.item(3, 1));
+    click(*table.viewport(), cell.center());
+    EXPECT_EQ(form.Grid.Row(), 3);
+    EXPECT_EQ(form.Grid.Col(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(form.events.empty());
+    EXPECT_EQ(form.events.front(), "Grid_RowColChange");
+}
+
+TEST_F(RendererTest, EditableComboBoxTypesIntoTheModel) {
+    form.Combo_edit.AddItem("4MHz");
+    auto& combo = widget<QComboBox>(form.Combo_edit);
+    ASSERT_TRUE(combo.isEditable());
+    typeText(*combo.lineEdit(), QStringLiteral("20"));
+    EXPECT_EQ(form.Combo_edit.Text(), "20");
+    EXPECT_EQ(form.events.back(), "Combo_edit_Change");
+    form.Combo_edit.Text = "8MHz";
+    EXPECT_EQ(combo.currentText(), QStringLiteral("8MHz"));
+}
+
+TEST_F(RendererTest, DropDownListChoiceRaisesClickEvenForTheSameEntry) {
+    auto& combo = widget<QComboBox>(form.Combo_list);
+    EXPECT_FALSE(combo.isEditable());
+    EXPECT_EQ(combo.count(), 3);
+    emit combo.activated(2);
+    emit combo.activated(2);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Form_Load", "Combo_list_Click:PIC18F4550",
+                                                     "Combo_list_Click:PIC18F4550"}));
+    form.Combo_list.RemoveItem(0);
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("PIC16F877A"));
+}
+
+TEST_F(RendererTest, PictureBoxDrawsItsLinesAndBoxes) {
+    form.Picture.BorderStyle = 0;
+    form.Picture.BackColor = forms::vbWhite;
+    form.Picture.Line(0, 0, 600, 600, forms::vbBlue, forms::LineKind::FilledBox);
+    const QImage image = window().widgetOf(form.Picture)->grab().toImage();
+    EXPECT_EQ(image.pixelColor(px(300), px(300)), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(px(1200), px(1200)), QColor(Qt::white));
+    form.Picture.Cls();
+    const QImage cleared = window().widgetOf(form.Picture)->grab().toImage();
+    EXPECT_EQ(cleared.pixelColor(px(300), px(300)), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, ShapeIsFilledWithItsColourAndLetsClicksThrough) {
+    form.Shape1.FillStyle = forms::vbFSSolid;
+    form.Shape1.FillColor = forms::vbGreen;
+    QWidget* shape = window().widgetOf(form.Shape1);
+    EXPECT_TRUE(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QImage image = shape->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::green));
+}
+
+TEST_F(RendererTest, ControlsOfATabPageShowWithTheirPage) {
+    form.Tabs.Move(120, 3600, 3000, 1500);
+    form.Label_title.setContainer(form.Tabs, 1);
+    QWidget* label = window().widgetOf(form.Label_title);
+    EXPECT_EQ(label->parentWidget(), window().widgetOf(form.Tabs));
+    EXPECT_TRUE(label->isHidden());
+    form.Tabs.Tab = 1;
+    EXPECT_FALSE(label->isHidden());
+    form.Label_title.Visible = false;
+    EXPECT_TRUE(label->isHidden());
+}
+
+TEST_F(RendererTest, WindowLoadedAgainShowsItsDesign) {
+    form.Label_title.Caption = "changed";
+    form.Combo_list.Clear();
+    ASSERT_TRUE(form.Unload());
+    EXPECT_FALSE(window().isVisible());
+    form.Show();
+    processEvents();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(widget<QLabel>(form.Label_title).text(), QStringLiteral("Title"));
+    EXPECT_EQ(widget<QComboBox>(form.Combo_list).count(), 3);
+}
+
+TEST_F(RendererTest, MenuEntryAndSeparator) {
+    QAction* open = window().actionOf(form.mnuOpen);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->text(), QStringLiteral("&Open"));
+    EXPECT_TRUE(window().actionOf(form.mnuBar)->isSeparator());
+    open->trigger();
+    EXPECT_EQ(form.events.back(), "mnuOpen_Click");
+    // A disabled window's menu does nothing: the model ignores the press.
+    form.mnuOpen.Enabled = false;
+    EXPECT_FALSE(open->isEnabled());
+}
+
+TEST_F(RendererTest, EscapePressesTheCancelButton) {
+    form.Command_ok.Cancel = true;
+    window().activateWindow();
+    QWidget* text = window().widgetOf(form.Text_name);
+    text->setFocus();
+    processEvents();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &escape);
+    EXPECT_EQ(form.events.back(), "Command_ok_Click");
+}
+
+TEST_F(RendererTest, WindowMadeVisibleByAWriteAppearsWhenTheProgramYields) {
+    form.Hide();
+    EXPECT_FALSE(window().isVisible());
+    form.Visible = true;
+    processEvents();
+    EXPECT_TRUE(window().isVisible());
+}
+
+} // namespace
+} // namespace corvex::gui::test
