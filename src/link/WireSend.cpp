@@ -29,6 +29,10 @@ void openExchange(App& app, std::string_view powerMode, std::string_view letters
     sendLetters(app, letters);
 }
 
+void openDeviceExchange(App& app, std::string_view letters, Opening opening) {
+    openExchange(app, app.device.values.POWER_MODE, letters, opening);
+}
+
 void sendLetters(App& app, std::string_view letters) {
     for (const char letter : letters) {
         MSCom(app).Output(std::string_view(&letter, 1));

@@ -28,6 +28,8 @@ struct Opening {
 // the command letters.
 void openExchange(App& app, std::string_view powerMode, std::string_view letters,
                   Opening opening = {});
+// The same with the power-up order of the selected device (POWER_MODE).
+void openDeviceExchange(App& app, std::string_view letters, Opening opening = {});
 // Each letter as its own output, followed by 1 ms.
 void sendLetters(App& app, std::string_view letters);
 // One parameter byte through a one-byte Tx_Buffer, followed by 1 ms.

@@ -43,6 +43,14 @@ TEST_F(WireSend, ModeLetterFollowsThePowerUpOrder) {
     EXPECT_EQ(bench.sent(), "NbX");
 }
 
+TEST_F(WireSend, DeviceExchangeTakesTheSelectedDevicesPowerUpOrder) {
+    bench.app().device.values.POWER_MODE = "VDD";
+    link::openDeviceExchange(bench.app(), "rsc");
+    bench.app().device.values.POWER_MODE = "VPP";
+    link::openDeviceExchange(bench.app(), "wee");
+    EXPECT_EQ(bench.sent(), "Nrscnwee");
+}
+
 TEST_F(WireSend, StaleInputIsDroppedBeforeAndOptionallyAfterTheModeLetter) {
     auto& port = bench.app().link.MSCom;
     bench.board().commands().add("~s", [](sim::Exchange& ex) { ex.send("stale"); });

@@ -6,8 +6,7 @@ namespace corvex::test {
 
 namespace {
 
-// Polls cost no time: only sleeps and the waits on the port move the clock, so the times of
-// a transcript follow from the exchange alone.
+// See the class comment.
 constexpr platform::Micros kPollStep{0};
 
 } // namespace

@@ -1,7 +1,12 @@
 #pragma once
 // An App wired to the board emulator for board tests: the main window's port reaches a
 // sim::Board through SimTransport on a virtual clock, message boxes go to a TestHost,
-// settings stay in memory. The board is found on COM kComNo.
+// settings stay in memory, shell opens are recorded. The board is found on COM kComNo
+// (settings6.ComNo and MSCom's port number are set; the port starts closed).
+//
+// Looking at the clock costs no time here: only sleeps and waits on the port move it, so the
+// times of a transcript follow from the exchange alone. A loop that polls the clock without
+// sleeping or waiting on the port would never end; the wire primitives never do that.
 
 #include "core/App.h"
 #include "sim/Board.h"
