@@ -3,7 +3,9 @@
 // space at 0x4001-0x41FF, data EEPROM at 0x4200 and again at 0x8000, the configuration
 // description record at 0xFF00. Files of the enhanced midrange devices carry the same areas
 // under the upper address 0x0001 (configuration at 0x10000, EEPROM at 0x1E000); they are
-// taken to the same places. The whole file is checked before anything is stored.
+// taken to the same places, and for a device with more than 0x2000 words such a file holds
+// program memory up to its end under the upper address 0. The whole file is checked before
+// anything is stored.
 
 #include "core/Families.h"
 #include "core/HexLoad.h"
@@ -299,11 +301,22 @@ HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
     const hex::Records& records = parsed.records;
 
     std::vector<Placed> placed;
+    // A device whose program memory reaches beyond byte 0x4000 cannot use the usual map below
+    // 0x8000: in a file with upper addresses (as the assemblers write them for such devices)
+    // its program memory is everything below the end of program memory.
+    const bool linear = std::any_of(records.list.begin(), records.list.end(),
+                                    [](const auto& r) { return r.type == hex::ExtendedLinear; });
+    const std::size_t programBytes = 2 * programWords(device);
+    const std::size_t programBelow = linear && programBytes > IdAddress ? programBytes : 0;
     for (const hex::Record& r : records.list) {
         if (r.type != hex::Data)
             continue;
-        const auto address = legacyAddress(r.upper, r.offset, r.length);
-        const auto area = address ? areaOf(*address, r.length) : std::nullopt;
+        const bool program = r.upper == 0 && r.offset < programBelow;
+        const auto address = program ? std::optional<std::uint32_t>(r.offset)
+                                     : legacyAddress(r.upper, r.offset, r.length);
+        const auto area = program   ? std::optional(Area::Program)
+                          : address ? areaOf(*address, r.length)
+                                    : std::nullopt;
         if (!area)
             return refusedLoad(buffers,
                                hex::addressReason(r.line, r.address()) +

@@ -73,11 +73,21 @@ std::string hexText1214(const PcBuffers& b, const BufferDevice& d) {
     std::string out;
     const std::size_t words = programWords(d);
     out.reserve(words / 8 * 45 + 4096);
+    const bool twelveBit = family::is12Bit(d.PGM_TYPE);
+    // Program memory beyond byte 0x4000 would collide with the ID, configuration and EEPROM
+    // places of the usual map: such devices get the layout of the enhanced midrange files,
+    // with the configuration space under the upper address 0x0001.
+    const bool linear = !twelveBit && 2 * words > 0x4000;
+    if (linear)
+        upperAddress(out, 0);
     programRecords(out, b, words, [] {});
-    if (d.EEPROM_BYTE != 0) {
+    if (d.EEPROM_BYTE != 0 && !linear) {
         eepromRecords(out, b, eepromLocations(d), 0x4200);
         eepromRecords(out, b, eepromLocations(d), 0x8000);
     }
+    if (linear)
+        upperAddress(out, 1);
+    const std::uint16_t space = linear ? 0x0000 : 0x4000;
     auto id = imageWords(b, 0, 4);
     if (std::find(pic16f7xDevices.begin(), pic16f7xDevices.end(), d.ListName) !=
         pic16f7xDevices.end()) {
@@ -86,12 +96,14 @@ std::string hexText1214(const PcBuffers& b, const BufferDevice& d) {
             id[2 * k + 1] = 0x3F;
         }
     }
-    hex::appendRecord(out, hex::Data, 0x4000, std::span(id).first(8));
-    const bool twelveBit = family::is12Bit(d.PGM_TYPE);
+    hex::appendRecord(out, hex::Data, space, std::span(id).first(8));
     const auto config = imageWords(b, 14, 1);
-    hex::appendRecord(out, hex::Data, twelveBit ? 0x1FFE : 0x400E, std::span(config).first(2));
+    hex::appendRecord(out, hex::Data, twelveBit ? 0x1FFE : space + 0x0E,
+                      std::span(config).first(2));
     if (!twelveBit)
-        hex::appendRecord(out, hex::Data, 0x4010, imageWords(b, 16, 8));
+        hex::appendRecord(out, hex::Data, space + 0x10, imageWords(b, 16, 8));
+    if (d.EEPROM_BYTE != 0 && linear)
+        eepromRecords(out, b, eepromLocations(d), 0xE000);
     out += EndRecord;
     return out;
 }

@@ -91,6 +91,13 @@ std::optional<Place> midrangePlace(const PcBuffers& b, std::uint32_t a) {
     return std::nullopt;
 }
 
+// A 14-bit device of more than 8K words: program memory takes everything below 0x8000.
+std::optional<Place> largeMidrangePlace(const PcBuffers& b, std::uint32_t a) {
+    if (a < 0x8000)
+        return Place{b.PGM_Buffer[a ^ 1], 0xFF};
+    return midrangePlace(b, a);
+}
+
 std::optional<Place> baselinePlace(const PcBuffers& b, std::uint32_t a) {
     if (a == 0x1FFE || a == 0x1FFF) // the configuration word
         return Place{b.CFG_Image[(a - 0x1FFE + 14) ^ 1], 0xFF};
@@ -126,6 +133,7 @@ std::vector<Peer> peers() {
         {"midrange14.hex", "FLASH4", "PIC16F877A", 8192, 256, midrangePlace},
         {"midrange14_ee8000.hex", "FLASH4", "PIC16F877A", 8192, 256, midrangePlace},
         {"pic16f1823.hex", "FLASH8", "PIC16F1823", 2048, 256, midrangePlace},
+        {"pic16f1939.hex", "FLASH0", "PIC16F1939", 16384, 256, largeMidrangePlace},
         {"pic18.hex", "18F_00", "PIC18F4550", 16384, 256, pic18Place},
     };
 }
@@ -181,6 +189,7 @@ TEST(HexPeer, SrecCatReadsOurWritersFilesWithoutComplaint) {
     };
     const Case cases[] = {{"10F2", "PIC10F206", 512, 0, baselinePlace},
                           {"FLASH4", "PIC16F877A", 8192, 256, midrangePlace},
+                          {"FLASH0", "PIC16F1939", 16384, 256, largeMidrangePlace},
                           {"18F_00", "PIC18F8722", 65536, 1024, pic18Place}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

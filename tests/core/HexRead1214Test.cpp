@@ -269,6 +269,29 @@ TEST_F(Read1214, EnhancedMidrangeFileFromGpasm) {
     EXPECT_EQ(bench.buffers.EE_Buffer[11], 0xFF);
 }
 
+TEST_F(Read1214, ProgramMemoryBeyond8KWordsInAFileWithUpperAddresses) {
+    bench.select("FLASH0", "PIC16F1939", 16384, 256);
+    bench.mask[1] = 0x3FFF;
+    bench.erase();
+    const auto outcome = loadFixture("pic16f1939.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.word(0), 0x2800);
+    EXPECT_EQ(bench.word(0x2000), 0x3012); // byte address 0x4000: program, not the ID
+    EXPECT_EQ(bench.word(0x2001), 0x3034);
+    EXPECT_EQ(bench.word(0x2100), 0x3455); // byte address 0x4200: program, not EEPROM
+    EXPECT_EQ(bench.word(0x3FFF), 0x3466);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), k + 5); // __IDLOCS 0x5678
+    EXPECT_EQ(bench.cfgWord(7), 0x3FE4);
+    EXPECT_EQ(bench.buffers.EE_Buffer[1], 0x11);
+    EXPECT_EQ(bench.buffers.EE_Buffer[3], 0x22);
+    EXPECT_EQ(bench.buffers.EE_Buffer[5], 0xFF);
+
+    // Without upper addresses the usual map holds, also for this device.
+    ASSERT_TRUE(loadText(hexRecord(0x4000, words({1, 2, 3, 4})) + End).ok);
+    EXPECT_EQ(bench.cfgWord(0), 1);
+}
+
 TEST_F(Read1214, UpperAddressesOutsideTheEnhancedMidrangeAreasAreRefused) {
     const std::string upper1 = hexRecord(0, {0x00, 0x01}, hex::ExtendedLinear);
     const std::string upper2 = hexRecord(0, {0x00, 0x02}, hex::ExtendedLinear);

@@ -88,6 +88,22 @@ TEST(HexWrite1214, LastShortGroupIsWrittenToo) {
     EXPECT_TRUE(ls[130].starts_with(":08422000")) << ls[130];
 }
 
+TEST(HexWrite1214, DevicesBeyond8KWordsGetTheEnhancedMidrangeLayout) {
+    BufferBench bench("FLASH0", "PIC16F1939", 16384, 256);
+    bench.erase();
+    const auto ls = lines(hexText1214(bench.buffers, bench.device));
+    ASSERT_EQ(ls.size(), 1 + 2048 + 1 + 3 + 32 + 1u);
+    EXPECT_EQ(ls[0], ":020000040000FA");
+    EXPECT_TRUE(ls[2048].starts_with(":107FF000"));
+    EXPECT_EQ(ls[2049], ":020000040001F9");
+    EXPECT_TRUE(ls[2050].starts_with(":08000000FF3F"));
+    EXPECT_TRUE(ls[2051].starts_with(":02000E00FF3F"));
+    EXPECT_TRUE(ls[2052].starts_with(":10001000FF3F"));
+    EXPECT_TRUE(ls[2053].starts_with(":10E00000FF00"));
+    EXPECT_TRUE(ls[2084].starts_with(":10E1F000FF00"));
+    EXPECT_EQ(ls[2085], ":00000001FF");
+}
+
 TEST(HexWrite18, SegmentsAfterEachFull64KiB) {
     BufferBench bench("18F_00", "PIC18F8722", 65536, 1024);
     bench.erase();
