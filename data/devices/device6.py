@@ -37,22 +37,27 @@ CONFIG_BASE = {"PIC12": None, "PIC14": 0x2007, "PIC14E": 0x8007}
 PIC18_CONFIG_BASE = 0x300000
 PIC18_CONFIG_WORDS = 7
 
-# Bulk erase of PIC18 parts: two table writes, value 1 to 3C0005h and value 2 to 3C0004h.
-# Each value is written "0x" + the low byte of the register address + the 16-bit table-write
-# word as the programming specifications give it (3F3Fh, 8F8Fh ...). A value 1 of 0 means the
-# chip has no 3C0005h register and only value 2 is written. "single" is the scheme of the
-# first PIC18 parts (18FXX2/XX8, 18F1220/1320/2220/2320, 18F2331/2431, 18F6X20/8X20): one
-# command byte to 3C0004h.
-ERASE_SCHEMES = {
-    "single": {"chip": (0x00, 0x80), "eeprom": (0x00, 0x81), "config": None,
-               "boot": (0x00, 0x83), "block": lambda n: (0x00, 0x88 + n)},
-    "pair3F": {"chip": (0x3F, 0x8F), "eeprom": (0x00, 0x84), "config": (0x00, 0x82),
-               "boot": (0x00, 0x81), "block": lambda n: (1 << n, 0x80)},
-    "pair0F": {"chip": (0x0F, 0x8F), "eeprom": (0x00, 0x84), "config": (0x00, 0x82),
-               "boot": (0x00, 0x81), "block": lambda n: (1 << n, 0x80)},
-    "pairFF": {"chip": (0xFF, 0x8F), "eeprom": (0x00, 0x84), "config": (0x00, 0x82),
-               "boot": (0x00, 0x81), "block": lambda n: (1 << n, 0x80)},
-}
+# Bulk erase of PIC18 parts: table writes to 3C0005h and 3C0004h. A row's value 1 goes to 3C0005h
+# and value 2 to 3C0004h, each written "0x" + the low byte of the register address + the 16-bit
+# table-write word as the programming specifications give it (3F3Fh, 8F8Fh ...). Value 1 of 0
+# means no write to 3C0005h: the first PIC18 parts (18FXX2/XX8, 18F1220/1320/2220/2320,
+# 18F2331/2431, 18F6X20/8X20) erase with one command byte to 3C0004h ("single" in the table).
+# The other parts take their chip-erase pair from the table ("3F8F": 3F to 3C0005h, 8F to
+# 3C0004h) and share the rest.
+SINGLE_ERASE = {"chip": (0x00, 0x80), "eeprom": (0x00, 0x81), "config": None,
+                "boot": (0x00, 0x83), "block": lambda n: (0x00, 0x88 + n)}
+PAIR_ERASE = {"eeprom": (0x00, 0x84), "config": (0x00, 0x82), "boot": (0x00, 0x81),
+              "block": lambda n: (1 << n, 0x80)}
+
+
+def erase_scheme(device):
+    code = device["erase"]
+    if code == "single":
+        return SINGLE_ERASE
+    if not re.fullmatch(r"[0-9A-F]{4}", code):
+        raise TableError(f"{device['name']}: erase must be single or four hex digits")
+    return dict(PAIR_ERASE, chip=(int(code[:2], 16), int(code[2:], 16)))
+
 
 PACKAGES = {"8", "18", "28", "28A", "40"}
 
@@ -381,7 +386,7 @@ def section(device, chip):
         words = pic18_words(chip)
         rows.append(f"CP_MASK_CF5 {hex4(cp_mask_cf5(words))}")
         rows.append(f"WRITE_BUFFER_SIZE_BYTE {int(device['write_buffer'])}")
-        scheme = ERASE_SCHEMES[device["erase"]]
+        scheme = erase_scheme(device)
         rows.append(erase_row("ERASE3C0005-04_CHIP", scheme["chip"]))
         if chip["eeprom_bytes"]:
             rows.append(erase_row("ERASE3C0005-04_EEPROM", scheme["eeprom"]))
