@@ -1,6 +1,7 @@
 #include "device/DeviceInfoRead.h"
 
 #include "core/App.h"
+#include "core/BufferViews.h"
 #include "device/DeviceFile.h"
 #include "device/DeviceFileTexts.h"
 #include "device/DeviceValueMapping.h"
@@ -143,16 +144,26 @@ void Device_Info_Read(App& app) {
                       std::string(texts::SelectTitle));
 }
 
-std::string CFG_Word_Update(App& app, int i, const std::vector<GridChoice>& grid) {
+void CFG_Word_Update(App& app, int Index) {
+    auto& grid = app.frmMain().HFGrid[Index];
+    grid.Visible = false;
+    const int row = grid.Row, col = grid.Col;
+    std::vector<GridChoice> choices;
+    for (int r = 1; r < grid.Rows; ++r)
+        choices.push_back({grid.TextMatrix(r, 0), grid.TextMatrix(r, 1)});
     auto& values = app.device.values;
-    auto& word = values.config.CFG_Value[i];
-    word = CFG_Word_Rebuild(values.config, i, app.device.Device_Section, grid);
-    const ImageBytes bytes = configImageBytes(word, i, values.PGM_TYPE);
-    app.buffers.CFG_Image[12 + 2 * i] = bytes.high;
-    app.buffers.CFG_Image[13 + 2 * i] = bytes.low;
+    auto& word = values.config.CFG_Value[Index];
+    word = CFG_Word_Rebuild(values.config, Index, app.device.Device_Section, choices);
     char header[8];
     std::snprintf(header, sizeof header, "0x%04X", static_cast<unsigned>(word & 0xFFFF));
-    return header;
+    grid.TextMatrix(0, 1) = std::string(header);
+    grid.Row = row;
+    grid.Col = col;
+    grid.Visible = true;
+    const ImageBytes bytes = configImageBytes(word, Index, values.PGM_TYPE);
+    app.buffers.CFG_Image[12 + 2 * Index] = bytes.high;
+    app.buffers.CFG_Image[13 + 2 * Index] = bytes.low;
+    Module1::CFG_ID_Display(app);
 }
 
 } // namespace Mod_HFGrid

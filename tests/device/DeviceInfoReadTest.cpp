@@ -147,11 +147,17 @@ TEST_F(DeviceInfoRead, AFileInTheOriginalCodePageIsRead) {
     EXPECT_EQ(app.device.values.COMMENT, " ﾃｽﾄ 設定   ");
 }
 
-TEST_F(DeviceInfoRead, WordUpdateWritesTheImageAndGivesTheHeader) {
+TEST_F(DeviceInfoRead, WordUpdateTakesTheGridsSettings) {
     ASSERT_TRUE(select("PIC16F84A"));
-    EXPECT_EQ(Mod_HFGrid::CFG_Word_Update(app, 1, {{"FOSC", "HS"}, {"WDTE", "OFF"}, {"CP", ""}}),
-              "0x3FFA");
+    auto& grid = app.frmMain().HFGrid[1];
+    grid.TextMatrix(1, 1) = "HS";
+    grid.TextMatrix(2, 1) = "OFF";
+    grid.Row = 2;
+    Mod_HFGrid::CFG_Word_Update(app, 1);
     EXPECT_EQ(app.device.values.config.CFG_Value[1], 0x3FFA);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "0x3FFA");
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_TRUE(grid.Visible());
     EXPECT_EQ(app.buffers.CFG_Image[14], 0x3F);
     EXPECT_EQ(app.buffers.CFG_Image[15], 0xFA);
 }
