@@ -36,6 +36,7 @@ enum class Kind {
     TabControl,
     PictureBox,
     Shape,
+    Line,
     CommonDialog,
     StatusBar,
 };

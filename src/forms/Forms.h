@@ -8,8 +8,9 @@
 // - Each control has kind(), Name(), Index() (-1 outside a control array), Container()
 //   (nullptr: the form; a Frame, PictureBox or TabControl otherwise) and containerTab() (the
 //   tab page when the container is a TabControl). Left/Top/Width/Height are twips within the
-//   container (15 twips = 1 pixel at 96 dpi). Colours are VB values &HBBGGRR or system colours
-//   (Color.h). FontName is the original's font name; the renderer maps it to an installed one.
+//   container (a Line has its end points X1/Y1/X2/Y2 instead) (15 twips = 1 pixel at 96 dpi).
+//   Colours are VB values &HBBGGRR or system colours (Color.h). FontName is the original's font
+//   name; the renderer maps it to an installed one.
 // - Positions within a Frame or TabControl count from its outer top-left corner (caption and
 //   tab row included), as the original lays them out.
 // - The shown words: Caption for Label, CommandButton, CheckBox, OptionButton, Frame, MenuItem
@@ -46,6 +47,7 @@
 #include "forms/Frame.h"
 #include "forms/Host.h"
 #include "forms/Label.h"
+#include "forms/Line.h"
 #include "forms/Menu.h"
 #include "forms/OptionButton.h"
 #include "forms/PictureBox.h"

@@ -89,6 +89,10 @@ enum class Prop {
     BorderWidth,
     FillColor,
     FillStyle,
+    X1, // line control end points
+    Y1,
+    X2,
+    Y2,
     // Status bar.
     Panels,
     PanelText,  // item: panel (from 1)

@@ -211,6 +211,18 @@ TEST_F(ControlEvents, StatusBarPanelsCountFromOne) {
     EXPECT_EQ(bar.panelText(3), "");
 }
 
+TEST_F(ControlEvents, LinesKeepTheirEndPoints) {
+    auto& line = form.Line1[1];
+    std::vector<Prop> heard;
+    line.observe([&](Control&, Prop p, int) { heard.push_back(p); });
+    line.X1 = 120;
+    line.Y1 = 240;
+    line.X2 = line.X1 + 20;
+    EXPECT_EQ(line.X2(), 140);
+    EXPECT_EQ(line.kind(), Kind::Line);
+    EXPECT_EQ(heard, (std::vector<Prop>{Prop::X1, Prop::Y1, Prop::X2}));
+}
+
 TEST(Colors, VbColourValuesHoldBlueGreenRed) {
     EXPECT_EQ(RGB(255, 224, 192), 0xC0E0FFu);
     EXPECT_EQ(redOf(0xC0E0FF), 255);

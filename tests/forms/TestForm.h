@@ -48,6 +48,7 @@ public:
     TabControl Tabs{*this, "Tabs"};
     PictureBox Picture{*this, "Picture"};
     Shape Shape1{*this, "Shape1"};
+    ControlArray<Line> Line1{*this, "Line1"};
     CommonDialog Dialog{*this, "Dialog"};
     StatusBar sbStatusBar{*this, "sbStatusBar"};
     MenuItem mnuFile{*this, "mnuFile"};
@@ -70,6 +71,8 @@ protected:
         for (int i = 0; i < 3; ++i)
             Option_x.add(i).setContainer(Frame1);
         Tabs.Tabs = 3;
+        Line1.add(0);
+        Line1.add(1);
         sbStatusBar.PanelCount = 3;
         mnuFile.Caption = "&File";
         mnuOpen.Caption = "&Open";
