@@ -97,9 +97,11 @@ void ControlView::applyColors() {
     QPalette palette = window_.basePalette();
     const QColor fore = qtColor(control_.ForeColor(), palette);
     const QColor back = qtColor(control_.BackColor(), palette);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Active, role, fore),
-            palette.setColor(QPalette::Inactive, role, fore);
+    // A disabled control keeps the desktop's grey text, as the original greys it.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, fore);
+        palette.setColor(QPalette::Inactive, role, fore);
+    }
     if (!forms::isSystemColor(control_.BackColor()))
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(role, back);

@@ -6,12 +6,15 @@
 #include "gui/FormWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/Text.h"
+#include "gui/Twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace corvex::gui {
 
@@ -27,9 +30,24 @@ void QtHost::closeAll() {
 
 FormWindow& QtHost::window(forms::Form& form) {
     auto& slot = windows_[&form];
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<FormWindow>(form);
+        placeAtStart(form);
+    }
     return *slot;
+}
+
+void QtHost::placeAtStart(forms::Form& form) {
+    // A window that centres itself on its owner (the active window) or on the screen.
+    QRect area;
+    if (form.StartUpPosition() == 1 && activeParent() != nullptr)
+        area = activeParent()->frameGeometry();
+    else if (form.StartUpPosition() == 1 || form.StartUpPosition() == 2)
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.isEmpty())
+        return;
+    form.Left = twips(area.center().x()) - form.Width() / 2;
+    form.Top = twips(area.center().y()) - form.Height() / 2;
 }
 
 QWidget* QtHost::activeParent() const {

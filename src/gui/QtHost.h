@@ -38,6 +38,7 @@ public:
 
 private:
     QWidget* activeParent() const;
+    void placeAtStart(forms::Form& form);
 
     std::string title_;
     std::map<forms::Form*, std::unique_ptr<FormWindow>> windows_;

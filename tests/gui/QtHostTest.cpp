@@ -6,13 +6,16 @@
 #include "forms/TestForm.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
+#include "gui/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -116,6 +119,17 @@ TEST_F(QtHostTest, CancelledSaveDialogChangesNothing) {
     whenModal([](QWidget& w) { static_cast<QFileDialog&>(w).reject(); });
     EXPECT_FALSE(form.Dialog.ShowSave());
     EXPECT_EQ(form.Dialog.FileName(), "/tmp/keep.hex");
+}
+
+TEST_F(QtHostTest, WindowCentredOnTheScreenAtItsFirstShow) {
+    forms::test::TestForm form(host);
+    form.Move(0, 0, 3000, 1500);
+    form.StartUpPosition = 2;
+    form.Show();
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_NEAR(form.Left() + form.Width() / 2, twips(centre.x()), twipsPerPixel);
+    EXPECT_NEAR(form.Top() + form.Height() / 2, twips(centre.y()), twipsPerPixel);
+    host.closeAll();
 }
 
 TEST_F(QtHostTest, DoEventsRunsPendingEvents) {
