@@ -192,10 +192,19 @@ def load_devices():
     return rows
 
 
+MAX_COMMENTS = 129  # the program's comment table
+
+
 def load_comments():
     with COMMENTS.open(encoding="utf-8", newline="") as table:
         lines = [line for line in table if not line.startswith("#")]
-    return [row for row in csv.reader(lines) if row]
+    rows = [row for row in csv.reader(lines) if row]
+    for row in rows:
+        if len(row) != 3 or any(not text or " " in text for text in row):
+            raise TableError(f"{COMMENTS.name}: {row}: three texts without spaces")
+    if len(rows) > MAX_COMMENTS:
+        raise TableError(f"{COMMENTS.name}: more than {MAX_COMMENTS} comments")
+    return rows
 
 
 def sort_key(name):
