@@ -27,11 +27,4 @@ bool CommandTable::startsLonger(std::string_view letters) const {
            std::string_view(it->first).starts_with(letters);
 }
 
-std::vector<std::string> CommandTable::keys() const {
-    std::vector<std::string> out;
-    for (const auto& [key, unused] : handlers_)
-        out.push_back(key);
-    return out;
-}
-
 } // namespace corvex::sim

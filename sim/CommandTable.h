@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace corvex::sim {
 
@@ -26,7 +25,6 @@ public:
     const Handler* find(std::string_view letters) const;
     // True when some registered sequence is longer than letters and begins with them.
     bool startsLonger(std::string_view letters) const;
-    std::vector<std::string> keys() const;
 
 private:
     std::map<std::string, Handler, std::less<>> handlers_;

@@ -153,6 +153,38 @@ TEST_F(RepliesTest, ContinuationRunsAfterTheEndMark) {
     EXPECT_EQ(pc.await(1, 1s), Bytes{0x55});
 }
 
+TEST_F(RepliesTest, WorkDelaysWhatFollowsAndTheEndMarkCloses) {
+    board.commands().add("T", [](Exchange& ex) {
+        ex.work(30ms);
+        ex.sendEndMark();
+    });
+    board.inject(Fault::noEndMark("T"));
+    pc.letters("T", 0us);
+    EXPECT_TRUE(pc.await(1, 1s).empty()) << "the fault takes the lone end mark";
+    pc.letters("T", 0us);
+    const Micros sent = pc.now();
+    EXPECT_EQ(pc.await(1, 1s), Bytes{kEndMark});
+    EXPECT_EQ(pc.now() - sent, 30ms + board.timing().replyLatency);
+}
+
+TEST_F(RepliesTest, HandlersSeeTheChipNowInTheSocket) {
+    board.commands().add("T", [](Exchange& ex) {
+        ex.reply(ex.chip().dump(ex.chip().deviceIdAddress(), 1), Ack::None);
+    });
+    pc.letters("T");
+    EXPECT_EQ(pc.await(3, 1s), (Bytes{0x0E, 0x20, kEndMark}));
+    board.insert(emptySocket(Core::Midrange14));
+    pc.letters("T");
+    EXPECT_EQ(pc.await(3, 1s), (Bytes{0x00, 0x00, kEndMark}));
+    board.insert(*findChipModel("PIC16F628A"));
+    board.chip().setEeprom(0, 0x5A);
+    EXPECT_EQ(board.chip().readEeprom(0), 0x5A);
+    board.transcript().clear();
+    pc.letters("T");
+    pc.await(3, 1s);
+    EXPECT_EQ(render(board.transcript()), "> \"T\"\n< 10 \"`@\"\n");
+}
+
 // The program's receive loops poll the input count and acknowledge by their own rule; the
 // board must bring every such loop to the whole reply.
 struct PollingCase {
