@@ -4,6 +4,7 @@
 #include "core/ProgramVersion.h"
 #include "core/SettingsKeys.h"
 #include "forms/Host.h"
+#include "link/Mod_MCU.h"
 
 #include <cmath>
 #include <filesystem>
@@ -82,6 +83,7 @@ void frmMain::Form_Unload(int&) {
     const std::string folder = workFolder();
     for (const char* name : {"temp.txt", "pgmmemory_temp.txt", "eepmemory_temp.txt"})
         deleteWorkingFile(folder, name);
+    Mod_MCU::Com_Release(app_);
     if (WindowState != forms::vbMinimized) {
         settings::save(app_, &Settings6::MainLeft, static_cast<float>(Left()));
         settings::save(app_, &Settings6::MainTop, static_cast<float>(Top()));

@@ -220,9 +220,9 @@ public:
     forms::MenuItem mnuBar09{*this, "mnuBar09"};
     forms::MenuItem mnuFrmmainHight{*this, "mnuFrmmainHight"};
 
-    // Window events. Form_Load places the window from the settings; Form_Unload stores the
-    // place and deletes the working files. The unload of the main window ends the program:
-    // main() quits when frmMain's Loaded turns false.
+    // Window events. Form_Load places the window from the settings; Form_Unload releases the
+    // port, stores the place and deletes the working files. The unload of the main window ends the
+    // program: main() quits when frmMain's Loaded turns false.
     void Form_Load();
     void Form_Unload(int& cancel);
 

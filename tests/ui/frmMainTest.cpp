@@ -391,12 +391,14 @@ TEST_F(MainWindow, DamagedStoredPlacesGiveTheDefaults) {
 
 TEST_F(MainWindow, UnloadStoresThePlace) {
     auto& m = main();
+    m.MousePointer = forms::vbHourglass;
     m.Move(300, 400, 12000, 8100);
     EXPECT_TRUE(m.Unload());
     EXPECT_EQ(t.settings->read("MainLeft", ""), "300");
     EXPECT_EQ(t.settings->read("MainTop", ""), "400");
     EXPECT_EQ(t.settings->read("MainHeight", ""), "8100");
     EXPECT_EQ(t.settings->read("MainWidth", "none"), "none");
+    EXPECT_EQ(m.MousePointer(), forms::vbDefault); // the port was released
     // The next start opens at the stored place, 10710 wide.
     auto& again = main();
     EXPECT_EQ(again.Left(), 300);
