@@ -13,11 +13,11 @@ namespace corvex::gui {
 class ComboBoxView final : public ControlView {
 public:
     ComboBoxView(forms::ComboBox& combo, FormWindow& window);
+    QWidget* inputWidget() const override;
 
 protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
-    QWidget* inputWidget() const override;
 
 private:
     void showList(int item);

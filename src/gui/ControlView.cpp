@@ -30,6 +30,7 @@ void ControlView::refresh() {
         applyColors();
         widget_->setToolTip(qs(control_.ToolTipText()));
         widget_->setEnabled(control_.Enabled());
+        applyTabStop();
         refreshKind();
         updateVisibility();
     });
@@ -70,6 +71,12 @@ void ControlView::changed(Prop prop, int item) {
         case Prop::ToolTipText:
             widget_->setToolTip(qs(control_.ToolTipText()));
             break;
+        case Prop::TabStop:
+            applyTabStop();
+            break;
+        case Prop::TabIndex:
+            window_.orderTabs();
+            break;
         default:
             break;
         }
@@ -87,6 +94,13 @@ void ControlView::updateVisibility() {
     if (shown && container != nullptr && container->kind() == forms::Kind::TabControl)
         shown = window_.tabShown(*container, control_.containerTab());
     widget_->setVisible(shown);
+}
+
+void ControlView::applyTabStop() {
+    // A control without TabStop still takes the focus from a click, not from Tab.
+    QWidget* input = inputWidget();
+    if (input->focusPolicy() & Qt::ClickFocus)
+        input->setFocusPolicy(control_.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void ControlView::applyFont() {

@@ -35,6 +35,8 @@ public:
     // Shown when the control and the page of its tab control are.
     void updateVisibility();
     void updateGeometry();
+    // The widget that takes focus and keys (a combo box's line edit ...); usually the widget.
+    virtual QWidget* inputWidget() const { return widget_; }
 
 protected:
     // A property of the kind; returns false for one the kind does not draw itself.
@@ -44,10 +46,8 @@ protected:
     // Kinds whose widget has no click of its own (labels, frames, pictures) raise Click from
     // the mouse; buttons and boxes raise it from their widget's own signal.
     virtual bool clicksFromMouse() const { return false; }
-    // The widget that takes focus and keys (a combo box's line edit ...); usually the widget.
-    virtual QWidget* inputWidget() const { return widget_; }
-
     void applyFont();
+    void applyTabStop();
     void applyColors();
     // Runs f with changes coming from the model: widget signals raised meanwhile are ignored.
     template <class F> void fromModel(F f) {

@@ -67,6 +67,7 @@ void FormWindow::build() {
         v->widget()->setObjectName(qs(control->displayName()));
         v->refresh();
     }
+    orderTabs();
     menus_ = std::make_unique<MenuBinder>(form_, *menuBar());
     menuBar()->setVisible(!form_.menuBar().empty());
     for (Prop prop : {Prop::Caption, Prop::BackColor, Prop::Enabled, Prop::MousePointer})
@@ -99,6 +100,19 @@ void FormWindow::pageChanged(const forms::Control& tabControl) {
     for (const auto& [control, v] : views_)
         if (control->Container() == &tabControl)
             v->updateVisibility();
+}
+
+void FormWindow::orderTabs() {
+    // Tab moves through the controls by TabIndex, then in the order the window declares them.
+    std::vector<ControlView*> order;
+    for (forms::Control* control : form_.controls())
+        if (ControlView* v = view(*control))
+            order.push_back(v);
+    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
+        return a->control().TabIndex() < b->control().TabIndex();
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->inputWidget(), order[i]->inputWidget());
 }
 
 QPalette FormWindow::basePalette() const {
@@ -273,8 +287,11 @@ void FormWindow::changeEvent(QEvent* event) {
                                           : forms::vbNormal;
         if (form_.WindowState() != state)
             form_.WindowState = state;
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        form_.activated();
+    } else if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            form_.activated();
+        else
+            forms::fire(form_.onDeactivate);
     }
 }
 

@@ -173,6 +173,21 @@ TEST_F(RendererTest, MenuEntryAndSeparator) {
     EXPECT_FALSE(open->isEnabled());
 }
 
+TEST_F(RendererTest, TabStopAndTabIndexSteerTheKeyboardFocus) {
+    QWidget* text = window().widgetOf(form.Text_name);
+    QWidget* button = window().widgetOf(form.Command_ok);
+    EXPECT_EQ(text->focusPolicy(), Qt::StrongFocus);
+    form.Text_name.TabStop = false;
+    EXPECT_EQ(text->focusPolicy(), Qt::ClickFocus);
+    form.Text_name.TabIndex = 1;
+    form.Command_ok.TabIndex = 2;
+    // The next widget Tab reaches from the text box is the button.
+    QWidget* next = text->nextInFocusChain();
+    while (next != text && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, button);
+}
+
 TEST_F(RendererTest, EscapePressesTheCancelButton) {
     form.Command_ok.Cancel = true;
     window().activateWindow();
