@@ -60,9 +60,10 @@ TEST(BoardCheckEndToEnd, ChecksTheBoardOnAPseudoTerminal) {
     EXPECT_EQ(real.app->link.FirmModule, "QX-BRD877A V6.76");
     EXPECT_EQ(real.app->frmMain().LabelCmt.Caption(), "電源印加遅延時間　設定＝ 30 ミリ秒 ");
     EXPECT_EQ(real.app->frmMain().Label_FirmwareVersion.Caption(), "COM1 : QX-BRD877A V6.76");
-    // 100 ms after the marks and 500 ms after the delay echo, and little else.
+    // 100 ms after the marks and 500 ms after the delay echo; no retry (the first wait is
+    // 4 s), whatever the load of the machine.
     EXPECT_GE(took, std::chrono::milliseconds(600));
-    EXPECT_LT(took, std::chrono::seconds(3));
+    EXPECT_LT(took, std::chrono::seconds(4));
 
     Mod_MCU::Com_Release(*real.app);
     EXPECT_FALSE(real.app->link.MSCom.PortOpen());
