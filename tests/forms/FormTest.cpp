@@ -153,6 +153,23 @@ TEST_F(Forms, ModalShowRunsTheScriptedUserAndReturnsWhenClosed) {
               (std::vector<std::string>{"Form_Load", "Command_ok_Click", "Form_Unload"}));
 }
 
+TEST_F(Forms, AModalWindowThatRefusesToCloseIsHiddenSoTheTestGoesOn) {
+    form.cancelUnload = 1;
+    TestForm owner(host);
+    form.Show(vbModal, &owner);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_EQ(form.owner(), &owner);
+}
+
+TEST_F(Forms, AWindowThatUnloadsItselfWhileLoadingIsNotShown) {
+    form.onLoad = [this] { form.Unload(); };
+    form.Show();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_TRUE(host.shown.empty());
+}
+
 TEST_F(Forms, SetFocusMovesTheFocusAndTellsTheHost) {
     std::vector<std::string> seen;
     form.Text_name.onGotFocus = [&] { seen.push_back("got"); };
