@@ -37,7 +37,7 @@ bool looksLikeNumber(std::string_view text) {
         return all(std::string_view(up).substr(2), "0123456789ABCDEF");
     if (up.starts_with("0B"))
         return all(std::string_view(up).substr(2), "01");
-    return all(text, "+-.0123456789");
+    return all(text, "+-.0123456789") && text.find_first_of("0123456789") != std::string_view::npos;
 }
 
 std::int16_t byteOf(std::int64_t value, int shift) {
@@ -118,7 +118,7 @@ private:
                 value = *rounded;
         }
         if (!value) {
-            if (looksLikeNumber(text) && text.find_first_of("0123456789") != std::string::npos)
+            if (looksLikeNumber(text))
                 fail(texts::outOfRange(row_->words[0], text, range(min, max)));
             else
                 fail(texts::notANumber(row_->words[0], text));

@@ -191,6 +191,7 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
         {r + "EEPROM_BYTE 1024\n", "EEPROM_BYTE の値 '1024' は範囲外です (0～1023)。", 7},
         {r + "EEPROM_BYTE -1\n", "EEPROM_BYTE の値 '-1' は範囲外です (0～1023)。", 7},
         {r + "VDD_VPP_DELAY 256\n", "VDD_VPP_DELAY の値 '256' は範囲外です (0～255)。", 7},
+        {r + "EEPROM_BYTE -\n", "EEPROM_BYTE の値 '-' は数値ではありません。", 7},
         {r + "BLOCK_NUMBER many\n", "BLOCK_NUMBER の値 'many' は数値ではありません。", 7},
         {r + "FIRM v6\n", "FIRM の値 'v6' は数値ではありません。", 7},
         {r + "CONFIG1 0x3FFF 0x0000 0x0000\n", "CONFIG1 の値がありません。", 7},
