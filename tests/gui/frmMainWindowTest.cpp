@@ -63,6 +63,33 @@ TEST_F(FrmMainWindowTest, ScreenshotIsWrittenIntoTheBuildTree) {
     EXPECT_EQ(shot.size(), window().size());
 }
 
+TEST_F(FrmMainWindowTest, ScreenshotOfAnOperationInProgress) {
+    frm.Combo_device.AddItem("PIC16F628A");
+    frm.Combo_device.ListIndex = 0;
+    frm.LabelCmt.Caption = "プログラム中.........";
+    frm.LabelCmt.ForeColor = forms::vbRed;
+    frm.P_Bar.Visible = true;
+    frm.P_Bar.Value = 40;
+    frm.Lbl_Persent.Caption = "40%";
+    frm.SSTab_MCU_Information.Tab = 3;
+    frm.Text_ID1.Text = "3FFF";
+    frm.HFGrid[1].Cols = 2;
+    frm.HFGrid[1].TextMatrix(0, 0) = "項目";
+    frm.HFGrid[1].TextMatrix(0, 1) = "設定";
+    frm.HFGrid[1].TextMatrix(1, 0) = "FOSC";
+    frm.HFGrid[1].TextMatrix(1, 1) = "INTOSC";
+    frm.RichTxtPgmMem.Text = "0000 : 2805 3FFF 3FFF 3FFF\r\n";
+    frm.RichTxtPgmMem.SelStart = frm.RichTxtPgmMem.length();
+    frm.RichTxtPgmMem.SelColor = forms::vbRed;
+    frm.RichTxtPgmMem.SelText = "0004 : 1683 0185 1283 0186\r\n";
+    frm.Command_program.Enabled = false;
+    frm.MousePointer = forms::vbHourglass;
+    processEvents();
+    const QString folder = QStringLiteral(CORVEX_BINARY_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(window().grab().save(folder + QStringLiteral("/frmMain_busy.png"), "PNG"));
+}
+
 TEST_F(FrmMainWindowTest, WindowHasTheFormsCaptionSizeAndPlace) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvex Writer"));
     // The client area below the menu bar: the form's inner size less the original's menu bar.
