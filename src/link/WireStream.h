@@ -23,7 +23,8 @@ enum class RequestKind {
 
 struct StreamPlan {
     std::size_t units = 0;
-    // The bytes of unit k, sent as one output with no pause: the next request paces the stream.
+    // The bytes of unit k (required when units > 0), sent as one output with no pause: the next
+    // request paces the stream.
     std::function<std::vector<std::uint8_t>(std::size_t unit)> unit;
     // Classifies the bytes read when the request for unit k arrived; empty: always Next.
     std::function<RequestKind(std::size_t unit, const std::vector<std::uint8_t>& got)> classify;
