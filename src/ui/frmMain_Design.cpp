@@ -113,16 +113,16 @@ void frmMain::designDeviceArea() {
     for (Control* c : std::initializer_list<Control*>{&Label_IDword, &Text_ID, &Lbl_div,
                                                       &Lbl_ID_Dev, &Lbl_rev, &Lbl_ID_Rev})
         c->setContainer(Frame2);
-    caption(Label_IDword, "ＩＤワード", 60, 180, 975, 195);
-    textBox(Text_ID, "", 4, 60, 390, 975, 285);
+    caption(Label_IDword, "ＩＤワード", 60, 150, 975, 195);
+    textBox(Text_ID, "", 4, 60, 345, 975, 255);
     Text_ID.BackColor = vbWhite;
     Text_ID.Alignment = vbCenter;
     Text_ID.IMEMode = vbIMEModeDisable;
     Text_ID.FontName = gothic;
-    caption(Lbl_div, "Dev：", 60, 735, 420, 195);
-    caption(Lbl_ID_Dev, "", 480, 705, 555, 225);
+    caption(Lbl_div, "Dev：", 60, 645, 420, 195);
+    caption(Lbl_ID_Dev, "", 480, 630, 555, 225);
     valueLabel(Lbl_ID_Dev, "", grey);
-    caption(Lbl_rev, "Rev：", 60, 900, 420, 195);
+    caption(Lbl_rev, "Rev：", 60, 885, 420, 195);
     caption(Lbl_ID_Rev, "", 480, 870, 555, 225);
     valueLabel(Lbl_ID_Rev, "", grey);
 
