@@ -7,6 +7,10 @@ build="${1:-build}"
 program="$build/src/app/corvex-writer"
 boardsim="$build/sim/boardsim"
 
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "run: no desktop to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)" >&2
+    exit 1
+fi
 if [ "${CORVEX_SIMULATOR:-0}" != "1" ]; then
     exec "$program"
 fi

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     platform.host = std::move(host);
     App app(std::move(platform));
 
-    // Unloading the main window ends the program, whatever other windows are open.
+    // Unloading the main window ends the program, whatever other windows are open; closing
+    // some other last window (a dialog while the main window is hidden) does not.
+    QApplication::setQuitOnLastWindowClosed(false);
     ui::frmMain& main = app.frmMain();
     main.observe([](forms::Control& form, forms::Prop prop, int) {
         if (prop == forms::Prop::Loaded && !static_cast<forms::Form&>(form).Loaded())
