@@ -222,15 +222,16 @@ void frmMain::designInformationTabs() {
          std::initializer_list<Control*>{&Label1, &Text_OSCCAL_Info, &Label6, &Text_OSCCAL_Data,
                                          &Label7, &Label9, &Text_BackUpOSC_Data, &Chk_UseFileData})
         c->setContainer(tabs, 5);
-    caption(Label1, "OSCCAL情報", 1260, 735, 1200, 195);
-    readOnlyBox(Text_OSCCAL_Info, "", 2520, 705, 1560, 270);
-    caption(Label6, "OSCCALデータ(16進数)   0x", 1260, 1050, 2100, 195);
-    textBox(Text_OSCCAL_Data, "", 3, 3420, 1020, 660, 270);
-    caption(Label7, "BACKUP OSC CAL", 1260, 1365, 1500, 195);
-    caption(Label9, "0x", 3120, 1365, 255, 195);
-    textBox(Text_BackUpOSC_Data, "", 0, 3420, 1335, 660, 270);
+    // Four rows, above the band of Chk_12F_CalibData_Select that lies over the tab's foot.
+    caption(Label1, "OSCCAL情報", 1260, 720, 1200, 195);
+    readOnlyBox(Text_OSCCAL_Info, "", 2520, 690, 1560, 255);
+    caption(Label6, "OSCCALデータ(16進数)   0x", 1260, 975, 2175, 195);
+    textBox(Text_OSCCAL_Data, "", 3, 3450, 945, 630, 255);
+    caption(Label7, "BACKUP OSC CAL", 1260, 1230, 1500, 195);
+    caption(Label9, "0x", 3150, 1230, 255, 195);
+    textBox(Text_BackUpOSC_Data, "", 0, 3450, 1200, 630, 255);
     Text_BackUpOSC_Data.Enabled = false;
-    caption(Chk_UseFileData, "ＬＯＡＤしたファイルのデータを使用する。", 1260, 1680, 2820, 195);
+    caption(Chk_UseFileData, "ＬＯＡＤしたファイルのデータを使用する。", 1260, 1455, 2820, 180);
 }
 
 void frmMain::designConfigurationTabs() {
