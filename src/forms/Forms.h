@@ -14,7 +14,8 @@
 // - Positions within a Frame or TabControl count from its outer top-left corner (caption and
 //   tab row included), as the original lays them out.
 // - The shown words: Caption for Label, CommandButton, CheckBox, OptionButton, Frame, MenuItem
-//   and Form; Text for TextBox, ComboBox, RichTextBox and (the current cell) FlexGrid.
+//   and Form; Text for TextBox, ComboBox, RichTextBox and (the current cell) FlexGrid; the
+//   panel texts for StatusBar. Shape, Line and PictureBox draw; CommonDialog is not drawn.
 // - Captions use "&" for the access key ("&&" is a literal "&"), as Qt does.
 // - Visible is the control's own flag; shownOnScreen() adds its containers and its form, and a
 //   control on a TabControl shows only while that control's Tab is its containerTab().
