@@ -183,7 +183,8 @@ void FormWindow::formChanged(Prop prop) {
     case Prop::Top:
     case Prop::Width:
     case Prop::Height:
-        placeWindow();
+        if (!writingBack_)
+            placeWindow();
         break;
     case Prop::WindowState:
         if (form_.WindowState() == forms::vbMinimized)
@@ -262,10 +263,12 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     if (placing_ || !isVisible())
         return;
     const QPoint at = frameGeometry().topLeft();
-    if (px(form_.Left()) != at.x())
-        form_.Left = twips(at.x());
-    if (px(form_.Top()) != at.y())
-        form_.Top = twips(at.y());
+    writeBack([&] {
+        if (px(form_.Left()) != at.x())
+            form_.Left = twips(at.x());
+        if (px(form_.Top()) != at.y())
+            form_.Top = twips(at.y());
+    });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -273,10 +276,17 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (placing_ || !isVisible())
         return;
     const QSize client = clientSize();
-    if (client.width() != width())
-        form_.Width = form_.Width() + twips(width() - client.width());
-    if (client.height() + menuHeight() != height())
-        form_.Height = form_.Height() + twips(height() - client.height() - menuHeight());
+    const int wider = width() - client.width();
+    const int taller = height() - client.height() - menuHeight();
+    if (wider == 0 && taller == 0)
+        return;
+    writeBack([&] {
+        form_.Width = form_.Width() + twips(wider);
+        form_.Height = form_.Height() + twips(taller);
+    });
+    // The user resized the window: its Resize handler lays the controls out again. (Writes
+    // of the program's own raise no Resize in the model.)
+    forms::fire(form_.onResize);
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -288,10 +298,19 @@ void FormWindow::changeEvent(QEvent* event) {
         if (form_.WindowState() != state)
             form_.WindowState = state;
     } else if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+        // A window without a control that takes the focus has the focus itself.
+        const bool focusItself = std::none_of(views_.begin(), views_.end(), [](const auto& v) {
+            return v.second->inputWidget()->focusPolicy() != Qt::NoFocus;
+        });
+        if (isActiveWindow()) {
             form_.activated();
-        else
+            if (focusItself)
+                forms::fire(form_.onGotFocus);
+        } else {
             forms::fire(form_.onDeactivate);
+            if (focusItself)
+                forms::fire(form_.onLostFocus);
+        }
     }
 }
 

@@ -66,7 +66,13 @@ private:
     std::unique_ptr<MenuBinder> menus_;
     std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
     int observer_ = 0;
-    bool placing_ = false; // the window is being placed from the model
+    bool placing_ = false;     // the window is being placed from the model
+    bool writingBack_ = false; // the model is told where the user put the window
+    template <class F> void writeBack(F f) {
+        writingBack_ = true;
+        f();
+        writingBack_ = false;
+    }
 };
 
 } // namespace corvex::gui

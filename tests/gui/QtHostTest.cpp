@@ -2,6 +2,7 @@
 // the window goes, file dialogs with the windows' filters.
 
 #include "gui/QtHost.h"
+#include "forms/Label.h"
 #include "forms/MsgBox.h"
 #include "forms/TestForm.h"
 #include "gui/FormWindow.h"
@@ -129,6 +130,48 @@ TEST_F(QtHostTest, WindowCentredOnTheScreenAtItsFirstShow) {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_NEAR(form.Left() + form.Width() / 2, twips(centre.x()), twipsPerPixel);
     EXPECT_NEAR(form.Top() + form.Height() / 2, twips(centre.y()), twipsPerPixel);
+    host.closeAll();
+}
+
+// A window of labels only, like the board information window: the window has the focus.
+class LabelsOnlyForm final : public forms::Form {
+public:
+    explicit LabelsOnlyForm(forms::Host& host) : Form(host, "frmLabels") {
+        Move(0, 0, 3000, 2000);
+        onGotFocus = [this] { events.push_back("GotFocus"); };
+        onLostFocus = [this] { events.push_back("LostFocus"); };
+        onResize = [this] { events.push_back("Resize"); };
+    }
+    forms::Label Label1{*this, "Label1"};
+    std::vector<std::string> events;
+};
+
+TEST_F(QtHostTest, WindowWithoutFocusableControlsGetsAndLosesTheFocusItself) {
+    LabelsOnlyForm labels(host);
+    forms::test::TestForm other(host);
+    labels.Show();
+    processEvents();
+    host.window(labels).activateWindow();
+    processEvents();
+    other.Show();
+    processEvents();
+    // The offscreen platform does not move the activation by itself.
+    QApplication::setActiveWindow(&host.window(other));
+    processEvents();
+    EXPECT_EQ(labels.events, (std::vector<std::string>{"GotFocus", "LostFocus"}));
+    host.closeAll();
+}
+
+TEST_F(QtHostTest, UserResizeWritesTheSizeAndRaisesResize) {
+    LabelsOnlyForm labels(host);
+    labels.Show();
+    processEvents();
+    FormWindow& w = host.window(labels);
+    w.resize(w.width() + 20, w.height() + 10);
+    processEvents();
+    EXPECT_EQ(labels.Width(), 3000 + twips(20));
+    EXPECT_EQ(labels.Height(), 2000 + twips(10));
+    EXPECT_EQ(labels.events.back(), "Resize");
     host.closeAll();
 }
 
