@@ -36,12 +36,6 @@ ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormWindow& window)
     });
 }
 
-QWidget* ComboBoxView::inputWidget() const {
-    if (QLineEdit* edit = widget_->lineEdit())
-        return edit;
-    return widget_;
-}
-
 void ComboBoxView::showList(int item) {
     const auto& items = combo_.items();
     if (item >= 0 && item < static_cast<int>(items.size()) &&
@@ -75,6 +69,7 @@ bool ComboBoxView::update(Prop prop, int item) {
         if (widget_->isEditable() != editable) {
             widget_->setEditable(editable);
             if (editable) {
+                // The mouse reaches the line edit; focus and keys reach the combo box.
                 widget_->lineEdit()->installEventFilter(this);
                 QObject::connect(widget_->lineEdit(), &QLineEdit::textEdited, this,
                                  [this](const QString& text) {
@@ -87,8 +82,8 @@ bool ComboBoxView::update(Prop prop, int item) {
         return true;
     }
     case Prop::IMEMode:
-        inputWidget()->setAttribute(Qt::WA_InputMethodEnabled,
-                                    combo_.IMEMode() != forms::vbIMEModeDisable);
+        widget_->setAttribute(Qt::WA_InputMethodEnabled,
+                              combo_.IMEMode() != forms::vbIMEModeDisable);
         return true;
     default:
         return false;

@@ -13,7 +13,6 @@ namespace corvex::gui {
 class ComboBoxView final : public ControlView {
 public:
     ComboBoxView(forms::ComboBox& combo, FormWindow& window);
-    QWidget* inputWidget() const override;
 
 protected:
     bool update(forms::Prop prop, int item) override;

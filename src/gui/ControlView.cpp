@@ -34,8 +34,6 @@ void ControlView::refresh() {
         refreshKind();
         updateVisibility();
     });
-    if (inputWidget() != widget_)
-        inputWidget()->installEventFilter(this);
 }
 
 void ControlView::changed(Prop prop, int item) {
@@ -98,9 +96,8 @@ void ControlView::updateVisibility() {
 
 void ControlView::applyTabStop() {
     // A control without TabStop still takes the focus from a click, not from Tab.
-    QWidget* input = inputWidget();
-    if (input->focusPolicy() & Qt::ClickFocus)
-        input->setFocusPolicy(control_.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    if (widget_->focusPolicy() & Qt::ClickFocus)
+        widget_->setFocusPolicy(control_.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void ControlView::applyFont() {
@@ -151,7 +148,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        if (watched != inputWidget())
+        if (watched != widget_)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         int keyCode = vbKeyCode(key->key());
@@ -169,7 +166,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         return filterKeyPress(*key);
     }
     case QEvent::FocusIn:
-        if (watched == inputWidget() && !syncing())
+        if (watched == widget_ && !syncing())
             control_.SetFocus();
         return false;
     default:
@@ -193,7 +190,7 @@ bool ControlView::filterKeyPress(const QKeyEvent& key) {
             QEvent::KeyPress, qtKeyOfAscii(keyAscii), key.modifiers(),
             QString::fromUcs4(std::array{static_cast<char32_t>(keyAscii)}.data(), 1));
         replaying_ = true;
-        QCoreApplication::sendEvent(inputWidget(), &replacement);
+        QCoreApplication::sendEvent(widget_, &replacement);
         replaying_ = false;
     }
     return true;

@@ -35,8 +35,6 @@ public:
     // Shown when the control and the page of its tab control are.
     void updateVisibility();
     void updateGeometry();
-    // The widget that takes focus and keys (a combo box's line edit ...); usually the widget.
-    virtual QWidget* inputWidget() const { return widget_; }
 
 protected:
     // A property of the kind; returns false for one the kind does not draw itself.

@@ -112,7 +112,7 @@ void FormWindow::orderTabs() {
         return a->control().TabIndex() < b->control().TabIndex();
     });
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->inputWidget(), order[i]->inputWidget());
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 QPalette FormWindow::basePalette() const {
@@ -300,7 +300,7 @@ void FormWindow::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::ActivationChange) {
         // A window without a control that takes the focus has the focus itself.
         const bool focusItself = std::none_of(views_.begin(), views_.end(), [](const auto& v) {
-            return v.second->inputWidget()->focusPolicy() != Qt::NoFocus;
+            return v.second->widget()->focusPolicy() != Qt::NoFocus;
         });
         if (isActiveWindow()) {
             form_.activated();

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -101,6 +102,22 @@ TEST_F(RendererTest, EditableComboBoxTypesIntoTheModel) {
     EXPECT_EQ(form.events.back(), "Combo_edit_Change");
     form.Combo_edit.Text = "8MHz";
     EXPECT_EQ(combo.currentText(), QStringLiteral("8MHz"));
+}
+
+TEST_F(RendererTest, EditableComboBoxGetsFocusAndKeys) {
+    int got = 0;
+    form.Combo_edit.onGotFocus = [&] { ++got; };
+    form.Combo_edit.onKeyPress = [](int& key) {
+        if (key == 'x')
+            key = 0;
+    };
+    auto& combo = widget<QComboBox>(form.Combo_edit);
+    QApplication::setActiveWindow(&window());
+    combo.setFocus();
+    processEvents();
+    EXPECT_EQ(got, 1);
+    typeText(combo, QStringLiteral("4x8"));
+    EXPECT_EQ(form.Combo_edit.Text(), "48");
 }
 
 TEST_F(RendererTest, DropDownListChoiceRaisesClickEvenForTheSameEntry) {
