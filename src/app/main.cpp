@@ -22,9 +22,7 @@ int main(int argc, char** argv) {
     if (lock.state() == platform::InstanceLock::State::Failed)
         std::cerr << "corvex-writer: " << lock.error() << "\n";
 
-    auto host = std::make_unique<gui::QtHost>("Corvex Writer");
-    gui::QtHost& qtHost = *host;
-    platform.host = std::move(host);
+    platform.host = std::make_unique<gui::QtHost>("Corvex Writer");
     App app(std::move(platform));
 
     // Unloading the main window ends the program, whatever other windows are open; closing
@@ -36,7 +34,5 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
     });
     main.Show();
-    const int result = application.exec();
-    qtHost.closeAll();
-    return result;
+    return application.exec();
 }

@@ -40,6 +40,7 @@ struct Platform {
 class App {
 public:
     explicit App(Platform platform) : platform_(withHost(std::move(platform))), frmMain_(*this) {}
+    ~App() { platform_.host.reset(); } // the windows go before the forms they draw
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 

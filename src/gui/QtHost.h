@@ -33,7 +33,8 @@ public:
 
     // The window of form, made on first use.
     FormWindow& window(forms::Form& form);
-    // Closes every window; run it before the forms go (the App owns them).
+    // Closes every window. The windows must go before their forms: the App drops its host
+    // first; a form of a test's own is closed with closeAll before it goes.
     void closeAll();
 
 private:

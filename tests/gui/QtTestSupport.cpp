@@ -20,10 +20,6 @@ QtTestApp::QtTestApp() {
     app_ = std::make_unique<App>(std::move(platform));
 }
 
-QtTestApp::~QtTestApp() {
-    host_->closeAll();
-}
-
 void processEvents() {
     QCoreApplication::processEvents();
 }

@@ -18,7 +18,6 @@ namespace corvex::gui::test {
 class QtTestApp {
 public:
     QtTestApp();
-    ~QtTestApp();
     QtHost& host() { return *host_; }
     App& app() { return *app_; }
 
