@@ -35,13 +35,26 @@ TextBoxView::TextBoxView(forms::TextBox& box, FormWindow& window)
     }
 }
 
-void TextBoxView::typed(const QString& text) {
-    const int limit = box_.MaxLength();
-    const QString before = displayLines(box_.Text());
-    if (limit > 0 && text.size() > limit && text.size() > before.size()) {
-        // Typing beyond the limit is refused, as the original's box refuses the key.
-        fromModel([&] { showText(); });
-        return;
+void TextBoxView::typed(const QString& typedText) {
+    QString text = typedText;
+    const qsizetype limit = box_.MaxLength();
+    const qsizetype before = displayLines(box_.Text()).size();
+    if (limit > 0 && text.size() > std::max(limit, before)) {
+        // What goes beyond the limit is dropped from what was just typed or pasted (before
+        // the caret), as the original's box refuses it.
+        const qsizetype excess = text.size() - std::max(limit, before);
+        const qsizetype caret =
+            line_ != nullptr ? line_->cursorPosition() : lines_->textCursor().position();
+        const qsizetype cut = std::clamp<qsizetype>(caret - excess, 0, text.size() - excess);
+        text.remove(cut, excess);
+        fromModel([&] {
+            if (line_ != nullptr) {
+                line_->setText(text);
+                line_->setCursorPosition(static_cast<int>(cut));
+            } else {
+                lines_->setPlainText(text);
+            }
+        });
     }
     std::string written = str(text);
     if (lines_ != nullptr) {

@@ -19,7 +19,7 @@ protected:
     void refreshKind() override;
 
 private:
-    void typed(const QString& text);
+    void typed(const QString& typedText);
     void showText();
     void showSelection();
 

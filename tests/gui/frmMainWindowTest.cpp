@@ -323,6 +323,12 @@ TEST_F(FrmMainWindowTest, UserChoicesAndTypingWriteTheModel) {
     EXPECT_EQ(frm.Text_ID.Text(), "12AB");
     EXPECT_EQ(id.text(), QStringLiteral("12AB"));
     EXPECT_EQ(events.back(), "Change:12AB");
+    // A paste keeps what fits.
+    id.clear();
+    frm.Text_ID.Text = "";
+    id.insert(QStringLiteral("ABCDEF"));
+    EXPECT_EQ(frm.Text_ID.Text(), "ABCD");
+    EXPECT_EQ(id.text(), QStringLiteral("ABCD"));
     // The program's own longer text is kept whole.
     frm.Text_ID.Text = "ABCDEF";
     EXPECT_EQ(id.text(), QStringLiteral("ABCDEF"));
