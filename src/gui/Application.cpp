@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -12,6 +13,9 @@ namespace corvex::gui {
 void setUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("corvex-writer"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The windows' design colours (white edit boxes, pale panels) are meant for a light
+    // desktop: a dark desktop theme is not followed.
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(qtFont("MS UI Gothic", 9));
     // Owned by the application: the file dialogs and standard texts stay Japanese while it runs.
     auto* translator = new QTranslator(&application);
