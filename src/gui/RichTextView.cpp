@@ -100,11 +100,14 @@ void RichTextView::userEdited(int position, int removed, int added) {
     cursor.setPosition(position + added, QTextCursor::KeepAnchor);
     QString inserted = cursor.selectedText();
     inserted.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    // The document has the edit already; the model's report of it changes nothing here.
+    userEditing_ = true;
     fromModel([&] {
         box_.SelStart = start;
         box_.SelLength = end - start;
         box_.SelText = str(inserted);
     });
+    userEditing_ = false;
     shownLength_ = box_.length();
     endsWithCr_ = false;
 }
@@ -115,6 +118,8 @@ bool RichTextView::update(Prop prop, int) {
         showAll();
         return true;
     case Prop::SelText: {
+        if (userEditing_)
+            return true;
         const auto& edit = box_.lastEdit();
         const bool atEnd = edit.removed == 0 && edit.start == shownLength_;
         if (atEnd && !(endsWithCr_ && edit.inserted.starts_with('\n')))

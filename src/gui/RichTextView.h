@@ -33,6 +33,7 @@ private:
     QPlainTextEdit* widget_;
     int shownLength_ = 0;     // characters of the model the document shows
     bool endsWithCr_ = false; // the shown text ends in a CR whose LF may follow
+    bool userEditing_ = false;
 };
 
 } // namespace corvex::gui

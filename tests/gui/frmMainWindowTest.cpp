@@ -275,6 +275,23 @@ TEST_F(FrmMainWindowTest, RichTextViewKeepsTheColouredRuns) {
     EXPECT_EQ(view.toPlainText(), QStringLiteral(">0000 : 3FFF\n0004 : 0000\n"));
 }
 
+TEST_F(FrmMainWindowTest, TypingIntoARichTextViewEditsTheModelOnce) {
+    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    frm.RichTxtPgmMem.Text = "0000\r\n0004";
+    QTextCursor cursor(view.document());
+    cursor.movePosition(QTextCursor::End);
+    view.setTextCursor(cursor);
+    typeText(view, QStringLiteral("AB"));
+    EXPECT_EQ(frm.RichTxtPgmMem.Text(), "0000\r\n0004AB");
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("0000\n0004AB"));
+    // In the second line, behind the line break the model keeps as CR LF.
+    cursor.setPosition(6);
+    view.setTextCursor(cursor);
+    typeText(view, QStringLiteral("x"));
+    EXPECT_EQ(frm.RichTxtPgmMem.Text(), "0000\r\n0x004AB");
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("0000\n0x004AB"));
+}
+
 TEST_F(FrmMainWindowTest, WidgetClicksRaiseTheModelsEvents) {
     std::vector<std::string> events;
     frm.Command_read.onClick = [&] { events.push_back("Command_read_Click"); };
