@@ -48,8 +48,8 @@ void RichTextView::showAll() {
         const auto start = static_cast<std::size_t>(std::max(0, run.start));
         if (start >= characters.size())
             break;
-        const auto piece = characters.substr(start, static_cast<std::size_t>(run.length));
-        cursor.insertText(documentText(QString::fromStdU32String(piece)), colored(run.color));
+        const auto runText = characters.substr(start, static_cast<std::size_t>(run.length));
+        cursor.insertText(documentText(QString::fromStdU32String(runText)), colored(run.color));
     }
     shownLength_ = static_cast<int>(characters.size());
     endsWithCr_ = !characters.empty() && characters.back() == U'\r';
