@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-noto-cjk
+    qt6-base-dev libgl-dev fonts-noto-cjk qt6-translations-l10n
     srecord gputils xdg-user-dirs
 )
 missing=()
