@@ -49,8 +49,11 @@ GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
     QObject::connect(widget_, &QTableWidget::cellPressed, this, [this](int row, int col) {
         if (syncing() || !grid_.usable())
             return;
-        grid_.Row = row;
-        grid_.Col = col;
+        // A fixed row or column never becomes the current cell.
+        if (row >= grid_.FixedRows())
+            grid_.Row = row;
+        if (col >= grid_.FixedCols())
+            grid_.Col = col;
     });
     QObject::connect(widget_, &QTableWidget::cellClicked, this, [this](int, int) {
         if (!syncing())

@@ -91,6 +91,10 @@ TEST_F(RendererTest, GridShowsCellsAndAClickMovesTheCurrentCell) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(form.events.empty());
     EXPECT_EQ(form.events.front(), "Grid_RowColChange");
+    // A press on the fixed row keeps the current row.
+    click(*table.viewport(), table.visualItemRect(table.item(0, 2)).center());
+    EXPECT_EQ(form.Grid.Row(), 3);
+    EXPECT_EQ(form.Grid.Col(), 2);
 }
 
 TEST_F(RendererTest, EditableComboBoxTypesIntoTheModel) {
