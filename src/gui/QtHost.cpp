@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace corvex::gui {
 
@@ -59,6 +60,17 @@ QWidget* QtHost::activeParent() const {
     return nullptr;
 }
 
+void QtHost::keepAboveOwner(FormWindow& w) {
+    // The window the user works in owns a window shown from it: the desktop keeps the new one
+    // above it. (A transient parent only: the windows stay owned by the host.)
+    QWidget* owner = activeParent();
+    if (owner == nullptr || owner == &w)
+        return;
+    w.winId();
+    owner->winId();
+    w.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 void QtHost::DoEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -73,6 +85,8 @@ int QtHost::MsgBox(const std::string& prompt, int style, const std::string& titl
 void QtHost::show(forms::Form& form) {
     FormWindow& w = window(form);
     const bool wasShown = w.isVisible();
+    if (!wasShown)
+        keepAboveOwner(w);
     w.setWindowModality(Qt::NonModal);
     w.show();
     if (wasShown) { // an open window shown again comes to the front
@@ -93,6 +107,7 @@ void QtHost::showModal(forms::Form& form) {
     });
     if (w.isVisible())
         w.hide(); // modality is set on a hidden window only
+    keepAboveOwner(w);
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
     if (form.Visible() && form.Loaded())

@@ -40,6 +40,7 @@ public:
 private:
     QWidget* activeParent() const;
     void placeAtStart(forms::Form& form);
+    void keepAboveOwner(FormWindow& window);
 
     std::string title_;
     std::map<forms::Form*, std::unique_ptr<FormWindow>> windows_;

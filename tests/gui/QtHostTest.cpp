@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -35,6 +36,19 @@ void whenModal(std::function<void(QWidget&)> action) {
         action(*modal);
     });
 }
+
+// A window of labels only, like the board information window: the window has the focus.
+class LabelsOnlyForm final : public forms::Form {
+public:
+    explicit LabelsOnlyForm(forms::Host& host) : Form(host, "frmLabels") {
+        Move(0, 0, 3000, 2000);
+        onGotFocus = [this] { events.push_back("GotFocus"); };
+        onLostFocus = [this] { events.push_back("LostFocus"); };
+        onResize = [this] { events.push_back("Resize"); };
+    }
+    forms::Label Label1{*this, "Label1"};
+    std::vector<std::string> events;
+};
 
 class QtHostTest : public ::testing::Test {
 protected:
@@ -69,6 +83,19 @@ TEST_F(QtHostTest, ModalShowReturnsWhenTheWindowIsHidden) {
     form.Show(forms::vbModal);
     EXPECT_TRUE(shownWhileModal);
     EXPECT_FALSE(host.window(form).isVisible());
+    host.closeAll();
+}
+
+TEST_F(QtHostTest, AWindowShownFromAnotherStaysAboveIt) {
+    LabelsOnlyForm owner(host);
+    forms::test::TestForm dialog(host);
+    owner.Show();
+    processEvents();
+    QTimer::singleShot(0, [&] { dialog.Hide(); });
+    dialog.Show(forms::vbModal);
+    ASSERT_NE(host.window(dialog).windowHandle(), nullptr);
+    EXPECT_EQ(host.window(dialog).windowHandle()->transientParent(),
+              host.window(owner).windowHandle());
     host.closeAll();
 }
 
@@ -132,19 +159,6 @@ TEST_F(QtHostTest, WindowCentredOnTheScreenAtItsFirstShow) {
     EXPECT_NEAR(form.Top() + form.Height() / 2, twips(centre.y()), twipsPerPixel);
     host.closeAll();
 }
-
-// A window of labels only, like the board information window: the window has the focus.
-class LabelsOnlyForm final : public forms::Form {
-public:
-    explicit LabelsOnlyForm(forms::Host& host) : Form(host, "frmLabels") {
-        Move(0, 0, 3000, 2000);
-        onGotFocus = [this] { events.push_back("GotFocus"); };
-        onLostFocus = [this] { events.push_back("LostFocus"); };
-        onResize = [this] { events.push_back("Resize"); };
-    }
-    forms::Label Label1{*this, "Label1"};
-    std::vector<std::string> events;
-};
 
 TEST_F(QtHostTest, WindowWithoutFocusableControlsGetsAndLosesTheFocusItself) {
     LabelsOnlyForm labels(host);
