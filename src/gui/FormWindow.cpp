@@ -74,6 +74,9 @@ void FormWindow::build() {
         formChanged(prop);
     applyBorder();
     placeWindow();
+    // A control the program gave the focus before the window was made has it when it opens.
+    if (const forms::Control* active = form_.ActiveControl())
+        focus(*active);
 }
 
 ControlView* FormWindow::view(const forms::Control& control) const {

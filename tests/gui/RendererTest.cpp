@@ -209,6 +209,18 @@ TEST_F(RendererTest, TabStopAndTabIndexSteerTheKeyboardFocus) {
     EXPECT_EQ(next, button);
 }
 
+TEST(RendererFocusTest, FocusGivenBeforeTheWindowIsMadeHoldsWhenItOpens) {
+    QtHost host{"Corvex Writer"};
+    forms::test::TestForm form(host);
+    form.Load();
+    form.Text_name.SetFocus();
+    form.Show();
+    QApplication::setActiveWindow(&host.window(form));
+    processEvents();
+    EXPECT_TRUE(host.window(form).widgetOf(form.Text_name)->hasFocus());
+    host.closeAll();
+}
+
 TEST_F(RendererTest, EscapePressesTheCancelButton) {
     form.Command_ok.Cancel = true;
     window().activateWindow();
