@@ -25,8 +25,6 @@ public:
 
     forms::Control& control() const { return control_; }
     QWidget* widget() const { return widget_; }
-    // Where the controls this one contains are placed (a frame, a tab control, a picture box).
-    virtual QWidget* childArea() const { return widget_; }
 
     // Reads every property of the control into the widget.
     void refresh();

@@ -62,8 +62,7 @@ void FormWindow::build() {
         ControlView* v = view(*control);
         if (v == nullptr)
             continue;
-        ControlView* container = control->Container() ? view(*control->Container()) : nullptr;
-        v->widget()->setParent(container != nullptr ? container->childArea() : client_);
+        v->widget()->setParent(parentFor(*control));
         v->widget()->setObjectName(qs(control->displayName()));
         v->refresh();
     }
@@ -77,6 +76,12 @@ void FormWindow::build() {
     // A control the program gave the focus before the window was made has it when it opens.
     if (const forms::Control* active = form_.ActiveControl())
         focus(*active);
+}
+
+QWidget* FormWindow::parentFor(const forms::Control& control) const {
+    // Places within a frame, tab control or picture box count from its corner.
+    ControlView* container = control.Container() ? view(*control.Container()) : nullptr;
+    return container != nullptr ? container->widget() : client_;
 }
 
 ControlView* FormWindow::view(const forms::Control& control) const {
@@ -140,8 +145,7 @@ void FormWindow::changed(forms::Control& control, Prop prop, int item) {
     if (v == nullptr)
         return;
     if (prop == Prop::Container) {
-        ControlView* container = control.Container() ? view(*control.Container()) : nullptr;
-        v->widget()->setParent(container != nullptr ? container->childArea() : client_);
+        v->widget()->setParent(parentFor(control));
         v->refresh();
         return;
     }

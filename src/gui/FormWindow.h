@@ -60,6 +60,7 @@ private:
     int menuHeight() const;
     void applyBorder();
     ControlView* view(const forms::Control& control) const;
+    QWidget* parentFor(const forms::Control& control) const;
 
     forms::Form& form_;
     QWidget* client_;
