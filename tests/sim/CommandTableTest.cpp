@@ -41,7 +41,7 @@ protected:
             });
     }
 
-    Board board{{.standardCommands = false}};
+    Board board{linkCommandsOnly()};
     PcSide pc{board};
 };
 

@@ -19,7 +19,7 @@ protected:
         return text(pc.await(18, 1s));
     }
 
-    Board board{{.standardCommands = false}};
+    Board board{linkCommandsOnly()};
     PcSide pc{board};
 };
 

@@ -20,7 +20,9 @@ TEST_F(LinkCommandsTest, IdentityIsSixteenCharactersAndCrLf) {
 }
 
 TEST_F(LinkCommandsTest, IdentityIsConfigurable) {
-    Board old({.identity = "QX-BRD877 V6.75"});
+    BoardConfig config;
+    config.identity = "QX-BRD877 V6.75";
+    Board old(config);
     PcSide pc2(old);
     pc2.letters("?");
     EXPECT_EQ(text(pc2.await(17)), "QX-BRD877 V6.75\r\n");

@@ -10,6 +10,13 @@ namespace corvex::sim::test {
 
 using namespace std::chrono_literals;
 
+// A board with only the link commands, for tests that register commands of their own.
+inline BoardConfig linkCommandsOnly() {
+    BoardConfig config;
+    config.standardCommands = false;
+    return config;
+}
+
 class PcSide {
 public:
     explicit PcSide(Board& board) : board_(board) {}

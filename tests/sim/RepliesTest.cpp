@@ -26,7 +26,7 @@ protected:
         });
     }
 
-    Board board{{.standardCommands = false}};
+    Board board{linkCommandsOnly()};
     PcSide pc{board};
 };
 
@@ -198,7 +198,7 @@ class PollingLoopTest : public ::testing::TestWithParam<PollingCase> {};
 
 TEST_P(PollingLoopTest, ProgramsAcknowledgementRuleBringsTheWholeReply) {
     const PollingCase c = GetParam();
-    Board board({.standardCommands = false});
+    Board board(linkCommandsOnly());
     board.commands().add("T", [c](Exchange& ex) { ex.reply(counting(c.dataBytes), c.ack); });
     PcSide pc(board);
     pc.letters("T");

@@ -16,7 +16,7 @@ TEST(RobustnessTest, RandomTrafficNeverLeavesTheBoardStuck) {
     const std::string letters = "?*mDnN@XrswbecpdR";
     std::uniform_int_distribution<std::size_t> anyLetter(0, letters.size() - 1);
 
-    Board board({.standardCommands = false});
+    Board board(linkCommandsOnly());
     board.commands().add("T", [](Exchange& ex) {
         ex.readNumber(
             1, [](Exchange& ex, std::uint32_t n) { ex.reply(Bytes(n, 0x11), Ack::Every16); });

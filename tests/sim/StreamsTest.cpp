@@ -47,7 +47,7 @@ protected:
     }
 
     Micros itemTime{0};
-    Board board{{.standardCommands = false}};
+    Board board{linkCommandsOnly()};
     PcSide pc{board};
 };
 
