@@ -48,9 +48,10 @@ bool portFailed(const platform::SerialPort& port) {
     return port.lastError() != platform::PortError::None;
 }
 
-} // namespace
+enum class Fill { AtLeast, Exactly };
 
-Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack, const PollHook& onPoll) {
+Reply wait(App& app, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
+           const PollHook& onPoll) {
     auto& port = MSCom(app);
     auto& clock = app.clock();
     Acknowledger acknowledger(ack);
@@ -59,7 +60,7 @@ Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack, const Pol
     std::size_t seen = 0;
     for (;;) {
         const auto waiting = static_cast<std::size_t>(port.InBufferCount());
-        if (waiting >= count)
+        if (fill == Fill::Exactly ? waiting == count : waiting >= count)
             return {WaitEnd::Complete, waiting};
         if (portFailed(port))
             return {WaitEnd::PortLost, waiting};
@@ -77,6 +78,16 @@ Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack, const Pol
             return {WaitEnd::TimedOut, waiting};
         port.waitForInput(1);
     }
+}
+
+} // namespace
+
+Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack, const PollHook& onPoll) {
+    return wait(app, count, Fill::AtLeast, bound, ack, onPoll);
+}
+
+Reply waitForExactly(App& app, std::size_t count, Bound bound, const PollHook& onPoll) {
+    return wait(app, count, Fill::Exactly, bound, AckPolicy::none(), onPoll);
 }
 
 Reply receive(App& app, std::size_t count, Bound bound, AckPolicy ack, const PollHook& onPoll) {

@@ -59,6 +59,11 @@ using PollHook = std::function<void(std::size_t waiting)>;
 Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
               const PollHook& onPoll = {});
 
+// Sets Time_Start and waits until exactly count bytes are waiting (the PIC18 program-memory
+// chunks, taken 16 at a time). A count that has run past it is never taken: the wait goes on
+// until its bound, as for a board that sent nothing.
+Reply waitForExactly(App& app, std::size_t count, Bound bound, const PollHook& onPoll = {});
+
 // Waits as above; when the bytes are there, reads the whole input into Rx_Buffer. After a
 // time-out nothing is read.
 Reply receive(App& app, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),

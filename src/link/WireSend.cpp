@@ -64,8 +64,9 @@ void sendBlock(App& app, std::span<const std::uint8_t> bytes, bool withPause) {
         pause(app);
 }
 
-void acknowledge(App& app) {
-    pause(app);
+void acknowledge(App& app, bool pauseFirst) {
+    if (pauseFirst)
+        pause(app);
     MSCom(app).Output(std::string_view("@"));
 }
 

@@ -41,8 +41,9 @@ void sendCount3(App& app, std::uint32_t value);
 // Several bytes as one output (a data word or block answering a request), with the 1 ms pause
 // only when asked for.
 void sendBlock(App& app, std::span<const std::uint8_t> bytes, bool pause);
-// The program's acknowledgement: 1 ms, then "@".
-void acknowledge(App& app);
+// The program's acknowledgement: 1 ms, then "@"; without the pause where the exchange sends
+// it at once (the PIC18 program-memory chunks).
+void acknowledge(App& app, bool pauseFirst = true);
 // Drops whatever the board has sent and the program has not read.
 void discardInput(App& app);
 

@@ -191,3 +191,40 @@ TEST_F(WireReceive, ClosedPortIsNoWait) {
     port().setPortOpen(false);
     EXPECT_EQ(link::waitFor(bench.app(), 1, link::kData).end, WaitEnd::PortLost);
 }
+
+TEST_F(WireReceive, ChunksOfExactlySixteenAreTakenAndReleasedAtOnce) {
+    ask("~b", 32);
+    for (int chunk = 0; chunk < 2; ++chunk) {
+        const auto reply = link::waitForExactly(bench.app(), 16, Bound::total(3s));
+        ASSERT_TRUE(reply.complete());
+        const auto taken = bench.clock().peek();
+        EXPECT_EQ(link::readInput(bench.app()).size(), 16u);
+        link::acknowledge(bench.app(), false);
+        // The "@" goes out the moment its chunk is there, without the usual 1 ms.
+        EXPECT_EQ(bench.board().transcript().entries().back().time - taken,
+                  bench.board().timing().replyLatency); // the board's answer to it
+    }
+    EXPECT_TRUE(link::waitFor(bench.app(), 1, link::kSingleReply).complete());
+    EXPECT_EQ(link::readInput(bench.app()), sim::Bytes{'@'});
+    const sim::Bytes data = pattern(32);
+    EXPECT_EQ(bench.transcript(),
+              "> \"n~b\" 00 \" \"\n< " + sim::renderBytes(std::span(data).first(16)) +
+                  "\n> \"@\"\n< " + sim::renderBytes(std::span(data).subspan(16)) +
+                  "\n> \"@\"\n< \"@\"\n");
+}
+
+TEST_F(WireReceive, ChunkThatRunsPastItsSizeIsNeverTaken) {
+    ask("~a", 16); // sixteen bytes and the end mark at once: 17 waiting
+    const auto reply = link::waitForExactly(bench.app(), 16, Bound::total(3s));
+    EXPECT_EQ(reply.end, WaitEnd::TimedOut);
+    EXPECT_EQ(reply.waiting, 17u);
+    EXPECT_EQ(bench.clock().peek() - bench.app().link.Time_Start, 3001ms);
+    EXPECT_TRUE(bench.app().link.Rx_Buffer.empty());
+    EXPECT_EQ(acknowledgements(), 0u);
+}
+
+TEST_F(WireReceive, ExactWaitEndsWhenTheBoardVanishes) {
+    bench.board().inject(sim::Fault::disconnectAfter(1));
+    ask("~b", 32);
+    EXPECT_EQ(link::waitForExactly(bench.app(), 16, Bound::total(3s)).end, WaitEnd::PortLost);
+}

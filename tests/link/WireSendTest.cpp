@@ -107,3 +107,11 @@ TEST_F(WireSend, AcknowledgementIsAnAtSignAfterOneMillisecond) {
     EXPECT_EQ(sendTimes()[0] - before, 1ms);
     EXPECT_EQ(bench.sent(), "@");
 }
+
+TEST_F(WireSend, AcknowledgementCanGoOutAtOnce) {
+    const auto before = bench.clock().peek();
+    link::acknowledge(bench.app(), false);
+    ASSERT_EQ(sendTimes().size(), 1u);
+    EXPECT_EQ(sendTimes()[0], before);
+    EXPECT_EQ(bench.sent(), "@");
+}
