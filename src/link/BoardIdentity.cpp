@@ -4,6 +4,7 @@
 #include "core/StatusLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace corvex::link {
 
@@ -41,7 +42,9 @@ std::optional<float> firmwareVersion(std::string_view firmModule) {
     float value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                               std::chars_format::fixed);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    // The parser also takes "inf" and "nan", which are no version the board could mean.
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -36,9 +36,20 @@ TEST(BoardIdentity, ReadsTheVersionFromCharactersThirteenToSixteen) {
         std::optional<float> version;
     };
     const Case cases[] = {
-        {"QX-BRD877A V6.76", 6.76f}, {"QX-BRD877A V6.75", 6.75f}, {"QX-BRD887  V7.1 ", 7.1f},
-        {"QX-BRD877A V 6.8", 6.8f},  {"QX-BRD877A V6.7x", {}},    {"QX-BRD877A V    ", {}},
-        {"QX-BRD877A V-6.7", -6.7f}, {"QX-BRD877A V", {}},        {"QX-BRD877A V1e+2", {}},
+        {"QX-BRD877A V6.76", 6.76f},
+        {"QX-BRD877A V6.75", 6.75f},
+        {"QX-BRD887  V7.1 ", 7.1f},
+        {"QX-BRD877A V 6.8", 6.8f},
+        {"QX-BRD877A V6.7x", {}},
+        {"QX-BRD877A V    ", {}},
+        {"QX-BRD877A V-6.7", -6.7f},
+        {"QX-BRD877A V", {}},
+        {"QX-BRD877A V1e+2", {}},
+        // Words that a float parser takes for numbers are no version: a board saying this
+        // must not pass the check with a version that every comparison lets through.
+        {"QX-BRD877A Vnan ", {}},
+        {"QX-BRD877A Vinf ", {}},
+        {"QX-BRD877A V-INF", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identity);
