@@ -32,7 +32,9 @@ public:
     void changed(forms::Prop prop, int item);
     // Shown when the control and the page of its tab control are.
     void updateVisibility();
-    void updateGeometry();
+    // The widget's place; a kind placed by other properties than Left/Top/Width/Height
+    // (a line by its end points) places itself.
+    virtual void updateGeometry();
 
 protected:
     // A property of the kind; returns false for one the kind does not draw itself.

@@ -7,8 +7,10 @@
 #include "gui/FrameView.h"
 #include "gui/GridView.h"
 #include "gui/LabelView.h"
+#include "gui/LineView.h"
 #include "gui/ProgressBarView.h"
 #include "gui/RichTextView.h"
+#include "gui/StatusBarView.h"
 #include "gui/TabView.h"
 #include "gui/TextBoxView.h"
 
@@ -45,6 +47,10 @@ std::unique_ptr<ControlView> makeView(forms::Control& control, FormWindow& windo
         return std::make_unique<PictureBoxView>(static_cast<forms::PictureBox&>(control), window);
     case Kind::Shape:
         return std::make_unique<ShapeView>(static_cast<forms::Shape&>(control), window);
+    case Kind::Line:
+        return std::make_unique<LineView>(static_cast<forms::Line&>(control), window);
+    case Kind::StatusBar:
+        return std::make_unique<StatusBarView>(static_cast<forms::StatusBar&>(control), window);
     case Kind::Form:
     case Kind::Menu:
     case Kind::CommonDialog:

@@ -158,6 +158,40 @@ TEST_F(RendererTest, ShapeIsFilledWithItsColourAndLetsClicksThrough) {
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::green));
 }
 
+TEST_F(RendererTest, LineCoversItsEndPointsAndDrawsInItsColour) {
+    auto& line = form.Line1[0];
+    line.BorderColor = forms::vbRed;
+    line.X1 = 300;
+    line.Y1 = 1500;
+    line.X2 = 1800;
+    line.Y2 = 1500;
+    processEvents();
+    QWidget* widget = window().widgetOf(line);
+    EXPECT_EQ(widget->geometry().left(), px(300));
+    EXPECT_EQ(widget->geometry().width(), px(1800) - px(300) + 1);
+    EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QImage image = widget->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 0), QColor(Qt::red));
+    line.X2 = 900; // a moved end point moves the widget with it
+    EXPECT_EQ(widget->geometry().width(), px(900) - px(300) + 1);
+}
+
+TEST_F(RendererTest, StatusBarShowsItsPanelsAndFollowsTheirTexts) {
+    auto& bar = form.sbStatusBar;
+    bar.Move(0, 5400, 6000, 300);
+    bar.Panels(1).Width = 1500;
+    bar.Panels(2).Text = "0x0010";
+    processEvents();
+    auto labels = window().widgetOf(bar)->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[1]->text(), QStringLiteral("0x0010"));
+    EXPECT_EQ(labels[0]->width(), px(1500));
+    bar.Panels(3).Text = "書込み";
+    EXPECT_EQ(labels[2]->text(), QStringLiteral("書込み"));
+    bar.PanelCount = 2;
+    EXPECT_EQ(window().widgetOf(bar)->findChildren<QLabel*>().size(), 2);
+}
+
 TEST_F(RendererTest, ControlsOfATabPageShowWithTheirPage) {
     form.Tabs.Move(120, 3600, 3000, 1500);
     form.Label_title.setContainer(form.Tabs, 1);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // The tests draw without a display, also when ctest lists them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     corvex::gui::setUpApplication(application);
     ::testing::InitGoogleTest(&argc, argv);
