@@ -1,7 +1,7 @@
 #!/bin/bash
-# Starts the program from the build tree. With CORVEX_SIMULATOR=1 it first starts the emulated
-# board (boardsim, options from BOARDSIM_ARGS) on a pseudo-terminal, points COM1 at it, and
-# stops the board when the program ends.
+# Starts the program from the build tree. Unless COM1 is already set (CORVEX_COM1) or
+# CORVEX_SIMULATOR=0, it first starts the emulated board (boardsim, options from BOARDSIM_ARGS)
+# on a pseudo-terminal, points COM1 at it, and stops the board when the program ends.
 set -euo pipefail
 build="${1:-build}"
 program="$build/src/app/corvex-writer"
@@ -11,7 +11,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "run: no desktop to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)" >&2
     exit 1
 fi
-if [ "${CORVEX_SIMULATOR:-0}" != "1" ]; then
+if [ "${CORVEX_SIMULATOR:-1}" = "0" ] || [ -n "${CORVEX_COM1:-}" ]; then
     exec "$program"
 fi
 if [ ! -x "$boardsim" ]; then
