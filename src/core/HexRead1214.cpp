@@ -92,6 +92,12 @@ constexpr std::array<IdRow, 11> twelveBitIdRows{{
 }};
 
 bool isTwelveBitIdRecord(std::uint32_t address, const BufferDevice& d) {
+    // The ID locations follow program memory on every 12-bit device, and the assemblers write
+    // them there. The table's rows for the PIC10F2xx name twice that address and it has no
+    // row for the PIC12F510: without this their files would lose the ID.
+    const std::size_t words = programWords(d);
+    if (words > 0 && address == 2 * words)
+        return true;
     return std::any_of(twelveBitIdRows.begin(), twelveBitIdRows.end(), [&](const IdRow& row) {
         if (row.address != address || row.pgmType != d.PGM_TYPE)
             return false;

@@ -130,6 +130,7 @@ struct Peer {
 std::vector<Peer> peers() {
     return {
         {"baseline12.hex", "10F2", "PIC10F200", 256, 0, baselinePlace},
+        {"pic10f200.hex", "10F2", "PIC10F200", 256, 0, baselinePlace},
         {"midrange14.hex", "FLASH4", "PIC16F877A", 8192, 256, midrangePlace},
         {"midrange14_ee8000.hex", "FLASH4", "PIC16F877A", 8192, 256, midrangePlace},
         {"pic16f1823.hex", "FLASH8", "PIC16F1823", 2048, 256, midrangePlace},

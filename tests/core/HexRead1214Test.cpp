@@ -142,7 +142,7 @@ TEST_F(Read1214, BaselineIdsWithoutAnIdRecordStillGetTheirFixUp) {
 
 TEST_F(Read1214, IdTableGoesByAddressFamilyAndName) {
     const std::string at0800 = hexRecord(0x0800, words({5, 6, 7, 8})) + End;
-    bench.select("10F2", "PIC10F200", 256, 0); // its ID record is at 0x0400
+    bench.select("10F2", "PIC10F200", 256, 0); // its ID records are at 0x0200 and 0x0400
     bench.buffers.CFG_Image.fill(0);
     ASSERT_TRUE(loadText(at0800).ok);
     EXPECT_EQ(bench.cfgWord(0), 0x0FF0);
@@ -150,6 +150,33 @@ TEST_F(Read1214, IdTableGoesByAddressFamilyAndName) {
     ASSERT_TRUE(loadText(at0800).ok);
     EXPECT_EQ(bench.cfgWord(0), 0x0FF5);
     EXPECT_EQ(bench.cfgWord(3), 0x0FF8);
+}
+
+// gpasm and MPLAB put the ID words of a 12-bit device right after its program memory.
+TEST_F(Read1214, BaselineIdRecordRightAfterProgramMemory) {
+    bench.select("10F2", "PIC10F200", 256, 0);
+    bench.mask[1] = 0x0FFF;
+    bench.erase();
+    const auto outcome = loadFixture("pic10f200.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.buffers.ID_Text, "1234");
+    EXPECT_EQ(outcome.idWordLabel, "OPEN:0FF1:0FF2:0FF3:0FF4");
+    EXPECT_EQ(bench.cfgWord(7), 0x0FEB);
+
+    struct Case {
+        const char* name;
+        int words;
+        std::uint16_t address;
+    };
+    for (const Case c : {Case{"PIC10F204", 256, 0x0200}, Case{"PIC10F202", 512, 0x0400},
+                         Case{"PIC10F222", 512, 0x0400}, Case{"PIC12F510", 1024, 0x0800}}) {
+        bench.select("10F2", c.name, c.words, 0);
+        bench.buffers.CFG_Image.fill(0);
+        ASSERT_TRUE(loadText(hexRecord(c.address, words({5, 6, 7, 8})) + End).ok);
+        EXPECT_EQ(bench.cfgWord(0), 0x0FF5) << c.name;
+        EXPECT_EQ(bench.cfgWord(3), 0x0FF8) << c.name;
+        EXPECT_EQ(bench.buffers.ID_Text, "5678") << c.name;
+    }
 }
 
 TEST_F(Read1214, ConfigurationDescriptionRecord) {
