@@ -111,19 +111,18 @@ private:
             fail(texts::valueMissing(row_->words[0]));
             return std::nullopt;
         }
-        std::optional<std::int64_t> value;
-        if (auto number = decimalValue(text)) {
-            if (auto rounded = roundedInto<std::int32_t>(*number);
-                rounded && *rounded >= min && *rounded <= max)
-                value = *rounded;
+        // Only decimal text: "0x14" is a number elsewhere in the file, but not here.
+        const auto number = decimalValue(text);
+        if (!number) {
+            fail(texts::notANumber(row_->words[0], text));
+            return std::nullopt;
         }
-        if (!value) {
-            if (looksLikeNumber(text))
-                fail(texts::outOfRange(row_->words[0], text, range(min, max)));
-            else
-                fail(texts::notANumber(row_->words[0], text));
+        const auto rounded = roundedInto<std::int32_t>(*number);
+        if (!rounded || *rounded < min || *rounded > max) {
+            fail(texts::outOfRange(row_->words[0], text, range(min, max)));
+            return std::nullopt;
         }
-        return value;
+        return *rounded;
     }
 
     static std::string range(std::int64_t min, std::int64_t max) {

@@ -191,6 +191,13 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
         {r + "EEPROM_BYTE 1024\n", "EEPROM_BYTE の値 '1024' は範囲外です (0～1023)。", 7},
         {r + "EEPROM_BYTE -1\n", "EEPROM_BYTE の値 '-1' は範囲外です (0～1023)。", 7},
         {r + "VDD_VPP_DELAY 256\n", "VDD_VPP_DELAY の値 '256' は範囲外です (0～255)。", 7},
+        // Decimal keys take decimal text only; a hex value there is not read as out of range.
+        {r + "VDD_VPP_DELAY 0x14\n", "VDD_VPP_DELAY の値 '0x14' は数値ではありません。", 7},
+        {r + "WRITE_BUFFER_SIZE_BYTE 0b100000\n",
+         "WRITE_BUFFER_SIZE_BYTE の値 '0b100000' は数値ではありません。", 7},
+        {r + "PROGRAMMING_TIME_MS 2.5.1\n",
+         "PROGRAMMING_TIME_MS の値 '2.5.1' は数値ではありません。", 7},
+        {r + "BLOCK_NUMBER 40000\n", "BLOCK_NUMBER の値 '40000' は範囲外です (-32768～32767)。", 7},
         {r + "EEPROM_BYTE -\n", "EEPROM_BYTE の値 '-' は数値ではありません。", 7},
         {r + "BLOCK_NUMBER many\n", "BLOCK_NUMBER の値 'many' は数値ではありません。", 7},
         {r + "FIRM v6\n", "FIRM の値 'v6' は数値ではありません。", 7},
