@@ -38,6 +38,7 @@ TEST(DeviceList, NameLineRules) {
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.names, (std::vector<std::string>{"PIC1", "QX-2", "PIC1"}));
     EXPECT_EQ(read.version, "7.00");
+    EXPECT_EQ(readDeviceList("VERSION 6 . 0 1 ignored\n").version, "6.01");
 }
 
 TEST(DeviceList, FaultsNameTheirLine) {
