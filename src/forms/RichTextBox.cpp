@@ -1,9 +1,11 @@
 #include "forms/RichTextBox.h"
 
+#include "platform/TextDecoding.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 namespace corvex::forms {
 
@@ -67,14 +69,11 @@ RichTextBox::RichTextBox(Form& form, std::string name, int index)
 }
 
 bool RichTextBox::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Listings and sources made on Windows come in CP932; the view holds UTF-8.
+    std::optional<std::string> contents = platform::readTextFile(path);
+    if (!contents)
         return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad())
-        return false;
-    Text = contents.str();
+    Text = std::move(*contents);
     return true;
 }
 

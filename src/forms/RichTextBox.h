@@ -4,8 +4,8 @@
 // Positions and lengths (SelStart, SelLength, runs) count characters (Unicode code points),
 // not bytes. Writing Text replaces everything with one run in ForeColor and puts the caret at
 // 0. Writing SelText replaces the selection with the text in SelColor and puts the caret after
-// it, so successive insertions follow each other. LoadFile reads a file as plain text.
-// Writes that change the text raise Change.
+// it, so successive insertions follow each other. LoadFile reads a file as plain text (valid
+// UTF-8 as it stands, anything else as CP932). Writes that change the text raise Change.
 //
 // Observers: Prop::Text when the whole text was replaced, Prop::SelText after an insertion
 // (lastEdit() says where and what; the caret then stands after it), Prop::SelStart /

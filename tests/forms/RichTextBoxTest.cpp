@@ -1,10 +1,10 @@
 // The rich text box of the buffer views: insertion at the caret with colours, files.
 #include "TestForm.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace corvex::forms::test {
 namespace {
@@ -129,19 +129,25 @@ TEST_F(RichText, ObserversAreToldOfAnInsertionAndOfAWholeText) {
 }
 
 TEST_F(RichText, LoadFileReadsPlainText) {
-    const auto path = std::filesystem::temp_directory_path() / "corvex_rich_load.txt";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "0000 3FFF 3FFF\n0008 ･ｱ\n";
-    }
+    corvex::test::TempDir folder;
+    const std::string path = folder.write("view.txt", "0000 3FFF 3FFF\n0008 ･ｱ\n");
     rich.SelColor = vbRed;
     rich.SelText = "old";
-    EXPECT_TRUE(rich.LoadFile(path.string()));
+    EXPECT_TRUE(rich.LoadFile(path));
     EXPECT_EQ(rich.Text(), "0000 3FFF 3FFF\n0008 ･ｱ\n");
     EXPECT_EQ(rich.runs().size(), 1u);
     std::filesystem::remove(path);
-    EXPECT_FALSE(rich.LoadFile(path.string()));
+    EXPECT_FALSE(rich.LoadFile(path));
     EXPECT_EQ(rich.Text(), "0000 3FFF 3FFF\n0008 ･ｱ\n");
+}
+
+TEST_F(RichText, LoadFileReadsAWindowsListingInItsCodePage) {
+    corvex::test::TempDir folder;
+    // "; 設定 ｱ" in CP932, as an assembler on Windows writes it.
+    const std::string path = folder.write("list.lst", "; \x90\xdd\x92\xe8 \xb1\r\n");
+    EXPECT_TRUE(rich.LoadFile(path));
+    EXPECT_EQ(rich.Text(), "; 設定 ｱ\r\n");
+    EXPECT_EQ(rich.length(), 8);
 }
 
 } // namespace
