@@ -105,8 +105,12 @@ const Inside containedControls[] = {
     {"Label_DEV_id", -1, "SSTab_MCU_Information", 2, "--"},
     {"Label_DEV_rev", -1, "SSTab_MCU_Information", 2, "--"},
     {"Label10", 0, "SSTab_MCU_Information", 3, "ID1"},
+    {"Label10", 1, "SSTab_MCU_Information", 3, "ID2"},
+    {"Label10", 2, "SSTab_MCU_Information", 3, "ID3"},
     {"Label10", 3, "SSTab_MCU_Information", 3, "ID4"},
     {"Text_ID1", -1, "SSTab_MCU_Information", 3, ""},
+    {"Text_ID2", -1, "SSTab_MCU_Information", 3, ""},
+    {"Text_ID3", -1, "SSTab_MCU_Information", 3, ""},
     {"Text_ID4", -1, "SSTab_MCU_Information", 3, ""},
     {"Label11", 0, "SSTab_MCU_Information", 3, "FCAL"},
     {"Label11", 1, "SSTab_MCU_Information", 3, "POR"},
@@ -135,6 +139,11 @@ const Inside containedControls[] = {
     {"Text_BackUpOSC_Data", -1, "SSTab_MCU_Information", 5, ""},
     {"Chk_UseFileData", -1, "SSTab_MCU_Information", 5, "ＬＯＡＤしたファイルのデータを使用する。"},
     {"HFGrid", 1, "SSTab_Config", 0, nullptr},
+    {"HFGrid", 2, "SSTab_Config", 1, nullptr},
+    {"HFGrid", 3, "SSTab_Config", 2, nullptr},
+    {"HFGrid", 4, "SSTab_Config", 3, nullptr},
+    {"HFGrid", 5, "SSTab_Config", 4, nullptr},
+    {"HFGrid", 6, "SSTab_Config", 5, nullptr},
     {"HFGrid", 7, "SSTab_Config", 6, nullptr},
     {"CmbInit", -1, "SSTab_Config", 0, ""},
     {"TxtInit", -1, "SSTab_Config", 0, ""},
@@ -217,6 +226,36 @@ TEST_F(MainWindow, DeviceListAndEditorsHaveTheirLook) {
     EXPECT_EQ(m.Cmd_BeforeModule.ToolTipText(),
               "前回セットされていたファームウエアモジュールの型番。");
     EXPECT_FALSE(m.Label_back.Enabled());
+    EXPECT_TRUE(m.Lbl_Calib_ReadWrite_Data.Locked());
+    EXPECT_TRUE(m.Text_OSCCAL_Info.Locked());
+    EXPECT_EQ(m.Cmd_BeforeModule.Style(), forms::vbButtonStandard);
+
+    // Labels that show a value: back colour, border, alignment.
+    struct Look {
+        forms::Label& label;
+        forms::Color back;
+        int border;
+        int alignment;
+    };
+    const Look looks[] = {
+        {m.Lbl_ID_Dev, forms::RGB(224, 224, 224), 1, forms::vbCenter},
+        {m.Lbl_ID_Rev, forms::RGB(224, 224, 224), 1, forms::vbCenter},
+        {m.Label_DEV_id, forms::vbButtonFace, 1, forms::vbCenter},
+        {m.Label_DEV_rev, forms::vbButtonFace, 1, forms::vbCenter},
+        {m.Lbl_PcVersion, forms::RGB(255, 224, 192), 1, forms::vbCenter},
+        {m.Label_Ver, forms::RGB(255, 224, 192), 1, forms::vbCenter},
+        {m.Label_FirmwareVersion, forms::vbButtonFace, 1, forms::vbCenter},
+        {m.Text_Config1, forms::vbButtonFace, 1, forms::vbLeftJustify},
+        {m.Text_Config2, forms::vbButtonFace, 1, forms::vbLeftJustify},
+        {m.Label_back, forms::vbButtonFace, 1, forms::vbLeftJustify},
+        {m.LblCheckSUM, forms::vbButtonFace, 0, forms::vbLeftJustify},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.label.Name());
+        EXPECT_EQ(l.label.BackColor(), l.back);
+        EXPECT_EQ(l.label.BorderStyle(), l.border);
+        EXPECT_EQ(l.label.Alignment(), l.alignment);
+    }
 }
 
 TEST_F(MainWindow, TabsHaveTheirCaptions) {
