@@ -39,15 +39,25 @@ PIC18_CONFIG_WORDS = 7
 
 # Bulk erase of PIC18 parts: table writes to 3C0005h and 3C0004h. A row's value 1 goes to 3C0005h
 # and value 2 to 3C0004h, each written "0x" + the low byte of the register address + the 16-bit
-# table-write word as the programming specifications give it (3F3Fh, 8F8Fh ...). Value 1 of 0
-# means no write to 3C0005h: the first PIC18 parts (18FXX2/XX8, 18F1220/1320/2220/2320,
-# 18F2331/2431, 18F6X20/8X20) erase with one command byte to 3C0004h ("single" in the table).
-# The other parts take their chip-erase pair from the table ("3F8F": 3F to 3C0005h, 8F to
-# 3C0004h) and share the rest.
-SINGLE_ERASE = {"chip": (0x00, 0x80), "eeprom": (0x00, 0x81), "config": None,
-                "boot": (0x00, 0x83), "block": lambda n: (0x00, 0x88 + n)}
-PAIR_ERASE = {"eeprom": (0x00, 0x84), "config": (0x00, 0x82), "boot": (0x00, 0x81),
-              "block": lambda n: (1 << n, 0x80)}
+# table-write word as the programming specifications give it. Value 1 of 0 means no write to
+# 3C0005h: the first PIC18 parts (18FXX2/XX8, 18F1220/1320/2220/2320, 18F2331/2431, 18F6X20/8X20)
+# erase with one command word to 3C0004h, 0080h for the chip ("single" in the table). The other
+# parts write the command byte into both halves of the word (3F3Fh, 8F8Fh): they take their
+# chip-erase pair from the table ("3F8F": 3F3Fh to 3C0005h, 8F8Fh to 3C0004h) and share the rest.
+SINGLE_ERASE = {"chip": (None, 0x0080), "eeprom": (None, 0x0081), "config": None,
+                "boot": (None, 0x0083), "block": lambda n: (None, 0x0088 + n)}
+
+
+def both_halves(byte):
+    return byte << 8 | byte
+
+
+def pair_erase(high, low):
+    return (both_halves(high), both_halves(low))
+
+
+PAIR_ERASE = {"eeprom": pair_erase(0x00, 0x84), "config": pair_erase(0x00, 0x82),
+              "boot": pair_erase(0x00, 0x81), "block": lambda n: pair_erase(1 << n, 0x80)}
 
 
 def erase_scheme(device):
@@ -56,7 +66,7 @@ def erase_scheme(device):
         return SINGLE_ERASE
     if not re.fullmatch(r"[0-9A-F]{4}", code):
         raise TableError(f"{device['name']}: erase must be single or four hex digits")
-    return dict(PAIR_ERASE, chip=(int(code[:2], 16), int(code[2:], 16)))
+    return dict(PAIR_ERASE, chip=pair_erase(int(code[:2], 16), int(code[2:], 16)))
 
 
 PACKAGES = {"8", "18", "28", "28A", "40"}
@@ -341,13 +351,15 @@ def hex4(value):
     return f"0x{value:04X}"
 
 
-def erase_value(register, byte):
-    return f"0x{register:02X}{byte:02X}{byte:02X}" if register else "0x000000"
+def erase_value(register, word):
+    return f"0x{register:02X}{word:04X}"
 
 
 def erase_row(key, pair):
     high, low = pair
-    return f"{key} {erase_value(0x05 if high else 0, high)} {erase_value(0x04, low)}"
+    # 3C0005h is written only when the word for it has a bit to set.
+    value1 = erase_value(0x05, high) if high else "0x000000"
+    return f"{key} {value1} {erase_value(0x04, low)}"
 
 
 def package_of(pins):

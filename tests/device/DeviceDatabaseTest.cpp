@@ -339,11 +339,17 @@ TEST_F(DeviceDatabase, Pic18ProtectionAndEraseValuesMatchTheBlocks) {
         EXPECT_TRUE(v.CP_MASK_CF5 & 0x4000) << "boot-block protection";
         EXPECT_EQ((v.CP_MASK_CF5 & 0x8000) != 0, v.EEPROM_BYTE > 0) << "EEPROM protection";
 
-        // Value 2 always writes 3C0004h; value 1 writes 3C0005h or nothing.
-        auto wellFormed = [](const EraseCode& code) {
-            return code._2U == 0x04 && code._2H == code._2L && code._2L >= 0x80 &&
-                   (code._1U == 0x05 ? code._1H == code._1L
-                                     : code._1U == 0 && code._1H == 0 && code._1L == 0);
+        // Value 2 always writes 3C0004h; value 1 writes 3C0005h or nothing. The first PIC18
+        // parts, erased by one write to 3C0004h, take the command as the word 00xxh; the others
+        // take it in both halves of the word.
+        const bool singleWrite = v.ERASE3C0005_04_CHIP._1U == 0;
+        auto wellFormed = [singleWrite](const EraseCode& code) {
+            const bool command =
+                code._2U == 0x04 && code._2L >= 0x80 && code._2H == (singleWrite ? 0 : code._2L);
+            const bool high = singleWrite        ? code._1U == 0 && code._1H == 0 && code._1L == 0
+                              : code._1U == 0x05 ? code._1H == code._1L
+                                                 : code._1U == 0 && code._1H == 0 && code._1L == 0;
+            return command && high;
         };
         EXPECT_TRUE(wellFormed(v.ERASE3C0005_04_CHIP));
         if (v.EEPROM_BYTE > 0) {
