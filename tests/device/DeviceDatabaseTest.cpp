@@ -264,6 +264,24 @@ TEST_F(DeviceDatabase, DeviceIdsFollowTheirFamilyRule) {
     }
 }
 
+TEST_F(DeviceDatabase, NoTwoChipsShareADeviceId) {
+    // A shared ID lets the device check pass the wrong chip. The PIC16F636 and PIC16F639 are one
+    // die, the board's firmware modules are the chips they run on, and two EPROM parts carry the
+    // IDs of later flash chips (the socket check's table expects them so).
+    const std::map<std::string, std::string> sameId = {
+        {"PIC16F639", "PIC16F636"}, {"QX-BRD877", "PIC16F877"},  {"QX-BRD877A", "PIC16F877A"},
+        {"QX-BRD887", "PIC16F887"}, {"PIC16F685", "PIC16C621A"}, {"PIC16F819", "PIC16C622A"}};
+    std::map<std::pair<bool, std::int32_t>, std::string> owner;
+    for (const std::string& name : list.names) {
+        const DeviceValues& v = select(name).values;
+        if (v.Devid_Value == 0)
+            continue;
+        const std::string chip = sameId.contains(name) ? sameId.at(name) : name;
+        auto [at, fresh] = owner.emplace(std::pair{isPic18(v), v.Devid_Value}, chip);
+        EXPECT_EQ(at->second, chip) << name << " has the device ID of " << at->second;
+    }
+}
+
 TEST_F(DeviceDatabase, ConfigurationRowsAgreeWithTheirOptions) {
     for (const std::string& name : list.names) {
         SCOPED_TRACE(name);
