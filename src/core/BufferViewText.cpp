@@ -1,6 +1,7 @@
 #include "core/BufferViewText.h"
 
 #include "core/Families.h"
+#include "core/HexDigits.h"
 
 #include <algorithm>
 
@@ -8,17 +9,11 @@ namespace corvex {
 
 namespace {
 
-constexpr char Digits[] = "0123456789ABCDEF";
 constexpr std::string_view NoCharacter = "\xEF\xBD\xA5"; // ･ U+FF65
-
-void putByte(std::string& out, std::uint8_t b) {
-    out.push_back(Digits[b >> 4]);
-    out.push_back(Digits[b & 0x0F]);
-}
 
 void putHex(std::string& out, std::uint32_t value, int digits) {
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out.push_back(Digits[(value >> shift) & 0x0F]);
+        out.push_back(hexDigitChar(value >> shift));
 }
 
 void putCharacter(std::string& out, std::uint8_t b) {
@@ -47,10 +42,10 @@ std::string programViewText(const PcBuffers& buffers, const BufferDevice& device
             const std::uint8_t b1 = pgm[i + 1];
             if (parityView) {
                 out += "---";
-                out.push_back(Digits[(b0 & 0xC0) >> 6]);
+                out.push_back(hexDigitChar((b0 & 0xC0) >> 6));
             } else {
-                putByte(out, b0);
-                putByte(out, b1);
+                appendHexByte(out, b0);
+                appendHexByte(out, b1);
             }
             out.push_back(' ');
             if (bothCharacters)
@@ -84,7 +79,7 @@ std::string eepromViewText(const PcBuffers& buffers, std::int32_t EEPROM_BYTE,
             out.push_back(':');
         }
         const std::uint8_t b = buffers.EE_Buffer[perLocation * k + perLocation - 1];
-        putByte(out, b);
+        appendHexByte(out, b);
         out.push_back(' ');
         putCharacter(column, b);
     }

@@ -37,8 +37,9 @@ void showEeprom(App& app, EepromLayout layout) {
 }
 
 std::string twoDigits(std::uint8_t b) {
-    constexpr char digits[] = "0123456789ABCDEF";
-    return {digits[b >> 4], digits[b & 0x0F]};
+    std::string digits;
+    appendHexByte(digits, b);
+    return digits;
 }
 
 // Devices whose four ID words are shown one by one in Text_ID1 to Text_ID4.

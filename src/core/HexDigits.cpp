@@ -44,7 +44,7 @@ namespace corvex::Vb_common {
 std::string Val_To_HexChar(std::int64_t value) {
     if (value < 0 || value > 15)
         return "0";
-    return std::string(1, "0123456789ABCDEF"[value]);
+    return std::string(1, hexDigitChar(static_cast<unsigned>(value)));
 }
 
 std::int32_t HexStr_To_Val(std::string_view text) {

@@ -9,6 +9,17 @@
 
 namespace corvex {
 
+// The upper-case hexadecimal digit of the low four bits of value.
+constexpr char hexDigitChar(unsigned value) {
+    return "0123456789ABCDEF"[value & 0x0F];
+}
+
+// Appends the two upper-case hexadecimal digits of b.
+inline void appendHexByte(std::string& out, std::uint8_t b) {
+    out.push_back(hexDigitChar(b >> 4u));
+    out.push_back(hexDigitChar(b));
+}
+
 // The value of one hexadecimal digit; lower-case letters count only when lowerCase is set.
 std::optional<int> hexDigitValue(char c, bool lowerCase);
 

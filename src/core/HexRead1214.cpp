@@ -8,6 +8,7 @@
 // anything is stored.
 
 #include "core/Families.h"
+#include "core/HexDigits.h"
 #include "core/HexLoad.h"
 #include "core/HexRecords.h"
 #include "link/Parity.h"
@@ -120,10 +121,6 @@ bool listed(const std::array<std::string_view, N>& names, std::string_view name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-char hexDigit(unsigned v) {
-    return "0123456789ABCDEF"[v & 0x0F];
-}
-
 class Loader {
 public:
     Loader(PcBuffers& b, const BufferDevice& d) : b_(b), d_(d) {}
@@ -212,7 +209,7 @@ private:
 
     void idText(std::span<const std::uint8_t> data) {
         for (std::size_t k = 0; k < idWords(data); ++k)
-            b_.ID_Text[k] = hexDigit(data[2 * k]);
+            b_.ID_Text[k] = hexDigitChar(data[2 * k]);
     }
 
     void idLowDigits(std::span<const std::uint8_t> data) {

@@ -3,6 +3,7 @@
 // bytes at 0x0030, data EEPROM at 0x00F0; other areas (the device ID) are not loaded. The
 // whole file is checked before anything is stored.
 
+#include "core/HexDigits.h"
 #include "core/HexLoad.h"
 #include "core/HexRecords.h"
 
@@ -151,7 +152,7 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
     HexLoadOutcome outcome;
     outcome.ok = true;
     for (std::size_t k = 0; k < 8; ++k)
-        outcome.idDigits += "0123456789ABCDEF"[buffers.ID_Buffer[k] & 0x0F];
+        outcome.idDigits += hexDigitChar(buffers.ID_Buffer[k]);
     outcome.message = records.skippedLines.empty() ? usageReport(buffers, device)
                                                    : skippedLinesMessage(records.skippedLines);
     buffers.ID_Text = "FFFF";

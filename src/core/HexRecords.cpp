@@ -140,11 +140,9 @@ ParseResult parseRecords(std::string_view text) {
 
 void appendRecord(std::string& out, std::uint8_t type, std::uint16_t offset,
                   std::span<const std::uint8_t> data) {
-    static constexpr char digit[] = "0123456789ABCDEF";
     unsigned sum = 0;
     auto put = [&](std::uint8_t b) {
-        out.push_back(digit[b >> 4]);
-        out.push_back(digit[b & 0x0F]);
+        appendHexByte(out, b);
         sum += b;
     };
     out.push_back(':');
