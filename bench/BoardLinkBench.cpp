@@ -3,8 +3,8 @@
 // no CPU (it blocks on the port between polls) and a reply should take the wire's time and
 // little more.
 
-#include "link/WireReceive.h"
-#include "link/WireSend.h"
+#include "link/ops/WireReceive.h"
+#include "link/ops/WireSend.h"
 #include "platform/TtyTransport.h"
 
 #include <benchmark/benchmark.h>

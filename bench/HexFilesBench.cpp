@@ -1,10 +1,10 @@
 // Loading, saving and viewing the largest PIC18 image (128 KiB of program memory in the 2 MiB
 // program buffer, 1 KiB of EEPROM): what a user waits for after choosing a HEX file.
 
-#include "core/BufferFill.h"
-#include "core/BufferViewText.h"
-#include "core/HexLoad.h"
-#include "core/HexWrite.h"
+#include "core/model/BufferFill.h"
+#include "core/model/BufferViewText.h"
+#include "core/model/HexLoad.h"
+#include "core/model/HexWrite.h"
 
 #include <benchmark/benchmark.h>
 

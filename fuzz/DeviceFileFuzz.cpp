@@ -2,9 +2,9 @@
 // the listed names and of a fixed name, and the word rebuild of every found grid. Besides the
 // sanitizers it checks what the reader promises about a description it accepts.
 
-#include "device/ConfigRows.h"
-#include "device/DeviceListLoad.h"
-#include "device/DeviceValueMapping.h"
+#include "device/model/ConfigRows.h"
+#include "device/model/DeviceListRead.h"
+#include "device/model/DeviceValueMapping.h"
 #include "platform/TextDecoding.h"
 
 #include <cstddef>

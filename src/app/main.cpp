@@ -1,6 +1,6 @@
 // Corvex Writer: PIC programmer for a serial programmer board.
-#include "core/App.h"
-#include "core/SystemPlatform.h"
+#include "app/App.h"
+#include "app/SystemPlatform.h"
 #include "gui/Application.h"
 #include "gui/QtHost.h"
 #include "platform/InstanceLock.h"

@@ -2,7 +2,7 @@
 // What the GUI tests share: an App drawn by the QtHost (offscreen, in the application that
 // the test program's main makes), and user input sent to widgets as Qt events.
 
-#include "core/App.h"
+#include "app/App.h"
 #include "gui/QtHost.h"
 
 #include <QPoint>

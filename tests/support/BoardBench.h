@@ -8,7 +8,7 @@
 // times of a transcript follow from the exchange alone. A loop that polls the clock without
 // sleeping or waiting on the port would never end; the wire primitives never do that.
 
-#include "core/App.h"
+#include "app/App.h"
 #include "sim/Board.h"
 #include "support/FakeProcessRunner.h"
 #include "support/SimTransport.h"

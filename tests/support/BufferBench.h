@@ -2,9 +2,9 @@
 // PC buffers with a selected device and its configuration words, for the tests of the HEX
 // files and the views. Header only: the fixture folder is known to each test program.
 
-#include "core/BufferFill.h"
-#include "core/HexRecords.h"
-#include "core/PcBuffers.h"
+#include "core/model/BufferFill.h"
+#include "core/model/HexRecords.h"
+#include "core/model/PcBuffers.h"
 
 #include <algorithm>
 #include <array>

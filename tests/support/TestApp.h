@@ -1,7 +1,7 @@
 #pragma once
 // Apps for tests: virtual clock, settings kept in memory, the scripted TestHost.
 
-#include "core/App.h"
+#include "app/App.h"
 #include "forms/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "support/WorkFolderApp.h"
 
-#include "core/BufferClear.h"
+#include "core/ops/BufferClear.h"
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"

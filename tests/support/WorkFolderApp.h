@@ -2,7 +2,7 @@
 // An App whose documents folder is a fresh temporary folder holding the work folder, for tests
 // of what the program writes there.
 
-#include "core/App.h"
+#include "app/App.h"
 #include "support/TempDir.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "families/pic18/PIC18_MODULE_Views.h"
 
-#include "core/BufferViews.h"
+#include "core/ops/BufferViews.h"
 
 namespace corvex::PIC18_MODULE {
 

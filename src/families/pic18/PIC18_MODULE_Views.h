@@ -1,7 +1,7 @@
 #pragma once
 // The buffer views of the PIC18 helpers (PIC18_MODULE).
 
-#include "core/App.h"
+#include "app/App.h"
 
 namespace corvex::PIC18_MODULE {
 

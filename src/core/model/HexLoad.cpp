@@ -1,0 +1,56 @@
+#include "core/model/HexLoad.h"
+
+#include "platform/FileIo.h"
+
+namespace corvex {
+
+namespace {
+
+using Loader = HexLoadOutcome (*)(PcBuffers&, const BufferDevice&, const ConfigWordsView&,
+                                  std::string_view);
+
+HexLoadOutcome loadFile(Loader load, PcBuffers& buffers, const BufferDevice& device,
+                        const ConfigWordsView& cfg, const std::string& path) {
+    const platform::FileContents file = platform::readFile(path);
+    switch (file.status) {
+    case platform::FileContents::Status::Missing:
+        return refusedLoad(buffers, "ファイルが見つかりません。 " + path);
+    case platform::FileContents::Status::Unreadable:
+        return refusedLoad(buffers, "ファイルを読み込めませんでした。 " + path);
+    case platform::FileContents::Status::Read:
+        break;
+    }
+    return load(buffers, device, cfg, file.bytes);
+}
+
+} // namespace
+
+HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason) {
+    buffers.Hex_Load_Msg = "NG";
+    HexLoadOutcome outcome;
+    outcome.message = "ファイルをロードできませんでした。";
+    outcome.extra = std::move(reason);
+    return outcome;
+}
+
+std::string skippedLinesMessage(const std::vector<int>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += "、";
+        text += std::to_string(lines[i]);
+    }
+    return text + "行目はＨＥＸデータでないので読み飛ばしました。";
+}
+
+HexLoadOutcome loadHexFile1214(PcBuffers& buffers, const BufferDevice& device,
+                               const ConfigWordsView& cfg, const std::string& path) {
+    return loadFile(loadHex1214, buffers, device, cfg, path);
+}
+
+HexLoadOutcome loadHexFile18(PcBuffers& buffers, const BufferDevice& device,
+                             const ConfigWordsView& cfg, const std::string& path) {
+    return loadFile(loadHex18, buffers, device, cfg, path);
+}
+
+} // namespace corvex

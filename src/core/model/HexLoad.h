@@ -1,0 +1,42 @@
+#pragma once
+// What a HEX reader leaves for its caller besides the buffers: the status line and the
+// texts of the main window's controls that it rebuilds.
+
+#include "core/model/PcBuffers.h"
+
+#include <string>
+#include <string_view>
+
+namespace corvex {
+
+struct HexLoadOutcome {
+    bool ok = false;
+    // The status line: message and extra text (Module1.msgCmt).
+    std::string message;
+    std::string extra;
+    // 12/14-bit reader: the caption of the version window's Label_ID_Word ("OPEN:...").
+    std::string idWordLabel;
+    // PIC18 reader: the eight ID digits of Text_ID.
+    std::string idDigits;
+};
+
+// Checks and loads the text of a HEX file into the buffers. A file that is refused leaves
+// every buffer and value as it was, except Hex_Load_Msg = "NG".
+HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
+                           const ConfigWordsView& cfg, std::string_view text);
+HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const ConfigWordsView& cfg,
+                         std::string_view text);
+
+// The same for a file on disk, refusing a file that cannot be read.
+HexLoadOutcome loadHexFile1214(PcBuffers& buffers, const BufferDevice& device,
+                               const ConfigWordsView& cfg, const std::string& path);
+HexLoadOutcome loadHexFile18(PcBuffers& buffers, const BufferDevice& device,
+                             const ConfigWordsView& cfg, const std::string& path);
+
+// The outcome of a refused file, with Hex_Load_Msg set to "NG".
+HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason);
+
+// The status line after a load with skipped lines: "3、7行目はＨＥＸデータでないので...".
+std::string skippedLinesMessage(const std::vector<int>& lines);
+
+} // namespace corvex

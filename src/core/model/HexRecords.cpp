@@ -1,0 +1,159 @@
+#include "core/model/HexRecords.h"
+
+#include "core/model/HexDigits.h"
+
+#include <array>
+#include <cstdio>
+
+namespace corvex::hex {
+
+namespace {
+
+int hexValue(char c) {
+    return hexDigitValue(c, true).value_or(-1);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool endsLine(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Splits text into list-input items and calls take(item) for each.
+template <typename Take> void forEachItem(std::string_view text, Take take) {
+    std::size_t pos = 0;
+    const std::size_t size = text.size();
+    while (pos < size) {
+        while (pos < size && isBlank(text[pos]))
+            ++pos;
+        std::string_view item;
+        if (pos < size && text[pos] == '"') {
+            const std::size_t close = text.find('"', pos + 1);
+            const std::size_t end = close == std::string_view::npos ? size : close;
+            item = text.substr(pos + 1, end - pos - 1);
+            pos = end == size ? size : end + 1;
+            while (pos < size && text[pos] != ',' && !endsLine(text[pos]))
+                ++pos;
+        } else {
+            const std::size_t start = pos;
+            while (pos < size && text[pos] != ',' && !endsLine(text[pos]))
+                ++pos;
+            std::size_t end = pos;
+            while (end > start && isBlank(text[end - 1]))
+                --end;
+            item = text.substr(start, end - start);
+        }
+        if (pos < size) {
+            const char delimiter = text[pos++];
+            if (delimiter == '\r' && pos < size && text[pos] == '\n')
+                ++pos;
+        }
+        take(item);
+    }
+}
+
+} // namespace
+
+std::string lineReason(int line, std::string_view what) {
+    return std::to_string(line) + "行目" + std::string(what);
+}
+
+std::string addressReason(int line, std::uint32_t address) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(address));
+    return lineReason(line, "のアドレス" + std::string(hex) + "は読み込める範囲の外です。");
+}
+
+ParseResult parseRecords(std::string_view text) {
+    ParseResult result;
+    Records& out = result.records;
+    int line = 0;
+    bool ended = false;
+    std::uint16_t upper = 0;
+    auto refuse = [&](std::string_view what) {
+        if (result.error.empty())
+            result.error = lineReason(line, what);
+    };
+    forEachItem(text, [&](std::string_view item) {
+        ++line;
+        if (!result.error.empty())
+            return;
+        if (item.empty() || item.front() != ':') {
+            out.skippedLines.push_back(line);
+            return;
+        }
+        const std::string_view digits = item.substr(1);
+        for (char c : digits) {
+            if (hexValue(c) < 0)
+                return refuse("に16進数でない文字があります。");
+        }
+        if (digits.size() < 10 || digits.size() % 2 != 0)
+            return refuse("のレコードの長さが正しくありません。");
+        const std::size_t count = digits.size() / 2;
+        const std::size_t first = out.bytes.size();
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto b = static_cast<std::uint8_t>(hexValue(digits[2 * i]) * 16 +
+                                                     hexValue(digits[2 * i + 1]));
+            sum += b;
+            if (i >= 4 && i + 1 < count)
+                out.bytes.push_back(b);
+        }
+        Record r;
+        r.line = line;
+        r.first = first;
+        r.length = out.bytes.size() - first;
+        const std::uint8_t ll =
+            static_cast<std::uint8_t>(hexValue(digits[0]) * 16 + hexValue(digits[1]));
+        r.offset = static_cast<std::uint16_t>(hexValue(digits[2]) << 12 | hexValue(digits[3]) << 8 |
+                                              hexValue(digits[4]) << 4 | hexValue(digits[5]));
+        r.type = static_cast<std::uint8_t>(hexValue(digits[6]) * 16 + hexValue(digits[7]));
+        if (ll != r.length) {
+            out.bytes.resize(first);
+            return refuse("のデータ数がレコード長の値と合いません。");
+        }
+        if ((sum & 0xFF) != 0) {
+            out.bytes.resize(first);
+            return refuse("のチェックサムが合いません。");
+        }
+        r.upper = upper;
+        if (r.type == ExtendedLinear) {
+            if (r.length != 2)
+                return refuse("の拡張アドレスレコードが正しくありません。");
+            const auto address = out.data(r);
+            upper = static_cast<std::uint16_t>(address[0] << 8 | address[1]);
+        }
+        if (r.type == ExtendedSegment) {
+            const auto segment = out.data(r);
+            if (r.length != 2 || segment[0] != 0 || segment[1] != 0)
+                return refuse("のセグメントアドレスレコードには対応していません。");
+        }
+        if (r.type == EndOfFile)
+            ended = true;
+        out.list.push_back(r);
+    });
+    if (result.error.empty() && !ended)
+        result.error = "ファイルの終わりを示すレコード(:00000001FF)がありません。";
+    return result;
+}
+
+void appendRecord(std::string& out, std::uint8_t type, std::uint16_t offset,
+                  std::span<const std::uint8_t> data) {
+    unsigned sum = 0;
+    auto put = [&](std::uint8_t b) {
+        appendHexByte(out, b);
+        sum += b;
+    };
+    out.push_back(':');
+    put(static_cast<std::uint8_t>(data.size()));
+    put(static_cast<std::uint8_t>(offset >> 8));
+    put(static_cast<std::uint8_t>(offset & 0xFF));
+    put(type);
+    for (std::uint8_t b : data)
+        put(b);
+    put(static_cast<std::uint8_t>(-sum & 0xFF));
+    out += "\r\n";
+}
+
+} // namespace corvex::hex

@@ -1,0 +1,96 @@
+#include "core/ops/BufferViews.h"
+
+#include "core/model/BufferChecksum.h"
+#include "core/model/BufferViewText.h"
+#include "core/model/Families.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/SelectedDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace corvex::Module1 {
+
+namespace {
+
+// Writes the view file and shows its text in box. A view file that cannot be written (a full
+// disk, no work folder) does not stop the view: the box shows the text all the same.
+void show(App& app, forms::RichTextBox& box, const std::string& fileName, const std::string& text) {
+    const std::string folder = app.frmMain().workFolder();
+    if (!folder.empty()) {
+        std::ofstream file(folder + fileName, std::ios::binary | std::ios::trunc);
+        file << text;
+    }
+    box.Text = text;
+}
+
+void showEeprom(App& app, EepromLayout layout) {
+    auto& box = app.frmMain().rText_EepromMem;
+    const bool wasVisible = box.Visible();
+    box.Visible = false;
+    box.Text = "";
+    show(app, box, "eepmemory_temp.txt",
+         eepromViewText(app.buffers, app.device.values.EEPROM_BYTE, layout));
+    if (wasVisible)
+        box.Visible = true;
+}
+
+std::string twoDigits(std::uint8_t b) {
+    std::string digits;
+    appendHexByte(digits, b);
+    return digits;
+}
+
+// Devices whose four ID words are shown one by one in Text_ID1 to Text_ID4.
+constexpr std::array<std::string_view, 21> idWordDevices{
+    "PIC16F882", "PIC16F883", "PIC16F884", "PIC16F886",  "PIC16F887",  "PIC16F913",  "PIC16F914",
+    "PIC16F916", "PIC16F917", "PIC16F946", "PIC12F635",  "PIC16F636",  "PIC16F639",  "PIC12F609",
+    "PIC12F615", "PIC16F610", "PIC16F616", "PIC12HV609", "PIC12HV615", "PIC16HV610", "PIC16HV616"};
+constexpr std::array<std::string_view, 4> withoutIdWords{"5X28", "10F2", "5X18", "12C5"};
+
+} // namespace
+
+void PGM_Display(App& app) {
+    auto& main = app.frmMain();
+    app.host().DoEvents();
+    const bool parity = main.Check_Parity_Disp.Value() == forms::vbChecked;
+    const std::string text = programViewText(app.buffers, bufferDevice(app), parity);
+    main.RichTxtPgmMem.Visible = false;
+    show(app, main.RichTxtPgmMem, "pgmmemory_temp.txt", text);
+    main.RichTxtPgmMem.Visible = true;
+}
+
+void EEPROM_Display(App& app) {
+    showEeprom(app, EepromLayout::TwoByte);
+}
+
+void EEPROM_Display_Adr(App& app) {
+    showEeprom(app, EepromLayout::OneByte);
+}
+
+void CFG_ID_Display(App& app) {
+    auto& main = app.frmMain();
+    const auto& image = app.buffers.CFG_Image;
+    const std::string& type = app.device.values.PGM_TYPE;
+    if (!family::isPic18F(type)) {
+        std::string id;
+        for (std::size_t k = 1; k < 8; k += 2)
+            id += Vb_common::Val_To_HexChar(image[k] & 0x0F);
+        main.Text_ID.Text = id;
+        const std::string name = main.Combo_device.Text();
+        if (std::find(withoutIdWords.begin(), withoutIdWords.end(), type) == withoutIdWords.end() &&
+            std::find(idWordDevices.begin(), idWordDevices.end(), name) != idWordDevices.end()) {
+            forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3,
+                                       &main.Text_ID4};
+            for (std::size_t n = 0; n < 4; ++n)
+                boxes[n]->Text = twoDigits(image[2 * n] & 0x3F) + twoDigits(image[2 * n + 1]);
+        }
+        main.Text_Config1.Caption = twoDigits(image[14] & 0x3F) + twoDigits(image[15]);
+        main.Text_Config2.Caption = twoDigits(image[16] & 0x3F) + twoDigits(image[17]);
+    }
+    main.LblCheckSUM.Caption =
+        Mod_MCU::CheckSUM_Calc(app.buffers.PGM_Buffer, app.device.values.PGM_SIZE_WORD);
+}
+
+} // namespace corvex::Module1

@@ -1,0 +1,62 @@
+#include "core/ops/HexFiles.h"
+
+#include "core/ops/BufferViews.h"
+#include "core/ops/SelectedDevice.h"
+#include "core/ops/StatusLine.h"
+
+namespace corvex::Module1 {
+
+namespace {
+
+constexpr std::string_view Loading = "ファイルロード中..........";
+
+HexSaveOutcome save(App& app, const std::string& text) {
+    HexSaveOutcome outcome = saveHexText(app.buffers.Hex_File_Path, text);
+    if (!outcome.ok)
+        msgCmt(app, outcome.message, outcome.extra);
+    return outcome;
+}
+
+} // namespace
+
+HexLoadOutcome HexFile_Read(App& app) {
+    msgCmt(app, Loading);
+    HexLoadOutcome outcome = loadHexFile1214(app.buffers, bufferDevice(app), configWords(app),
+                                             app.buffers.Hex_File_Path);
+    if (outcome.ok) {
+        PGM_Display(app);
+        CFG_ID_Display(app);
+        EEPROM_Display(app);
+    }
+    msgCmt(app, outcome.message, outcome.extra);
+    return outcome;
+}
+
+HexLoadOutcome HexFile_Read18(App& app) {
+    msgCmt(app, Loading);
+    HexLoadOutcome outcome =
+        loadHexFile18(app.buffers, bufferDevice(app), configWords(app), app.buffers.Hex_File_Path);
+    if (outcome.ok) {
+        PGM_Display(app);
+        EEPROM_Display_Adr(app);
+        app.frmMain().Text_ID.Text = outcome.idDigits;
+    }
+    msgCmt(app, outcome.message, outcome.extra);
+    return outcome;
+}
+
+HexSaveOutcome HexFile_Write(App& app) {
+    return save(app, hexText1214(app.buffers, bufferDevice(app)));
+}
+
+HexSaveOutcome HexFile_Write18(App& app) {
+    auto& main = app.frmMain();
+    main.MousePointer = forms::vbHourglass;
+    app.host().DoEvents();
+    const HexSaveOutcome outcome =
+        save(app, hexText18(app.buffers, bufferDevice(app), app.device.values.config.CFG_Value));
+    main.MousePointer = forms::vbDefault;
+    return outcome;
+}
+
+} // namespace corvex::Module1

@@ -1,0 +1,113 @@
+#include "device/model/DeviceSectionRead.h"
+
+#include "device/model/DeviceFileTexts.h"
+#include "device/model/IniItems.h"
+
+namespace corvex {
+
+namespace {
+
+using Result = DeviceFileResult<FoundSection>;
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool lengthsAre(const SectionRow& row, std::size_t first,
+                std::initializer_list<std::size_t> lengths) {
+    std::size_t w = first;
+    for (std::size_t length : lengths) {
+        if (characterCount(row.words[w++]) != length)
+            return false;
+    }
+    return true;
+}
+
+// Stores the rows of the section whose name line has just been read, up to its "#END".
+Result readSection(IniItemReader& reader, FoundSection found) {
+    auto& rows = found.Device_Section.rows;
+    while (true) {
+        if (reader.atEnd())
+            return Result::fail(std::string(devicefile::EndOfFile), found.beginLine);
+        const int line = reader.line();
+        auto row = readRow(reader);
+        if (!row)
+            return Result::fail(devicefile::tooManyWords(), line);
+        const std::string& key = row->word(0);
+        if (key.empty() || key.front() == ';')
+            continue;
+        if (key == "#END")
+            return Result{std::move(found), {}};
+        if (key == "#BEGIN")
+            return Result::fail(std::string(devicefile::NoEnd), row->line);
+        if (rows.size() == DeviceSectionTable::MaxRows)
+            return Result::fail(devicefile::tooManyRows(DeviceSectionTable::MaxRows), row->line);
+        SectionRow stored;
+        stored.line = row->line;
+        for (std::size_t w = 0; w < SectionRow::Words && w < row->words.size(); ++w)
+            stored.words[w] = std::move(row->words[w]);
+        joinLongValues(stored);
+        rows.push_back(std::move(stored));
+    }
+}
+
+} // namespace
+
+void joinLongValues(SectionRow& row) {
+    auto& w = row.words;
+    if (startsWith(w[0], "CFG") && lengthsAre(row, 3, {10, 8, 10, 8})) {
+        w[3] += w[4];
+        w[4] = w[5] + w[6];
+        w[5].clear();
+        w[6].clear();
+    }
+    if (startsWith(w[0], "CONFIG") && lengthsAre(row, 1, {10, 8, 10, 8, 10, 8})) {
+        w[1] += w[2];
+        w[2] = w[3] + w[4];
+        w[3] = w[5] + w[6];
+        w[4] = w[7];
+        w[5].clear();
+        w[6].clear();
+        w[7].clear();
+    }
+    if (startsWith(w[0], "CP_MASK_CF5") && lengthsAre(row, 1, {10, 8})) {
+        w[1] += w[2];
+        w[2].clear();
+    }
+}
+
+const std::string& DeviceSectionTable::word(std::size_t r, std::size_t w) const {
+    static const std::string empty;
+    return r < rows.size() && w < SectionRow::Words ? rows[r].words[w] : empty;
+}
+
+Result findDeviceSection(std::string_view text, std::string_view deviceName) {
+    IniItemReader reader(text);
+    FoundSection found;
+    while (!reader.atEnd()) {
+        const int line = reader.line();
+        auto row = readRow(reader);
+        if (!row)
+            return Result::fail(devicefile::tooManyWords(), line);
+        const std::string& key = row->word(0);
+        if (key == "CMT") {
+            if (found.CMT_Table.size() == MaxCmtRows)
+                return Result::fail(devicefile::tooManyComments(MaxCmtRows), row->line);
+            found.CMT_Table.push_back({row->word(1), row->word(2), row->word(3)});
+        } else if (key == "#BEGIN") {
+            if (reader.atEnd())
+                return Result::fail(devicefile::nameMissing(), row->line);
+            const int nameLine = reader.line();
+            auto name = readRow(reader);
+            if (!name)
+                return Result::fail(devicefile::tooManyWords(), nameLine);
+            if (name->word(0) == deviceName) {
+                found.beginLine = row->line;
+                return readSection(reader, std::move(found));
+            }
+        }
+    }
+    return Result::fail(devicefile::deviceNotFound(deviceName));
+}
+
+} // namespace corvex

@@ -1,0 +1,31 @@
+#pragma once
+// What subsystem "device description" keeps for the whole run: the device list read at
+// start-up and the selected device's description (one member of App).
+
+#include "device/model/DeviceDescription.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvex {
+
+struct DeviceState {
+    // Start-up read: the listed device names in file order and the file's version text.
+    std::vector<std::string> Device_List;
+    std::string Ini_Version;
+    // 0: the last read went well; 1: the start-up read failed; -1: the last section read
+    // failed, Ini_Error_Msg says why.
+    std::int16_t Ini_Error = 0;
+    std::string Ini_Error_Msg;
+
+    // The selected device's name exactly as listed; "" while none is selected.
+    std::string Device_Name;
+    // The selected device's section, comment table and grid option names.
+    DeviceSectionTable Device_Section;
+    std::vector<CmtRow> CMT_Table;
+    std::array<std::vector<std::string>, ConfigWordCount + 1> Grid_Options;
+    DeviceValues values;
+};
+
+} // namespace corvex

@@ -1,0 +1,364 @@
+#include "device/model/DeviceValueMapping.h"
+
+#include "core/model/DecimalText.h"
+#include "core/model/HexDigits.h"
+#include "core/model/StrToVal.h"
+#include "device/model/ConfigRows.h"
+#include "device/model/DeviceFileTexts.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace corvex {
+
+namespace {
+
+using Result = DeviceFileResult<DeviceDescription>;
+namespace texts = devicefile;
+
+constexpr std::string_view EraseKey = "ERASE3C0005-04_";
+constexpr std::int64_t WordMax = 0xFFFF;
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+    return out;
+}
+
+// A text written as a number of one of the three forms, whatever its size.
+bool looksLikeNumber(std::string_view text) {
+    auto all = [](std::string_view digits, std::string_view allowed) {
+        return !digits.empty() && digits.find_first_not_of(allowed) == std::string_view::npos;
+    };
+    const std::string up = upper(text);
+    if (up.starts_with("0X"))
+        return all(std::string_view(up).substr(2), "0123456789ABCDEF");
+    if (up.starts_with("0B"))
+        return all(std::string_view(up).substr(2), "01");
+    return all(text, "+-.0123456789") && text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+std::int16_t byteOf(std::int64_t value, int shift) {
+    return static_cast<std::int16_t>((value >> shift) & 0xFF);
+}
+
+// Maps the rows of one section, stopping at the first fault.
+class Mapper {
+public:
+    Mapper(FoundSection section, bool cfgReadFlag) {
+        d_.Device_Section = std::move(section.Device_Section);
+        d_.CMT_Table = std::move(section.CMT_Table);
+        d_.values.config.CFG_Read_Flag = cfgReadFlag;
+        beginLine_ = section.beginLine;
+    }
+
+    Result run() {
+        const auto& rows = d_.Device_Section.rows;
+        for (const SectionRow& row : rows) {
+            row_ = &row;
+            key_ = upper(row.words[0]);
+            if (key_ == "#END") {
+                d_.endedByOtherCaseEnd = true;
+                break;
+            }
+            if (!mapRow())
+                return Result::fail(std::move(error_), row.line);
+            seen_[key_] = row.line;
+        }
+        if (auto missing = missingKey())
+            return Result::fail(texts::keyMissing(*missing), beginLine_);
+        if (d_.values.PGM_TYPE.starts_with("18F") && d_.values.WRITE_BUFFER_SIZE_BYTE < 8)
+            return Result::fail(texts::outOfRange("WRITE_BUFFER_SIZE_BYTE",
+                                                  std::to_string(d_.values.WRITE_BUFFER_SIZE_BYTE),
+                                                  range(8, 255)),
+                                seen_.at("WRITE_BUFFER_SIZE_BYTE"));
+        return Result{std::move(d_), {}};
+    }
+
+private:
+    const std::string& word(std::size_t i) const { return row_->words[i]; }
+
+    bool fail(std::string reason) {
+        error_ = std::move(reason);
+        return false;
+    }
+
+    // number(word i) within [min, max].
+    std::optional<std::int64_t> number(std::size_t i, std::int64_t min, std::int64_t max) {
+        const std::string& text = word(i);
+        if (text.empty()) {
+            fail(texts::valueMissing(row_->words[0]));
+            return std::nullopt;
+        }
+        const std::int32_t value = Vb_common::Str_To_Val(text);
+        if (value == -1 && !looksLikeNumber(text)) {
+            fail(texts::notANumber(row_->words[0], text));
+            return std::nullopt;
+        }
+        if (value < min || value > max) {
+            fail(texts::outOfRange(row_->words[0], text, range(min, max)));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // decimal(word 1) within [min, max].
+    std::optional<std::int64_t> decimal(std::int64_t min, std::int64_t max) {
+        const std::string& text = word(1);
+        if (text.empty()) {
+            fail(texts::valueMissing(row_->words[0]));
+            return std::nullopt;
+        }
+        // Only decimal text: "0x14" is a number elsewhere in the file, but not here.
+        const auto number = decimalValue(text);
+        if (!number) {
+            fail(texts::notANumber(row_->words[0], text));
+            return std::nullopt;
+        }
+        const auto rounded = roundedInto<std::int32_t>(*number);
+        if (!rounded || *rounded < min || *rounded > max) {
+            fail(texts::outOfRange(row_->words[0], text, range(min, max)));
+            return std::nullopt;
+        }
+        return *rounded;
+    }
+
+    static std::string range(std::int64_t min, std::int64_t max) {
+        return std::to_string(min) + "～" + std::to_string(max);
+    }
+
+    template <typename T> bool setDecimal(T& target) {
+        auto value = decimal(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+        if (value)
+            target = static_cast<T>(*value);
+        return value.has_value();
+    }
+
+    bool setText(std::string& target, bool required) {
+        if (required && word(1).empty())
+            return fail(texts::valueMissing(row_->words[0]));
+        target = word(1);
+        return true;
+    }
+
+    bool mapRow() {
+        auto& v = d_.values;
+        if (key_ == "CP_MASK_CF5") {
+            auto value = number(1, 0, WordMax);
+            v.CP_MASK_CF5 = static_cast<std::int32_t>(value.value_or(0));
+            return value.has_value();
+        }
+        if (key_ == "PACKAGE")
+            return setText(v.PACKAGE, false);
+        if (key_ == "JP2")
+            return setText(v.JP2, false);
+        if (key_ == "FIRM") {
+            auto value = decimalToSingle(word(1));
+            if (!value)
+                return fail(word(1).empty() ? texts::valueMissing(row_->words[0])
+                                            : texts::notANumber(row_->words[0], word(1)));
+            v.FIRM = *value;
+            return true;
+        }
+        if (key_ == "VDD_VPP_DELAY")
+            return setDecimal(v.VDD_VPP_DELAY);
+        if (key_ == "POWER_MODE") {
+            if (word(1) != "VPP" && word(1) != "VDD")
+                return fail(texts::badPowerMode(word(1)));
+            v.POWER_MODE = word(1);
+            return true;
+        }
+        if (key_ == "PGM_TYPE")
+            return setText(v.PGM_TYPE, true);
+        if (key_ == "COMMENT") {
+            v.COMMENT =
+                " " + word(1) + " " + word(2) + " " + word(3) + " " + word(4) + " " + word(5);
+            return true;
+        }
+        if (key_.size() == 7 && key_.starts_with("CONFIG") && key_[6] >= '1' && key_[6] <= '7')
+            return configRow(key_[6] - '0');
+        if (key_ == "PGM_SIZE_WORD") {
+            auto last = number(1, 0, MaxProgramWords - 1);
+            if (!last)
+                return false;
+            v.PGM_SIZE_WORD = static_cast<std::int32_t>(*last + 1);
+            v.PGM_Size_B3 = byteOf(v.PGM_SIZE_WORD, 24);
+            v.PGM_Size_B2 = byteOf(v.PGM_SIZE_WORD, 16);
+            v.PGM_Size_B1 = byteOf(v.PGM_SIZE_WORD, 8);
+            v.PGM_Size_B0 = byteOf(v.PGM_SIZE_WORD, 0);
+            return true;
+        }
+        if (key_ == "EEPROM_BYTE") {
+            auto last = number(1, 0, MaxEepromBytes - 1);
+            if (!last)
+                return false;
+            v.EEPROM_BYTE = *last == 0 ? 0 : static_cast<std::int32_t>(*last + 1);
+            v.EE_Size_Hi = byteOf(v.EEPROM_BYTE, 8);
+            v.EE_Size_Lo = byteOf(v.EEPROM_BYTE, 0);
+            return true;
+        }
+        if (key_.starts_with(EraseKey))
+            if (EraseCode* code = eraseTarget(key_.substr(EraseKey.size())))
+                return eraseCode(*code);
+        if (key_ == "BLOCK_NUMBER")
+            return setDecimal(v.BLOCK_NUMBER);
+        if (key_ == "BLOCK_SIZE_WORD")
+            return setDecimal(v.BLOCK_SIZE_WORD);
+        if (key_ == "WRITE_BUFFER_SIZE_BYTE")
+            return setDecimal(v.WRITE_BUFFER_SIZE_BYTE);
+        if (key_ == "ERASE_BUFFER_SIZE_BYTE")
+            return setDecimal(v.ERASE_BUFFER_SIZE_BYTE);
+        if (key_ == "PROGRAMMING_TIME_MS")
+            return setDecimal(v.PROGRAMMING_TIME_MS);
+        if (key_ == "ERASE_TIME_MS")
+            return setDecimal(v.ERASE_TIME_MS);
+        if (key_ == "CODE_PGM_DIRECT_ACCESS_SKIP_FLAG")
+            return setText(v.CODE_PGM_DIRECT_ACCESS_SKIP_FLAG, false);
+        if (key_ == "CODE_PGM_CONFIGURE_FOR_MULTI_WRITE_SKIP_FLAG")
+            return setText(v.CODE_PGM_CONFIGURE_FOR_MULTI_WRITE_SKIP_FLAG, false);
+        if (key_ == "DEVID1")
+            return devid();
+        if (word(0) == "CALIB(retlw)" || word(0) == "CALIB(movlw)")
+            return calib();
+        return optionRow();
+    }
+
+    bool configRow(int n) {
+        ConfigRowValues row;
+        std::int32_t* targets[] = {&row.value, &row.mask, &row.option, &row.xorMask};
+        for (std::size_t i = 0; i < 4; ++i) {
+            auto value = number(i + 1, 0, WordMax);
+            if (!value)
+                return false;
+            *targets[i] = static_cast<std::int32_t>(*value);
+        }
+        d_.values.CONFIG_Present[n] = 1;
+        Mod_HFGrid::CFG_Row_Set(d_.values.config, n, row);
+        return true;
+    }
+
+    EraseCode* eraseTarget(std::string_view rest) {
+        auto& v = d_.values;
+        if (rest == "CHIP")
+            return &v.ERASE3C0005_04_CHIP;
+        if (rest == "CONFIG")
+            return &v.ERASE3C0005_04_CONFIG;
+        if (rest == "EEPROM")
+            return &v.ERASE3C0005_04_EEPROM;
+        if (rest == "BLOCKB")
+            return &v.ERASE3C0005_04_BLOCK[0];
+        if (rest.size() == 6 && rest.starts_with("BLOCK") && rest[5] >= '1' && rest[5] <= '8')
+            return &v.ERASE3C0005_04_BLOCK[rest[5] - '0'];
+        return nullptr;
+    }
+
+    // Words 1 and 2: "0x" and six hex digits each; U, H and L are digit pairs 1-2, 3-4, 5-6.
+    bool eraseCode(EraseCode& code) {
+        std::uint8_t bytes[6];
+        for (std::size_t w = 1; w <= 2; ++w) {
+            const std::string& text = word(w);
+            if (text.size() != 8)
+                return fail(texts::badEraseCode(row_->words[0], text));
+            for (std::size_t k = 0; k < 3; ++k) {
+                auto hi = hexDigitValue(text[2 + 2 * k], true);
+                auto lo = hexDigitValue(text[3 + 2 * k], true);
+                if (!hi || !lo)
+                    return fail(texts::badEraseCode(row_->words[0], text));
+                bytes[(w - 1) * 3 + k] = static_cast<std::uint8_t>(*hi * 16 + *lo);
+            }
+        }
+        code = {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]};
+        return true;
+    }
+
+    bool devid() {
+        auto w1 = number(1, 0, 0xFF);
+        auto w2 = w1 ? number(2, 0, 0xFF) : std::nullopt;
+        auto w3 = w2 ? number(3, 0, 0xFF) : std::nullopt;
+        if (!w3)
+            return false;
+        auto& v = d_.values;
+        v.DEVID1 = static_cast<std::int32_t>(*w3);
+        v.Devid_Rev = static_cast<std::int32_t>(*w2 & v.DEVID1);
+        v.Devid_Value = static_cast<std::int32_t>(*w1 * 256 + (*w2 & ~v.DEVID1));
+        return true;
+    }
+
+    // The calibration value: one or two hex digits after the instruction.
+    bool calib() {
+        const std::string& text = word(1);
+        if (text.empty())
+            return fail(texts::valueMissing(word(0)));
+        if (text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) {
+                return hexDigitValue(c, true).has_value();
+            }))
+            return fail(texts::outOfRange(word(0), text, "00～FF"));
+        d_.values.CALIB = (word(0) == "CALIB(retlw)" ? "retlw 0x" : "movlw 0x") + text;
+        d_.values.Calib_Data_Text = text;
+        return true;
+    }
+
+    // Tag, option name, setting name, mask, value. The tag's last character is the word.
+    bool optionRow() {
+        const std::string& tag = word(0);
+        const char last = tag.back();
+        if (last < '1' || last > '7')
+            return fail(texts::noConfigWord(tag));
+        if (word(1).empty() || word(2).empty())
+            return fail(texts::valueMissing(tag));
+        auto mask = number(3, 0, WordMax);
+        auto value = mask ? number(4, 0, WordMax) : std::nullopt;
+        if (!value)
+            return false;
+        if (word(1) == "CP")
+            d_.values.CP = static_cast<std::int32_t>(*mask);
+        if (tag == lastOptionTag_ && word(1) == lastOptionName_)
+            return true;
+        const int n = last - '0';
+        auto& names = d_.Grid_Options[n];
+        if (names.size() == MaxGridOptions)
+            return fail(texts::tooManyOptions(n, MaxGridOptions));
+        names.push_back(word(1));
+        lastOptionTag_ = tag;
+        lastOptionName_ = word(1);
+        return true;
+    }
+
+    std::optional<std::string_view> missingKey() const {
+        static constexpr std::string_view required[] = {"PGM_TYPE", "POWER_MODE", "PGM_SIZE_WORD",
+                                                        "EEPROM_BYTE"};
+        for (std::string_view key : required) {
+            if (!seen_.contains(std::string(key)))
+                return key;
+        }
+        if (d_.values.PGM_TYPE.starts_with("18F") && !seen_.contains("WRITE_BUFFER_SIZE_BYTE"))
+            return "WRITE_BUFFER_SIZE_BYTE";
+        return std::nullopt;
+    }
+
+    DeviceDescription d_;
+    std::map<std::string, int> seen_; // key -> line of its last row
+    const SectionRow* row_ = nullptr;
+    std::string key_;
+    std::string error_;
+    std::string lastOptionTag_, lastOptionName_;
+    int beginLine_ = 0;
+};
+
+} // namespace
+
+DeviceFileResult<DeviceDescription> describeDevice(FoundSection section, bool cfgReadFlag) {
+    return Mapper(std::move(section), cfgReadFlag).run();
+}
+
+DeviceFileResult<DeviceDescription>
+readDeviceDescription(std::string_view text, std::string_view deviceName, bool cfgReadFlag) {
+    auto found = findDeviceSection(text, deviceName);
+    if (!found)
+        return Result{std::nullopt, std::move(found.error)};
+    return describeDevice(std::move(*found.value), cfgReadFlag);
+}
+
+} // namespace corvex

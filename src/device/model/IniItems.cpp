@@ -1,0 +1,114 @@
+#include "device/model/IniItems.h"
+
+namespace corvex {
+
+IniItemReader::IniItemReader(std::string_view text) : text_(text) {}
+
+bool IniItemReader::atLineBreak() const {
+    return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
+}
+
+void IniItemReader::skipLineBreak() {
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
+        ++pos_;
+    ++pos_;
+    ++line_;
+}
+
+IniItem IniItemReader::next() {
+    while (pos_ < text_.size() && text_[pos_] == ' ')
+        ++pos_;
+    IniItem item;
+    item.line = line_;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        // A quoted item ends at its closing quote; an unclosed one at the end of its line, so
+        // that a stray quote cannot swallow the rest of the file. Text after the closing quote
+        // up to the next delimiter is dropped.
+        const std::size_t start = ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != '"' && !atLineBreak())
+            ++pos_;
+        item.text.assign(text_.substr(start, pos_ - start));
+        while (pos_ < text_.size() && text_[pos_] != ',' && !atLineBreak())
+            ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !atLineBreak())
+            ++pos_;
+        item.text.assign(text_.substr(start, pos_ - start));
+    }
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        // A comma that ends its line ends the line too: no empty item follows it.
+        std::size_t after = pos_;
+        while (after < text_.size() && text_[after] == ' ')
+            ++after;
+        if (after < text_.size() && (text_[after] == '\n' || text_[after] == '\r')) {
+            pos_ = after;
+            skipLineBreak();
+        }
+    } else if (atLineBreak()) {
+        skipLineBreak();
+    }
+    return item;
+}
+
+namespace Mod_HFGrid {
+
+std::string Tab_Expand(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (char c : line) {
+        if (c == '\t')
+            out.append(8, ' ');
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace Mod_HFGrid
+
+namespace Module1 {
+
+std::optional<std::vector<std::string>> Word_Split(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < line.size() && line[pos] == ' ')
+            ++pos;
+        if (pos >= line.size())
+            return words;
+        if (words.size() == MaxIniWords)
+            return std::nullopt;
+        const std::size_t start = pos;
+        while (pos < line.size() && line[pos] != ' ')
+            ++pos;
+        words.emplace_back(line.substr(start, pos - start));
+    }
+}
+
+} // namespace Module1
+
+const std::string& IniRow::word(std::size_t i) const {
+    static const std::string empty;
+    return i < words.size() ? words[i] : empty;
+}
+
+std::optional<IniRow> readRow(IniItemReader& reader) {
+    IniItem item = reader.next();
+    auto words = Module1::Word_Split(Mod_HFGrid::Tab_Expand(item.text));
+    if (!words)
+        return std::nullopt;
+    return IniRow{std::move(*words), item.line};
+}
+
+std::size_t characterCount(std::string_view word) {
+    std::size_t count = 0;
+    for (unsigned char c : word) {
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace corvex

@@ -1,0 +1,23 @@
+#pragma once
+// The start-up load of the device list: device6.ini of the program folder into the App and the
+// device combo, and the list file Support_PIC_List.txt in the work folder.
+
+#include "device/model/DeviceListRead.h"
+
+#include <string>
+
+namespace corvex {
+
+class App;
+
+namespace Mod_HFGrid {
+
+// Reads device6.ini of the program folder into Device_List, Ini_Version and the list of
+// Combo_device, and writes the names, one a line, to workFolder/Support_PIC_List.txt. On
+// failure it shows why and sets Ini_Error to 1; a file without a "VERSION" row loads with a
+// notice.
+void Device_List_Load(App& app, const std::string& workFolder);
+
+} // namespace Mod_HFGrid
+
+} // namespace corvex

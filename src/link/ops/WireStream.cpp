@@ -1,0 +1,54 @@
+#include "link/ops/WireStream.h"
+
+#include "link/ops/MainPort.h"
+#include "link/ops/WireReceive.h"
+#include "link/ops/WireSend.h"
+
+namespace corvex::link {
+
+namespace {
+
+StreamResult::Outcome failedWait(WaitEnd end, StreamResult::Outcome timedOut) {
+    return end == WaitEnd::PortLost ? StreamResult::Outcome::PortLost : timedOut;
+}
+
+} // namespace
+
+StreamResult stream(App& app, const StreamPlan& plan) {
+    StreamResult result;
+    for (std::size_t k = 0; k < plan.units; ++k) {
+        result.unit = k;
+        DoEvents(app);
+        const Reply request = waitFor(app, 1, plan.requestBound);
+        if (!request.complete()) {
+            result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
+            return result;
+        }
+        result.received = readInput(app);
+        const RequestKind kind =
+            plan.classify ? plan.classify(k, result.received) : RequestKind::Next;
+        if (kind == RequestKind::Abort) {
+            result.outcome = StreamResult::Outcome::Aborted;
+            return result;
+        }
+        if (kind == RequestKind::Failure) {
+            result.outcome = StreamResult::Outcome::Failed;
+            return result;
+        }
+        if (plan.beforeSend)
+            plan.beforeSend(k);
+        sendBlock(app, plan.unit(k), false);
+    }
+    result.unit = plan.units;
+    const Reply closing = waitFor(app, 1, plan.endBound);
+    if (!closing.complete()) {
+        result.outcome = failedWait(closing.end, StreamResult::Outcome::EndTimedOut);
+        return result;
+    }
+    result.received = readInput(app);
+    result.outcome = byteAt(result.received, 0) == kEndMark ? StreamResult::Outcome::Ok
+                                                            : StreamResult::Outcome::NoEndMark;
+    return result;
+}
+
+} // namespace corvex::link

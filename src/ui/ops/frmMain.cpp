@@ -1,0 +1,96 @@
+#include "ui/windows/frmMain.h"
+
+#include "app/App.h"
+#include "core/model/ProgramVersion.h"
+#include "core/ops/SettingsKeys.h"
+#include "forms/Host.h"
+#include "link/ops/Mod_MCU.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace corvex::ui {
+
+namespace {
+
+// Stored places further out than this are not a window's place (a damaged settings file).
+constexpr float farthestTwips = 1.0e7F;
+
+// The stored place of key in twips, or the key's default when the stored value is no sane
+// place (not a number, far beyond any screen, or a height of nothing).
+int storedTwips(App& app, float Settings6::*member, const char* key, bool positive) {
+    const float fallback = Settings6{}.*member;
+    app.settings6.*member = fallback;
+    settings::read(app, key);
+    const float value = app.settings6.*member;
+    if (!std::isfinite(value) || std::fabs(value) > farthestTwips || (positive && value <= 0))
+        app.settings6.*member = fallback;
+    return static_cast<int>(std::lround(app.settings6.*member));
+}
+
+// Deletes name in folder when it is a file; a missing or locked file is left as it is.
+void deleteWorkingFile(const std::string& folder, const char* name) {
+    if (folder.empty())
+        return;
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error)))
+        return;
+    std::filesystem::remove(path, error);
+}
+
+} // namespace
+
+frmMain::frmMain(App& app) : Form(app.host(), "frmMain"), app_(app) {
+    design();
+    connectEvents();
+}
+
+void frmMain::connectEvents() {
+    onLoad = [this] { Form_Load(); };
+    onUnload = [this](int& cancel) { Form_Unload(cancel); };
+}
+
+std::string frmMain::versionCaption(int major, int minor, int revision) {
+    return "tavlin6.exe : Ver " + std::to_string(major) + "." + std::to_string(minor) + "." +
+           std::to_string(revision);
+}
+
+std::string frmMain::workFolder() const {
+    const std::string& documents = app_.folders().documents;
+    return documents.empty() ? std::string() : documents + "/TAVLIN4_TEMP/";
+}
+
+void frmMain::Form_Load() {
+    Left = storedTwips(app_, &Settings6::MainLeft, "MainLeft", false);
+    Top = storedTwips(app_, &Settings6::MainTop, "MainTop", false);
+    Height = storedTwips(app_, &Settings6::MainHeight, "MainHeight", true);
+    host().DoEvents();
+    Label_back.Width = Width - 120;
+    host().DoEvents();
+    Lbl_PcVersion.Caption =
+        versionCaption(ProgramVersion::Major, ProgramVersion::Minor, ProgramVersion::Revision);
+    Text1.each([](int, forms::TextBox& t) { t.Visible = false; });
+    Label12.each([](int, forms::Label& l) { l.Visible = false; });
+    Command4.Visible = false;
+    Text2.Visible = false;
+    Text3.Visible = false;
+    Width = designWidth;
+}
+
+void frmMain::Form_Unload(int&) {
+    const std::string folder = workFolder();
+    for (const char* name : {"temp.txt", "pgmmemory_temp.txt", "eepmemory_temp.txt"})
+        deleteWorkingFile(folder, name);
+    Mod_MCU::Com_Release(app_);
+    if (WindowState != forms::vbMinimized) {
+        settings::save(app_, &Settings6::MainLeft, static_cast<float>(Left()));
+        settings::save(app_, &Settings6::MainTop, static_cast<float>(Top()));
+        settings::save(app_, &Settings6::MainHeight, static_cast<float>(Height()));
+    }
+    for (const char* name : {"dis_asm.asm", "eepmemory_temp.asm"})
+        deleteWorkingFile(folder, name);
+}
+
+} // namespace corvex::ui

@@ -1,0 +1,347 @@
+#include "core/model/HexLoad.h"
+#include "core/model/HexRecords.h"
+
+#include "support/BufferBench.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+using corvex::test::BufferBench;
+using corvex::test::hexFixture;
+using corvex::test::hexRecord;
+
+namespace {
+
+// Words of a record, each low byte first as the files hold them.
+std::vector<std::uint8_t> words(std::initializer_list<int> ws) {
+    std::vector<std::uint8_t> bytes;
+    for (int w : ws) {
+        bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(w >> 8));
+    }
+    return bytes;
+}
+
+const std::string End = ":00000001FF\r\n";
+
+struct Read1214 : ::testing::Test {
+    BufferBench bench{"FLASH8", "PIC16F628A", 2048, 128};
+
+    HexLoadOutcome loadText(const std::string& text) {
+        return loadHex1214(bench.buffers, bench.device, bench.cfg(), text);
+    }
+    HexLoadOutcome loadFixture(std::string_view name) {
+        return loadHexFile1214(bench.buffers, bench.device, bench.cfg(), hexFixture(name));
+    }
+};
+
+} // namespace
+
+TEST_F(Read1214, MidrangeFileFillsProgramEepromIdAndConfiguration) {
+    bench.erase();
+    const auto outcome = loadFixture("midrange14.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(outcome.message, "ファイルロード完了");
+    EXPECT_EQ(bench.buffers.Hex_Load_Msg, "OK");
+    EXPECT_EQ(bench.word(0), 0x3001);
+    EXPECT_EQ(bench.word(1), 0x2805);
+    EXPECT_EQ(bench.word(9), 0x0041);
+    EXPECT_EQ(bench.word(10), 0x3FFF); // not in the file: left erased
+    // The program bytes 0x01 at address 0 and 0x30 at address 1 swap into the buffer.
+    EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x30);
+    EXPECT_EQ(bench.buffers.PGM_Buffer[1], 0x01);
+    const std::uint8_t eeprom[] = {0x3F, 0x11, 0x3F, 0x22, 0x3F, 0x41, 0x3F, 0x7F, 0x3F, 0xFF};
+    EXPECT_TRUE(std::equal(std::begin(eeprom), std::end(eeprom), bench.buffers.EE_Buffer.begin()));
+    // Only the low four bits of each ID word count.
+    const int ids[] = {0x01, 0x02, 0x0A, 0x0F};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), ids[k]);
+    EXPECT_EQ(bench.buffers.ID_Text, "12AF");
+    EXPECT_EQ(bench.cfgWord(7), 0x3F84);
+    EXPECT_EQ(bench.cfgWord(8), 0x3EFF);
+    EXPECT_EQ(bench.cfgWord(9), 0x1234);
+    EXPECT_EQ(bench.value[1], 0x3F84);
+    EXPECT_EQ(bench.value[2], 0x3EFF);
+    EXPECT_EQ(outcome.idWordLabel, "OPEN:0001:0002:000A:000F");
+}
+
+TEST_F(Read1214, ConfigurationWordPassesTheMaskAndOptionBitsOfConfig1) {
+    bench.mask[1] = 0x3F00;
+    bench.option[1] = 0x0003;
+    ASSERT_TRUE(loadText(hexRecord(0x400E, words({0x3F84})) + End).ok);
+    EXPECT_EQ(bench.cfgWord(7), 0x3F03);
+    EXPECT_EQ(bench.value[1], 0x3F03);
+}
+
+TEST_F(Read1214, IdRecordCarryingTheConfigurationWordTakesOnlyTheIds) {
+    bench.erase();
+    const std::string text =
+        hexRecord(0x4000, words({0x3FF1, 0x3FF2, 0x3FF3, 0x3FF4, 0, 0, 0, 0x0000})) + End;
+    ASSERT_TRUE(loadText(text).ok);
+    EXPECT_EQ(bench.cfgWord(0), 0x0001);
+    EXPECT_EQ(bench.cfgWord(7), 0x3FFF);
+}
+
+TEST_F(Read1214, WholeIdWordsForTheListedDevicesAnd12C5And10F2) {
+    const std::string text = hexRecord(0x4000, words({0x1234, 0x2345, 0x0456, 0x3567})) + End;
+    bench.select("FLASH4", "PIC16F887", 8192, 256);
+    ASSERT_TRUE(loadText(text).ok);
+    EXPECT_EQ(bench.cfgWord(0), 0x1234);
+    EXPECT_EQ(bench.cfgWord(3), 0x3567);
+    EXPECT_EQ(bench.buffers.ID_Text, "4567");
+    bench.select("10F2", "PIC10F200", 256, 0);
+    ASSERT_TRUE(loadText(text).ok);
+    // Whole words, then the 12-bit fix-up: high bytes 0x0F, low bytes Or 0xF0.
+    EXPECT_EQ(bench.cfgWord(0), 0x0FF4);
+    EXPECT_EQ(bench.cfgWord(1), 0x0FF5);
+}
+
+TEST_F(Read1214, Pic16F7xIdWordsBecome3F8n) {
+    bench.select("FLASH4", "PIC16F74", 4096, 0);
+    ASSERT_TRUE(loadText(hexRecord(0x4000, words({1, 2, 3, 4})) + End).ok);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), 0x3F81 + k);
+}
+
+TEST_F(Read1214, EepromAt8000ReadsLikeEepromAt4200) {
+    ASSERT_TRUE(loadFixture("midrange14.hex").ok);
+    const auto first = bench.buffers.EE_Buffer;
+    bench.buffers.EE_Buffer.fill(0);
+    ASSERT_TRUE(loadFixture("midrange14_ee8000.hex").ok);
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + 8, bench.buffers.EE_Buffer.begin()));
+}
+
+TEST_F(Read1214, BaselineIdRecordConfigurationWordAndFixUps) {
+    bench.select("10F2", "PIC10F200", 256, 0);
+    bench.mask[1] = 0x0FFF;
+    bench.erase();
+    const auto outcome = loadFixture("baseline12.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.word(0), 0x0C25);
+    EXPECT_EQ(bench.word(0x200), 0x0001); // the ID record is program memory too
+    EXPECT_EQ(bench.word(0x203), 0x0004);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), 0x0FF1 + k);
+    EXPECT_EQ(bench.buffers.ID_Text, "1234");
+    EXPECT_EQ(bench.cfgWord(7), 0x0FEB);
+    EXPECT_EQ(bench.value[1], 0x0FEB);
+    EXPECT_EQ(outcome.idWordLabel, "OPEN:0FF1:0FF2:0FF3:0FF4");
+}
+
+TEST_F(Read1214, BaselineIdsWithoutAnIdRecordStillGetTheirFixUp) {
+    bench.select("12C5", "PIC12C508A", 512, 0);
+    bench.buffers.CFG_Image.fill(0);
+    ASSERT_TRUE(loadText(End).ok);
+    EXPECT_EQ(bench.cfgWord(0), 0x3FF0);
+    // 12C5 with bit 3 of the configuration low byte clear: high 0, low And 0x17.
+    bench.buffers.CFG_Image[14] = 0x0F;
+    bench.buffers.CFG_Image[15] = 0xE3;
+    ASSERT_TRUE(loadText(End).ok);
+    EXPECT_EQ(bench.cfgWord(7), 0x0003);
+}
+
+TEST_F(Read1214, IdTableGoesByAddressFamilyAndName) {
+    const std::string at0800 = hexRecord(0x0800, words({5, 6, 7, 8})) + End;
+    bench.select("10F2", "PIC10F200", 256, 0); // its ID records are at 0x0200 and 0x0400
+    bench.buffers.CFG_Image.fill(0);
+    ASSERT_TRUE(loadText(at0800).ok);
+    EXPECT_EQ(bench.cfgWord(0), 0x0FF0);
+    bench.select("5X18", "PIC16C56A", 1024, 0); // eight-character prefix "PIC16C56"
+    ASSERT_TRUE(loadText(at0800).ok);
+    EXPECT_EQ(bench.cfgWord(0), 0x0FF5);
+    EXPECT_EQ(bench.cfgWord(3), 0x0FF8);
+}
+
+// gpasm and MPLAB put the ID words of a 12-bit device right after its program memory.
+TEST_F(Read1214, BaselineIdRecordRightAfterProgramMemory) {
+    bench.select("10F2", "PIC10F200", 256, 0);
+    bench.mask[1] = 0x0FFF;
+    bench.erase();
+    const auto outcome = loadFixture("pic10f200.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.buffers.ID_Text, "1234");
+    EXPECT_EQ(outcome.idWordLabel, "OPEN:0FF1:0FF2:0FF3:0FF4");
+    EXPECT_EQ(bench.cfgWord(7), 0x0FEB);
+
+    struct Case {
+        const char* name;
+        int words;
+        std::uint16_t address;
+    };
+    for (const Case c : {Case{"PIC10F204", 256, 0x0200}, Case{"PIC10F202", 512, 0x0400},
+                         Case{"PIC10F222", 512, 0x0400}, Case{"PIC12F510", 1024, 0x0800}}) {
+        bench.select("10F2", c.name, c.words, 0);
+        bench.buffers.CFG_Image.fill(0);
+        ASSERT_TRUE(loadText(hexRecord(c.address, words({5, 6, 7, 8})) + End).ok);
+        EXPECT_EQ(bench.cfgWord(0), 0x0FF5) << c.name;
+        EXPECT_EQ(bench.cfgWord(3), 0x0FF8) << c.name;
+        EXPECT_EQ(bench.buffers.ID_Text, "5678") << c.name;
+    }
+}
+
+TEST_F(Read1214, ConfigurationDescriptionRecord) {
+    bench.select("5X28", "PIC16C57", 2048, 0);
+    bench.mask[1] = 0x0FFF;
+    bench.poison();
+    const auto outcome = loadFixture("description_ff00.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.cfgWord(7), 0x0006);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), 0x0FF1 + k);
+    EXPECT_EQ(bench.buffers.CFG_Image[20], 0); // the whole image was cleared first
+    EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x5A);
+}
+
+TEST_F(Read1214, DescriptionRecordBitsForOtherAndBaselineNames) {
+    std::vector<std::uint8_t> d(16, 1);
+    d[9] = 3;
+    d[10] = 0;
+    d[11] = 0;
+    d[12] = 0;
+    d[13] = 0;
+    bench.select("FLASH4", "PIC16F84A", 1024, 64);
+    bench.mask[1] = 0x3FFF;
+    ASSERT_TRUE(loadText(hexRecord(0xFF00, d) + End).ok);
+    EXPECT_EQ(bench.cfgWord(7), 0x3FF0 | 0x008 | 3);
+    bench.select("12C5", "PIC12C509", 1024, 0);
+    bench.mask[1] = 0x0FFF;
+    ASSERT_TRUE(loadText(hexRecord(0xFF00, d) + End).ok);
+    EXPECT_EQ(bench.cfgWord(7), 0xFE8 | 0x010 | 3);
+}
+
+TEST_F(Read1214, Eprom2WordsGetTheirCheckBits) {
+    bench.select("EPROM2", "PIC16C622", 2048, 0);
+    bench.mask[1] = 0x3FFF;
+    ASSERT_TRUE(loadText(hexRecord(0, words({0x3FFF, 0x0000, 0x0001})) +
+                         hexRecord(0x4000, words({0, 0, 0, 0})) +
+                         hexRecord(0x400E, words({0x3FFF})) + End)
+                    .ok);
+    EXPECT_EQ(bench.word(0), 0x7FFF);
+    EXPECT_EQ(bench.word(1), 0x8000);
+    EXPECT_EQ(bench.word(2), 0xC001);
+    EXPECT_EQ(bench.cfgWord(0), 0x8000);
+    EXPECT_EQ(bench.buffers.CFG_Image[14] & 0xC0, 0xC0);
+    EXPECT_EQ(bench.value[1], 0x3FFF);
+}
+
+TEST_F(Read1214, SkippedLinesAreNamedAndTheRestLoads) {
+    bench.erase();
+    const auto outcome = loadFixture("no_colon.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(outcome.message, "2、3、5、6行目はＨＥＸデータでないので読み飛ばしました。");
+    EXPECT_EQ(bench.word(0), 0x3001);
+}
+
+TEST_F(Read1214, MalformedFilesAreRefusedAndLeaveEverythingAsItWas) {
+    struct Case {
+        const char* file;
+        std::string extra;
+    };
+    const std::string pic18Hint = "ＰＩＣ１８用のファイルをロードしようとした可能性があります。";
+    const Case cases[] = {
+        {"bad_checksum.hex", "2行目のチェックサムが合いません。"},
+        {"bad_digit.hex", "2行目に16進数でない文字があります。"},
+        {"short_record.hex", "2行目のデータ数がレコード長の値と合いません。"},
+        {"length_mismatch.hex", "2行目のデータ数がレコード長の値と合いません。"},
+        {"odd_length.hex", "2行目のデータがワード単位（偶数バイト）ではありません。"},
+        {"out_of_range.hex", "2行目のアドレス0x4400は読み込める範囲の外です。" + pic18Hint},
+        {"cfg_out_of_range.hex", "2行目のアドレス0x40FEは読み込める範囲の外です。" + pic18Hint},
+        {"missing_end.hex", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
+        {"pic18.hex", "3行目のデータがワード単位（偶数バイト）ではありません。"},
+        {"pic18_eeprom_out_of_range.hex",
+         "2行目のアドレス0xF007F8は読み込める範囲の外です。" + pic18Hint},
+        {"no_such_file.hex", "ファイルが見つかりません。 " + hexFixture("no_such_file.hex")},
+    };
+    for (const auto& c : cases) {
+        bench.poison();
+        bench.buffers.ID_Text = "ABCD";
+        const auto outcome = loadFixture(c.file);
+        EXPECT_FALSE(outcome.ok) << c.file;
+        EXPECT_EQ(outcome.message, "ファイルをロードできませんでした。");
+        EXPECT_EQ(outcome.extra, c.extra) << c.file;
+        EXPECT_EQ(bench.buffers.Hex_Load_Msg, "NG");
+        EXPECT_EQ(bench.buffers.ID_Text, "ABCD");
+        EXPECT_TRUE(std::all_of(bench.buffers.PGM_Buffer.begin(), bench.buffers.PGM_Buffer.end(),
+                                [](auto b) { return b == 0x5A; }))
+            << c.file;
+        EXPECT_TRUE(std::all_of(bench.buffers.CFG_Image.begin(), bench.buffers.CFG_Image.end(),
+                                [](auto b) { return b == 0x5A; }));
+        EXPECT_TRUE(std::all_of(bench.buffers.EE_Buffer.begin(), bench.buffers.EE_Buffer.end(),
+                                [](auto b) { return b == 0x5A; }));
+        EXPECT_EQ(bench.value[1], 0x5A);
+    }
+}
+
+TEST_F(Read1214, EnhancedMidrangeFileFromGpasm) {
+    bench.select("FLASH8", "PIC16F1823", 2048, 256);
+    bench.mask[1] = 0x3FFF;
+    bench.erase();
+    const auto outcome = loadFixture("pic16f1823.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.word(0), 0x3041); // movlw 0x41
+    EXPECT_EQ(bench.word(1), 0x2801); // goto $
+    EXPECT_EQ(bench.word(7), 0x3FFF); // the configuration word stays out of program memory
+    EXPECT_EQ(bench.word(0x7FF), 0x347E);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), k + 1); // __IDLOCS 0x1234
+    EXPECT_EQ(bench.cfgWord(7), 0x3FE4);
+    EXPECT_EQ(bench.cfgWord(8), 0x1FFF);
+    EXPECT_EQ(bench.value[1], 0x3FE4);
+    EXPECT_EQ(bench.value[2], 0x1FFF);
+    EXPECT_EQ(bench.buffers.EE_Buffer[1], 'A');
+    EXPECT_EQ(bench.buffers.EE_Buffer[3], 'B');
+    EXPECT_EQ(bench.buffers.EE_Buffer[5], 0x7F);
+    EXPECT_EQ(bench.buffers.EE_Buffer[7], 0x00);
+    EXPECT_EQ(bench.buffers.EE_Buffer[9], 0x5A);
+    EXPECT_EQ(bench.buffers.EE_Buffer[11], 0xFF);
+}
+
+TEST_F(Read1214, ProgramMemoryBeyond8KWordsInAFileWithUpperAddresses) {
+    bench.select("FLASH0", "PIC16F1939", 16384, 256);
+    bench.mask[1] = 0x3FFF;
+    bench.erase();
+    const auto outcome = loadFixture("pic16f1939.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(bench.word(0), 0x2800);
+    EXPECT_EQ(bench.word(0x2000), 0x3012); // byte address 0x4000: program, not the ID
+    EXPECT_EQ(bench.word(0x2001), 0x3034);
+    EXPECT_EQ(bench.word(0x2100), 0x3455); // byte address 0x4200: program, not EEPROM
+    EXPECT_EQ(bench.word(0x3FFF), 0x3466);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.cfgWord(k), k + 5); // __IDLOCS 0x5678
+    EXPECT_EQ(bench.cfgWord(7), 0x3FE4);
+    EXPECT_EQ(bench.buffers.EE_Buffer[1], 0x11);
+    EXPECT_EQ(bench.buffers.EE_Buffer[3], 0x22);
+    EXPECT_EQ(bench.buffers.EE_Buffer[5], 0xFF);
+
+    // Without upper addresses the usual map holds, also for this device.
+    ASSERT_TRUE(loadText(hexRecord(0x4000, words({1, 2, 3, 4})) + End).ok);
+    EXPECT_EQ(bench.cfgWord(0), 1);
+}
+
+TEST_F(Read1214, UpperAddressesOutsideTheEnhancedMidrangeAreasAreRefused) {
+    const std::string upper1 = hexRecord(0, {0x00, 0x01}, hex::ExtendedLinear);
+    const std::string upper2 = hexRecord(0, {0x00, 0x02}, hex::ExtendedLinear);
+    const std::string upper0 = hexRecord(0, {0x00, 0x00}, hex::ExtendedLinear);
+    EXPECT_TRUE(loadText(upper1 + hexRecord(0x0200, words({1})) + End)
+                    .extra.starts_with("2行目のアドレス0x10200は読み込める範囲の外です。"));
+    EXPECT_FALSE(loadText(upper1 + hexRecord(0x0200, words({1})) + End).ok);
+    EXPECT_FALSE(loadText(upper1 + hexRecord(0xE1FE, words({1, 2})) + End).ok);
+    EXPECT_FALSE(loadText(upper2 + hexRecord(0x0000, words({1})) + End).ok);
+    // Back under the upper address 0 the original map applies again.
+    ASSERT_TRUE(loadText(upper1 + hexRecord(0x000E, words({0x3FAA})) + upper0 +
+                         hexRecord(0x000E, words({0x1234})) + End)
+                    .ok);
+    EXPECT_EQ(bench.cfgWord(7), 0x3FAA);
+    EXPECT_EQ(bench.word(7), 0x1234);
+}
+
+TEST_F(Read1214, FilesOfMoreThan32767LinesLoad) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i)
+        text += ";\r\n";
+    text += hexRecord(0, words({0x1234})) + End;
+    const auto outcome = loadText(text);
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(bench.word(0), 0x1234);
+}

@@ -1,0 +1,75 @@
+#include "core/model/HexRecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex::hex;
+
+TEST(HexRecords, DecodesRecordsOfEveryLineEndAndDigitCase) {
+    for (std::string_view text :
+         {":04001000013005288E\r\n:00000001FF\r\n", ":04001000013005288e\n:00000001ff\n",
+          ":04001000013005288E\r:00000001FF"}) {
+        const auto parsed = parseRecords(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        const auto& records = parsed.records;
+        ASSERT_EQ(records.list.size(), 2u);
+        const Record& r = records.list[0];
+        EXPECT_EQ(r.line, 1);
+        EXPECT_EQ(r.type, Data);
+        EXPECT_EQ(r.offset, 0x0010);
+        const auto data = records.data(r);
+        EXPECT_EQ(std::vector<std::uint8_t>(data.begin(), data.end()),
+                  (std::vector<std::uint8_t>{0x01, 0x30, 0x05, 0x28}));
+        EXPECT_EQ(records.list[1].type, EndOfFile);
+        EXPECT_TRUE(records.skippedLines.empty());
+    }
+}
+
+TEST(HexRecords, ItemsEndAtCommasAndLineEndsAndLoseBlanksAndQuotes) {
+    // Line 2 is empty, line 3 a comment with a comma (two items), line 5 a quoted record.
+    const auto parsed = parseRecords(
+        ":00000001FF\r\n\r\n;PIC16F84A, test\r\n   \":00000001FF\"\r\n:00000001FF  \r\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.records.skippedLines, (std::vector<int>{2, 3, 4}));
+    ASSERT_EQ(parsed.records.list.size(), 3u);
+    EXPECT_EQ(parsed.records.list[1].line, 5);
+    EXPECT_EQ(parsed.records.list[2].line, 6);
+}
+
+TEST(HexRecords, RefusesMalformedRecordsNamingTheLine) {
+    struct Case {
+        std::string_view text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {":00000001FF\r\n:0400000001300528AF\r\n", "2行目のチェックサムが合いません。"},
+        {":04000000013G0528AE\r\n:00000001FF\r\n", "1行目に16進数でない文字があります。"},
+        {":1000000001\r\n:00000001FF\r\n", "1行目のデータ数がレコード長の値と合いません。"},
+        {":00000001\r\n", "1行目のレコードの長さが正しくありません。"},
+        {":040000000130052\r\n:00000001FF\r\n", "1行目のレコードの長さが正しくありません。"},
+        {":06000000013005289C\r\n:00000001FF\r\n", "1行目のデータ数がレコード長の値と合いません。"},
+        {":03000004000100F8\r\n:00000001FF\r\n", "1行目の拡張アドレスレコードが正しくありません。"},
+        {":020000021000EC\r\n:00000001FF\r\n",
+         "1行目のセグメントアドレスレコードには対応していません。"},
+        {":04000000013005289E\r\n", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
+        {"", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseRecords(c.text).error, c.error) << c.text;
+}
+
+TEST(HexRecords, KeepsReadingAfterTheEndRecordAndAcceptsOtherTypes) {
+    const auto parsed =
+        parseRecords(":00000001FF\r\n:020000020000FC\r\n:0400000300000000F9\r\n:0100000041BE\r\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.records.list.size(), 4u);
+}
+
+TEST(HexRecords, WritesRecordsWithUpperCaseDigitsChecksumAndCrLf) {
+    std::string out;
+    appendRecord(out, EndOfFile, 0, {});
+    const std::uint8_t upper[] = {0x00, 0x01};
+    appendRecord(out, ExtendedLinear, 0, upper);
+    const std::uint8_t data[] = {0x0a, 0xff};
+    appendRecord(out, Data, 0x400E, data);
+    EXPECT_EQ(out, ":00000001FF\r\n:020000040001F9\r\n:02400E000AFFA7\r\n");
+}

@@ -1,0 +1,84 @@
+#include "core/ops/HexFiles.h"
+#include "core/ops/BufferClear.h"
+
+#include "support/BufferBench.h"
+#include "support/WorkFolderApp.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+
+namespace {
+
+struct HexFiles : ::testing::Test {
+    test::WorkFolderApp work;
+    App& app = *work.app;
+
+    void select(std::string type, std::string name, int words, int eeprom) {
+        work.selectDevice(std::move(type), std::move(name), words, eeprom);
+    }
+    std::string status() { return app.frmMain().LabelCmt.Caption(); }
+};
+
+} // namespace
+
+TEST_F(HexFiles, ReadLoadsRedrawsAndReports) {
+    select("FLASH4", "PIC16F877A", 8192, 256);
+    app.buffers.Hex_File_Path = test::hexFixture("midrange14.hex");
+    const auto outcome = Module1::HexFile_Read(app);
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    auto& main = app.frmMain();
+    EXPECT_EQ(status(), "ファイルロード完了 ");
+    EXPECT_TRUE(main.RichTxtPgmMem.Text().starts_with("000000: 3001 2805 "));
+    EXPECT_TRUE(main.rText_EepromMem.Text().starts_with("0000:11 22 41 7F FF "));
+    EXPECT_EQ(work.workFile("pgmmemory_temp.txt"), main.RichTxtPgmMem.Text());
+    EXPECT_EQ(main.Text_ID.Text(), "12AF");
+    EXPECT_EQ(main.Text_Config1.Caption(), "3F84");
+    EXPECT_EQ(app.device.values.config.CFG_Value[1], 0x3F84);
+    EXPECT_EQ(outcome.idWordLabel, "OPEN:0001:0002:000A:000F");
+}
+
+TEST_F(HexFiles, RefusedFileSaysWhyAndKeepsViewsAndBuffers) {
+    select("FLASH4", "PIC16F877A", 8192, 256);
+    app.buffers.Hex_File_Path = test::hexFixture("bad_checksum.hex");
+    const auto before = app.buffers.PGM_Buffer;
+    app.frmMain().RichTxtPgmMem.Text = "old view";
+    EXPECT_FALSE(Module1::HexFile_Read(app).ok);
+    EXPECT_EQ(status(), "ファイルをロードできませんでした。 2行目のチェックサムが合いません。");
+    EXPECT_EQ(app.buffers.Hex_Load_Msg, "NG");
+    EXPECT_EQ(app.buffers.PGM_Buffer, before);
+    EXPECT_EQ(app.frmMain().RichTxtPgmMem.Text(), "old view");
+}
+
+TEST_F(HexFiles, Read18ShowsTheIdAndTheUsage) {
+    select("18F_00", "PIC18F4550", 16384, 256);
+    app.device.values.config.CFG_Mask.fill(0xFFFF);
+    app.buffers.Hex_File_Path = test::hexFixture("pic18.hex");
+    const auto outcome = Module1::HexFile_Read18(app);
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    auto& main = app.frmMain();
+    EXPECT_EQ(main.Text_ID.Text(), "12345678");
+    EXPECT_TRUE(status().starts_with("ファイルロード完了。\r\n")) << status();
+    EXPECT_TRUE(main.RichTxtPgmMem.Text().starts_with("000000: 3412 7856 "));
+    EXPECT_TRUE(main.rText_EepromMem.Text().starts_with("0000:11 22 FF 44 "));
+    EXPECT_EQ(app.device.values.config.CFG_Value[1], 0x0F08);
+}
+
+TEST_F(HexFiles, WritersSaveAndReportAFailure) {
+    select("FLASH4", "PIC16F877A", 8192, 256);
+    app.buffers.Hex_File_Path = work.documents.file("saved.hex");
+    EXPECT_TRUE(Module1::HexFile_Write(app).ok);
+    EXPECT_TRUE(work.documents.read("saved.hex").ends_with(":00000001FF\r\n"));
+
+    select("18F_00", "PIC18F4550", 16384, 256);
+    app.device.values.config.CFG_Value[1] = 0x0F08;
+    app.buffers.Hex_File_Path = work.documents.file("saved18.hex");
+    EXPECT_TRUE(Module1::HexFile_Write18(app).ok);
+    EXPECT_NE(work.documents.read("saved18.hex").find(":0E000000080F"), std::string::npos);
+    EXPECT_EQ(app.frmMain().MousePointer(), forms::vbDefault);
+
+    app.buffers.Hex_File_Path = work.documents.file("missing/folder/x.hex");
+    EXPECT_FALSE(Module1::HexFile_Write18(app).ok);
+    EXPECT_EQ(status(), "ファイルを保存できませんでした。 " + app.buffers.Hex_File_Path);
+    EXPECT_EQ(app.frmMain().MousePointer(), forms::vbDefault);
+}
