@@ -3,8 +3,9 @@
 // no CPU (it blocks on the port between polls) and a reply should take the wire's time and
 // little more.
 
-#include "link/ops/WireReceive.h"
-#include "link/ops/WireSend.h"
+#include "forms/TestHost.h"
+#include "link/wire/WireReceive.h"
+#include "link/wire/WireSend.h"
 #include "platform/TtyTransport.h"
 
 #include <benchmark/benchmark.h>
@@ -29,11 +30,13 @@ double threadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A pseudo-terminal whose far end the benchmark plays, and an App whose COM1 is its near end.
+// A pseudo-terminal whose far end the benchmark plays, and a link whose COM1 is its near end.
 struct PtyBoard {
     int master = -1;
     int slave = -1;
-    std::unique_ptr<App> app;
+    platform::SystemClock clock;
+    forms::TestHost host;
+    std::unique_ptr<LinkState> link;
 
     PtyBoard() {
         char name[256] = {};
@@ -41,15 +44,14 @@ struct PtyBoard {
             return;
         fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
         const std::string path = name;
-        Platform platform{std::make_unique<platform::SystemClock>(),
-                          std::make_unique<platform::MemorySettingsStore>()};
-        platform.ports = [path](int) { return platform::TtyTransport::open(path); };
-        app = std::make_unique<App>(std::move(platform));
-        app->link.MSCom.setCommPort(1);
-        app->link.MSCom.setPortOpen(true);
+        link =
+            std::make_unique<LinkState>([path](int) { return platform::TtyTransport::open(path); });
+        link->MSCom.setCommPort(1);
+        link->MSCom.setPortOpen(true);
     }
+    link::Wire wire() { return {link->MSCom, clock, host, *link}; }
     ~PtyBoard() {
-        app.reset();
+        link.reset();
         if (slave >= 0)
             close(slave);
         if (master >= 0)
@@ -59,7 +61,7 @@ struct PtyBoard {
 
 void BM_SilentBoardWait(benchmark::State& state) {
     PtyBoard board;
-    if (!board.app) {
+    if (!board.link) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -69,7 +71,7 @@ void BM_SilentBoardWait(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         const auto reply =
-            link::waitFor(*board.app, 1, link::Bound::total(std::chrono::milliseconds(50)));
+            link::waitFor(board.wire(), 1, link::Bound::total(std::chrono::milliseconds(50)));
         cpu += threadCpuSeconds() - cpuStart;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(reply);
@@ -82,7 +84,7 @@ BENCHMARK(BM_SilentBoardWait)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 // mark: an EEPROM read of n / 2 locations.
 void BM_AcknowledgedReply(benchmark::State& state) {
     PtyBoard board;
-    if (!board.app) {
+    if (!board.link) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -106,7 +108,7 @@ void BM_AcknowledgedReply(benchmark::State& state) {
                 done = true;
         });
         const auto reply =
-            link::receive(*board.app, n + 1, link::kData, link::AckPolicy::newMultiple(16));
+            link::receive(board.wire(), n + 1, link::kData, link::AckPolicy::newMultiple(16));
         done = true;
         far.join();
         if (!reply.complete())

@@ -11,6 +11,7 @@
 #include "forms/Host.h"
 #include "forms/TestHost.h"
 #include "link/wire/LinkState.h"
+#include "link/wire/Wire.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/PortFactory.h"
@@ -60,6 +61,10 @@ public:
     LinkState link{portsAt(platform_.ports)}; // the board link and its port (link/LinkState.h)
 
     forms::Host& host() { return *platform_.host; }
+
+    // The handle the wire primitives work on: the main window's port, the clock, the window
+    // system and the link's values.
+    link::Wire wire() { return {link.MSCom, clock(), host(), link}; }
 
     // The main window. It lives as long as the App; the first reference loads it (Form_Load),
     // as in the original. After an unload the next reference loads it again from its design.

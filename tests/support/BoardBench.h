@@ -9,43 +9,27 @@
 // sleeping or waiting on the port would never end; the wire primitives never do that.
 
 #include "app/App.h"
-#include "sim/Board.h"
 #include "support/FakeProcessRunner.h"
-#include "support/SimTransport.h"
+#include "support/SimBoardLine.h"
 
 #include <memory>
-#include <string>
 
 namespace corvex::test {
 
-// A board that answers "?" with identity.
-sim::BoardConfig withIdentity(std::string identity);
-
-class BoardBench {
+class BoardBench : public SimBoardLine {
 public:
     static constexpr int kComNo = 3;
 
     explicit BoardBench(sim::BoardConfig config = {});
 
     App& app() { return *app_; }
-    sim::Board& board() { return board_; }
     platform::VirtualClock& clock() { return *clock_; }
     forms::TestHost& host() { return *host_; }
     platform::MemorySettingsStore& store() { return *store_; }
-    SimLine& line() { return *line_; }
     // What the program asked the desktop to start (shell open).
     FakeProcessRunner& processes() { return *processes_; }
 
-    // Every byte on the wire so far, one line per run of one direction (sim::render).
-    std::string transcript() const;
-    // The PC's bytes so far, in order.
-    std::string sent() const;
-    // Forgets the transcript, e.g. after a test's setup exchanges.
-    void clearTranscript() { board_.transcript().clear(); }
-
 private:
-    sim::Board board_;
-    std::shared_ptr<SimLine> line_ = std::make_shared<SimLine>();
     platform::VirtualClock* clock_;
     forms::TestHost* host_;
     platform::MemorySettingsStore* store_;

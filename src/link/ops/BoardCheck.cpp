@@ -2,8 +2,8 @@
 #include "link/ops/BoardIdentity.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
-#include "link/ops/WireReceive.h"
-#include "link/ops/WireSend.h"
+#include "link/wire/WireReceive.h"
+#include "link/wire/WireSend.h"
 
 namespace corvex::Mod_MCU {
 
@@ -16,16 +16,16 @@ enum class Answer { Identity, Silent, PortFailure };
 // Resynchronises the board with three "*", drops what it said, asks "?" and waits for the
 // 18 bytes of its identity.
 Answer askIdentity(App& app, link::Bound bound) {
-    auto& port = link::MSCom(app);
-    port.setInputMode(platform::ComInputMode::Text);
-    link::discardInput(app);
+    const link::Wire wire = app.wire();
+    wire.port.setInputMode(platform::ComInputMode::Text);
+    link::discardInput(wire);
     if (link::openPort(app) != platform::PortError::None)
         return Answer::PortFailure;
-    link::sendLetters(app, "***");
+    link::sendLetters(wire, "***");
     app.clock().sleep(100);
-    link::discardInput(app);
-    link::sendLetters(app, "?");
-    switch (link::waitFor(app, link::kIdentityLength, bound).end) {
+    link::discardInput(wire);
+    link::sendLetters(wire, "?");
+    switch (link::waitFor(wire, link::kIdentityLength, bound).end) {
     case link::WaitEnd::Complete:
         return Answer::Identity;
     case link::WaitEnd::TimedOut:

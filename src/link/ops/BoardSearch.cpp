@@ -2,8 +2,8 @@
 #include "link/ops/BoardIdentity.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
-#include "link/ops/WireReceive.h"
-#include "link/ops/WireSend.h"
+#include "link/wire/WireReceive.h"
+#include "link/wire/WireSend.h"
 
 namespace corvex::Mod_MCU {
 
@@ -33,14 +33,14 @@ void reportOpenFailure(App& app, platform::PortError error) {
 
 // Sends the hello twice 200 ms apart and keeps only the answer to the second: the first one
 // may be mixed with whatever the board was saying before.
-void sayHello(App& app) {
-    link::discardInput(app);
-    link::MSCom(app).Output(std::string_view("?"));
-    app.clock().sleep(200);
-    link::DoEvents(app);
-    link::discardInput(app);
-    link::MSCom(app).Output(std::string_view("?"));
-    app.clock().sleep(200);
+void sayHello(const link::Wire& wire) {
+    link::discardInput(wire);
+    wire.port.Output(std::string_view("?"));
+    wire.clock.sleep(200);
+    wire.events.DoEvents();
+    link::discardInput(wire);
+    wire.port.Output(std::string_view("?"));
+    wire.clock.sleep(200);
 }
 
 } // namespace
@@ -67,8 +67,9 @@ void Board_Search(App& app) {
         return;
     }
 
-    sayHello(app);
-    if (!link::waitFor(app, link::kIdentityLength, link::Bound::total(std::chrono::seconds(3)))
+    sayHello(app.wire());
+    if (!link::waitFor(app.wire(), link::kIdentityLength,
+                       link::Bound::total(std::chrono::seconds(3)))
              .complete()) {
         link::showNoBoard(app, true);
         Module1::msgCmt(

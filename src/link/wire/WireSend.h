@@ -3,7 +3,7 @@
 // output followed by a 1 ms pause (the board takes them one at a time), the power-mode
 // letter that opens a device exchange, and the "@" that releases the next portion of a reply.
 
-#include "app/App.h"
+#include "link/wire/Wire.h"
 
 #include <cstdint>
 #include <span>
@@ -26,25 +26,23 @@ struct Opening {
 
 // Makes Tx_Buffer one byte long and sends the mode letter (unless opening says not to), then
 // the command letters.
-void openExchange(App& app, std::string_view powerMode, std::string_view letters,
+void openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
                   Opening opening = {});
-// The same with the power-up order of the selected device (POWER_MODE).
-void openDeviceExchange(App& app, std::string_view letters, Opening opening = {});
 // Each letter as its own output, followed by 1 ms.
-void sendLetters(App& app, std::string_view letters);
+void sendLetters(const Wire& wire, std::string_view letters);
 // One parameter byte through a one-byte Tx_Buffer, followed by 1 ms.
-void sendByte(App& app, std::uint8_t value);
+void sendByte(const Wire& wire, std::uint8_t value);
 // A two-byte count, high byte first, one byte per output.
-void sendCount2(App& app, std::uint16_t count);
+void sendCount2(const Wire& wire, std::uint16_t count);
 // Bits 16-23, 8-15 and 0-7 of value, one byte per output.
-void sendCount3(App& app, std::uint32_t value);
+void sendCount3(const Wire& wire, std::uint32_t value);
 // Several bytes as one output (a data word or block answering a request), with the 1 ms pause
 // only when asked for.
-void sendBlock(App& app, std::span<const std::uint8_t> bytes, bool pause);
+void sendBlock(const Wire& wire, std::span<const std::uint8_t> bytes, bool pause);
 // The program's acknowledgement: 1 ms, then "@"; without the pause where the exchange sends
 // it at once (the PIC18 program-memory chunks).
-void acknowledge(App& app, bool pauseFirst = true);
+void acknowledge(const Wire& wire, bool pauseFirst = true);
 // Drops whatever the board has sent and the program has not read.
-void discardInput(App& app);
+void discardInput(const Wire& wire);
 
 } // namespace corvex::link

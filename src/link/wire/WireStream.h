@@ -5,7 +5,7 @@
 // abort or a failure report instead of a request differs between streams, so the caller
 // classifies each request.
 
-#include "app/App.h"
+#include "link/wire/Wire.h"
 #include "link/wire/WireBound.h"
 
 #include <cstddef>
@@ -53,6 +53,6 @@ struct StreamResult {
 };
 
 // Runs the stream after the caller has sent the command and its counts.
-StreamResult stream(App& app, const StreamPlan& plan);
+StreamResult stream(const Wire& wire, const StreamPlan& plan);
 
 } // namespace corvex::link

@@ -1,13 +1,13 @@
-#include "link/ops/WireStream.h"
+#include "link/wire/WireStream.h"
 #include "WireTestCommands.h"
-#include "link/ops/WireSend.h"
-#include "support/BoardBench.h"
+#include "link/wire/WireSend.h"
+#include "support/WireBench.h"
 
 #include <gtest/gtest.h>
 
 using namespace corvex;
 using namespace std::chrono_literals;
-using corvex::test::BoardBench;
+using corvex::test::WireBench;
 using Outcome = link::StreamResult::Outcome;
 
 namespace {
@@ -25,20 +25,20 @@ class WireStream : public ::testing::Test {
 protected:
     WireStream() {
         test::installWireTestCommands(bench.board(), items);
-        bench.app().link.MSCom.setPortOpen(true);
+        bench.link().MSCom.setPortOpen(true);
     }
 
     link::StreamResult run(std::uint16_t units, link::StreamPlan plan = {}) {
-        link::openExchange(bench.app(), "VPP", "~w");
-        link::sendCount2(bench.app(), units);
+        link::openExchange(bench.wire(), "VPP", "~w");
+        link::sendCount2(bench.wire(), units);
         plan.units = units;
         plan.unit = [](std::size_t k) {
             return std::vector<std::uint8_t>{static_cast<std::uint8_t>(0x30 + k), 0xA5};
         };
-        return link::stream(bench.app(), plan);
+        return link::stream(bench.wire(), plan);
     }
 
-    BoardBench bench;
+    WireBench bench;
     std::vector<sim::Bytes> items;
 };
 
@@ -105,7 +105,7 @@ TEST_F(WireStream, SilentBoardTimesOutWaitingForTheFirstRequest) {
     const auto result = run(2);
     EXPECT_EQ(result.outcome, Outcome::RequestTimedOut);
     EXPECT_EQ(result.unit, 0u);
-    EXPECT_EQ(bench.clock().peek() - bench.app().link.Time_Start, 10001ms);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 10001ms);
 }
 
 TEST_F(WireStream, StopsHalfWayTimesOutAtThatUnit) {
@@ -122,7 +122,7 @@ TEST_F(WireStream, MissingClosingByteIsAnEndTimeOut) {
     const auto result = run(2, plan);
     EXPECT_EQ(result.outcome, Outcome::EndTimedOut);
     EXPECT_EQ(result.unit, 2u);
-    EXPECT_EQ(bench.clock().peek() - bench.app().link.Time_Start, 2001ms);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 2001ms);
 }
 
 TEST_F(WireStream, WrongClosingByteIsNoEndMark) {
@@ -130,7 +130,7 @@ TEST_F(WireStream, WrongClosingByteIsNoEndMark) {
     const auto result = run(2);
     EXPECT_EQ(result.outcome, Outcome::NoEndMark);
     EXPECT_EQ(result.received, (std::vector<std::uint8_t>{'#'}));
-    EXPECT_EQ(bench.app().link.Rx_Buffer, result.received);
+    EXPECT_EQ(bench.link().Rx_Buffer, result.received);
 }
 
 TEST_F(WireStream, GarbageBeforeTheFirstRequestIsForTheRuleToJudge) {
@@ -146,5 +146,5 @@ TEST_F(WireStream, VanishedBoardEndsTheStream) {
     bench.board().inject(sim::Fault::disconnectAfter(3));
     const auto result = run(4);
     EXPECT_EQ(result.outcome, Outcome::PortLost);
-    EXPECT_LT(bench.clock().peek() - bench.app().link.Time_Start, 10ms);
+    EXPECT_LT(bench.clock().peek() - bench.link().Time_Start, 10ms);
 }

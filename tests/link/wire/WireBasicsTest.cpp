@@ -1,6 +1,6 @@
-#include "link/ops/WireReceive.h"
-#include "link/ops/WireSend.h"
 #include "link/wire/WireBound.h"
+#include "link/wire/WireReceive.h"
+#include "link/wire/WireSend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-#include "link/ops/WireReceive.h"
+#include "link/wire/WireReceive.h"
 
-#include "link/ops/MainPort.h"
-#include "link/ops/WireSend.h"
+#include "link/wire/WireSend.h"
 
 namespace corvex::link {
 
@@ -13,7 +12,7 @@ public:
     explicit Acknowledger(AckPolicy policy) : policy_(policy) {}
 
     // Returns true when an "@" went out.
-    bool poll(App& app, std::size_t waiting) {
+    bool poll(const Wire& wire, std::size_t waiting) {
         switch (policy_.kind) {
         case AckPolicy::Kind::None:
             return false;
@@ -25,7 +24,7 @@ public:
         case AckPolicy::Kind::EveryPollAtMultiple:
             if ((waiting == 0 && !policy_.zeroToo) || waiting % policy_.step != 0)
                 return false;
-            DoEvents(app);
+            wire.events.DoEvents();
             break;
         case AckPolicy::Kind::OnceAt:
             if (done_ || waiting < policy_.step)
@@ -33,7 +32,7 @@ public:
             done_ = true;
             break;
         }
-        acknowledge(app);
+        acknowledge(wire);
         return true;
     }
 
@@ -50,13 +49,13 @@ bool portFailed(const platform::SerialPort& port) {
 
 enum class Fill { AtLeast, Exactly };
 
-Reply wait(App& app, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
+Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
            const PollHook& onPoll) {
-    auto& port = MSCom(app);
-    auto& clock = app.clock();
+    auto& port = wire.port;
+    auto& clock = wire.clock;
     Acknowledger acknowledger(ack);
-    app.link.Time_Start = clock.now();
-    platform::Micros since = app.link.Time_Start;
+    wire.state.Time_Start = clock.now();
+    platform::Micros since = wire.state.Time_Start;
     std::size_t seen = 0;
     for (;;) {
         const auto waiting = static_cast<std::size_t>(port.InBufferCount());
@@ -69,9 +68,9 @@ Reply wait(App& app, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
             if (bound.sinceLastByte)
                 since = clock.now();
         }
-        if (acknowledger.poll(app, waiting) && ack.kind == AckPolicy::Kind::OnceAt)
+        if (acknowledger.poll(wire, waiting) && ack.kind == AckPolicy::Kind::OnceAt)
             since = clock.now();
-        DoEvents(app);
+        wire.events.DoEvents();
         if (onPoll)
             onPoll(waiting);
         if (bound.exceeded(since, clock.now()))
@@ -82,24 +81,26 @@ Reply wait(App& app, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
 
 } // namespace
 
-Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack, const PollHook& onPoll) {
-    return wait(app, count, Fill::AtLeast, bound, ack, onPoll);
+Reply waitFor(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
+              const PollHook& onPoll) {
+    return wait(wire, count, Fill::AtLeast, bound, ack, onPoll);
 }
 
-Reply waitForExactly(App& app, std::size_t count, Bound bound, const PollHook& onPoll) {
-    return wait(app, count, Fill::Exactly, bound, AckPolicy::none(), onPoll);
+Reply waitForExactly(const Wire& wire, std::size_t count, Bound bound, const PollHook& onPoll) {
+    return wait(wire, count, Fill::Exactly, bound, AckPolicy::none(), onPoll);
 }
 
-Reply receive(App& app, std::size_t count, Bound bound, AckPolicy ack, const PollHook& onPoll) {
-    const Reply reply = waitFor(app, count, bound, ack, onPoll);
+Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
+              const PollHook& onPoll) {
+    const Reply reply = waitFor(wire, count, bound, ack, onPoll);
     if (reply.complete())
-        readInput(app);
+        readInput(wire);
     return reply;
 }
 
-const std::vector<std::uint8_t>& readInput(App& app) {
-    app.link.Rx_Buffer = MSCom(app).Input();
-    return app.link.Rx_Buffer;
+const std::vector<std::uint8_t>& readInput(const Wire& wire) {
+    wire.state.Rx_Buffer = wire.port.Input();
+    return wire.state.Rx_Buffer;
 }
 
 bool endsWithMark(const std::vector<std::uint8_t>& reply, std::size_t length) {

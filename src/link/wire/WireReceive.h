@@ -4,7 +4,7 @@
 // events run and blocks on the port for at most 1 ms per poll, so it neither freezes the
 // window nor spins a CPU. Every wait has a bound (WireBound.h).
 
-#include "app/App.h"
+#include "link/wire/Wire.h"
 #include "link/wire/WireBound.h"
 
 #include <cstddef>
@@ -56,21 +56,21 @@ struct Reply {
 using PollHook = std::function<void(std::size_t waiting)>;
 
 // Sets Time_Start and waits until at least count bytes are waiting. Does not read them.
-Reply waitFor(App& app, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
+Reply waitFor(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
               const PollHook& onPoll = {});
 
 // Sets Time_Start and waits until exactly count bytes are waiting (the PIC18 program-memory
 // chunks, taken 16 at a time). A count that has run past it is never taken: the wait goes on
 // until its bound, as for a board that sent nothing.
-Reply waitForExactly(App& app, std::size_t count, Bound bound, const PollHook& onPoll = {});
+Reply waitForExactly(const Wire& wire, std::size_t count, Bound bound, const PollHook& onPoll = {});
 
 // Waits as above; when the bytes are there, reads the whole input into Rx_Buffer. After a
 // time-out nothing is read.
-Reply receive(App& app, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
+Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
               const PollHook& onPoll = {});
 
 // Reads everything waiting into Rx_Buffer.
-const std::vector<std::uint8_t>& readInput(App& app);
+const std::vector<std::uint8_t>& readInput(const Wire& wire);
 
 // True when the reply holds at least length bytes and byte length - 1 is the end mark "@".
 bool endsWithMark(const std::vector<std::uint8_t>& reply, std::size_t length);

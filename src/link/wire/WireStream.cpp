@@ -1,8 +1,7 @@
-#include "link/ops/WireStream.h"
+#include "link/wire/WireStream.h"
 
-#include "link/ops/MainPort.h"
-#include "link/ops/WireReceive.h"
-#include "link/ops/WireSend.h"
+#include "link/wire/WireReceive.h"
+#include "link/wire/WireSend.h"
 
 namespace corvex::link {
 
@@ -14,17 +13,17 @@ StreamResult::Outcome failedWait(WaitEnd end, StreamResult::Outcome timedOut) {
 
 } // namespace
 
-StreamResult stream(App& app, const StreamPlan& plan) {
+StreamResult stream(const Wire& wire, const StreamPlan& plan) {
     StreamResult result;
     for (std::size_t k = 0; k < plan.units; ++k) {
         result.unit = k;
-        DoEvents(app);
-        const Reply request = waitFor(app, 1, plan.requestBound);
+        wire.events.DoEvents();
+        const Reply request = waitFor(wire, 1, plan.requestBound);
         if (!request.complete()) {
             result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
             return result;
         }
-        result.received = readInput(app);
+        result.received = readInput(wire);
         const RequestKind kind =
             plan.classify ? plan.classify(k, result.received) : RequestKind::Next;
         if (kind == RequestKind::Abort) {
@@ -37,15 +36,15 @@ StreamResult stream(App& app, const StreamPlan& plan) {
         }
         if (plan.beforeSend)
             plan.beforeSend(k);
-        sendBlock(app, plan.unit(k), false);
+        sendBlock(wire, plan.unit(k), false);
     }
     result.unit = plan.units;
-    const Reply closing = waitFor(app, 1, plan.endBound);
+    const Reply closing = waitFor(wire, 1, plan.endBound);
     if (!closing.complete()) {
         result.outcome = failedWait(closing.end, StreamResult::Outcome::EndTimedOut);
         return result;
     }
-    result.received = readInput(app);
+    result.received = readInput(wire);
     result.outcome = byteAt(result.received, 0) == kEndMark ? StreamResult::Outcome::Ok
                                                             : StreamResult::Outcome::NoEndMark;
     return result;

@@ -1,15 +1,15 @@
-#include "link/ops/WireReceive.h"
+#include "link/wire/WireReceive.h"
 #include "WireTestCommands.h"
-#include "link/ops/WireSend.h"
-#include "support/BoardBench.h"
+#include "link/wire/WireSend.h"
+#include "support/WireBench.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace corvex;
 using namespace std::chrono_literals;
-using corvex::test::BoardBench;
 using corvex::test::pattern;
+using corvex::test::WireBench;
 using link::AckPolicy;
 using link::Bound;
 using link::WaitEnd;
@@ -24,11 +24,11 @@ protected:
         port().setInputMode(platform::ComInputMode::Binary);
     }
 
-    platform::SerialPort& port() { return bench.app().link.MSCom; }
+    platform::SerialPort& port() { return bench.link().MSCom; }
     // Asks the board for n data bytes with the reply form of command.
     void ask(const char* command, std::uint16_t n) {
-        link::openExchange(bench.app(), "VPP", command);
-        link::sendCount2(bench.app(), n);
+        link::openExchange(bench.wire(), "VPP", command);
+        link::sendCount2(bench.wire(), n);
     }
     std::size_t acknowledgements() {
         const auto sent = bench.sent();
@@ -40,7 +40,7 @@ protected:
         return reply;
     }
 
-    BoardBench bench;
+    WireBench bench;
     std::vector<sim::Bytes> items;
 };
 
@@ -48,27 +48,27 @@ protected:
 
 TEST_F(WireReceive, PlainReplyIsReadWholeIntoRxBuffer) {
     ask("~a", 2);
-    const auto reply = link::receive(bench.app(), 3, link::kSingleReply);
+    const auto reply = link::receive(bench.wire(), 3, link::kSingleReply);
     EXPECT_TRUE(reply.complete());
     EXPECT_EQ(reply.waiting, 3u);
-    EXPECT_EQ(bench.app().link.Rx_Buffer, expected(2));
-    EXPECT_TRUE(link::endsWithMark(bench.app().link.Rx_Buffer, 3));
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(2));
+    EXPECT_TRUE(link::endsWithMark(bench.link().Rx_Buffer, 3));
     EXPECT_EQ(bench.transcript(), "> \"n~a\" 00 02\n< 01 08 \"@\"\n");
 }
 
 TEST_F(WireReceive, SixteenBytePortionsAreReleasedOncePerNewMultiple) {
     ask("~b", 256); // an EEPROM of 128 locations: 257 bytes
     const auto reply =
-        link::receive(bench.app(), 257, Bound::total(10s), AckPolicy::newMultiple(16));
+        link::receive(bench.wire(), 257, Bound::total(10s), AckPolicy::newMultiple(16));
     ASSERT_TRUE(reply.complete());
-    EXPECT_EQ(bench.app().link.Rx_Buffer, expected(256));
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(256));
     EXPECT_EQ(acknowledgements(), 16u); // at 16, 32, ... 256; none at 0
 }
 
 TEST_F(WireReceive, ProgressHookSeesTheCountGrow) {
     ask("~b", 64);
     std::vector<std::size_t> seen;
-    link::receive(bench.app(), 65, link::kData, AckPolicy::newMultiple(16),
+    link::receive(bench.wire(), 65, link::kData, AckPolicy::newMultiple(16),
                   [&](std::size_t waiting) { seen.push_back(waiting); });
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
@@ -77,10 +77,10 @@ TEST_F(WireReceive, ProgressHookSeesTheCountGrow) {
 
 TEST_F(WireReceive, EightBytePortionsOfThePic18Reads) {
     ask("~c", 64);
-    const auto reply =
-        link::receive(bench.app(), 65, Bound::total(10s), AckPolicy::everyPollAtMultiple(8, false));
+    const auto reply = link::receive(bench.wire(), 65, Bound::total(10s),
+                                     AckPolicy::everyPollAtMultiple(8, false));
     ASSERT_TRUE(reply.complete());
-    EXPECT_EQ(bench.app().link.Rx_Buffer, expected(64));
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(64));
     EXPECT_GE(acknowledgements(), 8u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(WireReceive, Pic18FormCanAcknowledgeAtZeroToo) {
     for (const bool zeroToo : {false, true}) {
         bench.clearTranscript();
         ask("~c", 8);
-        EXPECT_TRUE(link::waitFor(bench.app(), 9, Bound::total(1s),
+        EXPECT_TRUE(link::waitFor(bench.wire(), 9, Bound::total(1s),
                                   AckPolicy::everyPollAtMultiple(8, zeroToo))
                         .complete());
         // Polls before the first byte send "@" only with zeroToo; the board ignores them.
@@ -106,26 +106,26 @@ TEST_F(WireReceive, Pic18FormCanAcknowledgeAtZeroToo) {
 
 TEST_F(WireReceive, ConfigurationReadIsAcknowledgedOnceAfterSixteenBytes) {
     ask("~b", 16);
-    const auto reply = link::receive(bench.app(), 17, Bound::total(10s), AckPolicy::onceAt(16));
+    const auto reply = link::receive(bench.wire(), 17, Bound::total(10s), AckPolicy::onceAt(16));
     ASSERT_TRUE(reply.complete());
     EXPECT_EQ(acknowledgements(), 1u);
-    EXPECT_TRUE(link::endsWithMark(bench.app().link.Rx_Buffer, 17));
+    EXPECT_TRUE(link::endsWithMark(bench.link().Rx_Buffer, 17));
 }
 
 TEST_F(WireReceive, WithoutTheAcknowledgementTheBoardHoldsItsPortion) {
     ask("~b", 32);
-    const auto reply = link::receive(bench.app(), 33, Bound::total(3s));
+    const auto reply = link::receive(bench.wire(), 33, Bound::total(3s));
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
     EXPECT_EQ(reply.waiting, 16u);
-    EXPECT_TRUE(bench.app().link.Rx_Buffer.empty()); // nothing read after a time-out
+    EXPECT_TRUE(bench.link().Rx_Buffer.empty()); // nothing read after a time-out
 }
 
 TEST_F(WireReceive, SilentBoardTimesOutAtTheFirstLookPastTheBound) {
     bench.board().inject(sim::Fault::silence("~a"));
     ask("~a", 2);
-    const auto reply = link::receive(bench.app(), 3, link::kSingleReply);
+    const auto reply = link::receive(bench.wire(), 3, link::kSingleReply);
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
-    EXPECT_EQ(bench.clock().peek() - bench.app().link.Time_Start, 3001ms);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3001ms);
     // One look at the port per millisecond, each letting window events run: no spinning.
     EXPECT_LE(bench.host().doEventsCount, 3002);
     EXPECT_GE(bench.host().doEventsCount, 3000);
@@ -138,7 +138,7 @@ TEST_F(WireReceive, ReplyExactlyAtTheBoundCountsAndJustPastItDoesNot) {
         SCOPED_TRACE(latency.count());
         bench.board().timing().replyLatency = latency;
         ask("~a", 2);
-        EXPECT_EQ(link::waitFor(bench.app(), 3, link::kSingleReply).end, end);
+        EXPECT_EQ(link::waitFor(bench.wire(), 3, link::kSingleReply).end, end);
         bench.clock().sleep(5000);
     }
 }
@@ -146,18 +146,18 @@ TEST_F(WireReceive, ReplyExactlyAtTheBoundCountsAndJustPastItDoesNot) {
 TEST_F(WireReceive, IdleBoundAllowsASlowButSteadyReply) {
     bench.board().timing().byteTime = 2s; // each byte takes two seconds
     ask("~a", 3);
-    EXPECT_EQ(link::receive(bench.app(), 4, Bound::total(3s)).end, WaitEnd::TimedOut);
+    EXPECT_EQ(link::receive(bench.wire(), 4, Bound::total(3s)).end, WaitEnd::TimedOut);
     bench.clock().sleep(20'000);
-    link::discardInput(bench.app());
+    link::discardInput(bench.wire());
     ask("~a", 3);
-    EXPECT_TRUE(link::receive(bench.app(), 4, link::Bound::idle(3s)).complete());
-    EXPECT_EQ(bench.app().link.Rx_Buffer, expected(3));
+    EXPECT_TRUE(link::receive(bench.wire(), 4, link::Bound::idle(3s)).complete());
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(3));
 }
 
 TEST_F(WireReceive, IdleBoundEndsWhenTheBoardStops) {
     bench.board().inject(sim::Fault::truncate("~a", 5));
     ask("~a", 20);
-    const auto reply = link::receive(bench.app(), 21, link::kData);
+    const auto reply = link::receive(bench.wire(), 21, link::kData);
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
     EXPECT_EQ(reply.waiting, 5u);
 }
@@ -165,47 +165,47 @@ TEST_F(WireReceive, IdleBoundEndsWhenTheBoardStops) {
 TEST_F(WireReceive, MissingOrWrongEndMarkIsSeenAtItsPlace) {
     bench.board().inject(sim::Fault::noEndMark("~a"));
     ask("~a", 2);
-    EXPECT_EQ(link::receive(bench.app(), 3, Bound::total(1s)).end, WaitEnd::TimedOut);
+    EXPECT_EQ(link::receive(bench.wire(), 3, Bound::total(1s)).end, WaitEnd::TimedOut);
 
     bench.board().inject(sim::Fault::wrongEndMark("~a", {'#'}));
     ask("~a", 2);
-    ASSERT_TRUE(link::receive(bench.app(), 3, Bound::total(1s)).complete());
-    EXPECT_FALSE(link::endsWithMark(bench.app().link.Rx_Buffer, 3));
+    ASSERT_TRUE(link::receive(bench.wire(), 3, Bound::total(1s)).complete());
+    EXPECT_FALSE(link::endsWithMark(bench.link().Rx_Buffer, 3));
 
     bench.board().inject(sim::Fault::garbage("~a", {0xFF}));
     ask("~a", 2);
-    ASSERT_TRUE(link::receive(bench.app(), 3, Bound::total(1s)).complete());
-    EXPECT_FALSE(link::endsWithMark(bench.app().link.Rx_Buffer, 3));
+    ASSERT_TRUE(link::receive(bench.wire(), 3, Bound::total(1s)).complete());
+    EXPECT_FALSE(link::endsWithMark(bench.link().Rx_Buffer, 3));
 }
 
 TEST_F(WireReceive, VanishedBoardEndsTheWaitAtOnce) {
     bench.board().inject(sim::Fault::disconnectAfter(1));
     ask("~a", 2);
     const auto start = bench.clock().peek();
-    const auto reply = link::receive(bench.app(), 3, link::kSingleReply);
+    const auto reply = link::receive(bench.wire(), 3, link::kSingleReply);
     EXPECT_EQ(reply.end, WaitEnd::PortLost);
     EXPECT_LT(bench.clock().peek() - start, 10ms);
 }
 
 TEST_F(WireReceive, ClosedPortIsNoWait) {
     port().setPortOpen(false);
-    EXPECT_EQ(link::waitFor(bench.app(), 1, link::kData).end, WaitEnd::PortLost);
+    EXPECT_EQ(link::waitFor(bench.wire(), 1, link::kData).end, WaitEnd::PortLost);
 }
 
 TEST_F(WireReceive, ChunksOfExactlySixteenAreTakenAndReleasedAtOnce) {
     ask("~b", 32);
     for (int chunk = 0; chunk < 2; ++chunk) {
-        const auto reply = link::waitForExactly(bench.app(), 16, Bound::total(3s));
+        const auto reply = link::waitForExactly(bench.wire(), 16, Bound::total(3s));
         ASSERT_TRUE(reply.complete());
         const auto taken = bench.clock().peek();
-        EXPECT_EQ(link::readInput(bench.app()).size(), 16u);
-        link::acknowledge(bench.app(), false);
+        EXPECT_EQ(link::readInput(bench.wire()).size(), 16u);
+        link::acknowledge(bench.wire(), false);
         // The "@" goes out the moment its chunk is there, without the usual 1 ms.
         EXPECT_EQ(bench.board().transcript().entries().back().time - taken,
                   bench.board().timing().replyLatency); // the board's answer to it
     }
-    EXPECT_TRUE(link::waitFor(bench.app(), 1, link::kSingleReply).complete());
-    EXPECT_EQ(link::readInput(bench.app()), sim::Bytes{'@'});
+    EXPECT_TRUE(link::waitFor(bench.wire(), 1, link::kSingleReply).complete());
+    EXPECT_EQ(link::readInput(bench.wire()), sim::Bytes{'@'});
     const sim::Bytes data = pattern(32);
     EXPECT_EQ(bench.transcript(),
               "> \"n~b\" 00 \" \"\n< " + sim::renderBytes(std::span(data).first(16)) +
@@ -215,16 +215,16 @@ TEST_F(WireReceive, ChunksOfExactlySixteenAreTakenAndReleasedAtOnce) {
 
 TEST_F(WireReceive, ChunkThatRunsPastItsSizeIsNeverTaken) {
     ask("~a", 16); // sixteen bytes and the end mark at once: 17 waiting
-    const auto reply = link::waitForExactly(bench.app(), 16, Bound::total(3s));
+    const auto reply = link::waitForExactly(bench.wire(), 16, Bound::total(3s));
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
     EXPECT_EQ(reply.waiting, 17u);
-    EXPECT_EQ(bench.clock().peek() - bench.app().link.Time_Start, 3001ms);
-    EXPECT_TRUE(bench.app().link.Rx_Buffer.empty());
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3001ms);
+    EXPECT_TRUE(bench.link().Rx_Buffer.empty());
     EXPECT_EQ(acknowledgements(), 0u);
 }
 
 TEST_F(WireReceive, ExactWaitEndsWhenTheBoardVanishes) {
     bench.board().inject(sim::Fault::disconnectAfter(1));
     ask("~b", 32);
-    EXPECT_EQ(link::waitForExactly(bench.app(), 16, Bound::total(3s)).end, WaitEnd::PortLost);
+    EXPECT_EQ(link::waitForExactly(bench.wire(), 16, Bound::total(3s)).end, WaitEnd::PortLost);
 }

@@ -1,17 +1,17 @@
-#include "link/ops/WireSend.h"
-#include "support/BoardBench.h"
+#include "link/wire/WireSend.h"
+#include "support/WireBench.h"
 
 #include <gtest/gtest.h>
 
 using namespace corvex;
 using namespace std::chrono_literals;
-using corvex::test::BoardBench;
+using corvex::test::WireBench;
 
 namespace {
 
 class WireSend : public ::testing::Test {
 protected:
-    WireSend() { bench.app().link.MSCom.setPortOpen(true); }
+    WireSend() { bench.link().MSCom.setPortOpen(true); }
 
     std::vector<sim::Micros> sendTimes() {
         std::vector<sim::Micros> times;
@@ -21,88 +21,80 @@ protected:
         return times;
     }
 
-    BoardBench bench;
+    WireBench bench;
 };
 
 } // namespace
 
 TEST_F(WireSend, ExchangeOpensWithTheModeLetterAndLettersOneMillisecondApart) {
-    link::openExchange(bench.app(), "VPP", "rsc");
+    link::openExchange(bench.wire(), "VPP", "rsc");
     EXPECT_EQ(bench.transcript(), "> \"nrsc\"\n");
     const auto times = sendTimes();
     ASSERT_EQ(times.size(), 4u);
     for (std::size_t i = 1; i < times.size(); ++i)
         EXPECT_EQ(times[i] - times[i - 1], 1ms);
     EXPECT_EQ(bench.clock().peek() - times.back(), 1ms);
-    EXPECT_EQ(bench.app().link.Tx_Buffer.size(), 1u);
+    EXPECT_EQ(bench.link().Tx_Buffer.size(), 1u);
 }
 
 TEST_F(WireSend, ModeLetterFollowsThePowerUpOrder) {
-    link::openExchange(bench.app(), "VDD", "b");
-    link::openExchange(bench.app(), "", "X", {.discardBefore = true, .modeLetter = false});
+    link::openExchange(bench.wire(), "VDD", "b");
+    link::openExchange(bench.wire(), "", "X", {.discardBefore = true, .modeLetter = false});
     EXPECT_EQ(bench.sent(), "NbX");
 }
 
-TEST_F(WireSend, DeviceExchangeTakesTheSelectedDevicesPowerUpOrder) {
-    bench.app().device.values.POWER_MODE = "VDD";
-    link::openDeviceExchange(bench.app(), "rsc");
-    bench.app().device.values.POWER_MODE = "VPP";
-    link::openDeviceExchange(bench.app(), "wee");
-    EXPECT_EQ(bench.sent(), "Nrscnwee");
-}
-
 TEST_F(WireSend, StaleInputIsDroppedBeforeAndOptionallyAfterTheModeLetter) {
-    auto& port = bench.app().link.MSCom;
+    auto& port = bench.link().MSCom;
     bench.board().commands().add("~s", [](sim::Exchange& ex) { ex.send("stale"); });
     const auto stale = [&] {
-        link::sendLetters(bench.app(), "~s");
+        link::sendLetters(bench.wire(), "~s");
         bench.clock().sleep(5);
     };
 
     stale();
-    link::openExchange(bench.app(), "VPP", "");
+    link::openExchange(bench.wire(), "VPP", "");
     EXPECT_EQ(port.InBufferCount(), 0);
 
     stale();
-    link::openExchange(bench.app(), "VPP", "", {.discardBefore = false});
+    link::openExchange(bench.wire(), "VPP", "", {.discardBefore = false});
     EXPECT_EQ(port.InBufferCount(), 5);
 
     // A reply that comes in while the mode letter goes out, dropped only when asked.
     bench.board().timing().replyLatency = 1500us;
     for (const bool dropAfterMode : {false, true}) {
         stale();
-        link::sendLetters(bench.app(), "~s");
-        link::openExchange(bench.app(), "VPP", "", {.discardAfterMode = dropAfterMode});
+        link::sendLetters(bench.wire(), "~s");
+        link::openExchange(bench.wire(), "VPP", "", {.discardAfterMode = dropAfterMode});
         EXPECT_EQ(port.InBufferCount(), dropAfterMode ? 0 : 5);
     }
 }
 
 TEST_F(WireSend, CountsGoHighByteFirstOneBytePerOutput) {
-    link::sendCount2(bench.app(), 0x0102);
-    link::sendCount3(bench.app(), 0x00ABCDEF);
-    link::sendCount3(bench.app(), 0x12800001); // only bits 0 to 23 go out
+    link::sendCount2(bench.wire(), 0x0102);
+    link::sendCount3(bench.wire(), 0x00ABCDEF);
+    link::sendCount3(bench.wire(), 0x12800001); // only bits 0 to 23 go out
     EXPECT_EQ(bench.transcript(), "> 01 02 AB CD EF 80 00 01\n");
     const auto times = sendTimes();
     for (std::size_t i = 1; i < times.size(); ++i)
         EXPECT_EQ(times[i] - times[i - 1], 1ms);
-    EXPECT_EQ(bench.app().link.Tx_Buffer, std::vector<std::uint8_t>{0x01});
+    EXPECT_EQ(bench.link().Tx_Buffer, std::vector<std::uint8_t>{0x01});
 }
 
 TEST_F(WireSend, BlockIsOneOutputWithThePauseOnlyWhenAsked) {
     const std::vector<std::uint8_t> word{0x3F, 0xFF};
-    link::sendBlock(bench.app(), word, false);
+    link::sendBlock(bench.wire(), word, false);
     const auto afterFirst = bench.clock().peek();
-    link::sendBlock(bench.app(), word, true);
+    link::sendBlock(bench.wire(), word, true);
     EXPECT_EQ(bench.clock().peek() - afterFirst, 1ms);
     const auto times = sendTimes();
     ASSERT_EQ(times.size(), 4u);
     EXPECT_EQ(times[0], times[1]);
-    EXPECT_EQ(bench.app().link.Tx_Buffer, word);
+    EXPECT_EQ(bench.link().Tx_Buffer, word);
 }
 
 TEST_F(WireSend, AcknowledgementIsAnAtSignAfterOneMillisecond) {
     const auto before = bench.clock().peek();
-    link::acknowledge(bench.app());
+    link::acknowledge(bench.wire());
     ASSERT_EQ(sendTimes().size(), 1u);
     EXPECT_EQ(sendTimes()[0] - before, 1ms);
     EXPECT_EQ(bench.sent(), "@");
@@ -110,7 +102,7 @@ TEST_F(WireSend, AcknowledgementIsAnAtSignAfterOneMillisecond) {
 
 TEST_F(WireSend, AcknowledgementCanGoOutAtOnce) {
     const auto before = bench.clock().peek();
-    link::acknowledge(bench.app(), false);
+    link::acknowledge(bench.wire(), false);
     ASSERT_EQ(sendTimes().size(), 1u);
     EXPECT_EQ(sendTimes()[0], before);
     EXPECT_EQ(bench.sent(), "@");
