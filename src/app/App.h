@@ -1,15 +1,16 @@
 #pragma once
 // The one object that holds the program's state. The original program keeps these values
-// process-wide; here they are members of App, grouped by the subsystem that owns them, so
-// that every test starts from a clean App and two Apps never share anything.
+// process-wide; here they are members of App, one struct per owner (settings, buffers, device
+// values, link, run state, windows), so that every test starts from a clean App and two Apps
+// never share anything.
 //
-// Each subsystem keeps its state in a struct of its own header and adds one member here.
+// Each owner keeps its state in a struct of its own header; App only holds them.
 
 #include "core/model/PcBuffers.h"
+#include "core/model/RunState.h"
 #include "core/model/Settings6.h"
 #include "device/model/DeviceState.h"
 #include "forms/Host.h"
-#include "forms/TestHost.h"
 #include "link/wire/LinkState.h"
 #include "link/wire/Wire.h"
 #include "platform/Clock.h"
@@ -18,9 +19,10 @@
 #include "platform/Process.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
-#include "ui/windows/frmMain.h"
+#include "ui/windows/Windows.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace corvex {
 
@@ -33,14 +35,14 @@ struct Platform {
     std::unique_ptr<platform::ProcessRunner> processes = {}; // starts other programs
     std::unique_ptr<platform::ShellOpen> shell = {};         // opens files and web addresses
     platform::Folders folders = {}; // documents, program and runtime folders
-    // The window system: the Qt host in the program. Left empty, App uses a TestHost, on
-    // which every message box answers as if closed and every dialog is cancelled.
+    // The window system: the Qt host in the program, a TestHost in tests. Required.
     std::unique_ptr<forms::Host> host = {};
 };
 
 class App {
 public:
-    explicit App(Platform platform) : platform_(withHost(std::move(platform))), frmMain_(*this) {}
+    // platform must hold a clock, a settings store and a host.
+    explicit App(Platform platform) : platform_(checked(std::move(platform))), windows_(*this) {}
     ~App() { platform_.host.reset(); } // the windows go before the forms they draw
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -52,13 +54,15 @@ public:
     platform::ShellOpen& shell() { return *platform_.shell; }
     const platform::Folders& folders() const { return platform_.folders; }
 
-    Settings6 settings6; // the values of the settings keys (core/SettingsKeys.h)
+    Settings6 settings6; // the values of the settings keys (core/ops/SettingsKeys.h)
 
     PcBuffers buffers;
 
-    DeviceState device; // device list and the selected device's values (device/DeviceState.h)
+    DeviceState device; // device list and the selected device's values (device/model/DeviceState.h)
 
-    LinkState link{portsAt(platform_.ports)}; // the board link and its port (link/LinkState.h)
+    LinkState link{portsAt(platform_.ports)}; // the board link and its port (link/wire/LinkState.h)
+
+    RunState run; // what operations keep between runs (core/model/RunState.h)
 
     forms::Host& host() { return *platform_.host; }
 
@@ -69,19 +73,19 @@ public:
     // The main window. It lives as long as the App; the first reference loads it (Form_Load),
     // as in the original. After an unload the next reference loads it again from its design.
     ui::frmMain& frmMain() {
-        frmMain_.Load();
-        return frmMain_;
+        windows_.frmMain.Load();
+        return windows_.frmMain;
     }
 
 private:
-    static Platform withHost(Platform platform) {
-        if (!platform.host)
-            platform.host = std::make_unique<forms::TestHost>();
+    static Platform checked(Platform platform) {
+        if (!platform.clock || !platform.settings || !platform.host)
+            throw std::invalid_argument("App needs a clock, a settings store and a host");
         return platform;
     }
 
     Platform platform_;
-    ui::frmMain frmMain_;
+    ui::Windows windows_;
 };
 
 } // namespace corvex

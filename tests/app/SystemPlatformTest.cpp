@@ -1,4 +1,5 @@
 #include "app/SystemPlatform.h"
+#include "forms/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ TEST(SystemPlatform, EveryStandInIsThere) {
     EXPECT_FALSE(platform.folders.runtime.empty());
     EXPECT_EQ(platform.folders.program.substr(platform.folders.program.rfind('/')), "/data");
     const std::string runtime = platform.folders.runtime;
+    platform.host = std::make_unique<corvex::forms::TestHost>();
     corvex::App app(std::move(platform));
     EXPECT_EQ(app.folders().runtime, runtime);
 }

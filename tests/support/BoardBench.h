@@ -9,6 +9,7 @@
 // sleeping or waiting on the port would never end; the wire primitives never do that.
 
 #include "app/App.h"
+#include "forms/TestHost.h"
 #include "support/FakeProcessRunner.h"
 #include "support/SimBoardLine.h"
 

@@ -1,6 +1,7 @@
 #include "support/WorkFolderApp.h"
 
 #include "core/ops/BufferClear.h"
+#include "forms/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
@@ -11,6 +12,7 @@ WorkFolderApp::WorkFolderApp() {
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    platform.host = std::make_unique<forms::TestHost>();
     platform.folders.documents = documents.path();
     platform::makeFolders(documents.file("TAVLIN4_TEMP"), 0755);
     app = std::make_unique<App>(std::move(platform));

@@ -1,5 +1,6 @@
 #include "core/ops/SettingsKeys.h"
 
+#include "forms/TestHost.h"
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@ struct SettingsFixture : testing::Test {
     Platform makePlatform() {
         auto memory = std::make_unique<platform::MemorySettingsStore>();
         store = memory.get();
-        return {std::make_unique<platform::VirtualClock>(), std::move(memory)};
+        return {.clock = std::make_unique<platform::VirtualClock>(),
+                .settings = std::move(memory),
+                .host = std::make_unique<forms::TestHost>()};
     }
 };
 
@@ -198,7 +201,9 @@ TEST_F(SettingsFixture, ARefusedWriteIsReported) {
         }
         bool write(const std::string&, const std::string&) override { return false; }
     };
-    App refusing({std::make_unique<platform::VirtualClock>(), std::make_unique<RefusingStore>()});
+    App refusing({.clock = std::make_unique<platform::VirtualClock>(),
+                  .settings = std::make_unique<RefusingStore>(),
+                  .host = std::make_unique<forms::TestHost>()});
     EXPECT_FALSE(settings::save(refusing, &Settings6::ComNo, std::int16_t{2}));
     EXPECT_EQ(refusing.settings6.ComNo, 2); // this run still uses the choice
     EXPECT_FALSE(settings::write(refusing, "NoSuchKey"));

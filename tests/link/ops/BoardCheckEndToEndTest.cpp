@@ -1,6 +1,7 @@
 // The board link through the real serial port against boardsim on a pseudo-terminal, on the
 // real clock.
 
+#include "forms/TestHost.h"
 #include "link/ops/Mod_MCU.h"
 #include "platform/ComPortMap.h"
 #include "platform/TtyTransport.h"

@@ -483,13 +483,11 @@ TEST(MainWindowFiles, UnloadWithoutWorkingFilesStillStoresThePlace) {
     EXPECT_EQ(t.settings->read("MainTop", ""), "555");
 }
 
-TEST(MainWindowHost, AnAppWithoutAHostGetsTheTestHost) {
+TEST(MainWindowHost, AnAppWithoutAHostIsRefused) {
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
-    App app(std::move(platform));
-    EXPECT_EQ(app.host().MsgBox("?", forms::vbYesNo, ""), forms::vbNo);
-    EXPECT_TRUE(app.frmMain().Loaded());
+    EXPECT_THROW(App app(std::move(platform)), std::invalid_argument);
 }
 
 } // namespace

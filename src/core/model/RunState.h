@@ -1,0 +1,32 @@
+#pragma once
+// What the operations keep from one run to the next and hand between windows: the run
+// counters of the operation log, the code-protect state of the last configuration check, the
+// result text of the last programming run, the extended window's programming flags and the
+// answer of the last question window. One member of App.
+//
+// The operations add their values here as they are built; a value that only passes from a
+// procedure to its caller is a return value instead.
+
+#include <cstdint>
+#include <string>
+
+namespace corvex {
+
+struct RunState {
+    // Programming runs since start-up: all, passed, failed (the operation log's counters).
+    std::int32_t Pgm_Count = 0;
+    std::int32_t Pass_Count = 0;
+    std::int32_t Error_Count = 0;
+    // The code-protect state found by the last configuration blank check, read or verification
+    // ("CP" or "--" for the 14-bit devices; "--", "P-", "-D" or "PD" for PIC18 devices).
+    std::string CP_Status;
+    // The result text of the last programming run, as the operation log writes it.
+    std::string Pgm_Result_Msg;
+    // Set only while the extended window's program-memory button runs.
+    bool Ext_PGM_Flag = false;
+    bool Ext_CFG_Flag = false;
+    // The answer of the last small question window (1 OK, 2 Cancel).
+    std::int16_t Dialog_Answer = 0;
+};
+
+} // namespace corvex
