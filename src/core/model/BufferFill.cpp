@@ -1,7 +1,7 @@
 #include "core/model/BufferFill.h"
 
-#include "core/model/Families.h"
 #include "core/model/Parity.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 
@@ -9,29 +9,19 @@ namespace corvex {
 
 namespace {
 
-enum class Core { None, Twelve, Fourteen, Pic18 };
+using pgmtype::BufferLayout;
 
-Core coreOf(std::string_view pgmType) {
-    if (family::is12Bit(pgmType))
-        return Core::Twelve;
-    if (family::is14Bit(pgmType))
-        return Core::Fourteen;
-    if (family::isPic18(pgmType))
-        return Core::Pic18;
-    return Core::None;
-}
-
-// The erased word (high, low) of a core; PIC18 bytes are all 0xFF.
+// The erased word (high, low) of a layout; PIC18 bytes are all 0xFF.
 struct Erased {
     std::uint8_t hi;
     std::uint8_t lo;
 };
 
-Erased erasedWord(Core core) {
-    switch (core) {
-    case Core::Twelve:
+Erased erasedWord(BufferLayout layout) {
+    switch (layout) {
+    case BufferLayout::Words12:
         return {0x0F, 0xFF};
-    case Core::Fourteen:
+    case BufferLayout::Words14:
         return {0x3F, 0xFF};
     default:
         return {0xFF, 0xFF};
@@ -49,48 +39,49 @@ void fillWords(Bytes& bytes, std::size_t count, Erased word, bool parity) {
     }
 }
 
-void fillProgram(PcBuffers& b, const BufferDevice& d, Core core, FillValue value) {
+void fillProgram(PcBuffers& b, const BufferDevice& d, BufferLayout layout, FillValue value) {
     const std::size_t words = programWords(d);
-    if (core == Core::Pic18) {
+    if (layout == BufferLayout::Bytes18) {
         b.LastAddressOfUserCodeForPIC18_Word = d.PGM_SIZE_WORD;
         std::fill_n(b.PGM_Buffer.begin(), 2 * words, value == FillValue::Zero ? 0x00 : 0xFF);
         return;
     }
-    const Erased word = value == FillValue::Zero ? Erased{0, 0} : erasedWord(core);
-    fillWords(b.PGM_Buffer, words, word, family::hasParityBits(d.PGM_TYPE));
+    const Erased word = value == FillValue::Zero ? Erased{0, 0} : erasedWord(layout);
+    fillWords(b.PGM_Buffer, words, word, pgmtype::hasParityBits(d.PGM_TYPE));
 }
 
-void fillEeprom(PcBuffers& b, const BufferDevice& d, Core core, FillValue value) {
+void fillEeprom(PcBuffers& b, const BufferDevice& d, BufferLayout layout, FillValue value) {
     const std::size_t locations = eepromLocations(d);
-    if (core == Core::Pic18) {
+    if (layout == BufferLayout::Bytes18) {
         // Twice the EEPROM size, although a PIC18 location takes one byte: the PIC18
         // helpers that read back the two-byte image find it filled as well.
         b.LastAddressOfUserDataForPIC18_Byte = d.EEPROM_BYTE;
         std::fill_n(b.EE_Buffer.begin(), 2 * locations, value == FillValue::Zero ? 0x00 : 0xFF);
         return;
     }
-    if (!family::is14BitWithEeprom(d.PGM_TYPE))
+    if (!pgmtype::is14BitWithEeprom(d.PGM_TYPE))
         return;
     fillWords(b.EE_Buffer, locations, value == FillValue::Zero ? Erased{0, 0} : Erased{0x3F, 0xFF},
               false);
 }
 
-void fillConfig(PcBuffers& b, const BufferDevice& d, const ConfigWordsView& cfg, Core core,
-                FillValue value) {
-    if (core == Core::Pic18) {
+void fillConfig(PcBuffers& b, const BufferDevice& d, const ConfigWordsView& cfg,
+                BufferLayout layout, FillValue value) {
+    if (layout == BufferLayout::Bytes18) {
         if (value == FillValue::Erased) {
             std::copy(cfg.CFG_Default.begin() + 1, cfg.CFG_Default.end() - 1,
                       cfg.CFG_Value.begin() + 1);
-        } else if (family::isPic18F(d.PGM_TYPE)) {
+        } else if (pgmtype::isPic18F(d.PGM_TYPE)) {
             std::fill(cfg.CFG_Value.begin() + 1, cfg.CFG_Value.end() - 1, 0);
         }
         return;
     }
     // The erased fill reaches word 0x2010 for the 14-bit core, the zero fill 0x200F.
-    const std::size_t words = core == Core::Twelve ? 8 : (value == FillValue::Erased ? 17 : 16);
-    const Erased word = value == FillValue::Zero ? Erased{0, 0} : erasedWord(core);
+    const std::size_t words =
+        layout == BufferLayout::Words12 ? 8 : (value == FillValue::Erased ? 17 : 16);
+    const Erased word = value == FillValue::Zero ? Erased{0, 0} : erasedWord(layout);
     fillWords(b.CFG_Image, words, word, false);
-    if (family::hasParityBits(d.PGM_TYPE)) {
+    if (pgmtype::hasParityBits(d.PGM_TYPE)) {
         for (std::size_t i = 0; i < 8; i += 2)
             b.CFG_Image[i] = Mod_MCU::Parity_Set(b.CFG_Image[i], b.CFG_Image[i + 1]);
         b.CFG_Image[14] |= 0xC0;
@@ -101,18 +92,18 @@ void fillConfig(PcBuffers& b, const BufferDevice& d, const ConfigWordsView& cfg,
 
 void fillBuffer(PcBuffers& buffers, const BufferDevice& device, const ConfigWordsView& cfg,
                 BufferArea area, FillValue value) {
-    const Core core = coreOf(device.PGM_TYPE);
-    if (core == Core::None)
+    const BufferLayout layout = pgmtype::traitsOf(device.PGM_TYPE).layout;
+    if (layout == BufferLayout::None)
         return;
     switch (area) {
     case BufferArea::Program:
-        fillProgram(buffers, device, core, value);
+        fillProgram(buffers, device, layout, value);
         break;
     case BufferArea::Eeprom:
-        fillEeprom(buffers, device, core, value);
+        fillEeprom(buffers, device, layout, value);
         break;
     case BufferArea::Config:
-        fillConfig(buffers, device, cfg, core, value);
+        fillConfig(buffers, device, cfg, layout, value);
         break;
     }
 }

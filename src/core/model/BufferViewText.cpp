@@ -1,7 +1,7 @@
 #include "core/model/BufferViewText.h"
 
-#include "core/model/Families.h"
 #include "core/model/HexDigits.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 
@@ -26,8 +26,8 @@ void putCharacter(std::string& out, std::uint8_t b) {
 } // namespace
 
 std::string programViewText(const PcBuffers& buffers, const BufferDevice& device, bool parityView) {
-    const bool byteAddresses = family::isPic18(device.PGM_TYPE);
-    const bool bothCharacters = family::isPic18F(device.PGM_TYPE);
+    const bool byteAddresses = pgmtype::isPic18(device.PGM_TYPE);
+    const bool bothCharacters = pgmtype::isPic18F(device.PGM_TYPE);
     const std::size_t lines = 2 * programWords(device) / 16;
     const auto& pgm = buffers.PGM_Buffer;
     std::string out;

@@ -7,11 +7,11 @@
 // program memory up to its end under the upper address 0. The whole file is checked before
 // anything is stored.
 
-#include "core/model/Families.h"
 #include "core/model/HexDigits.h"
 #include "core/model/HexLoad.h"
 #include "core/model/HexRecords.h"
 #include "core/model/Parity.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 #include <array>
@@ -72,24 +72,24 @@ struct Placed {
 
 struct IdRow {
     std::uint32_t address;
-    std::string_view pgmType;
+    pgmtype::Key key;
     std::array<std::string_view, 4> names; // exact names, or one eight-character prefix
     bool prefix;
 };
 
 // The ID record of the 12-bit devices, by record address, family and device name.
 constexpr std::array<IdRow, 11> twelveBitIdRows{{
-    {0x0400, "12C5", {"PIC12CE518", "PIC12C508A", "PIC12C508"}, false},
-    {0x0400, "5F18", {"PIC16F54"}, false},
-    {0x0400, "10F2", {"PIC12F508", "PIC10F220", "PIC10F204", "PIC10F200"}, false},
-    {0x0400, "5X18", {"PIC16C54"}, true},
-    {0x0400, "5X28", {"PIC16C55"}, true},
-    {0x0800, "12C5", {"PIC12CE519", "PIC12C509A", "PIC12C509"}, false},
-    {0x0800, "10F2", {"PIC12F509", "PIC10F222", "PIC10F206", "PIC10F202"}, false},
-    {0x0800, "5X18", {"PIC16C56"}, true},
-    {0x1000, "5F28", {"PIC16F57"}, false},
-    {0x1000, "5X18", {"PIC16C58"}, true},
-    {0x1000, "5X28", {"PIC16C57"}, true},
+    {0x0400, pgmtype::Key::k12C5, {"PIC12CE518", "PIC12C508A", "PIC12C508"}, false},
+    {0x0400, pgmtype::Key::k5F18, {"PIC16F54"}, false},
+    {0x0400, pgmtype::Key::k10F2, {"PIC12F508", "PIC10F220", "PIC10F204", "PIC10F200"}, false},
+    {0x0400, pgmtype::Key::k5X18, {"PIC16C54"}, true},
+    {0x0400, pgmtype::Key::k5X28, {"PIC16C55"}, true},
+    {0x0800, pgmtype::Key::k12C5, {"PIC12CE519", "PIC12C509A", "PIC12C509"}, false},
+    {0x0800, pgmtype::Key::k10F2, {"PIC12F509", "PIC10F222", "PIC10F206", "PIC10F202"}, false},
+    {0x0800, pgmtype::Key::k5X18, {"PIC16C56"}, true},
+    {0x1000, pgmtype::Key::k5F28, {"PIC16F57"}, false},
+    {0x1000, pgmtype::Key::k5X18, {"PIC16C58"}, true},
+    {0x1000, pgmtype::Key::k5X28, {"PIC16C57"}, true},
 }};
 
 bool isTwelveBitIdRecord(std::uint32_t address, const BufferDevice& d) {
@@ -100,7 +100,7 @@ bool isTwelveBitIdRecord(std::uint32_t address, const BufferDevice& d) {
     if (words > 0 && address == 2 * words)
         return true;
     return std::any_of(twelveBitIdRows.begin(), twelveBitIdRows.end(), [&](const IdRow& row) {
-        if (row.address != address || row.pgmType != d.PGM_TYPE)
+        if (row.address != address || row.key != pgmtype::keyOf(d.PGM_TYPE))
             return false;
         if (row.prefix)
             return d.Device_Name.substr(0, 8) == row.names[0];
@@ -151,15 +151,16 @@ public:
 
     void fixUps(const ConfigWordsView& cfg) {
         auto& image = b_.CFG_Image;
-        const bool twelveBit = family::is12Bit(d_.PGM_TYPE);
+        const bool twelveBit = pgmtype::is12Bit(d_.PGM_TYPE);
         if (twelveBit) {
-            const std::uint8_t hi = d_.PGM_TYPE == "12C5" ? 0x3F : 0x0F;
+            const std::uint8_t hi =
+                pgmtype::keyOf(d_.PGM_TYPE) == pgmtype::Key::k12C5 ? 0x3F : 0x0F;
             for (std::size_t k = 0; k < 8; k += 2) {
                 image[k] = hi;
                 image[k + 1] |= 0xF0;
             }
         }
-        if (family::hasParityBits(d_.PGM_TYPE)) {
+        if (pgmtype::hasParityBits(d_.PGM_TYPE)) {
             for (std::size_t k = 0; k < 8; k += 2)
                 image[k] = Mod_MCU::Parity_Set(image[k], image[k + 1]);
             image[14] |= 0xC0;
@@ -174,7 +175,7 @@ public:
         const std::int32_t v = (cfg.CFG_Mask[1] & word) | cfg.CFG_Option[1];
         image[14] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
         image[15] = static_cast<std::uint8_t>(v & 0xFF);
-        if (d_.PGM_TYPE == "12C5" && (image[15] & 0x08) == 0) {
+        if (pgmtype::keyOf(d_.PGM_TYPE) == pgmtype::Key::k12C5 && (image[15] & 0x08) == 0) {
             image[14] = 0;
             image[15] &= 0x17;
         }
@@ -184,7 +185,7 @@ public:
 
 private:
     void program(std::uint32_t address, std::span<const std::uint8_t> data) {
-        if (family::is12Bit(d_.PGM_TYPE)) {
+        if (pgmtype::is12Bit(d_.PGM_TYPE)) {
             if (address == 0x1FFE) {
                 for (std::size_t m = 0; m + 1 < data.size(); m += 2) {
                     b_.CFG_Image[14] = data[m + 1];
@@ -194,7 +195,7 @@ private:
             if (isTwelveBitIdRecord(address, d_))
                 idLowDigits(data);
         }
-        const bool parity = family::hasParityBits(d_.PGM_TYPE);
+        const bool parity = pgmtype::hasParityBits(d_.PGM_TYPE);
         for (std::size_t m = 0; m + 1 < data.size(); m += 2) {
             auto& hi = b_.PGM_Buffer[address + m];
             const auto lo = b_.PGM_Buffer[address + m + 1] = data[m];
@@ -229,7 +230,8 @@ private:
 
     void id(std::span<const std::uint8_t> data) {
         idText(data);
-        if (d_.PGM_TYPE == "12C5" || d_.PGM_TYPE == "10F2")
+        const pgmtype::Key key = pgmtype::keyOf(d_.PGM_TYPE);
+        if (key == pgmtype::Key::k12C5 || key == pgmtype::Key::k10F2)
             idWhole(data);
         else
             idLowDigits(data);
@@ -244,7 +246,7 @@ private:
         }
         for (std::size_t i : {14, 16, 18, 20})
             b_.CFG_Image[i] &= 0x3F;
-        if (family::hasParityBits(d_.PGM_TYPE))
+        if (pgmtype::hasParityBits(d_.PGM_TYPE))
             b_.CFG_Image[14] |= 0xC0;
     }
 
@@ -345,7 +347,7 @@ HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
     outcome.idWordLabel = idWordLabel(buffers);
     outcome.message = records.skippedLines.empty() ? "ファイルロード完了"
                                                    : skippedLinesMessage(records.skippedLines);
-    if (family::hasParityBits(device.PGM_TYPE))
+    if (pgmtype::hasParityBits(device.PGM_TYPE))
         buffers.CFG_Image[14] |= 0xC0;
     buffers.Hex_Load_Msg = "OK";
     return outcome;

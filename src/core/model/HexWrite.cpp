@@ -1,7 +1,7 @@
 #include "core/model/HexWrite.h"
 
-#include "core/model/Families.h"
 #include "core/model/HexRecords.h"
+#include "device/model/PgmTypeTraits.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ std::string hexText1214(const PcBuffers& b, const BufferDevice& d) {
     std::string out;
     const std::size_t words = programWords(d);
     out.reserve(words / 8 * 45 + 4096);
-    const bool twelveBit = family::is12Bit(d.PGM_TYPE);
+    const bool twelveBit = pgmtype::is12Bit(d.PGM_TYPE);
     // Program memory beyond byte 0x4000 would collide with the ID, configuration and EEPROM
     // places of the usual map: such devices get the layout of the enhanced midrange files,
     // with the configuration space under the upper address 0x0001.

@@ -2,9 +2,9 @@
 
 #include "core/model/BufferChecksum.h"
 #include "core/model/BufferViewText.h"
-#include "core/model/Families.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/SelectedDevice.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +47,9 @@ constexpr std::array<std::string_view, 21> idWordDevices{
     "PIC16F882", "PIC16F883", "PIC16F884", "PIC16F886",  "PIC16F887",  "PIC16F913",  "PIC16F914",
     "PIC16F916", "PIC16F917", "PIC16F946", "PIC12F635",  "PIC16F636",  "PIC16F639",  "PIC12F609",
     "PIC12F615", "PIC16F610", "PIC16F616", "PIC12HV609", "PIC12HV615", "PIC16HV610", "PIC16HV616"};
-constexpr std::array<std::string_view, 4> withoutIdWords{"5X28", "10F2", "5X18", "12C5"};
+// Keys whose devices never show them, whatever the name.
+constexpr std::array<pgmtype::Key, 4> withoutIdWords{pgmtype::Key::k5X28, pgmtype::Key::k10F2,
+                                                     pgmtype::Key::k5X18, pgmtype::Key::k12C5};
 
 } // namespace
 
@@ -73,13 +75,14 @@ void CFG_ID_Display(App& app) {
     auto& main = app.frmMain();
     const auto& image = app.buffers.CFG_Image;
     const std::string& type = app.device.values.PGM_TYPE;
-    if (!family::isPic18F(type)) {
+    if (!pgmtype::isPic18F(type)) {
         std::string id;
         for (std::size_t k = 1; k < 8; k += 2)
             id += Vb_common::Val_To_HexChar(image[k] & 0x0F);
         main.Text_ID.Text = id;
         const std::string name = main.Combo_device.Text();
-        if (std::find(withoutIdWords.begin(), withoutIdWords.end(), type) == withoutIdWords.end() &&
+        if (std::find(withoutIdWords.begin(), withoutIdWords.end(), pgmtype::keyOf(type)) ==
+                withoutIdWords.end() &&
             std::find(idWordDevices.begin(), idWordDevices.end(), name) != idWordDevices.end()) {
             forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3,
                                        &main.Text_ID4};

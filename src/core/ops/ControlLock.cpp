@@ -1,8 +1,7 @@
 #include "core/ops/ControlLock.h"
 
 #include "app/App.h"
-
-#include <algorithm>
+#include "device/model/PgmTypeTraits.h"
 
 namespace corvex {
 
@@ -28,17 +27,6 @@ std::array<forms::Control*, 19> lockedControls(ui::frmMain& frm) {
             &frm.mnuPcBufferMemoryClear};
 }
 
-bool extendProgramAllowed(std::string_view PGM_TYPE) {
-    // The one-time-programmable families have no single-area work. "5X_28" and "5X_18" match
-    // no key (the keys are "5X28" and "5X18"); the list stays as it has always been, so
-    // PIC16C5x parts get the button back after an operation. Every write from that window is
-    // the user's own click, so nothing is at stake.
-    constexpr std::string_view withoutExtend[] = {"5X_28", "5X_18",  "12C5",   "12C6",
-                                                  "EPROM", "EPROM2", "18C_00", "18C_01"};
-    return std::find(std::begin(withoutExtend), std::end(withoutExtend), PGM_TYPE) ==
-           std::end(withoutExtend);
-}
-
 } // namespace corvex
 
 namespace corvex::Module1 {
@@ -50,7 +38,7 @@ void Control_Disable(App& app) {
 
 void Control_Enable(App& app) {
     auto& frm = app.frmMain();
-    const bool extend = extendProgramAllowed(app.device.values.PGM_TYPE);
+    const bool extend = pgmtype::allowsExtendedWindow(app.device.values.PGM_TYPE);
     for (forms::Control* control : lockedControls(frm))
         control->Enabled = control != &frm.Cmd_Extend_Program || extend;
 }

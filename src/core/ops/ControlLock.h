@@ -5,7 +5,6 @@
 // editors) are not touched.
 
 #include <array>
-#include <string_view>
 
 namespace corvex {
 
@@ -21,15 +20,13 @@ class frmMain;
 // The 19 locked elements in the order the lock treats them.
 std::array<forms::Control*, 19> lockedControls(ui::frmMain& frm);
 
-// Whether the extended-programming button may be unlocked for the algorithm key.
-bool extendProgramAllowed(std::string_view PGM_TYPE);
-
 } // namespace corvex
 
 namespace corvex::Module1 {
 
 void Control_Disable(App& app);
-// Unlocks the set; Cmd_Extend_Program only where extendProgramAllowed says so.
+// Unlocks the set; Cmd_Extend_Program only where the algorithm key allows the extended window
+// (pgmtype::allowsExtendedWindow).
 void Control_Enable(App& app);
 
 } // namespace corvex::Module1

@@ -1,6 +1,7 @@
 #include "device/model/ConfigRows.h"
 
 #include "core/model/StrToVal.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ std::int32_t CFG_Word_Rebuild(const ConfigWords& config, int i, const DeviceSect
 ImageBytes configImageBytes(std::int32_t word, int n, const std::string& PGM_TYPE) {
     ImageBytes bytes{static_cast<std::uint8_t>((word >> 8) & 0xFF),
                      static_cast<std::uint8_t>(word & 0xFF)};
-    if (n == 1 && PGM_TYPE == "EPROM2")
+    if (n == 1 && pgmtype::hasParityBits(PGM_TYPE))
         bytes.high |= 0xC0;
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include "core/model/StrToVal.h"
 #include "device/model/ConfigRows.h"
 #include "device/model/DeviceFileTexts.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 #include <limits>
@@ -69,7 +70,7 @@ public:
         }
         if (auto missing = missingKey())
             return Result::fail(texts::keyMissing(*missing), beginLine_);
-        if (d_.values.PGM_TYPE.starts_with("18F") && d_.values.WRITE_BUFFER_SIZE_BYTE < 8)
+        if (pgmtype::isPic18F(d_.values.PGM_TYPE) && d_.values.WRITE_BUFFER_SIZE_BYTE < 8)
             return Result::fail(texts::outOfRange("WRITE_BUFFER_SIZE_BYTE",
                                                   std::to_string(d_.values.WRITE_BUFFER_SIZE_BYTE),
                                                   range(8, 255)),
@@ -333,7 +334,7 @@ private:
             if (!seen_.contains(std::string(key)))
                 return key;
         }
-        if (d_.values.PGM_TYPE.starts_with("18F") && !seen_.contains("WRITE_BUFFER_SIZE_BYTE"))
+        if (pgmtype::isPic18F(d_.values.PGM_TYPE) && !seen_.contains("WRITE_BUFFER_SIZE_BYTE"))
             return "WRITE_BUFFER_SIZE_BYTE";
         return std::nullopt;
     }
