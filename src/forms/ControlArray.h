@@ -15,13 +15,30 @@
 
 namespace corvex::forms {
 
-template <class T> class ControlArray {
+// What a window knows of each of its control arrays: the name, and how to make an element
+// that a design row names.
+class ControlArrayBase {
 public:
-    ControlArray(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
+    virtual const std::string& Name() const = 0;
+    // Element index, made when it is not there yet.
+    virtual Control& element(int index) = 0;
+
+protected:
+    ControlArrayBase() = default;
+    ~ControlArrayBase() = default;
+};
+
+template <class T> class ControlArray final : public ControlArrayBase {
+public:
+    ControlArray(Form& form, std::string name) : form_(form), name_(std::move(name)) {
+        form_.addArray(*this);
+    }
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
+    ~ControlArray() { form_.removeArray(*this); }
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const override { return name_; }
+    Control& element(int index) override { return add(index); }
 
     // Makes element index (the existing one if it is there already).
     T& add(int index) {

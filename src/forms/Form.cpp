@@ -1,17 +1,37 @@
 #include "forms/Form.h"
 
+#include "forms/ControlArray.h"
 #include "forms/Host.h"
 #include "forms/Menu.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace corvex::forms {
 
 namespace {
-// Frame of a fixed-single window in twips: borders left and right, caption and borders
-// above and below (4 px borders, 23 px caption at 15 twips a pixel).
-constexpr int frameWidth = 120;
-constexpr int frameHeight = 465;
+
+// What a window's Width and Height hold beyond its inner area, in pixels of the desktop the
+// windows were designed on: the border on each side by BorderStyle (none, fixed single,
+// sizable, fixed dialog, fixed and sizable tool window), the caption bar above, and the menu
+// bar below the caption. The main window's background band shows the sum: it fills the inner
+// area with the window width less 120 twips and, at the default height 7860, 7155 twips high.
+constexpr int borderPixels[] = {0, 4, 4, 3, 3, 4};
+constexpr int captionPixels = 19;
+constexpr int toolCaptionPixels = 16;
+constexpr int twipsPerPixel = 15;
+
+int borderTwips(int borderStyle) {
+    const bool known = borderStyle >= 0 && borderStyle < static_cast<int>(std::size(borderPixels));
+    return (known ? borderPixels[borderStyle] : borderPixels[2]) * twipsPerPixel;
+}
+
+int captionTwips(int borderStyle) {
+    if (borderStyle == 0)
+        return 0;
+    return (borderStyle >= 4 ? toolCaptionPixels : captionPixels) * twipsPerPixel;
+}
+
 } // namespace
 
 Form::Form(Host& host, std::string name)
@@ -74,10 +94,12 @@ bool Form::Unload(int unloadMode) {
 }
 
 int Form::ScaleWidth() const {
-    return std::max(0, Width() - frameWidth);
+    return std::max(0, Width() - 2 * borderTwips(BorderStyle()));
 }
 int Form::ScaleHeight() const {
-    return std::max(0, Height() - frameHeight);
+    const int menu = menuBar().empty() ? 0 : menuBarTwips;
+    return std::max(0,
+                    Height() - 2 * borderTwips(BorderStyle()) - captionTwips(BorderStyle()) - menu);
 }
 
 Control* Form::find(const std::string& name, int index) const {
@@ -85,6 +107,30 @@ Control* Form::find(const std::string& name, int index) const {
         return c->Name() == name && c->Index() == index;
     });
     return it == controls_.end() ? nullptr : *it;
+}
+
+Control* Form::findShown(std::string_view displayName) const {
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [&](const Control* c) { return c->displayName() == displayName; });
+    return it == controls_.end() ? nullptr : *it;
+}
+
+Control* Form::designed(std::string_view name, int index) {
+    if (name == Name() && index < 0)
+        return this;
+    if (index < 0)
+        return find(std::string(name));
+    auto array = std::find_if(arrays_.begin(), arrays_.end(),
+                              [&](const ControlArrayBase* a) { return a->Name() == name; });
+    return array == arrays_.end() ? nullptr : &(*array)->element(index);
+}
+
+void Form::addArray(ControlArrayBase& array) {
+    arrays_.push_back(&array);
+}
+
+void Form::removeArray(ControlArrayBase& array) {
+    std::erase(arrays_, &array);
 }
 
 std::vector<MenuItem*> Form::menuBar() const {

@@ -25,10 +25,12 @@
 #include "forms/Control.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvex::forms {
 
+class ControlArrayBase;
 class Host;
 class MenuItem;
 
@@ -81,14 +83,22 @@ public:
     // The host tells the window that it became the active window.
     void activated() { fire(onActivate); }
 
-    // Inner size in twips (the window less its frame and caption).
+    // Inner size in twips: the window less its border, caption bar and menu bar.
     int ScaleWidth() const;
     int ScaleHeight() const;
+    // Height of the menu bar, which lies outside the inner area, as in the original.
+    static constexpr int menuBarTwips = 300;
 
     // The controls of the window in the order they were made, menus included.
     const std::vector<Control*>& controls() const { return controls_; }
     // A control by name (and index for array elements); nullptr when there is none.
     Control* find(const std::string& name, int index = -1) const;
+    // A control by its displayName() ("Frame1(0)", "Label8"); nullptr when there is none.
+    Control* findShown(std::string_view displayName) const;
+    // What a design row names: the window itself (its own name), a control, or element index
+    // of one of its control arrays, made when it is not there yet. nullptr when the window
+    // has no such control.
+    Control* designed(std::string_view name, int index);
     // The items of the menu bar in display order.
     std::vector<MenuItem*> menuBar() const;
 
@@ -99,6 +109,10 @@ public:
     void unobserveAll(int token);
 
     void resetState() override;
+
+    // Control arrays register themselves, so that design rows can make their elements.
+    void addArray(ControlArrayBase& array);
+    void removeArray(ControlArrayBase& array);
 
 protected:
     // Sets the design values of the controls. The window class calls it from its constructor;
@@ -114,6 +128,7 @@ private:
 
     Host& host_;
     std::vector<Control*> controls_;
+    std::vector<ControlArrayBase*> arrays_;
     Control* active_ = nullptr;
     Form* owner_ = nullptr;
     bool unloadedOnce_ = false;

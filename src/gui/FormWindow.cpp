@@ -232,9 +232,8 @@ void FormWindow::applyBorder() {
 }
 
 QSize FormWindow::clientSize() const {
-    // The form's inner height holds the original's menu bar; Qt's menu bar is added above.
-    const int menu = form_.menuBar().empty() ? 0 : menuTwips;
-    return {px(form_.ScaleWidth()), px(form_.ScaleHeight() - menu)};
+    // The form's inner area lies below its menu bar; Qt's menu bar is added above it.
+    return {px(form_.ScaleWidth()), px(form_.ScaleHeight())};
 }
 
 int FormWindow::menuHeight() const {

@@ -32,9 +32,6 @@ public:
     // The size of the client area (below the menu bar) the form's size gives, in pixels.
     QSize clientSize() const;
 
-    // Height of the original's menu bar, which the form's size includes.
-    static constexpr int menuTwips = 285;
-
     // Whether page tab of a tab control is the one shown.
     bool tabShown(const forms::Control& tabControl, int tab) const;
     // The current page of a tab control changed: show the controls of that page only.

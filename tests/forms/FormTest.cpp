@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 namespace corvex::forms::test {
@@ -196,6 +197,35 @@ TEST_F(Forms, ShownOnScreenFollowsTheContainers) {
     form.Frame1.Visible = false;
     EXPECT_FALSE(form.Option_x[0].shownOnScreen());
     EXPECT_TRUE(form.Option_x[0].Visible());
+}
+
+// The inner area a window's Width and Height leave for its controls: less the border of its
+// BorderStyle on each side, the caption bar and the menu bar. The main window's default size
+// 10710 x 7860 leaves the 10590 x 7155 its background band fills.
+TEST(FormInnerArea, IsTheWindowLessItsBorderCaptionAndMenuBar) {
+    struct Case {
+        int borderStyle;
+        bool menus;
+        int width, height;
+        int innerWidth, innerHeight;
+    };
+    const Case cases[] = {
+        {1, true, 10710, 7860, 10590, 7155}, {2, true, 10710, 7860, 10590, 7155},
+        {3, false, 2880, 4455, 2790, 4080},  {0, false, 3000, 2000, 3000, 2000},
+        {4, false, 3000, 2000, 2910, 1670},  {1, true, 100, 100, 0, 0},
+    };
+    TestHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.borderStyle);
+        Form form(host, "frmInner");
+        std::optional<MenuItem> menu;
+        if (c.menus)
+            menu.emplace(form, "mnuFile");
+        form.BorderStyle = c.borderStyle;
+        form.Move(0, 0, c.width, c.height);
+        EXPECT_EQ(form.ScaleWidth(), c.innerWidth);
+        EXPECT_EQ(form.ScaleHeight(), c.innerHeight);
+    }
 }
 
 } // namespace

@@ -92,9 +92,8 @@ TEST_F(FrmMainWindowTest, ScreenshotOfAnOperationInProgress) {
 
 TEST_F(FrmMainWindowTest, WindowHasTheFormsCaptionSizeAndPlace) {
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Corvex Writer"));
-    // The client area below the menu bar: the form's inner size less the original's menu bar.
-    EXPECT_EQ(window().client()->size(),
-              QSize(px(frm.ScaleWidth()), px(frm.ScaleHeight() - FormWindow::menuTwips)));
+    // The client area below the menu bar: the form's inner size.
+    EXPECT_EQ(window().client()->size(), QSize(px(frm.ScaleWidth()), px(frm.ScaleHeight())));
     // Everything of the window fits in it.
     EXPECT_GE(window().client()->height(), px(frm.Frame5.Top() + frm.Frame5.Height()) - 1);
     EXPECT_EQ(window().pos(), QPoint(px(frm.Left()), px(frm.Top())));
