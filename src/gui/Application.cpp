@@ -1,18 +1,18 @@
 #include "gui/Application.h"
 
 #include "gui/Fonts.h"
+#include "gui/FormStyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace corvex::gui {
 
 void setUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("corvex-writer"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FormStyle);
     // The windows' design colours (white edit boxes, pale panels) are meant for a light
     // desktop: a dark desktop theme is not followed.
     QApplication::setPalette(QApplication::style()->standardPalette());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace corvex::gui {
@@ -26,12 +27,14 @@ QIcon pictureIcon(const std::string& name) {
     return {};
 }
 
+constexpr int pictureSize = 24;
+
 QAbstractButton* makeButton(const forms::CommandButton& button) {
     if (button.Picture().empty())
         return new QPushButton;
     auto* tool = new QToolButton;
     tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tool->setIconSize(QSize(24, 24));
+    tool->setIconSize(QSize(pictureSize, pictureSize));
     return tool;
 }
 
@@ -78,6 +81,22 @@ bool ButtonView::update(Prop prop, int) {
     default:
         return false;
     }
+}
+
+std::optional<ControlView::CaptionRoom> ButtonView::captionRoom() const {
+    const QString text = withoutAccessMarks(displayLines(button_.Caption()));
+    QStyle* style = widget_->style();
+    if (qobject_cast<QToolButton*>(widget_) != nullptr) {
+        // The caption under the picture, within the button's frame.
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget_);
+        const QRect inner = widget_->rect().adjusted(frame, frame, -frame, -frame);
+        return CaptionRoom{text, QSize(inner.width(), inner.height() - pictureSize - 4)};
+    }
+    QStyleOptionButton option;
+    option.initFrom(widget_);
+    option.text = text;
+    return CaptionRoom{
+        text, style->subElementRect(QStyle::SE_PushButtonContents, &option, widget_).size()};
 }
 
 void ButtonView::refreshKind() {

@@ -18,6 +18,7 @@ public:
 protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
+    std::optional<CaptionRoom> captionRoom() const override;
 
 private:
     forms::CommandButton& button_;

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace corvex::gui {
 
@@ -35,6 +37,17 @@ bool ChoiceView::update(Prop prop, int) {
     default:
         return false;
     }
+}
+
+std::optional<ControlView::CaptionRoom> ChoiceView::captionRoom() const {
+    // The caption beside the box.
+    QStyleOptionButton option;
+    option.initFrom(button_);
+    option.text = withoutAccessMarks(displayLines(control().Caption()));
+    const bool check = qobject_cast<QCheckBox*>(button_) != nullptr;
+    const QRect room = button_->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button_);
+    return CaptionRoom{option.text, room.size()};
 }
 
 void ChoiceView::refreshKind() {

@@ -17,6 +17,7 @@ public:
 protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
+    std::optional<CaptionRoom> captionRoom() const override;
     virtual void showValue() = 0;
     virtual int alignment() const = 0;
     QAbstractButton* button() const { return button_; }

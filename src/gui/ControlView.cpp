@@ -26,12 +26,12 @@ ControlView::~ControlView() = default;
 void ControlView::refresh() {
     fromModel([&] {
         updateGeometry();
-        applyFont();
         applyColors();
         widget_->setToolTip(qs(control_.ToolTipText()));
         widget_->setEnabled(control_.Enabled());
         applyTabStop();
         refreshKind();
+        applyFont();
         updateVisibility();
     });
 }
@@ -40,14 +40,20 @@ void ControlView::changed(Prop prop, int item) {
     if (widget_ == nullptr)
         return;
     fromModel([&] {
-        if (update(prop, item))
+        if (update(prop, item)) {
+            if (prop == Prop::Caption || prop == Prop::Width || prop == Prop::Height)
+                applyFont(); // the caption or its room changed
             return;
+        }
         switch (prop) {
         case Prop::Left:
         case Prop::Top:
+            updateGeometry();
+            break;
         case Prop::Width:
         case Prop::Height:
             updateGeometry();
+            applyFont();
             break;
         case Prop::Visible:
             updateVisibility();
@@ -101,7 +107,12 @@ void ControlView::applyTabStop() {
 }
 
 void ControlView::applyFont() {
-    widget_->setFont(qtFont(control_));
+    // The caption's room may depend on the font (a frame's title row): fit to the room the
+    // control's own font leaves.
+    const QFont font = qtFont(control_);
+    widget_->setFont(font);
+    if (const auto caption = captionRoom())
+        widget_->setFont(fittedFont(font, caption->text, caption->room));
 }
 
 void ControlView::applyColors() {

@@ -1,6 +1,10 @@
 #include "gui/FrameView.h"
 
+#include "gui/Fonts.h"
+#include "gui/FormStyle.h"
 #include "gui/Text.h"
+
+#include <QFontInfo>
 
 namespace corvex::gui {
 
@@ -17,12 +21,18 @@ bool FrameView::update(Prop prop, int) {
         return true;
     case Prop::BorderStyle:
         widget_->setFlat(frame_.BorderStyle() == 0);
-        widget_->setStyleSheet(frame_.BorderStyle() == 0 ? QStringLiteral("QGroupBox{border:0}")
-                                                         : QString());
         return true;
     default:
         return false;
     }
+}
+
+std::optional<ControlView::CaptionRoom> FrameView::captionRoom() const {
+    // The title on the top border, inset as far on the right as on the left.
+    if (widget_->title().isEmpty())
+        return {};
+    return CaptionRoom{widget_->title(), QSize(widget_->width() - 2 * FormStyle::titleInset,
+                                               QFontInfo(qtFont(frame_)).pixelSize())};
 }
 
 void FrameView::refreshKind() {

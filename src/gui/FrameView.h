@@ -16,6 +16,7 @@ protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
     bool clicksFromMouse() const override { return true; }
+    std::optional<CaptionRoom> captionRoom() const override;
 
 private:
     forms::Frame& frame_;

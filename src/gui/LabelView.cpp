@@ -1,5 +1,6 @@
 #include "gui/LabelView.h"
 
+#include "gui/Fonts.h"
 #include "gui/Text.h"
 
 namespace corvex::gui {
@@ -26,13 +27,25 @@ LabelView::LabelView(forms::Label& label, FormWindow& window)
     : ControlView(label, new QLabel, window), label_(label),
       widget_(static_cast<QLabel*>(widget())) {
     widget_->setTextFormat(Qt::PlainText);
+    // The text starts right inside the border, as the original draws it.
+    widget_->setIndent(0);
+}
+
+bool LabelView::oneLine() const {
+    return widget_->height() < 2 * qtFont(label_).pixelSize();
+}
+
+std::optional<ControlView::CaptionRoom> LabelView::captionRoom() const {
+    // A label of one line has its caption fitted to it; a taller one wraps.
+    if (!oneLine())
+        return {};
+    return CaptionRoom{widget_->text(), widget_->contentsRect().size()};
 }
 
 void LabelView::applyLook() {
-    // A label of one line clips what does not fit, as the original does; a taller one wraps.
     // The CJK fonts have tall line spacing: a one-line label centres its line, so a label as
     // low as a line of the original's font still shows the characters whole.
-    const bool oneLine = widget_->height() < 2 * widget_->font().pixelSize();
+    const bool oneLine = this->oneLine();
     widget_->setWordWrap(!oneLine);
     widget_->setAlignment(alignment(label_.Alignment(), oneLine));
     widget_->setFrameStyle(label_.BorderStyle() != 0 ? QFrame::Panel | QFrame::Sunken
@@ -49,6 +62,7 @@ bool LabelView::update(Prop prop, int) {
     case Prop::BorderStyle:
     case Prop::BackStyle:
         applyLook();
+        applyFont();
         return true;
     case Prop::Height:
         updateGeometry();
@@ -57,8 +71,8 @@ bool LabelView::update(Prop prop, int) {
     case Prop::FontName:
     case Prop::FontSize:
     case Prop::FontBold:
-        applyFont();
         applyLook();
+        applyFont();
         return true;
     default:
         return false;

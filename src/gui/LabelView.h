@@ -16,8 +16,10 @@ protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
     bool clicksFromMouse() const override { return true; }
+    std::optional<CaptionRoom> captionRoom() const override;
 
 private:
+    bool oneLine() const;
     void applyLook();
     forms::Label& label_;
     QLabel* widget_;

@@ -1,8 +1,10 @@
 #include "gui/TabView.h"
 
+#include "gui/Fonts.h"
 #include "gui/FormWindow.h"
 #include "gui/Text.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -13,6 +15,10 @@ namespace corvex::gui {
 using forms::Prop;
 
 TabSurface::TabSurface(forms::TabControl& tabs) : tabs_(tabs) {}
+
+int TabSurface::rowHeight() const {
+    return QFontInfo(font()).pixelSize() + 4;
+}
 
 int TabSurface::rows() const {
     int visible = 0;
@@ -33,7 +39,7 @@ std::vector<QRect> TabSurface::tabRects() const {
         const int row = slot / perRow;
         const int column = slot % perRow;
         rects[static_cast<std::size_t>(t)] =
-            QRect(column * tabWidth, row * rowHeight, tabWidth, rowHeight);
+            QRect(column * tabWidth, row * rowHeight(), tabWidth, rowHeight());
         ++slot;
     }
     return rects;
@@ -47,13 +53,28 @@ int TabSurface::tabAt(QPoint point) const {
     return -1;
 }
 
+QRect TabSurface::captionRect(QRect tab) {
+    // Within the tab's outline.
+    return tab.adjusted(2, 2, -2, 0);
+}
+
+QFont TabSurface::captionFont(int tab) const {
+    const auto rects = tabRects();
+    if (tab < 0 || tab >= static_cast<int>(rects.size()))
+        return font();
+    return fittedFont(font(), withoutAccessMarks(qs(tabs_.TabCaption(tab))),
+                      captionRect(rects[static_cast<std::size_t>(tab)]).size());
+}
+
 void TabSurface::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
-    const int stripHeight = rows() * rowHeight;
+    const int stripHeight = rows() * rowHeight();
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
     frame.rect = rect().adjusted(0, stripHeight - 1, 0, 0);
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    // The page in the window's colour, as the labels on it have.
+    painter.fillRect(frame.rect.adjusted(2, 2, -2, -2), palette().window());
     const auto rects = tabRects();
     for (int t = 0; t < static_cast<int>(rects.size()); ++t) {
         if (rects[static_cast<std::size_t>(t)].isEmpty())
@@ -69,12 +90,12 @@ void TabSurface::paintEvent(QPaintEvent*) {
         if (!enabled)
             tab.state &= ~QStyle::State_Enabled;
         painter.drawControl(QStyle::CE_TabBarTabShape, tab);
-        // The caption centred on the whole tab: the tabs are narrow, the style's margins
-        // would cut it.
-        painter.setPen(
-            palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(tab.rect, Qt::AlignCenter | Qt::TextSingleLine,
-                         withoutAccessMarks(qs(tabs_.TabCaption(t))));
+        // The caption centred on the tab within its outline: the tabs are narrow, the
+        // style's own margins would cut it.
+        painter.setFont(captionFont(t));
+        style()->drawItemText(&painter, captionRect(tab.rect), Qt::AlignCenter | Qt::TextSingleLine,
+                              palette(), enabled, withoutAccessMarks(qs(tabs_.TabCaption(t))),
+                              QPalette::WindowText);
     }
 }
 

@@ -18,12 +18,17 @@ class TabSurface final : public QWidget {
 public:
     explicit TabSurface(forms::TabControl& tabs);
 
-    // Height of one row of tabs, in pixels.
-    static constexpr int rowHeight = 22;
+    // Height of one row of tabs, in pixels: a line of the font with the tab's outline, as low
+    // as the original's rows, which leave the page's controls below them.
+    int rowHeight() const;
 
     // The place of each visible tab (empty rectangles for hidden ones).
     std::vector<QRect> tabRects() const;
     int tabAt(QPoint point) const;
+    // Where on its tab the caption of tab is drawn, and the font it is drawn in (fitted to
+    // that room).
+    static QRect captionRect(QRect tab);
+    QFont captionFont(int tab) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -8,6 +8,7 @@
 #include "gui/Text.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -34,12 +35,39 @@ TEST(FontsTest, FixedPitchFontsOfTheWindowsAreDrawnInTheMonospaceFamily) {
     }
 }
 
-TEST(FontsTest, PointsBecomePixelsAt96Dpi) {
+// Noto is drawn a twelfth smaller than the MS fonts' pixels at 96 dpi, so that the captions
+// keep within the places laid out for those.
+TEST(FontsTest, PointsBecomePixelsOfTheNarrowerFont) {
     const QFont font = qtFont("ＭＳ Ｐゴシック", 9, true);
-    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_TRUE(font.bold());
-    EXPECT_EQ(qtFont("ＭＳ ゴシック", 12).pixelSize(), 16);
+    EXPECT_EQ(qtFont("ＭＳ ゴシック", 12).pixelSize(), 15);
     EXPECT_EQ(qtFont("MS UI Gothic", 0).pixelSize(), 1);
+}
+
+TEST(FontsTest, ACaptionIsNarrowedThenMadeSmallerUntilItFits) {
+    const QFont font = qtFont("MS UI Gothic", 9);
+    const QString caption = QStringLiteral("ＬＯＡＤしたファイルのデータを使用する。");
+    const int width = QFontMetrics(font).horizontalAdvance(caption);
+    // Room enough: the font as it is.
+    EXPECT_EQ(fittedFont(font, caption, QSize(width, 20)), font);
+    // A little too narrow: the same size, narrower.
+    const QFont narrowed = fittedFont(font, caption, QSize(width * 9 / 10, 20));
+    EXPECT_EQ(narrowed.pixelSize(), font.pixelSize());
+    EXPECT_LT(narrowed.stretch(), 100);
+    EXPECT_LE(QFontMetrics(narrowed).horizontalAdvance(caption), width * 9 / 10);
+    // Narrower than the narrowest: smaller too.
+    const QFont smaller = fittedFont(font, caption, QSize(width * 7 / 10, 20));
+    EXPECT_LT(smaller.pixelSize(), font.pixelSize());
+    EXPECT_TRUE(fits(smaller, caption, QSize(width * 7 / 10, 20)));
+    // Two lines are measured line by line and need the height of both.
+    EXPECT_TRUE(fits(font, caption + QStringLiteral("\n２行目"), QSize(width, 40)));
+    EXPECT_FALSE(fits(font, caption + QStringLiteral("\n２行目"), QSize(width, 20)));
+    // No room at all: the narrowest, smallest font, which does not fit either.
+    const QFont floor = fittedFont(font, caption, QSize(10, 20));
+    EXPECT_EQ(floor.pixelSize(), smallestPixelSize);
+    EXPECT_EQ(floor.stretch(), narrowestStretch);
+    EXPECT_FALSE(fits(floor, caption, QSize(10, 20)));
 }
 
 TEST(ColorsTest, VbColoursAreBlueGreenRed) {

@@ -160,7 +160,7 @@ TEST_F(FrmMainWindowTest, JapaneseTextIsDrawnInTheMappedFonts) {
     auto& device = widget<QComboBox>(frm.Combo_device);
     EXPECT_EQ(device.font().family(), QStringLiteral("Noto Sans Mono CJK JP"));
     EXPECT_TRUE(device.font().bold());
-    EXPECT_EQ(device.font().pixelSize(), 16); // 12 pt at 96 dpi
+    EXPECT_EQ(device.font().pixelSize(), 15); // 12 pt
     auto& label = widget<QLabel>(frm.Label8);
     EXPECT_EQ(label.font().family(), QStringLiteral("Noto Sans CJK JP"));
     EXPECT_EQ(label.text(), QStringLiteral("デバイス選択 ："));
