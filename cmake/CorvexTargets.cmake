@@ -7,6 +7,9 @@
 function(corvex_layer layer)
     cmake_parse_arguments(ARG "" "" "BELOW;ROOTS" ${ARGN})
     set(root ${PROJECT_BINARY_DIR}/layers/${layer})
+    # Made anew at each configure, so a folder that moved between layers leaves no stale link
+    # (the removal takes the links themselves, never what they point to).
+    file(REMOVE_RECURSE ${root})
     foreach(path ${ARG_ROOTS})
         get_filename_component(parent ${root}/${path} DIRECTORY)
         file(MAKE_DIRECTORY ${parent})

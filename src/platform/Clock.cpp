@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <ctime>
 #include <thread>
 
 namespace corvex::platform {
@@ -13,6 +14,15 @@ Micros SystemClock::now() {
     return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+LocalTime SystemClock::localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr)
+        return {};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
 void VirtualClock::sleep(int ms) {
     advance(Micros(ms > 0 ? ms * 1000LL : 0));
 }
@@ -20,6 +30,24 @@ void VirtualClock::sleep(int ms) {
 Micros VirtualClock::now() {
     advance(step_);
     return time_;
+}
+
+LocalTime VirtualClock::localNow() {
+    namespace c = std::chrono;
+    const c::sys_days originDay =
+        c::year_month_day(c::year(origin_.year), c::month(static_cast<unsigned>(origin_.month)),
+                          c::day(static_cast<unsigned>(origin_.day)));
+    const c::sys_seconds at = originDay + c::hours(origin_.hour) + c::minutes(origin_.minute) +
+                              c::seconds(origin_.second) + c::duration_cast<c::seconds>(time_);
+    const c::sys_days dayOf = c::floor<c::days>(at);
+    const c::year_month_day date(dayOf);
+    const c::hh_mm_ss<c::seconds> time(at - dayOf);
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count())};
 }
 
 void VirtualClock::advance(Micros by) {

@@ -1,7 +1,7 @@
 #pragma once
 // Time for the program: pauses between board commands and monotonic time for time-outs.
 // The program never reads the wall clock for a time-out, so midnight or a clock change
-// cannot stretch or cut a wait.
+// cannot stretch or cut a wait. The local date and time are only written into logs.
 
 #include <chrono>
 #include <cstdint>
@@ -12,6 +12,18 @@ namespace corvex::platform {
 
 using Micros = std::chrono::microseconds;
 
+// A date and time of the local calendar, to the second.
+struct LocalTime {
+    int year = 0;
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const LocalTime&) const = default;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -21,6 +33,8 @@ public:
     virtual Micros now() = 0;
     // Seconds since the origin, for the "elapsed is strictly greater than the bound" checks.
     double seconds() { return std::chrono::duration<double>(now()).count(); }
+    // The local date and time now, for the lines of a log.
+    virtual LocalTime localNow() = 0;
 };
 
 // The real monotonic clock.
@@ -28,6 +42,7 @@ class SystemClock final : public Clock {
 public:
     void sleep(int ms) override;
     Micros now() override;
+    LocalTime localNow() override;
 };
 
 // A clock for tests: sleeping costs no real time and every look at the time moves it on by
@@ -41,6 +56,10 @@ public:
     void advance(Micros by);
     // Time as it stands, without moving it.
     Micros peek() const { return time_; }
+    // The local date and time at virtual time 0 (2026/01/05 09:00:00 unless set); later
+    // local times run on with the virtual time, to the whole second.
+    void setLocalOrigin(LocalTime origin) { origin_ = origin; }
+    LocalTime localNow() override;
     void setPollStep(Micros step) { step_ = step; }
     // Called after each move of the time, with the new time (an emulated board uses it to
     // release its delayed replies).
@@ -49,6 +68,7 @@ public:
 private:
     Micros time_{0};
     Micros step_;
+    LocalTime origin_{2026, 1, 5, 9, 0, 0};
     std::vector<std::function<void(Micros)>> listeners_;
 };
 

@@ -35,3 +35,21 @@ TEST(SystemClock, NeverGoesBack) {
         last = t;
     }
 }
+
+TEST(VirtualClock, LocalTimeRunsOnFromItsOriginAcrossMidnightAndALeapDay) {
+    VirtualClock clock;
+    EXPECT_EQ(clock.localNow(), (LocalTime{2026, 1, 5, 9, 0, 0}));
+    clock.setLocalOrigin({2024, 2, 28, 23, 59, 58});
+    clock.sleep(1'999);
+    EXPECT_EQ(clock.localNow(), (LocalTime{2024, 2, 28, 23, 59, 59}));
+    clock.sleep(86'400'000);
+    EXPECT_EQ(clock.localNow(), (LocalTime{2024, 2, 29, 23, 59, 59}));
+    clock.sleep(1'000);
+    EXPECT_EQ(clock.localNow(), (LocalTime{2024, 3, 1, 0, 0, 0}));
+}
+
+TEST(SystemClock, LocalTimeIsADateOfThisCentury) {
+    const LocalTime now = SystemClock().localNow();
+    EXPECT_GE(now.year, 2024);
+    EXPECT_TRUE(now.month >= 1 && now.month <= 12 && now.day >= 1 && now.day <= 31);
+}
