@@ -19,6 +19,7 @@
 #include "sim/CommandTable.h"
 #include "sim/Exchange.h"
 #include "sim/Fault.h"
+#include "sim/Firmware.h"
 #include "sim/Transcript.h"
 
 #include <deque>
@@ -45,6 +46,8 @@ struct BoardState {
     char powerMode = 0;
     // The power-on delay in milliseconds set by "m" "D".
     std::uint8_t powerDelayMs = 0;
+    // The board processor's program memory, written by the loader ("U").
+    Firmware firmware;
 };
 
 struct BoardConfig {

@@ -9,6 +9,10 @@ namespace corvex::sim {
 // "?" identity, "*" resynchronisation, "m" "D" power-on delay, "n"/"N" power-up order.
 void installLinkCommands(CommandTable& table);
 
+// The loader of the board's own firmware: "U", then 4-byte packets answered by their sum, up
+// to the end packet (sim/Firmware.h).
+void installBootloader(CommandTable& table);
+
 void installStandardCommands(CommandTable& table);
 
 } // namespace corvex::sim

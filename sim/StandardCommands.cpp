@@ -4,6 +4,7 @@ namespace corvex::sim {
 
 void installStandardCommands(CommandTable& table) {
     installLinkCommands(table);
+    installBootloader(table);
 }
 
 } // namespace corvex::sim
