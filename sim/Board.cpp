@@ -15,8 +15,15 @@ Board::Board(BoardConfig config) : timing_(config.timing), chip_(std::move(confi
 }
 
 void Board::receive(std::span<const std::uint8_t> bytes, Micros now) {
-    for (std::uint8_t byte : bytes)
-        feed(byte, now);
+    for (std::uint8_t byte : bytes) {
+        Micros at = now;
+        if (timing_.inputByteTime.count() > 0) {
+            inputFree_ =
+                std::max<std::chrono::nanoseconds>(now, inputFree_) + timing_.inputByteTime;
+            at = std::chrono::ceil<Micros>(inputFree_);
+        }
+        feed(byte, at);
+    }
 }
 
 void Board::receive(std::string_view text, Micros now) {
@@ -71,15 +78,21 @@ void Board::reconnect() {
     endExchange();
 }
 
-void Board::feed(std::uint8_t byte, Micros now) {
+void Board::feed(std::uint8_t byte, Micros at) {
     if (disconnected_)
         return;
-    transcript_.record(now, Direction::ToBoard, byte);
-    expire(now);
-    boardTime_ = std::max(boardTime_, now);
-    lastActivity_ = std::max(lastActivity_, now);
+    transcript_.record(at, Direction::ToBoard, byte);
+    expire(at);
+    const bool broken = readNext_ && breaksItem(at);
+    boardTime_ = std::max(boardTime_, at);
+    lastActivity_ = std::max(lastActivity_, at);
+    lastInput_ = at;
 
-    if (readNext_) {
+    if (broken) {
+        // Not the rest of the item the board was reading: the PC has given up on the stream
+        // and this is the start of something new. Nothing of the item reaches the chip.
+        endExchange();
+    } else if (readNext_) {
         readBuffer_.push_back(byte);
         if (readBuffer_.size() < readNeed_)
             return;
@@ -105,17 +118,28 @@ void Board::feed(std::uint8_t byte, Micros now) {
     takeLetter(byte);
 }
 
+bool Board::breaksItem(Micros at) const {
+    if (!readingItem_ || readBuffer_.empty())
+        return false;
+    const Micros lineTime = std::chrono::ceil<Micros>(timing_.inputByteTime);
+    return at - lastInput_ - lineTime > timing_.itemGap;
+}
+
 void Board::takeLetter(std::uint8_t byte) {
+    const Core core = chip_.core();
+    const auto known = [&] {
+        return commands_.find(letters_, core) || commands_.startsLonger(letters_, core);
+    };
     letters_ += static_cast<char>(byte);
-    if (!commands_.find(letters_) && !commands_.startsLonger(letters_)) {
+    if (!known()) {
         // Not a continuation of the letters so far: maybe the start of a new command.
         letters_.assign(1, static_cast<char>(byte));
-        if (!commands_.find(letters_) && !commands_.startsLonger(letters_)) {
+        if (!known()) {
             letters_.clear();
             return;
         }
     }
-    if (const Handler* handler = commands_.find(letters_)) {
+    if (const Handler* handler = commands_.find(letters_, core)) {
         const std::string key = std::move(letters_);
         letters_.clear();
         start(key, *handler);
@@ -143,6 +167,7 @@ void Board::settle() {
 
 void Board::endExchange() {
     readNext_ = nullptr;
+    readingItem_ = false;
     readBuffer_.clear();
     replyPending_ = false;
     replyThen_ = nullptr;
@@ -153,7 +178,7 @@ void Board::endExchange() {
 
 void Board::expire(Micros now) {
     const bool waiting = pending() || !letters_.empty();
-    if (waiting && now - lastActivity_ > timing_.inputTimeout) {
+    if (waiting && now - lastActivity_ > timing_.idleBound) {
         letters_.clear();
         endExchange();
     }
@@ -167,7 +192,8 @@ Board::ArmedFault* Board::fault(FaultKind kind) {
     return nullptr;
 }
 
-void Board::read(std::size_t n, Continuation next) {
+void Board::read(std::size_t n, Continuation next, bool item) {
+    readingItem_ = item;
     if (n == 0) {
         Exchange ex(*this);
         next(ex, {});
@@ -220,9 +246,11 @@ void Board::emitEndMark() {
 void Board::schedule(std::uint8_t byte) {
     if (disconnected_)
         return;
-    const Micros at = std::max(boardTime_ + timing_.replyLatency, outputFree_);
+    const std::chrono::nanoseconds start =
+        std::max<std::chrono::nanoseconds>(boardTime_ + timing_.replyLatency, outputFree_);
+    outputFree_ = start + timing_.byteTime;
+    const Micros at = std::chrono::ceil<Micros>(outputFree_);
     output_.emplace_back(at, byte);
-    outputFree_ = at + timing_.byteTime;
     lastActivity_ = std::max(lastActivity_, at);
     transcript_.record(at, Direction::ToPc, byte);
     if (disconnectBudget_ && --*disconnectBudget_ == 0) {
@@ -283,7 +311,7 @@ void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
         return;
     }
     emit(stream->shape.request);
-    read(stream->shape.itemSize, [this, stream](Exchange& ex, std::span<const std::uint8_t> item) {
+    const auto onItem = [this, stream](Exchange& ex, std::span<const std::uint8_t> item) {
         std::optional<Bytes> report = stream->onItem(ex, stream->index, item);
         ArmedFault* failure = fault(FaultKind::FailureMark);
         if (!report && failure && failure->fault.at == stream->index) {
@@ -297,7 +325,8 @@ void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
         ++stream->index;
         ex.work(stream->shape.itemTime);
         streamStep(stream);
-    });
+    };
+    read(stream->shape.itemSize, onItem, true);
 }
 
 } // namespace corvex::sim

@@ -5,21 +5,30 @@
 //   Bytes reply = board.takeOutput(now);   // what the board has sent by now
 //   board.nextOutputTime();                // when the next byte is due (to move a clock to)
 //
-// Commands live in one table keyed by their full letter sequence; the link commands ("?", "*",
-// "mD", "n", "N") are installed by default and each exchange family adds its own
+// Commands live in one table keyed by their full letter sequence and by the cores they serve;
+// the board looks letters up for the core of the chip in its socket. The link commands ("?",
+// "*", "mD", "n", "N") are installed by default and each exchange family adds its own
 // (installStandardCommands in sim/Commands.h). Rules of the wire that hold for every command:
-// - an "@" while no reply is waiting for one is ignored;
-// - while a reply waits for its "@", any other byte drops the reply and starts a new command;
+// - an "@" while no reply is waiting for one is ignored; each "@" releases one portion of a
+//   reply, also one that comes before the PC has the portion it acknowledges;
+// - while a reply waits for its "@", any other byte drops the reply and starts a new command
+//   (so "*" and "?" in the middle of a reply resynchronise);
 // - a byte that starts no known sequence is ignored;
-// - a command left waiting for the PC longer than Timing::inputTimeout is dropped, so a PC
-//   that gave up half-way finds the board ready for "*" and "?".
+// - parameter bytes are data, whatever their value; the bytes of a stream item must come as
+//   one write: a pause of more than Timing::itemGap inside an item drops the exchange without
+//   the item and the late byte starts a new command, so a check that follows a stream the PC
+//   gave up on is never written into the chip;
+// - a command left waiting for the PC longer than Timing::idleBound is dropped, so a PC that
+//   gave up half-way finds the board ready for "*" and "?".
 
 #include "sim/Bytes.h"
 #include "sim/Chip.h"
+#include "sim/ChipCatalog.h"
 #include "sim/CommandTable.h"
 #include "sim/Exchange.h"
 #include "sim/Fault.h"
 #include "sim/Firmware.h"
+#include "sim/Timing.h"
 #include "sim/Transcript.h"
 
 #include <deque>
@@ -29,15 +38,6 @@
 #include <vector>
 
 namespace corvex::sim {
-
-struct Timing {
-    // From the byte that completes a command to the first byte of the board's answer.
-    Micros replyLatency{100};
-    // Wire time of one byte (57600 bit/s, 10 bits a byte: 174 us); 0 sends a run at once.
-    Micros byteTime{0};
-    // How long a command in progress waits for the PC before the board drops it.
-    Micros inputTimeout{2'000'000};
-};
 
 struct BoardState {
     // The firmware identity sent in answer to "?", followed by CR LF.
@@ -64,14 +64,15 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // The PC's bytes, all written at now. Times never go backwards.
+    // The PC's bytes, all written at now; with a wire time they reach the board one after
+    // another. Times never go backwards.
     void receive(std::span<const std::uint8_t> bytes, Micros now);
     void receive(std::string_view text, Micros now);
     // The bytes the board has sent by now, oldest first; each is handed out once.
     Bytes takeOutput(Micros now);
     // When the oldest byte not yet taken goes out; nullopt when nothing is on its way.
     std::optional<Micros> nextOutputTime() const;
-    // Lets time pass without input (drops a command that waits too long for the PC).
+    // Lets time pass without input (drops an exchange that waits too long for the PC).
     void advance(Micros now);
     // No command in progress and nothing left to send.
     bool idle() const;
@@ -105,7 +106,9 @@ private:
         std::size_t index;
     };
 
-    void feed(std::uint8_t byte, Micros now);
+    void feed(std::uint8_t byte, Micros at);
+    // True when byte, arriving at at, cannot belong to the stream item being read.
+    bool breaksItem(Micros at) const;
     void takeLetter(std::uint8_t byte);
     void start(const std::string& key, const Handler& handler);
     void settle();
@@ -114,7 +117,7 @@ private:
     void expire(Micros now);
     ArmedFault* fault(FaultKind kind);
 
-    void read(std::size_t n, Continuation next);
+    void read(std::size_t n, Continuation next, bool item = false);
     void emit(std::span<const std::uint8_t> bytes);
     void emitEndMark();
     void schedule(std::uint8_t byte);
@@ -137,8 +140,10 @@ private:
     std::size_t emitted_ = 0; // bytes this exchange has sent
     Micros boardTime_{0};
     Micros lastActivity_{0};
+    Micros lastInput_{0};
 
     std::size_t readNeed_ = 0;
+    bool readingItem_ = false;
     Bytes readBuffer_;
     Continuation readNext_;
 
@@ -149,7 +154,9 @@ private:
     Then replyThen_;
 
     std::deque<std::pair<Micros, std::uint8_t>> output_;
-    Micros outputFree_{0};
+    // When the line is free again in each direction.
+    std::chrono::nanoseconds outputFree_{0};
+    std::chrono::nanoseconds inputFree_{0};
 };
 
 } // namespace corvex::sim

@@ -7,7 +7,7 @@ namespace corvex::sim {
 
 namespace {
 
-// The one place where the cores differ: cell width and address map.
+// The one place where the cores differ in their cells: width and ID locations.
 struct CoreProfile {
     std::uint16_t cellMask;
     std::uint32_t idWords;
@@ -33,24 +33,36 @@ constexpr std::uint32_t kPic18Id = 0x200000;
 constexpr std::uint32_t kPic18Config = 0x300000;
 constexpr std::uint32_t kPic18DeviceId = 0x3FFFFE;
 
+// The PIC18 protection bytes, as offsets from 0x300000: the low byte holds the bit of each
+// block (bit n: block n), the high byte those of the boot block, the data EEPROM and the
+// configuration.
+constexpr std::uint32_t kCodeProtect = 8;       // CONFIG5L CPn, CONFIG5H CPB, CPD
+constexpr std::uint32_t kWriteProtect = 10;     // CONFIG6L WRTn, CONFIG6H WRTC, WRTB, WRTD
+constexpr std::uint32_t kTableReadProtect = 12; // CONFIG7L EBTRn, CONFIG7H EBTRB
+constexpr unsigned kConfigBit = 5;
+constexpr unsigned kBootBit = 6;
+constexpr unsigned kDataBit = 7;
+
 } // namespace
 
 Chip::Chip(ChipModel model) : model_(std::move(model)) {
     const CoreProfile profile = profileOf(model_.core);
     mask_ = profile.cellMask;
     const auto erased = [&](std::uint32_t n) { return std::vector<std::uint16_t>(n, mask_); };
+    const auto configCells = static_cast<std::uint32_t>(model_.config.size());
     switch (model_.core) {
     case Core::Baseline12:
         segments_.push_back({0, CellKind::Program, erased(model_.programWords)});
         segments_.push_back({model_.programWords, CellKind::Id, erased(profile.idWords)});
+        if (model_.backupOscCal)
+            segments_.push_back({backupOscCalAddress(), CellKind::BackupCalibration, erased(1)});
         segments_.push_back({kBaselineConfig, CellKind::Config, erased(1)});
         break;
     case Core::Midrange14: {
         segments_.push_back({0, CellKind::Program, erased(model_.programWords)});
-        const std::uint32_t base = model_.configBase;
+        const std::uint32_t calibrationStart = kMidrangeConfig + configCells;
         for (std::uint32_t offset = 0; offset < kMidrangeConfigSpace; ++offset) {
             CellKind kind = CellKind::Reserved;
-            const std::uint32_t calibrationStart = kMidrangeConfig + model_.configCells;
             if (offset < profile.idWords)
                 kind = CellKind::Id;
             else if (offset == kMidrangeDeviceId && model_.deviceId)
@@ -60,19 +72,19 @@ Chip::Chip(ChipModel model) : model_(std::move(model)) {
             else if (offset >= calibrationStart &&
                      offset < calibrationStart + model_.calibration.size())
                 kind = CellKind::Calibration;
-            segments_.push_back({base + offset, kind, erased(1)});
+            segments_.push_back({model_.configBase + offset, kind, erased(1)});
         }
         if (model_.deviceId)
-            set(base + kMidrangeDeviceId, *model_.deviceId);
+            set(deviceIdAddress(), *model_.deviceId);
         for (std::size_t i = 0; i < model_.calibration.size(); ++i)
-            set(base + kMidrangeConfig + model_.configCells + static_cast<std::uint32_t>(i),
+            set(configAddress() + configCells + static_cast<std::uint32_t>(i),
                 model_.calibration[i]);
         break;
     }
     case Core::Pic18:
         segments_.push_back({0, CellKind::Program, erased(model_.programWords * 2)});
         segments_.push_back({kPic18Id, CellKind::Id, erased(profile.idWords)});
-        segments_.push_back({kPic18Config, CellKind::Config, erased(model_.configCells)});
+        segments_.push_back({kPic18Config, CellKind::Config, erased(configCells)});
         if (model_.deviceId) {
             segments_.push_back({kPic18DeviceId, CellKind::DeviceId, erased(2)});
             set(kPic18DeviceId, *model_.deviceId & 0xFF);
@@ -80,10 +92,13 @@ Chip::Chip(ChipModel model) : model_(std::move(model)) {
         }
         break;
     }
-    for (std::size_t i = 0; i < model_.configFactory.size() && i < model_.configCells; ++i)
+    eraseConfiguration();
+    for (std::size_t i = 0; i < model_.configFactory.size() && i < configCells; ++i)
         set(configAddress() + static_cast<std::uint32_t>(i), model_.configFactory[i]);
     if (model_.oscCal && programCells() > 0)
         set(programCells() - 1, *model_.oscCal);
+    if (model_.backupOscCal && model_.core == Core::Baseline12)
+        set(backupOscCalAddress(), *model_.backupOscCal);
     eeprom_.assign(model_.eepromBytes, 0xFF);
 }
 
@@ -119,6 +134,22 @@ std::uint32_t Chip::deviceIdAddress() const {
     return model_.core == Core::Pic18 ? kPic18DeviceId : model_.configBase + kMidrangeDeviceId;
 }
 
+std::uint32_t Chip::backupOscCalAddress() const {
+    return model_.programWords + profileOf(model_.core).idWords;
+}
+
+std::uint32_t Chip::walkAddress(Walk walk, std::uint32_t step) const {
+    switch (model_.core) {
+    case Core::Baseline12:
+        return step == 0 ? kBaselineConfig : step - 1;
+    case Core::Midrange14:
+        return walk == Walk::Program ? step : model_.configBase + step;
+    case Core::Pic18:
+        return step;
+    }
+    return step;
+}
+
 const Chip::Segment* Chip::find(std::uint32_t address) const {
     for (const Segment& segment : segments_)
         if (address >= segment.start && address - segment.start < segment.cells.size())
@@ -143,20 +174,73 @@ std::uint16_t Chip::raw(std::uint32_t address) const {
 std::uint16_t Chip::read(std::uint32_t address) const {
     if (!present())
         return model_.floating & mask_;
-    if (kind(address) == CellKind::Program && codeProtected())
+    if (kind(address) == CellKind::Program && guarded(Guard::Code, address))
         return 0;
     return raw(address);
 }
 
-bool Chip::writable(CellKind kind) const {
+ConfigCell Chip::configCell(std::uint32_t address) const {
+    const std::uint32_t index = address - configAddress();
+    return index < model_.config.size() ? model_.config[index] : ConfigCell{};
+}
+
+bool Chip::pic18Bit(std::uint32_t offset, unsigned bit) const {
+    const auto mask = static_cast<std::uint16_t>(1u << bit);
+    const std::uint32_t address = kPic18Config + offset;
+    return (configCell(address).bits & mask) != 0 && (raw(address) & mask) == 0;
+}
+
+bool Chip::guarded(Guard guard, std::uint32_t address) const {
+    if (!present())
+        return false;
+    if (model_.core != Core::Pic18) {
+        const Protection& p = model_.protection;
+        return guard != Guard::TableRead && p.programMask != 0 &&
+               (raw(p.address) & p.programMask) != p.programMask;
+    }
+    const std::uint32_t offset = guard == Guard::Code    ? kCodeProtect
+                                 : guard == Guard::Write ? kWriteProtect
+                                                         : kTableReadProtect;
+    const Pic18Blocks& b = model_.blocks;
+    if (address < b.bootBytes)
+        return pic18Bit(offset + 1, kBootBit);
+    if (b.blockBytes == 0)
+        return false;
+    const std::uint32_t block = address / b.blockBytes;
+    return block < b.blocks && block < 8 && pic18Bit(offset, block);
+}
+
+bool Chip::codeProtected() const {
+    if (model_.core != Core::Pic18)
+        return guarded(Guard::Code, 0);
+    if (model_.blocks.bootBytes > 0 && pic18Bit(kCodeProtect + 1, kBootBit))
+        return true;
+    for (unsigned block = 0; block < model_.blocks.blocks && block < 8; ++block)
+        if (pic18Bit(kCodeProtect, block))
+            return true;
+    return false;
+}
+
+bool Chip::eepromProtected() const {
+    if (!present())
+        return false;
+    if (model_.core == Core::Pic18)
+        return pic18Bit(kCodeProtect + 1, kDataBit);
+    const Protection& p = model_.protection;
+    return p.eepromMask != 0 && (raw(p.eepromAddress) & p.eepromMask) != p.eepromMask;
+}
+
+bool Chip::writable(CellKind kind, std::uint32_t address) const {
     if (!present())
         return false;
     switch (kind) {
     case CellKind::Program:
-        return !codeProtected();
+        return !guarded(Guard::Code, address) && !guarded(Guard::Write, address);
     case CellKind::Id:
-    case CellKind::Config:
+    case CellKind::BackupCalibration:
         return true;
+    case CellKind::Config:
+        return model_.core != Core::Pic18 || !pic18Bit(kWriteProtect + 1, kConfigBit);
     default:
         return false;
     }
@@ -164,9 +248,13 @@ bool Chip::writable(CellKind kind) const {
 
 bool Chip::program(std::uint32_t address, std::uint16_t value) {
     Segment* segment = find(address);
-    if (!segment || !writable(segment->kind))
+    if (!segment || !writable(segment->kind, address))
         return false;
     std::uint16_t& cell = segment->cells[address - segment->start];
+    if (segment->kind == CellKind::Config && model_.core == Core::Pic18) {
+        cell = value & configCell(address).bits;
+        return true;
+    }
     cell = static_cast<std::uint16_t>(cell & value & mask_);
     return cell == (value & mask_);
 }
@@ -179,6 +267,15 @@ Bytes Chip::dump(std::uint32_t start, std::uint32_t count) const {
             out.push_back(static_cast<std::uint8_t>(cell));
         else
             appendWord(out, cell);
+    }
+    return out;
+}
+
+Bytes Chip::dumpWalk(Walk walk, std::uint32_t first, std::uint32_t count) const {
+    Bytes out;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Bytes cell = dump(walkAddress(walk, first + i), 1);
+        out.insert(out.end(), cell.begin(), cell.end());
     }
     return out;
 }
@@ -199,52 +296,84 @@ std::uint8_t Chip::readEeprom(std::uint32_t index) const {
 }
 
 bool Chip::writeEeprom(std::uint32_t index, std::uint8_t value) {
-    if (!present() || index >= eeprom_.size() || eepromProtected())
+    const bool writeProtected = model_.core == Core::Pic18 && pic18Bit(kWriteProtect + 1, kDataBit);
+    if (!present() || index >= eeprom_.size() || eepromProtected() || writeProtected)
         return false;
     eeprom_[index] = value;
     return true;
 }
 
-bool Chip::codeProtected() const {
-    const Protection& p = model_.protection;
-    return p.programMask != 0 && (raw(p.address) & p.programMask) != p.programMask;
-}
-
-bool Chip::eepromProtected() const {
-    const Protection& p = model_.protection;
-    return p.eepromMask != 0 && (raw(p.eepromAddress) & p.eepromMask) != p.eepromMask;
+Bytes Chip::dumpEeprom(std::uint32_t first, std::uint32_t count) const {
+    Bytes out;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (model_.core != Core::Pic18)
+            out.push_back(0x00);
+        out.push_back(readEeprom(first + i));
+    }
+    return out;
 }
 
 bool Chip::erasable() const {
     return present() && model_.technology == Technology::Flash;
 }
 
-void Chip::eraseKinds(std::initializer_list<CellKind> kinds) {
-    for (Segment& segment : segments_)
-        if (std::find(kinds.begin(), kinds.end(), segment.kind) != kinds.end())
-            std::fill(segment.cells.begin(), segment.cells.end(), mask_);
+void Chip::eraseCells(std::uint32_t from, std::uint32_t to) {
+    std::vector<std::uint16_t>& cells = segments_.front().cells;
+    to = std::min<std::uint32_t>(to, static_cast<std::uint32_t>(cells.size()));
+    if (from < to)
+        std::fill(cells.begin() + from, cells.begin() + to, mask_);
 }
 
-bool Chip::bulkErase() {
+void Chip::eraseConfiguration() {
+    for (std::size_t i = 0; i < model_.config.size(); ++i)
+        set(configAddress() + static_cast<std::uint32_t>(i), model_.config[i].erased);
+}
+
+bool Chip::erase(EraseTarget target) {
     if (!erasable())
         return false;
-    eraseKinds({CellKind::Program, CellKind::Id, CellKind::Config});
-    std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
-    return true;
+    const Pic18Blocks& b = model_.blocks;
+    switch (target.area) {
+    case EraseArea::Chip:
+        for (Segment& segment : segments_)
+            if (segment.kind == CellKind::Program || segment.kind == CellKind::Id)
+                std::fill(segment.cells.begin(), segment.cells.end(), mask_);
+        eraseConfiguration();
+        std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
+        return true;
+    case EraseArea::Program:
+        if (codeProtected())
+            return false;
+        eraseCells(0, programCells());
+        return true;
+    case EraseArea::Eeprom:
+        if (eepromProtected())
+            return false;
+        std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
+        return true;
+    case EraseArea::Configuration:
+        eraseConfiguration();
+        return true;
+    case EraseArea::BootBlock:
+        if (model_.core != Core::Pic18 || b.bootBytes == 0)
+            return false;
+        eraseCells(0, b.bootBytes);
+        return true;
+    case EraseArea::Block:
+        if (model_.core != Core::Pic18 || target.block >= b.blocks || b.blockBytes == 0)
+            return false;
+        eraseCells(std::max(target.block * b.blockBytes, b.bootBytes),
+                   (target.block + 1) * b.blockBytes);
+        return true;
+    }
+    return false;
 }
 
-bool Chip::eraseProgram() {
-    if (!erasable() || codeProtected())
-        return false;
-    eraseKinds({CellKind::Program});
-    return true;
-}
-
-bool Chip::eraseEeprom() {
-    if (!erasable() || eepromProtected())
-        return false;
-    std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
-    return true;
+bool Chip::eraseByValues(std::uint32_t first, std::uint32_t second) {
+    for (const EraseKey& key : model_.eraseKeys)
+        if (key.first == first && key.second == second)
+            return erase(key.target);
+    return false;
 }
 
 void Chip::set(std::uint32_t address, std::uint16_t value) {

@@ -1,70 +1,121 @@
 #pragma once
 // What sits in the socket: the description of one PIC part, read by the one chip
-// implementation through the profile of its core.
+// implementation through the profile of its core. Models are made from the device database
+// (sim/ChipCatalog.h); tests may change any field of one.
+
+#include "sim/Bytes.h"
+#include "sim/Core.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace corvex::sim {
-
-enum class Core {
-    Baseline12, // 12-bit words: PIC10F2xx, PIC12F5xx, PIC16F5x, PIC12C5xx
-    Midrange14, // 14-bit words: PIC12F6xx, PIC16F6xx/7xx/8xx/9xx, PIC16F1xxx
-    Pic18,      // byte-addressed program memory: PIC18
-};
 
 enum class Technology {
     Flash, // erasable: programming clears bits, an erase sets them again
     Otp,   // one-time programmable (EPROM): programming clears bits, nothing sets them again
 };
 
-// Where code protection lives: configuration cells whose mask bits are all 1 on an
-// unprotected chip (a mask of 0: the part has no such protection).
+// One configuration cell (a word on the 12- and 14-bit cores, a byte on the PIC18): its value
+// after an erase and the bits the chip implements (the others read as 0 on the PIC18; the 12-
+// and 14-bit words implement their whole width).
+struct ConfigCell {
+    std::uint16_t erased = 0;
+    std::uint16_t bits = 0;
+};
+
+// Where the code protection of a 12- or 14-bit part lives: configuration cells whose mask bits
+// are all 1 on an unprotected chip (a mask of 0: the part has no such protection).
 struct Protection {
     std::uint32_t address = 0;
     std::uint16_t programMask = 0;
-    // The data EEPROM's protection bits; on the PIC18 they sit in a cell of their own.
     std::uint32_t eepromAddress = 0;
     std::uint16_t eepromMask = 0;
 };
 
+// The PIC18 program memory in protection blocks: the boot block from address 0, then blocks
+// of blockBytes (block 0 starts where the boot block ends). Each block has a code-protect, a
+// write-protect and a table-read-protect bit in configuration bytes 5 to 7 (CPn, WRTn, EBTRn;
+// CPB, WRTB, EBTRB for the boot block).
+struct Pic18Blocks {
+    std::uint32_t bootBytes = 0;
+    std::uint32_t blockBytes = 0;
+    unsigned blocks = 0;
+};
+
+// What an erase clears.
+enum class EraseArea {
+    Chip,          // program memory, EEPROM, ID and configuration, protection with them
+    Program,       // program memory
+    Eeprom,        // data EEPROM
+    Configuration, // configuration cells
+    BootBlock,     // PIC18: the boot block
+    Block,         // PIC18: one block
+};
+
+struct EraseTarget {
+    EraseArea area = EraseArea::Chip;
+    unsigned block = 0; // for EraseArea::Block
+};
+
+// A PIC18 erase as the programmer starts it: the words written to 3C0005h and 3C0004h, in the
+// device database's form (0x053F3F: 3F3Fh to 3C0005h; 0 for no write), and what it erases.
+struct EraseKey {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    EraseTarget target;
+};
+
+// How long the chip works: one programming cycle (a word, or a row of write latches), one data
+// EEPROM byte, one erase.
+struct ChipTimes {
+    Micros program{0};
+    Micros eeprom{0};
+    Micros erase{0};
+};
+
 struct ChipModel {
     std::string name;
+    std::string algorithm; // the device database's PGM_TYPE
     Core core = Core::Midrange14;
     Technology technology = Technology::Flash;
     // Program memory in words; a PIC18 holds two bytes per word.
     std::uint32_t programWords = 0;
     std::uint32_t eepromBytes = 0;
-    // The device ID word as the chip reports it (revision bits included); none on the 12-bit
-    // core. A PIC18 reports it as DEVID1 (low byte) and DEVID2 (high byte).
+    // The device ID word as the chip reports it, revision bits included; none on the 12-bit
+    // core and on the older EPROM parts. A PIC18 reports it as DEVID1 (low byte) and DEVID2.
     std::optional<std::uint16_t> deviceId;
+    std::uint16_t revisionMask = 0;
     // The factory value of the last program word (the oscillator calibration instruction).
     std::optional<std::uint16_t> oscCal;
-    // Factory calibration words of the configuration space (14-bit: from word 8 on, after
-    // the configuration words), which no programming or erase changes.
+    // 12-bit: the factory copy of it right after the ID words (the backup OSCCAL word).
+    std::optional<std::uint16_t> backupOscCal;
+    // 14-bit: factory calibration words of the configuration space, right after the
+    // configuration words; no programming or erase changes them.
     std::vector<std::uint16_t> calibration;
-    // Number of configuration words (14-bit) or bytes (PIC18: 14 from 0x300000).
-    unsigned configCells = 1;
-    // Configuration cells as the chip leaves the factory, from the first one on (bandgap
-    // calibration bits of some 14-bit parts, PIC18 defaults); the rest are erased. A chip erase
-    // sets them all to ones: the programmer has to keep what matters.
+    // Configuration cells from the first one on: 12-bit one word at 0x0FFF, 14-bit words from
+    // configBase + 7, PIC18 bytes from 0x300000.
+    std::vector<ConfigCell> config;
+    // Configuration cells as the chip leaves the factory, from the first one on (the bandgap
+    // calibration bits of some 14-bit parts); the rest hold their erased value. A chip erase
+    // gives every cell its erased value: the programmer has to keep what matters.
     std::vector<std::uint16_t> configFactory;
     // Base of the configuration space of the 14-bit core: 0x2000, or 0x8000 on the enhanced
     // midrange parts.
     std::uint32_t configBase = 0x2000;
-    Protection protection;
+    Protection protection; // 12- and 14-bit
+    Pic18Blocks blocks;    // PIC18
+    // Program memory cells (words, PIC18 bytes) that one programming cycle writes together.
+    std::uint32_t writeLatches = 1;
+    std::vector<EraseKey> eraseKeys; // PIC18
+    ChipTimes times;
     // False for an empty socket: every cell reads `floating` and nothing can be written.
     bool present = true;
     std::uint16_t floating = 0x0000;
 };
 
-// The parts the emulator knows by name (boardsim --chip, tests). Every other part can be
-// described directly with a ChipModel.
-std::vector<ChipModel> knownChipModels();
-std::optional<ChipModel> findChipModel(std::string_view name);
 // An empty socket whose lines read as `floating` (0x0000: pulled low, 0x3FFF: pulled high).
 ChipModel emptySocket(Core core, std::uint16_t floating = 0x0000);
 

@@ -13,6 +13,15 @@ void installLinkCommands(CommandTable& table);
 // to the end packet (sim/Firmware.h).
 void installBootloader(CommandTable& table);
 
+// Reads through each core's program-mode address sequence: "r" "s" "p" and "r" "s" "c"
+// (12- and 14-bit), "r" "s" "d" (14-bit EEPROM), "X" "r" "s" "p", "X" "r" "s" "c" and
+// "X" "r" "s" "d" (PIC18).
+void installMemoryReads(CommandTable& table);
+
+// One word at a position of the program-mode address sequence: "b" "r" reads it (12- and
+// 14-bit), "b" "W" (12-bit) and "b" "w" (14-bit) program it.
+void installWordCommands(CommandTable& table);
+
 void installStandardCommands(CommandTable& table);
 
 } // namespace corvex::sim

@@ -36,7 +36,8 @@ enum class Ack {
 };
 
 // A request-paced write: for each item the board sends `request`, the PC answers with
-// `itemSize` bytes, the board works on it for `itemTime`; after the last item the end mark.
+// `itemSize` bytes in one write (see Timing::itemGap), the board works on it for `itemTime`;
+// after the last item the end mark.
 struct Stream {
     std::size_t items = 0;
     std::size_t itemSize = 2;

@@ -5,6 +5,8 @@ namespace corvex::sim {
 void installStandardCommands(CommandTable& table) {
     installLinkCommands(table);
     installBootloader(table);
+    installMemoryReads(table);
+    installWordCommands(table);
 }
 
 } // namespace corvex::sim

@@ -79,7 +79,8 @@ std::string render(const Transcript& transcript, RenderOptions options) {
         std::size_t j = i;
         Bytes run;
         while (j < entries.size() && entries[j].direction == entries[i].direction &&
-               (!options.withTimes || entries[j].time == entries[i].time)) {
+               (!options.withTimes || j == i ||
+                entries[j].time - entries[j - 1].time <= options.sameLineWithin)) {
             run.push_back(entries[j].byte);
             ++j;
         }

@@ -39,8 +39,12 @@ private:
 
 struct RenderOptions {
     // Prefix each line with the time of its first byte in microseconds and start a new line
-    // whenever the time moves on; without times a line is one run of one direction.
+    // whenever the time moves on by more than sameLineWithin; without times a line is one run
+    // of one direction.
     bool withTimes = false;
+    // With times: bytes this close to the one before share its line (the bytes of one write
+    // arrive one wire time apart).
+    Micros sameLineWithin{0};
 };
 
 // Text for byte-exact test expectations, one line per run:

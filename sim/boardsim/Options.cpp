@@ -1,12 +1,18 @@
 #include "sim/boardsim/Options.h"
 
+#include "sim/ChipCatalog.h"
 #include "sim/FaultText.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 
 namespace corvex::sim::boardsim {
 
 namespace {
+
+// A device file larger than this is not a device list.
+constexpr std::streamsize kMaxDatabaseBytes = 16 * 1024 * 1024;
 
 std::optional<long long> number(const std::string& text) {
     long long value = 0;
@@ -16,6 +22,20 @@ std::optional<long long> number(const std::string& text) {
     return value;
 }
 
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file.good() && !file.eof())
+        return std::nullopt;
+    std::string content = std::move(text).str();
+    if (static_cast<std::streamsize>(content.size()) > kMaxDatabaseBytes)
+        return std::nullopt;
+    return content;
+}
+
 } // namespace
 
 std::string usage() {
@@ -23,10 +43,13 @@ std::string usage() {
            "Serves the emulated programmer board on a pseudo-terminal and prints its path.\n"
            "  --identity TEXT        firmware identity sent for \"?\" (default \"QX-BRD877A "
            "V6.76\")\n"
-           "  --chip NAME            part in the socket (default PIC16F877A; \"none\": empty)\n"
-           "  --list-chips           print the known parts and exit\n"
+           "  --chip NAME            part in the socket, any device of the device database\n"
+           "                         (default PIC16F877A; \"none\": an empty socket)\n"
+           "  --devices FILE         the device database (default: data/device6.ini as built)\n"
+           "  --list-chips           print the parts of the device database and exit\n"
            "  --latency-us N         reply latency in microseconds (default 100)\n"
-           "  --byte-us N            wire time per byte in microseconds (default 0)\n"
+           "  --baud N               wire speed of both directions, 8N1 (default 57600;\n"
+           "                         0: no wire time)\n"
            "  --silent               the board never answers\n"
            "  --disconnect-after N   the board vanishes after sending N bytes\n"
            "  --fault FAULT          a fault that strikes once, FAULT being\n"
@@ -39,6 +62,10 @@ std::string usage() {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options options;
+    options.board.timing.setWire(kBoardBaud);
+    std::optional<std::string> chip;
+    std::optional<std::string> devices;
+    bool listChips = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -46,15 +73,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--list-chips") {
-            options.listChips = true;
+            listChips = true;
             continue;
         }
         if (arg == "--silent") {
             options.faults.push_back(Fault::silence({}, true));
             continue;
         }
-        const bool known = arg == "--identity" || arg == "--chip" || arg == "--transcript" ||
-                           arg == "--latency-us" || arg == "--byte-us" ||
+        const bool known = arg == "--identity" || arg == "--chip" || arg == "--devices" ||
+                           arg == "--transcript" || arg == "--latency-us" || arg == "--baud" ||
                            arg == "--disconnect-after" || arg == "--fault" ||
                            arg == "--fault-always";
         if (!known) {
@@ -68,32 +95,61 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             options.board.identity = value;
         } else if (arg == "--transcript") {
             options.transcriptPath = value;
+        } else if (arg == "--chip") {
+            chip = value;
+        } else if (arg == "--devices") {
+            devices = value;
         } else if (arg == "--fault" || arg == "--fault-always") {
             auto fault = parseFault(value, arg == "--fault-always");
             if (!fault) {
                 return {std::nullopt, "bad fault " + value};
             }
             options.faults.push_back(std::move(*fault));
-        } else if (arg == "--chip") {
-            if (value == "none") {
-                options.board.chip = emptySocket(Core::Midrange14);
-            } else if (auto model = findChipModel(value)) {
-                options.board.chip = std::move(*model);
-            } else {
-                return {std::nullopt, "unknown chip " + value};
-            }
         } else {
             const auto n = number(value);
-            if (!n || (arg == "--disconnect-after" && *n == 0)) {
+            if (!n || (arg == "--disconnect-after" && *n == 0) ||
+                (arg == "--baud" && *n > 10'000'000)) {
                 return {std::nullopt, "bad value for " + arg + ": " + value};
             }
             if (arg == "--latency-us")
                 options.board.timing.replyLatency = Micros(*n);
-            else if (arg == "--byte-us")
-                options.board.timing.byteTime = Micros(*n);
+            else if (arg == "--baud")
+                options.board.timing.setWire(static_cast<unsigned>(*n));
             else
                 options.faults.push_back(Fault::disconnectAfter(static_cast<std::size_t>(*n)));
         }
+    }
+
+    std::optional<std::string> text;
+    if (devices) {
+        text = readFile(*devices);
+        if (!text)
+            return {std::nullopt, "cannot read the device database " + *devices};
+    }
+    const bool emptySocketWanted = chip == "none";
+    const bool lookUp = !emptySocketWanted && (chip || devices);
+    if (emptySocketWanted)
+        options.board.chip = emptySocket(Core::Midrange14);
+    if (!listChips && !lookUp)
+        return {std::move(options), {}};
+    // Listing reads every section; a chip needs only its own.
+    const std::string wanted = chip.value_or(options.board.chip.name);
+    const DeviceDatabase database =
+        readDeviceDatabase(text ? std::string_view(*text) : builtInDeviceDatabase(),
+                           listChips ? std::string_view() : std::string_view(wanted));
+    if (!database.error.empty())
+        return {std::nullopt,
+                "device database " + devices.value_or("(built in)") + ", " + database.error};
+    if (listChips) {
+        options.chipList.emplace();
+        for (const DeviceEntry& device : database.devices)
+            options.chipList->push_back(device.name);
+    }
+    if (lookUp) {
+        ChipLookup found = lookUpChip(database, wanted);
+        if (!found.chip)
+            return {std::nullopt, found.error};
+        options.board.chip = std::move(*found.chip);
     }
     return {std::move(options), {}};
 }

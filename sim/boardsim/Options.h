@@ -13,7 +13,8 @@ struct Options {
     BoardConfig board;
     std::vector<Fault> faults;
     std::string transcriptPath;
-    bool listChips = false;
+    // The device names, in the database's order, when --list-chips asked for them.
+    std::optional<std::vector<std::string>> chipList;
     bool help = false;
 };
 
@@ -23,7 +24,8 @@ struct ParsedOptions {
     std::string error;
 };
 
-// Reads the arguments after the program name.
+// Reads the arguments after the program name. The board runs on the 57600-baud wire unless
+// --baud says otherwise.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 std::string usage();

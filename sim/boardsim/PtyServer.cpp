@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,7 +21,9 @@ namespace {
 // Bytes the program has not read yet are kept up to this size; beyond it the oldest go, as
 // they would from a full receive buffer.
 constexpr std::size_t kMaxUnsent = 1 << 16;
-constexpr int kMaxPollMs = 50;
+// The longest sleep while nothing is due, so that a board that drops a silent PC's exchange
+// does so about on time.
+constexpr Micros kMaxWait = std::chrono::milliseconds(50);
 // A vanishing board lets the program read its last bytes first: the pty hands written bytes
 // on to the slave side a little later, so it looks for unread ones only after a settling time,
 // and waits for them at most the grace time.
@@ -29,6 +32,11 @@ constexpr Micros kHangUpGrace = std::chrono::seconds(5);
 
 Micros steadyNow() {
     return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+timespec timespecOf(Micros d) {
+    return {static_cast<time_t>(d.count() / 1'000'000),
+            static_cast<long>(d.count() % 1'000'000 * 1000)};
 }
 
 } // namespace
@@ -81,20 +89,22 @@ StopSignals::~StopSignals() {
 }
 
 void serve(Board& board, Pty& pty, const StopSignals& stop) {
+    // Bytes are due every few hundred microseconds on the wire: wake up when asked, not up to
+    // the default timer slack of 50 us later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     const Micros origin = steadyNow();
     const auto now = [&] { return steadyNow() - origin; };
     Bytes unsent;
     std::optional<Micros> goneAt;
     while (true) {
-        int waitMs = kMaxPollMs;
-        if (const auto due = board.nextOutputTime()) {
-            const auto until = std::chrono::ceil<std::chrono::milliseconds>(*due - now());
-            waitMs = std::clamp(static_cast<int>(until.count()), 0, kMaxPollMs);
-        }
+        Micros wait = kMaxWait;
+        if (const auto due = board.nextOutputTime())
+            wait = std::clamp(*due - now(), Micros(0), kMaxWait);
         pollfd fds[2] = {{pty.master(), POLLIN, 0}, {stop.fd(), POLLIN, 0}};
         if (!unsent.empty())
             fds[0].events |= POLLOUT;
-        if (poll(fds, 2, waitMs) < 0 && errno != EINTR)
+        const timespec timeout = timespecOf(wait);
+        if (ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
             return;
         if (fds[1].revents & POLLIN)
             return;

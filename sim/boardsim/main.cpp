@@ -4,6 +4,7 @@
 #include "sim/boardsim/Options.h"
 #include "sim/boardsim/PtyServer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -20,9 +21,9 @@ int main(int argc, char** argv) {
         std::cout << boardsim::usage();
         return 0;
     }
-    if (options->listChips) {
-        for (const ChipModel& model : knownChipModels())
-            std::cout << model.name << "\n";
+    if (options->chipList) {
+        for (const std::string& name : *options->chipList)
+            std::cout << name << "\n";
         return 0;
     }
 
@@ -41,7 +42,12 @@ int main(int argc, char** argv) {
     boardsim::serve(board, pty, stop);
     if (!options->transcriptPath.empty()) {
         std::ofstream file(options->transcriptPath);
-        file << render(board.transcript(), {.withTimes = true});
+        // The bytes of one write or one reply, a wire time apart, stay on one line.
+        const Timing& timing = board.timing();
+        const auto wire = std::max(timing.byteTime, timing.inputByteTime);
+        file << render(
+            board.transcript(),
+            {.withTimes = true, .sameLineWithin = std::chrono::ceil<Micros>(wire) + Micros(1)});
         if (!file)
             std::cerr << "boardsim: cannot write " << options->transcriptPath << "\n";
     }

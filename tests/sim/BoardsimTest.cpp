@@ -201,11 +201,27 @@ TEST(BoardsimTest, FaultsFromTheCommandLineAndTheTranscriptFile) {
     EXPECT_EQ(count("< FF 05\n"), 2u);
 }
 
+TEST(BoardsimTest, ServesTheChipOfTheDeviceDatabaseOnTheWire) {
+    Boardsim sim({"--chip", "PIC18F4550"});
+    std::string path = sim.firstLine();
+    ASSERT_FALSE(path.empty());
+    path.pop_back();
+    const int fd = openRaw(path);
+    ASSERT_GE(fd, 0);
+    // DEVID1 (revision 3) and DEVID2 of the two bytes below 0x3FFFFF + 1.
+    EXPECT_EQ(ask(fd, std::string("nXrsc\x3F\xFF\xFF\x00\x00\x02", 11), 3), "\x03\x12@");
+    close(fd);
+    sim.signal(SIGTERM);
+    EXPECT_EQ(sim.exitStatus(), 0);
+}
+
 TEST(BoardsimTest, ListsItsChipsAndRefusesUnknownOptions) {
     Boardsim list({"--list-chips"});
     const std::string chips = list.allOutput();
     EXPECT_NE(chips.find("PIC16F877A\n"), std::string::npos);
     EXPECT_NE(chips.find("PIC18F4550\n"), std::string::npos);
+    EXPECT_NE(chips.find("PIC10F200\n"), std::string::npos);
+    EXPECT_NE(chips.find("QX-BRD887\n"), std::string::npos);
     EXPECT_EQ(list.exitStatus(), 0);
 
     Boardsim wrong({"--chip", "PIC99X1"});

@@ -14,20 +14,39 @@ TEST(CommandTableTest, RefusesSequencesThatCouldNotBeToldApart) {
     EXPECT_THROW(table.add("rsc", [](Exchange&) {}), std::invalid_argument);
     EXPECT_THROW(table.add("rs", [](Exchange&) {}), std::invalid_argument);
     EXPECT_THROW(table.add("rscX", [](Exchange&) {}), std::invalid_argument);
+    EXPECT_THROW(table.add("rsc", Core::Pic18, [](Exchange&) {}), std::invalid_argument);
     EXPECT_THROW(table.add("", [](Exchange&) {}), std::invalid_argument);
     EXPECT_NO_THROW(table.add("rsd", [](Exchange&) {}));
     EXPECT_NO_THROW(table.add("Xrsc", [](Exchange&) {}));
-    EXPECT_TRUE(table.startsLonger("r"));
-    EXPECT_TRUE(table.startsLonger("rs"));
-    EXPECT_FALSE(table.startsLonger("rsc"));
-    EXPECT_FALSE(table.startsLonger("q"));
+    EXPECT_TRUE(table.startsLonger("r", Core::Midrange14));
+    EXPECT_TRUE(table.startsLonger("rs", Core::Midrange14));
+    EXPECT_FALSE(table.startsLonger("rsc", Core::Midrange14));
+    EXPECT_FALSE(table.startsLonger("q", Core::Midrange14));
 }
 
-TEST(CommandTableTest, StandardCommandsIncludeTheLinkCommands) {
+TEST(CommandTableTest, CoresShareLettersButNeverWithinOneCore) {
+    CommandTable table;
+    table.add("rsp", Core::Baseline12, [](Exchange&) {});
+    table.add("rsp", Core::Midrange14, [](Exchange&) {});
+    EXPECT_NE(table.find("rsp", Core::Baseline12), table.find("rsp", Core::Midrange14));
+    EXPECT_EQ(table.find("rsp", Core::Pic18), nullptr);
+    EXPECT_THROW(table.add("rsp", {Core::Pic18, Core::Midrange14}, [](Exchange&) {}),
+                 std::invalid_argument);
+    EXPECT_THROW(table.add("rs", Core::Baseline12, [](Exchange&) {}), std::invalid_argument);
+    EXPECT_NO_THROW(table.add("rs", Core::Pic18, [](Exchange&) {}))
+        << "a PIC18 chip never sees the longer ones";
+    EXPECT_TRUE(table.startsLonger("rs", Core::Midrange14));
+    EXPECT_FALSE(table.startsLonger("rs", Core::Pic18));
+}
+
+TEST(CommandTableTest, StandardCommandsIncludeTheLinkCommandsForEveryCore) {
     CommandTable table;
     installStandardCommands(table);
-    for (const char* key : {"*", "?", "N", "mD", "n"})
-        EXPECT_NE(table.find(key), nullptr) << key;
+    for (Core core : {Core::Baseline12, Core::Midrange14, Core::Pic18})
+        for (const char* key : {"*", "?", "N", "mD", "n"})
+            EXPECT_NE(table.find(key, core), nullptr) << key;
+    EXPECT_NE(table.find("rsp", Core::Baseline12), nullptr);
+    EXPECT_EQ(table.find("Xrsp", Core::Midrange14), nullptr);
 }
 
 class MultiLetterCommandsTest : public ::testing::Test {
@@ -84,13 +103,32 @@ TEST_F(MultiLetterCommandsTest, ResynchronisationInTheMiddleOfTheLetters) {
     EXPECT_EQ(text(pc.await(18, 1s)), "QX-BRD877A V6.76\r\n");
 }
 
-TEST_F(MultiLetterCommandsTest, HalfSentLettersAreForgottenAfterTheInputTimeout) {
+TEST_F(MultiLetterCommandsTest, HalfSentLettersAreForgottenAfterTheIdleBound) {
     pc.letters("rs");
     pc.pause(3s);
     pc.letters("c");
     pc.byte(0);
     pc.byte(8);
     EXPECT_TRUE(pc.await(1, 1s).empty());
+}
+
+// The board decides by the core of the chip in its socket.
+TEST(CoreDispatchTest, SharedLettersMeanWhatTheChipsCoreNeeds) {
+    Board board(linkCommandsOnly());
+    board.commands().add("rsp", Core::Baseline12, [](Exchange& ex) { ex.send("twelve"); });
+    board.commands().add("rsp", Core::Midrange14, [](Exchange& ex) { ex.send("fourteen"); });
+    PcSide pc(board);
+    board.insert(*findChipModel("PIC10F200"));
+    pc.letters("Nrsp");
+    EXPECT_EQ(text(pc.await(6, 1s)), "twelve");
+    board.insert(*findChipModel("PIC16F628A"));
+    pc.letters("nrsp");
+    EXPECT_EQ(text(pc.await(8, 1s)), "fourteen");
+    board.insert(*findChipModel("PIC18F452"));
+    pc.letters("nrsp");
+    pc.letters("?");
+    EXPECT_EQ(text(pc.await(18, 1s)), "QX-BRD877A V6.76\r\n")
+        << "a letter sequence this core lacks is dropped like any unknown one";
 }
 
 } // namespace

@@ -101,17 +101,19 @@ TEST_F(LinkCommandsTest, ReplyWaitsForTheLatency) {
     EXPECT_EQ(pc.drain().size(), 18u);
 }
 
-TEST_F(LinkCommandsTest, ByteTimeSpacesTheReply) {
-    board.timing().replyLatency = 0us;
-    board.timing().byteTime = 174us;
+TEST_F(LinkCommandsTest, WireTimeSpacesTheBytesBothWays) {
+    board.timing().setWire(kBoardBaud);
+    EXPECT_EQ(board.timing().byteTime, 173611ns) << "ten bits at 57600 bit/s";
     pc.letters("?", 0us);
-    EXPECT_EQ(board.nextOutputTime(), Micros(0));
-    pc.pause(174us * 17);
+    // "?" is on the board after one byte time, the reply starts after the latency and each
+    // byte is the PC's when its stop bit is in.
+    EXPECT_EQ(board.nextOutputTime(), Micros(174 + 100 + 174));
+    pc.pause(Micros(174 + 100 + 3125)); // 18 bytes take 3125 us
     EXPECT_EQ(pc.drain().size(), 18u);
-    EXPECT_EQ(board.transcript().entries().back().time, 174us * 17);
+    EXPECT_EQ(board.transcript().entries().back().time, Micros(174 + 100 + 3125));
 }
 
-TEST_F(LinkCommandsTest, ACommandLeftWaitingIsDroppedAfterTheInputTimeout) {
+TEST_F(LinkCommandsTest, ACommandLeftWaitingIsDroppedAfterTheIdleBound) {
     pc.letters("mD");
     pc.pause(3s);
     pc.letters("?");

@@ -54,6 +54,19 @@ public:
         }
         return take();
     }
+    // Waits for n bytes of a reply sent in 16-byte portions, answering each full portion that
+    // is not the end with "@" as the program does; returns what came.
+    Bytes awaitPortions(std::size_t n, Micros bound = 10s) {
+        Bytes all;
+        while (all.size() < n) {
+            const Bytes got = await(std::min<std::size_t>(16, n - all.size()), bound);
+            all.insert(all.end(), got.begin(), got.end());
+            if (got.size() < 16 || all.size() >= n)
+                break;
+            letters("@");
+        }
+        return all;
+    }
     // Everything the board has sent by now.
     Bytes drain() {
         const Bytes got = board_.takeOutput(now_);
@@ -72,6 +85,12 @@ private:
     Micros now_{0};
     Bytes received_;
 };
+
+// a followed by b.
+inline Bytes joined(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 inline std::string text(const Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());

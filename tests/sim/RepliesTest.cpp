@@ -80,6 +80,17 @@ TEST_F(RepliesTest, AcknowledgementSentBeforeTheDataArrivesStillReleasesTheEnd) 
     EXPECT_EQ(pc.await(17, 1s).size(), 17u);
 }
 
+TEST_F(RepliesTest, EachAcknowledgementReleasesOnePortionEvenBeforeThePcHasIt) {
+    replyWith(Ack::Every16);
+    pc.letters("T");
+    pc.byte(48);
+    pc.letters("@@", 0us); // a second "@" while the first portion is on its way
+    EXPECT_EQ(pc.await(49, 1s).size(), 48u);
+    pc.letters("@");
+    EXPECT_EQ(pc.await(1, 1s), Bytes{kEndMark});
+    EXPECT_TRUE(board.idle());
+}
+
 TEST_F(RepliesTest, EmptyReplyIsTheEndMarkAlone) {
     replyWith(Ack::Every16);
     pc.letters("T");
@@ -172,7 +183,7 @@ TEST_F(RepliesTest, HandlersSeeTheChipNowInTheSocket) {
         ex.reply(ex.chip().dump(ex.chip().deviceIdAddress(), 1), Ack::None);
     });
     pc.letters("T");
-    EXPECT_EQ(pc.await(3, 1s), (Bytes{0x0E, 0x20, kEndMark}));
+    EXPECT_EQ(pc.await(3, 1s), (Bytes{0x0E, 0x25, kEndMark}));
     board.insert(emptySocket(Core::Midrange14));
     pc.letters("T");
     EXPECT_EQ(pc.await(3, 1s), (Bytes{0x00, 0x00, kEndMark}));
@@ -182,7 +193,7 @@ TEST_F(RepliesTest, HandlersSeeTheChipNowInTheSocket) {
     board.transcript().clear();
     pc.letters("T");
     pc.await(3, 1s);
-    EXPECT_EQ(render(board.transcript()), "> \"T\"\n< 10 \"`@\"\n");
+    EXPECT_EQ(render(board.transcript()), "> \"T\"\n< 10 \"e@\"\n");
 }
 
 // The program's receive loops poll the input count and acknowledge by their own rule; the

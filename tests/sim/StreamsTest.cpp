@@ -73,9 +73,26 @@ TEST_F(StreamsTest, NoRequestComesBeforeThePcHasAnsweredTheLastOne) {
     EXPECT_EQ(pc.await(1, 1s), Bytes{'R'});
     EXPECT_TRUE(pc.await(1, 1s).empty());
     pc.write({0x12});
-    EXPECT_TRUE(pc.await(1, 1s).empty());
+    EXPECT_TRUE(pc.await(1, 400us).empty());
     pc.write({0x34});
     EXPECT_EQ(pc.await(1, 1s), Bytes{'R'});
+    EXPECT_EQ(board.chip().read(0), 0x1234);
+}
+
+TEST_F(StreamsTest, ItemWhoseBytesDoNotComeTogetherIsNoItem) {
+    // A PC that gave up on the stream and checks the board: its first "*" lands where the
+    // board waits for a word, the next one a millisecond later. Nothing reaches the chip, and
+    // the board is ready for the check.
+    pc.letters("W");
+    pc.byte(2);
+    EXPECT_EQ(pc.await(1, 1s), Bytes{'R'});
+    pc.letters("***");
+    pc.pause(100ms);
+    EXPECT_TRUE(pc.drain().empty());
+    pc.letters("?");
+    EXPECT_EQ(text(pc.await(18, 1s)), "QX-BRD877A V6.76\r\n");
+    EXPECT_EQ(board.chip().read(0), 0x3FFF);
+    EXPECT_EQ(board.chip().read(1), 0x3FFF);
 }
 
 TEST_F(StreamsTest, EmptyStreamIsTheEndMarkAlone) {
@@ -113,7 +130,7 @@ TEST_F(StreamsTest, FailureMarkAnswersAnItem) {
     EXPECT_EQ(board.chip().read(2), 3) << "the item reached the chip before the report";
 }
 
-TEST_F(StreamsTest, PcThatStopsAnsweringLeavesTheBoardReadyAfterTheInputTimeout) {
+TEST_F(StreamsTest, PcThatStopsAnsweringLeavesTheBoardReadyAfterTheIdleBound) {
     pc.letters("W");
     pc.byte(10);
     pc.await(1, 1s);

@@ -1,0 +1,64 @@
+#pragma once
+// What a chip is made of beyond the device database: the facts device6.ini does not hold, kept
+// per algorithm key and per family. They are the emulator's, taken from the chips' data sheets
+// and programming specifications where those give them and chosen where they leave a choice
+// (a factory calibration value, a revision):
+//
+// - Core and technology, by algorithm key: 10F2, 5F18, 5F28 are 12-bit flash; 12C5, 5X18,
+//   5X28 12-bit EPROM; 12C6, EPROM, EPROM2 14-bit EPROM; 12F6, FLASHn, BRD8xx 14-bit flash;
+//   18F_00 PIC18 flash.
+// - Write latches (words programmed together): FLASH4 and FLASH4.9 4, FLASH8, BRD877A and the
+//   enhanced midrange 8, the other 14-bit keys 1, the 12-bit core 1; the PIC18 take the
+//   database's WRITE_BUFFER_SIZE_BYTE.
+// - Factory calibration: the calibration instruction of the database's CALIB row with the
+//   value 0x24 (12-bit: MOVLW 0x0C24) or 0x48 (14-bit: RETLW 0x3448); the 12-bit flash parts
+//   (key 10F2) keep a backup copy right after the ID words.
+// - Bandgap bits of the 12F6 parts: their configuration word leaves the factory as 0x2FFF.
+// - Calibration words of the configuration space: PIC16F88x and QX-BRD887 0x215A after their
+//   two configuration words; PIC16F91x 0x2153 and 0x3FFC; PIC12F683 0x215A.
+// - The enhanced midrange parts (PIC1xF1xxx) have their configuration space at 0x8000.
+// - Revision: 5 on the 14-bit core, 3 on the PIC18, within the device's revision bits.
+// - PIC18 boot block: 512 bytes on the PIC18FXX2/XX8, 1220, 1320, 2220, 2320, 1230, 2431 and
+//   8720, 2048 bytes on the others.
+// - Times (program cycle, EEPROM byte, erase): 12-bit flash 2 ms, -, 10 ms; EPROM 1 ms;
+//   14-bit flash 2 ms, 4 ms, 10 ms; enhanced midrange 2.5 ms, 5 ms, 5 ms; PIC18 1 ms, 4 ms,
+//   5 ms. The database's PROGRAMMING_TIME_MS and ERASE_TIME_MS win where a section has them.
+
+#include "sim/ChipModel.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace corvex::sim {
+
+struct AlgorithmFacts {
+    Core core;
+    Technology technology;
+    std::uint32_t writeLatches;
+};
+
+// The facts of an algorithm key (PGM_TYPE); nullopt for a key the board does not know.
+std::optional<AlgorithmFacts> algorithmFacts(std::string_view algorithm);
+
+struct FamilyFacts {
+    std::uint32_t configBase = 0x2000;
+    std::uint32_t writeLatches = 1;
+    std::vector<std::uint16_t> calibration;
+    std::vector<std::uint16_t> configFactory;
+    bool backupOscCal = false;
+    std::uint32_t pic18BootBytes = 0;
+    ChipTimes times;
+};
+
+// The facts of the device named name with algorithm key algorithm.
+FamilyFacts familyFacts(std::string_view name, std::string_view algorithm,
+                        const AlgorithmFacts& facts);
+
+// The factory value of a calibration instruction ("movlw" or "retlw").
+std::uint16_t factoryCalibration(std::string_view instruction);
+
+// The revision a chip of core reports, before its revision bits cut it.
+std::uint16_t factoryRevision(Core core);
+
+} // namespace corvex::sim
