@@ -166,6 +166,7 @@ private:
     Form* form_;
     Control* container_ = nullptr;
     int containerTab_ = -1;
+    int order_ = 0; // place among the window's controls (Form::controls())
     std::vector<std::pair<int, Observer>> observers_;
     int nextToken_ = 1;
 

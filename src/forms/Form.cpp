@@ -121,16 +121,16 @@ Control* Form::designed(std::string_view name, int index) {
     if (index < 0)
         return find(std::string(name));
     auto array = std::find_if(arrays_.begin(), arrays_.end(),
-                              [&](const ControlArrayBase* a) { return a->Name() == name; });
-    return array == arrays_.end() ? nullptr : &(*array)->element(index);
+                              [&](const ArrayPlace& a) { return a.array->Name() == name; });
+    return array == arrays_.end() ? nullptr : &array->array->element(index);
 }
 
 void Form::addArray(ControlArrayBase& array) {
-    arrays_.push_back(&array);
+    arrays_.push_back({&array, nextOrder_++});
 }
 
 void Form::removeArray(ControlArrayBase& array) {
-    std::erase(arrays_, &array);
+    std::erase_if(arrays_, [&](const ArrayPlace& a) { return a.array == &array; });
 }
 
 std::vector<MenuItem*> Form::menuBar() const {
@@ -157,7 +157,17 @@ void Form::resetState() {
 }
 
 void Form::add(Control& control) {
-    controls_.push_back(&control);
+    // An element of an array stands where the array is declared, after the elements with
+    // lower indexes, whenever it is made.
+    auto array = std::find_if(arrays_.begin(), arrays_.end(), [&](const ArrayPlace& a) {
+        return control.Index() >= 0 && a.array->Name() == control.Name();
+    });
+    control.order_ = array != arrays_.end() ? array->order : nextOrder_++;
+    const auto before = [](const Control* a, const Control* b) {
+        return std::pair(a->order_, a->Index()) < std::pair(b->order_, b->Index());
+    };
+    controls_.insert(std::upper_bound(controls_.begin(), controls_.end(), &control, before),
+                     &control);
 }
 
 void Form::remove(Control& control) {

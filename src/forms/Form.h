@@ -89,7 +89,8 @@ public:
     // Height of the menu bar, which lies outside the inner area, as in the original.
     static constexpr int menuBarTwips = 300;
 
-    // The controls of the window in the order they were made, menus included.
+    // The controls of the window in the order they are declared, menus included; the
+    // elements of a control array stand where the array is declared, by index.
     const std::vector<Control*>& controls() const { return controls_; }
     // A control by name (and index for array elements); nullptr when there is none.
     Control* find(const std::string& name, int index = -1) const;
@@ -128,7 +129,12 @@ private:
 
     Host& host_;
     std::vector<Control*> controls_;
-    std::vector<ControlArrayBase*> arrays_;
+    struct ArrayPlace {
+        ControlArrayBase* array;
+        int order; // where the array is declared among the controls
+    };
+    std::vector<ArrayPlace> arrays_;
+    int nextOrder_ = 0;
     Control* active_ = nullptr;
     Form* owner_ = nullptr;
     bool unloadedOnce_ = false;

@@ -2,8 +2,9 @@
 // The window model in one include, and how a renderer (src/gui) works with it.
 //
 // Model
-// - A window is a Form; its controls() lists every control in creation order, which is the
-//   stacking order (later above earlier) within each container. Menu items are controls of
+// - A window is a Form; its controls() lists every control in declaration order (the elements
+//   of a control array where the array is declared, by index), which is the stacking order
+//   (later above earlier) within each container. Menu items are controls of
 //   kind Menu: menuBar() gives the bar, MenuItem::items() an item's entries.
 // - Each control has kind(), Name(), Index() (-1 outside a control array), Container()
 //   (nullptr: the form; a Frame, PictureBox or TabControl otherwise) and containerTab() (the

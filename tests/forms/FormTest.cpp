@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <tuple>
 
@@ -73,6 +75,18 @@ TEST_F(Forms, ControlArraysKeepTheirIndexes) {
     EXPECT_FALSE(form.Option_x.contains(3));
     EXPECT_THROW(form.Option_x[3], std::out_of_range);
     EXPECT_EQ(form.Option_x[0].Container(), &form.Frame1);
+}
+
+TEST_F(Forms, ArrayElementsStandWhereTheArrayIsDeclared) {
+    // Made after every control of the window, an element still lies below the controls
+    // declared after its array.
+    form.Option_x.add(7);
+    const auto& all = form.controls();
+    const auto at = [&](const Control& c) { return std::find(all.begin(), all.end(), &c); };
+    EXPECT_LT(at(form.Frame1), at(form.Option_x[0]));
+    EXPECT_LT(at(form.Option_x[0]), at(form.Option_x[2]));
+    EXPECT_EQ(at(form.Option_x[2]) + 1, at(form.Option_x[7]));
+    EXPECT_EQ(at(form.Option_x[7]) + 1, at(form.Option_other));
 }
 
 TEST_F(Forms, MenusFormATree) {
