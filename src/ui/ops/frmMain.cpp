@@ -47,11 +47,6 @@ frmMain::frmMain(App& app) : Form(app.host(), "frmMain"), app_(app) {
     connectEvents();
 }
 
-void frmMain::connectEvents() {
-    onLoad = [this] { Form_Load(); };
-    onUnload = [this](int& cancel) { Form_Unload(cancel); };
-}
-
 std::string frmMain::versionCaption(int major, int minor, int revision) {
     return "tavlin6.exe : Ver " + std::to_string(major) + "." + std::to_string(minor) + "." +
            std::to_string(revision);

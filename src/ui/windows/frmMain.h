@@ -1,8 +1,8 @@
 #pragma once
-// The main window: its controls with their design values, its menu tree, and the load and
-// unload of the window. The handlers of the buttons, menus and panels are added by their own
-// files (frmMain_<topic>.cpp) as methods named after the control and the event
-// (Command_program_Click) and connected in connectEvents().
+// The main window: its controls, its design table (frmMain_Design.cpp) and menu table
+// (frmMain_Menus.cpp), and its handlers. A handler is a method named after the control and
+// the event (Command_program_Click), declared here, defined in the operations
+// (ui/ops/frmMain_<topic>.cpp) and connected by a row of the event table (frmMain_Events.cpp).
 //
 // Controls are declared back to front: a later control lies above an earlier one in the same
 // container. Positions are in twips within the container.
@@ -237,12 +237,6 @@ protected:
     void design() override;
 
 private:
-    void designTopRow();
-    void designDeviceArea();
-    void designInformationTabs();
-    void designConfigurationTabs();
-    void designViewsAndStatus();
-    void designHiddenControls();
     void designMenus();
     void connectEvents();
 

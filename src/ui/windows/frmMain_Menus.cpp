@@ -1,5 +1,8 @@
-// The menu tree of the main window, in display order.
+// The menu tree of the main window, in display order: the items of the menu bar, each
+// followed by the entries of its menu.
 #include "ui/windows/frmMain.h"
+
+#include "forms/DesignRow.h"
 
 namespace corvex::ui {
 
@@ -7,98 +10,80 @@ using namespace forms;
 
 namespace {
 
-struct Entry {
-    MenuItem& item;
-    const char* caption;
-};
+// clang-format off
+constexpr DesignRow menuRows[] = {
+    {.name = "file", .caption = "ﾌｧｲﾙ(&F)"},
+    {.name = "mnuFileOpen", .container = "file", .caption = "HEXファイルをロード(&O)"},
+    {.name = "mnuFileSave", .container = "file", .caption = "名前を付けてHEXファイルを保存(&S)"},
+    {.name = "nmuB0", .container = "file", .caption = "-"},
+    {.name = "nmuFile1", .container = "file"},
+    {.name = "nmuFile2", .container = "file"},
+    {.name = "nmuFile3", .container = "file"},
+    {.name = "nmuFile4", .container = "file"},
+    {.name = "nmuFile5", .container = "file"},
+    {.name = "nmuDevice1", .container = "file", .flags = Hidden},
+    {.name = "nmuDevice2", .container = "file", .flags = Hidden},
+    {.name = "nmuDevice3", .container = "file", .flags = Hidden},
+    {.name = "nmuDevice4", .container = "file", .flags = Hidden},
+    {.name = "nmuDevice5", .container = "file", .flags = Hidden},
+    {.name = "nmuHistryClear", .container = "file", .caption = "履歴のクリア(&C)"},
+    {.name = "nmuB3", .container = "file", .caption = "-"},
+    {.name = "mnuEditer", .container = "file", .caption = "テキストエディタを起動(&E)"},
+    {.name = "nmuB4", .container = "file", .caption = "-"},
+    {.name = "mnuLogFileOpen", .container = "file", .caption = "ログファイルを開く(&L)"},
+    {.name = "nmuB5", .container = "file", .caption = "-"},
+    {.name = "exit", .container = "file", .caption = "終了(&X)"},
 
-// Puts entries into the menu of parent (nullptr: the menu bar) in this order.
-void fill(MenuItem* parent, std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries) {
-        e.item.Caption = e.caption;
-        if (parent != nullptr)
-            e.item.setContainer(*parent);
-    }
-}
+    {.name = "option", .caption = "ｵﾌﾟｼｮﾝ(&O)"},
+    {.name = "mnuLock", .container = "option", .caption = "連続プログラムモード（ﾌﾟﾛｸﾞﾗﾑに不必要なﾎﾞﾀﾝを無効化）"},
+    {.name = "mnuBlankSkip", .container = "option", .caption = "プログラム時のブランクチェックをスキップ(Flashマイコンのみ)"},
+    {.name = "nmuC", .container = "option", .caption = "-"},
+    {.name = "mnuPcBufferMemoryClear", .container = "option", .caption = "ＰＣバッファメモリ - ALL\"1\"(クリア)(&P)"},
+    {.name = "mnuPcBufferMemory_0", .container = "option", .caption = "ＰＣバッファメモリ - ALL\"0\""},
+    {.name = "nmuDD", .container = "option", .caption = "-"},
+    {.name = "mnuSerch", .container = "option", .caption = "置き換え可能アドレスの検索(ディスアセンブル(１４ＢＩＴコア マイコンのみ))"},
+    {.name = "nmuMemStatus", .container = "option", .caption = "プログラムメモリ使用状況表示(１４ＢＩＴコア マイコンのみ)"},
+    {.name = "nmuF", .container = "option", .caption = "-"},
+    {.name = "mnuSerialPgmSetting", .container = "option", .caption = "シリアルデータプログラミング", .flags = Hidden},
+    {.name = "nmuI", .container = "option", .caption = "-", .flags = Hidden},
+    {.name = "confirm", .container = "option", .caption = "COMポート設定(&C)"},
+    {.name = "mnuComMode1", .container = "option", .caption = "通信モードその１"},
+    {.name = "mnuIII", .container = "option", .caption = "-"},
+    {.name = "mnuBoardInfomation", .container = "option", .caption = "ボード情報ウインドウの表示", .flags = Checked},
+    {.name = "mnuIIII", .container = "option", .caption = "-"},
+    {.name = "mnuPowerOptuion", .container = "option", .caption = "パワーアップシーケンスオプション"},
+    {.name = "mnuII", .container = "option", .caption = "-"},
+    {.name = "mnuVppCheck", .container = "option", .caption = "VPP/VDD/PGC/PGDチェック"},
+
+    {.name = "mnuAsmC", .caption = "ｱｾﾝﾌﾞﾗ・ｺﾝﾊﾟｲﾗ(&C)"},
+    {.name = "mnuSourceOpen", .container = "mnuAsmC", .caption = "ｱｾﾝﾌﾞﾙ・ｺﾝﾊﾟｲﾙするﾌｧｲﾙを指定(&A)"},
+    {.name = "nmuC1", .container = "mnuAsmC", .caption = "-"},
+    {.name = "mnuMPASMsetting", .container = "mnuAsmC", .caption = "ｱｾﾝﾌﾞﾗ・ｺﾝﾊﾟｲﾗ設定(&S)"},
+
+    {.name = "nmuInfo", .caption = "ｲﾝﾌｫﾒｰｼｮﾝ(&I)", .flags = Hidden},
+    // Commands on the menu bar itself.
+    {.name = "mnuRELOAD", .caption = "【ReLoad】(&L)"},
+    {.name = "mnuASMwithRELOAD", .caption = "【生成 ReLoad】(&A)"},
+    {.name = "mnuAsmReloadProgram", .caption = "【生成 ReLoad 書込】(&S)"},
+
+    {.name = "nmuHelp", .caption = "ﾍﾙﾌﾟ(&H)"},
+    {.name = "info", .container = "nmuHelp", .caption = "インフォメーション(&P)", .flags = Hidden | Disabled},
+    {.name = "nmuindex", .container = "nmuHelp", .caption = "デバイス インデックス(&I)"},
+    {.name = "mnuBoardAmend", .container = "nmuHelp", .caption = "製作確認資料.pdf(&A)"},
+    {.name = "mnuH2bar", .container = "nmuHelp", .caption = "-"},
+    {.name = "mnuFirmwareUpdate", .container = "nmuHelp", .caption = "ファームウエアアップデート"},
+    {.name = "mnuH1bar", .container = "nmuHelp", .caption = "-"},
+    {.name = "mnuHelp", .container = "nmuHelp", .caption = "ヘルプ(&H)"},
+    {.name = "version", .container = "nmuHelp", .caption = "バージョン情報(&V)"},
+    {.name = "mnuBar09", .container = "nmuHelp", .caption = "-", .flags = Hidden},
+    {.name = "mnuFrmmainHight", .container = "nmuHelp", .caption = "ウインドウの高さを少し伸ばす", .flags = Hidden},
+};
+// clang-format on
 
 } // namespace
 
 void frmMain::designMenus() {
-    fill(nullptr, {{file, "ﾌｧｲﾙ(&F)"},
-                   {option, "ｵﾌﾟｼｮﾝ(&O)"},
-                   {mnuAsmC, "ｱｾﾝﾌﾞﾗ・ｺﾝﾊﾟｲﾗ(&C)"},
-                   {nmuInfo, "ｲﾝﾌｫﾒｰｼｮﾝ(&I)"},
-                   {mnuRELOAD, "【ReLoad】(&L)"},
-                   {mnuASMwithRELOAD, "【生成 ReLoad】(&A)"},
-                   {mnuAsmReloadProgram, "【生成 ReLoad 書込】(&S)"},
-                   {nmuHelp, "ﾍﾙﾌﾟ(&H)"}});
-    nmuInfo.Visible = false;
-
-    fill(&file, {{mnuFileOpen, "HEXファイルをロード(&O)"},
-                 {mnuFileSave, "名前を付けてHEXファイルを保存(&S)"},
-                 {nmuB0, "-"},
-                 {nmuFile1, ""},
-                 {nmuFile2, ""},
-                 {nmuFile3, ""},
-                 {nmuFile4, ""},
-                 {nmuFile5, ""},
-                 {nmuDevice1, ""},
-                 {nmuDevice2, ""},
-                 {nmuDevice3, ""},
-                 {nmuDevice4, ""},
-                 {nmuDevice5, ""},
-                 {nmuHistryClear, "履歴のクリア(&C)"},
-                 {nmuB3, "-"},
-                 {mnuEditer, "テキストエディタを起動(&E)"},
-                 {nmuB4, "-"},
-                 {mnuLogFileOpen, "ログファイルを開く(&L)"},
-                 {nmuB5, "-"},
-                 {exit, "終了(&X)"}});
-    for (MenuItem* device : {&nmuDevice1, &nmuDevice2, &nmuDevice3, &nmuDevice4, &nmuDevice5})
-        device->Visible = false;
-
-    fill(&option,
-         {{mnuLock, "連続プログラムモード（ﾌﾟﾛｸﾞﾗﾑに不必要なﾎﾞﾀﾝを無効化）"},
-          {mnuBlankSkip, "プログラム時のブランクチェックをスキップ(Flashマイコンのみ)"},
-          {nmuC, "-"},
-          {mnuPcBufferMemoryClear, "ＰＣバッファメモリ - ALL\"1\"(クリア)(&P)"},
-          {mnuPcBufferMemory_0, "ＰＣバッファメモリ - ALL\"0\""},
-          {nmuDD, "-"},
-          {mnuSerch, "置き換え可能アドレスの検索(ディスアセンブル(１４ＢＩＴコア マイコンのみ))"},
-          {nmuMemStatus, "プログラムメモリ使用状況表示(１４ＢＩＴコア マイコンのみ)"},
-          {nmuF, "-"},
-          {mnuSerialPgmSetting, "シリアルデータプログラミング"},
-          {nmuI, "-"},
-          {confirm, "COMポート設定(&C)"},
-          {mnuComMode1, "通信モードその１"},
-          {mnuIII, "-"},
-          {mnuBoardInfomation, "ボード情報ウインドウの表示"},
-          {mnuIIII, "-"},
-          {mnuPowerOptuion, "パワーアップシーケンスオプション"},
-          {mnuII, "-"},
-          {mnuVppCheck, "VPP/VDD/PGC/PGDチェック"}});
-    mnuSerialPgmSetting.Visible = false;
-    nmuI.Visible = false;
-    mnuBoardInfomation.Checked = true;
-
-    fill(&mnuAsmC, {{mnuSourceOpen, "ｱｾﾝﾌﾞﾙ・ｺﾝﾊﾟｲﾙするﾌｧｲﾙを指定(&A)"},
-                    {nmuC1, "-"},
-                    {mnuMPASMsetting, "ｱｾﾝﾌﾞﾗ・ｺﾝﾊﾟｲﾗ設定(&S)"}});
-
-    fill(&nmuHelp, {{info, "インフォメーション(&P)"},
-                    {nmuindex, "デバイス インデックス(&I)"},
-                    {mnuBoardAmend, "製作確認資料.pdf(&A)"},
-                    {mnuH2bar, "-"},
-                    {mnuFirmwareUpdate, "ファームウエアアップデート"},
-                    {mnuH1bar, "-"},
-                    {mnuHelp, "ヘルプ(&H)"},
-                    {version, "バージョン情報(&V)"},
-                    {mnuBar09, "-"},
-                    {mnuFrmmainHight, "ウインドウの高さを少し伸ばす"}});
-    info.Visible = false;
-    info.Enabled = false;
-    mnuBar09.Visible = false;
-    mnuFrmmainHight.Visible = false;
+    applyDesign(*this, menuRows);
 }
 
 } // namespace corvex::ui
