@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace corvex {
 
@@ -76,6 +77,9 @@ public:
         windows_.frmMain.Load();
         return windows_.frmMain;
     }
+
+    // Every window of the program, as made from its design (none is loaded by this).
+    std::vector<forms::Form*> windows() { return windows_.all(); }
 
 private:
     static Platform checked(Platform platform) {

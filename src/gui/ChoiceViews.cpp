@@ -13,6 +13,9 @@ using forms::Prop;
 
 ChoiceView::ChoiceView(forms::Control& control, QAbstractButton* widget, FormWindow& window)
     : ControlView(control, widget, window), button_(widget) {
+    // The box and its caption on the control's own background, which covers what lies
+    // below, as in the original.
+    button_->setAutoFillBackground(true);
     QObject::connect(button_, &QAbstractButton::clicked, this, [this] {
         if (syncing())
             return;

@@ -6,11 +6,16 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
+
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace corvex::gui {
 
 namespace {
+
+// The box of a check box or option button, in pixels.
+constexpr int choiceBox = 13;
 
 // The pixel size of the font of a control being drawn.
 int emOf(const QStyleOption& option, const QWidget* widget) {
@@ -74,6 +79,19 @@ void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         drawItemText(painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                      box->palette, (box->state & State_Enabled) != 0, box->text,
                      QPalette::WindowText);
+}
+
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return widget != nullptr ? std::min(choiceBox, widget->height()) : choiceBox;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 }
 
 } // namespace corvex::gui

@@ -7,6 +7,8 @@
 //   centring the line would push the characters out at the bottom.
 // - A frame's border runs through the middle of its title, whose top is the frame's top, so
 //   controls placed just below the title in the original are inside the border here too.
+// - Check boxes and option buttons have the original's 13-pixel box, or one as high as the
+//   control where it is lower.
 
 #include <QProxyStyle>
 
@@ -23,6 +25,8 @@ public:
                          const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
     // Where a frame's title starts from the frame's left edge.
     static constexpr int titleInset = 7;

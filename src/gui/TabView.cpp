@@ -58,11 +58,15 @@ QRect TabSurface::captionRect(QRect tab) {
     return tab.adjusted(2, 2, -2, 0);
 }
 
+QString TabSurface::captionText(int tab) const {
+    return withoutAccessMarks(qs(tabs_.TabCaption(tab)));
+}
+
 QFont TabSurface::captionFont(int tab) const {
     const auto rects = tabRects();
     if (tab < 0 || tab >= static_cast<int>(rects.size()))
         return font();
-    return fittedFont(font(), withoutAccessMarks(qs(tabs_.TabCaption(tab))),
+    return fittedFont(font(), captionText(tab),
                       captionRect(rects[static_cast<std::size_t>(tab)]).size());
 }
 
@@ -94,8 +98,7 @@ void TabSurface::paintEvent(QPaintEvent*) {
         // style's own margins would cut it.
         painter.setFont(captionFont(t));
         style()->drawItemText(&painter, captionRect(tab.rect), Qt::AlignCenter | Qt::TextSingleLine,
-                              palette(), enabled, withoutAccessMarks(qs(tabs_.TabCaption(t))),
-                              QPalette::WindowText);
+                              palette(), enabled, captionText(t), QPalette::WindowText);
     }
 }
 

@@ -28,6 +28,7 @@ public:
     // Where on its tab the caption of tab is drawn, and the font it is drawn in (fitted to
     // that room).
     static QRect captionRect(QRect tab);
+    QString captionText(int tab) const;
     QFont captionFont(int tab) const;
 
 protected:

@@ -4,6 +4,8 @@
 
 #include "ui/windows/frmMain.h"
 
+#include <vector>
+
 namespace corvex {
 class App;
 }
@@ -14,6 +16,10 @@ struct Windows {
     explicit Windows(App& app) : frmMain(app) {}
 
     ui::frmMain frmMain;
+
+    // Every window, for what treats them all alike (the check that every caption fits its
+    // control, the screenshots). A new window is listed here too.
+    std::vector<forms::Form*> all() { return {&frmMain}; }
 };
 
 } // namespace corvex::ui
