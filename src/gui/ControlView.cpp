@@ -107,12 +107,10 @@ void ControlView::applyTabStop() {
 }
 
 void ControlView::applyFont() {
-    // The caption's room may depend on the font (a frame's title row): fit to the room the
-    // control's own font leaves.
-    const QFont font = qtFont(control_);
-    widget_->setFont(font);
+    QFont font = qtFont(control_);
     if (const auto caption = captionRoom())
-        widget_->setFont(fittedFont(font, caption->text, caption->room));
+        font = fittedFont(font, caption->text, caption->room);
+    widget_->setFont(font);
 }
 
 void ControlView::applyColors() {

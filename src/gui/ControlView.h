@@ -46,8 +46,9 @@ protected:
     // Kinds whose widget has no click of its own (labels, frames, pictures) raise Click from
     // the mouse; buttons and boxes raise it from their widget's own signal.
     virtual bool clicksFromMouse() const { return false; }
-    // The caption the kind draws and the room its widget gives it; kinds without a caption
-    // of their own (text boxes, lists, grids) have none. The caption's font is fitted to it.
+    // The caption the kind draws and the room its widget gives it, whatever the font; kinds
+    // without a caption of their own (text boxes, lists, grids) have none. The caption's
+    // font is fitted to it.
     struct CaptionRoom {
         QString text;
         QSize room;

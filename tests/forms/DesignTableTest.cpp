@@ -59,7 +59,8 @@ protected:
              .place = {100, 200, 4000, 3000},
              .caption = "設計",
              .flags = NoMaxButton,
-             .borderStyle = 1},
+             .borderStyle = 1,
+             .startUpPosition = 2},
             {.name = "Frame1", .index = 1, .place = {90, 1890, 2595, 2130}, .caption = "EEPROM"},
             {.name = "Frame1", .index = 0, .place = {90, 450, 2580, 1365}, .caption = "PGM"},
             {.name = "Cmd_ok",
@@ -112,6 +113,7 @@ TEST_F(DesignTable, RowsReachTheControlsTheyName) {
     EXPECT_EQ(frm.BorderStyle(), 1);
     EXPECT_FALSE(frm.MaxButton());
     EXPECT_TRUE(frm.MinButton());
+    EXPECT_EQ(frm.StartUpPosition(), 2);
 
     // Array elements are made by their rows, in any order.
     ASSERT_TRUE(frm.Frame1.contains(0));

@@ -174,6 +174,27 @@ TEST_F(EveryWindow, EachCaptionFitsItsControl) {
     EXPECT_GT(measured, 50);
 }
 
+// Captions the program writes while it runs are fitted as they come.
+TEST_F(EveryWindow, ACaptionWrittenWhileRunningIsFittedToo) {
+    ui::frmMain& frm = qt.app().frmMain();
+    FormWindow& window = shown(frm);
+    frm.Command_program.Caption = "プログラム(ﾌﾞﾗﾝｸ ｽｷｯﾌﾟ)(&P)";
+    frm.Label_FirmwareVersion.Caption = "QX-BRD877A ファームウエア Ver 6.76.1 (2008/10/01)";
+    frm.Label_pm_size.Caption = "= 65536 word";
+    frm.Frame5.Caption = "メッセージ（プログラム中の経過と結果）";
+    frm.Chk_UseFileData.Caption = "ＬＯＡＤしたＨＥＸファイルのデータを使用する。";
+    frm.SSTab_Config.TabCaption(6) = "CONFIG7H/L";
+    processEvents();
+    const forms::Control* const written[] = {&frm.Command_program, &frm.Label_FirmwareVersion,
+                                             &frm.Label_pm_size,   &frm.Frame5,
+                                             &frm.Chk_UseFileData, &frm.SSTab_Config};
+    for (const forms::Control* control : written) {
+        SCOPED_TRACE(control->displayName());
+        for (const Drawn& caption : captionsOf(*window.widgetOf(*control)))
+            EXPECT_EQ(cut(caption), "") << str(caption.text);
+    }
+}
+
 // The client area below the menu bar holds each control of the window that shows: whole, or
 // (as the developer controls placed beyond the main window's right edge) not at all.
 TEST_F(EveryWindow, TheClientAreaHoldsEachControlWhole) {
