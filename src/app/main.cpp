@@ -4,6 +4,7 @@
 #include "gui/Application.h"
 #include "gui/QtHost.h"
 #include "platform/InstanceLock.h"
+#include "platform/TimerSlack.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@
 using namespace corvex;
 
 int main(int argc, char** argv) {
+    // The board link's 1 ms pauses run on this thread: wake them on time.
+    platform::tightenTimerSlack();
     QApplication application(argc, argv);
     gui::setUpApplication(application);
 

@@ -3,6 +3,8 @@
 // (src/gui), the tests with TestHost: scripted answers and a record of everything shown.
 
 #include "forms/MsgBox.h"
+#include "platform/Clock.h"
+#include "platform/SerialPort.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +23,10 @@ public:
 
     // Lets pending window events run (a click, a repaint) and returns.
     virtual void DoEvents() = 0;
+    // Blocks until the port has new input or has failed, or until timeout has passed, letting
+    // window events run meanwhile. Nothing else wakes the program, so a silent board costs no
+    // CPU. The board link waits only through this.
+    virtual void waitForInput(platform::SerialPort& port, platform::Micros timeout) = 0;
     // Shows a message box and returns the answer (vbOK, vbYes ...). An empty title means the
     // program's own title. A box closed without a choice answers msgClosedAnswer(style).
     virtual int MsgBox(const std::string& prompt, int style = vbOKOnly,

@@ -18,6 +18,12 @@ void TestHost::DoEvents() {
         duringDoEvents();
 }
 
+void TestHost::waitForInput(platform::SerialPort& port, platform::Micros timeout) {
+    ++waitCount;
+    DoEvents();
+    port.waitForInput(timeout);
+}
+
 int TestHost::MsgBox(const std::string& prompt, int style, const std::string& title) {
     int answer = msgClosedAnswer(style);
     if (!msgBoxAnswers_.empty()) {

@@ -55,11 +55,16 @@ public:
     std::vector<std::string> shownModal; // names of windows shown modally
     std::vector<std::string> focus;      // "frmMain.Combo_device" for each SetFocus
     int doEventsCount = 0;
+    int waitCount = 0; // waits for port input, each of which runs DoEvents once
     int repaintCount = 0;
     // Scripted answers not used yet.
     std::size_t pendingAnswers() const;
 
     void DoEvents() override;
+    // Runs DoEvents, then lets the port block for the time asked: its transport moves a
+    // virtual clock to the board's next byte or to the end of the wait, or a real port polls
+    // its descriptor.
+    void waitForInput(platform::SerialPort& port, platform::Micros timeout) override;
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void show(Form& form) override;
     void showModal(Form& form) override;

@@ -5,6 +5,7 @@
 #include "gui/FileFilters.h"
 #include "gui/FormWindow.h"
 #include "gui/MessageBoxes.h"
+#include "gui/PortWait.h"
 #include "gui/Text.h"
 #include "gui/Twips.h"
 
@@ -73,6 +74,10 @@ void QtHost::keepAboveOwner(FormWindow& w) {
 
 void QtHost::DoEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::waitForInput(platform::SerialPort& port, platform::Micros timeout) {
+    waitOnPort(port, timeout);
 }
 
 int QtHost::MsgBox(const std::string& prompt, int style, const std::string& title) {

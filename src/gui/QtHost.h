@@ -23,6 +23,7 @@ public:
     ~QtHost() override;
 
     void DoEvents() override;
+    void waitForInput(platform::SerialPort& port, platform::Micros timeout) override;
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void show(forms::Form& form) override;
     void showModal(forms::Form& form) override;

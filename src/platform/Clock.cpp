@@ -1,16 +1,42 @@
 #include "platform/Clock.h"
 
+#include <cerrno>
 #include <ctime>
-#include <thread>
 
 namespace corvex::platform {
 
-void SystemClock::sleep(int ms) {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+namespace {
+
+timespec monotonicNow() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t;
+}
+
+timespec plus(timespec t, Micros duration) {
+    constexpr long kNanosPerSecond = 1'000'000'000;
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+    t.tv_sec += static_cast<time_t>(nanos / kNanosPerSecond);
+    t.tv_nsec += static_cast<long>(nanos % kNanosPerSecond);
+    if (t.tv_nsec >= kNanosPerSecond) {
+        t.tv_nsec -= kNanosPerSecond;
+        ++t.tv_sec;
+    }
+    return t;
+}
+
+} // namespace
+
+void SystemClock::sleepFor(Micros duration) {
+    if (duration <= Micros(0))
+        return;
+    const timespec deadline = plus(monotonicNow(), duration);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
 }
 
 Micros SystemClock::now() {
+    // steady_clock is CLOCK_MONOTONIC on Linux, the clock the pauses sleep on.
     return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
@@ -23,8 +49,8 @@ LocalTime SystemClock::localNow() {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-void VirtualClock::sleep(int ms) {
-    advance(Micros(ms > 0 ? ms * 1000LL : 0));
+void VirtualClock::sleepFor(Micros duration) {
+    advance(duration > Micros(0) ? duration : Micros(0));
 }
 
 Micros VirtualClock::now() {

@@ -28,7 +28,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
     // Pauses the caller for ms milliseconds (Win32 Sleep).
-    virtual void sleep(int ms) = 0;
+    void sleep(int ms) { sleepFor(std::chrono::milliseconds(ms > 0 ? ms : 0)); }
+    // Pauses the caller for at least duration.
+    virtual void sleepFor(Micros duration) = 0;
     // Monotonic time since an arbitrary origin. Not const: a virtual clock moves on every look.
     virtual Micros now() = 0;
     // Seconds since the origin, for the "elapsed is strictly greater than the bound" checks.
@@ -37,10 +39,12 @@ public:
     virtual LocalTime localNow() = 0;
 };
 
-// The real monotonic clock.
+// The real monotonic clock. A pause sleeps to an absolute deadline, so a signal that wakes
+// it early does not make it longer; how far it overshoots is the thread's timer slack
+// (TimerSlack.h).
 class SystemClock final : public Clock {
 public:
-    void sleep(int ms) override;
+    void sleepFor(Micros duration) override;
     Micros now() override;
     LocalTime localNow() override;
 };
@@ -50,7 +54,7 @@ public:
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(Micros pollStep = Micros(100)) : step_(pollStep) {}
-    void sleep(int ms) override;
+    void sleepFor(Micros duration) override;
     Micros now() override;
     // Moves time on without a poll; listeners see every move.
     void advance(Micros by);

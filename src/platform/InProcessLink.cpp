@@ -33,11 +33,11 @@ public:
         return PortError::None;
     }
 
-    PortError read(std::vector<std::uint8_t>& out, int waitMs) override {
+    PortError read(std::vector<std::uint8_t>& out, Micros wait) override {
         if (state_->gone)
             return PortError::Vanished;
-        if (state_->toProgram.empty() && waitMs > 0 && state_->clock)
-            state_->clock->sleep(waitMs);
+        if (state_->toProgram.empty() && wait > Micros(0) && state_->clock)
+            state_->clock->sleepFor(wait);
         out.insert(out.end(), state_->toProgram.begin(), state_->toProgram.end());
         state_->toProgram.clear();
         return state_->gone ? PortError::Vanished : PortError::None;

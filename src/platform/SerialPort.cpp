@@ -66,12 +66,12 @@ void SerialPort::close() {
     received_.clear();
 }
 
-PortError SerialPort::pull(int waitMs) {
+PortError SerialPort::pull(Micros wait) {
     if (vanished_)
         return record(PortError::Vanished);
     if (!transport_)
         return record(PortError::NotOpen);
-    return record(transport_->read(received_, waitMs));
+    return record(transport_->read(received_, wait));
 }
 
 PortError SerialPort::record(PortError error) {
@@ -84,7 +84,7 @@ PortError SerialPort::record(PortError error) {
 }
 
 int SerialPort::InBufferCount() {
-    pull(0);
+    pull(Micros(0));
     return static_cast<int>(received_.size());
 }
 
@@ -112,7 +112,7 @@ PortError SerialPort::Output(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> SerialPort::Input() {
-    pull(0);
+    pull(Micros(0));
     return std::exchange(received_, {});
 }
 
@@ -121,8 +121,8 @@ std::string SerialPort::InputText() {
     return std::string(bytes.begin(), bytes.end());
 }
 
-PortError SerialPort::waitForInput(int maxMs) {
-    return pull(maxMs);
+PortError SerialPort::waitForInput(Micros timeout) {
+    return pull(timeout);
 }
 
 } // namespace corvex::platform

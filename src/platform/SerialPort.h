@@ -69,16 +69,18 @@ public:
     std::vector<std::uint8_t> Input();
     std::string InputText();
 
-    // For polling loops: takes what has arrived, blocking at most maxMs milliseconds when
-    // nothing new has come, so a wait for the board does not spin a CPU.
-    PortError waitForInput(int maxMs = 1);
+    // Takes what has arrived, blocking at most timeout when nothing new has come.
+    PortError waitForInput(Micros timeout);
+    // What a window system watches for this port's input (Transport::waitHandle); -1 while
+    // closed or without a descriptor.
+    int waitHandle() const { return transport_ ? transport_->waitHandle() : -1; }
 
     PortError lastError() const { return lastError_; }
 
 private:
     PortError open();
     void close();
-    PortError pull(int waitMs);
+    PortError pull(Micros wait);
     // Records the outcome of an operation; a vanished device releases the transport.
     PortError record(PortError error);
 

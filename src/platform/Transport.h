@@ -3,6 +3,7 @@
 // board in process in the tests. SerialPort (MSComm's stand-in) keeps its own receive buffer
 // on top of it.
 
+#include "platform/Clock.h"
 #include "platform/LineSettings.h"
 
 #include <cstdint>
@@ -32,9 +33,12 @@ public:
     // Sends every byte or reports why not.
     virtual PortError write(std::span<const std::uint8_t> bytes) = 0;
     // Appends the bytes that have arrived to out. With nothing waiting it blocks for at most
-    // waitMs milliseconds (0: does not block). A virtual-clock transport moves its clock
-    // instead of blocking.
-    virtual PortError read(std::vector<std::uint8_t>& out, int waitMs) = 0;
+    // wait (0: does not block). A virtual-clock transport moves its clock instead of blocking.
+    virtual PortError read(std::vector<std::uint8_t>& out, Micros wait) = 0;
+    // A descriptor that becomes readable when input arrives or the device goes away, for a
+    // window system that waits on it together with its own events; -1 when there is none (a
+    // link inside the process, whose read moves its clock instead).
+    virtual int waitHandle() const { return -1; }
     virtual PortError setRts(bool on) = 0;
     // Applies speed, parity, data and stop bits. A link without a wire takes any settings.
     virtual PortError configure(const LineSettings&) { return PortError::None; }

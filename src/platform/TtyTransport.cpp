@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <optional>
 #include <poll.h>
 #include <sys/file.h>
@@ -103,6 +106,24 @@ tcflag_t parityFlags(Parity parity) {
 
 // Raw bytes both ways, no flow control, no modem-line hang-up handling; a read of an idle
 // line is EAGAIN (VMIN 1), so a read of 0 bytes can only mean a hang-up.
+// Low latency for drivers that have the setting (USB serial adapters, most UARTs). A pty or
+// a driver without it answers ENOTTY or EINVAL; the port works the same, only slower to hand
+// on short replies.
+void askForLowLatency(int fd) {
+    serial_struct serial{};
+    if (ioctl(fd, TIOCGSERIAL, &serial) != 0 || (serial.flags & ASYNC_LOW_LATENCY) != 0)
+        return;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    ioctl(fd, TIOCSSERIAL, &serial);
+}
+
+timespec asTimespec(Micros wait) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+    return {static_cast<time_t>(seconds.count()),
+            static_cast<long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count())};
+}
+
 void makeRaw(termios& line) {
     cfmakeraw(&line);
     line.c_cflag |= CLOCAL | CREAD;
@@ -139,6 +160,7 @@ PortOpening TtyTransport::open(const std::string& path) {
     // has no modem lines and refuses, which is fine.
     const int dtr = TIOCM_DTR;
     ioctl(fd, TIOCMBIC, &dtr);
+    askForLowLatency(fd);
     return {std::move(tty), PortError::None};
 }
 
@@ -189,14 +211,15 @@ PortError TtyTransport::drain(std::vector<std::uint8_t>& out) {
     return PortError::None;
 }
 
-PortError TtyTransport::read(std::vector<std::uint8_t>& out, int waitMs) {
+PortError TtyTransport::read(std::vector<std::uint8_t>& out, Micros wait) {
     const auto before = out.size();
     if (const auto error = drain(out); error != PortError::None || out.size() > before)
         return error;
-    if (waitMs <= 0)
+    if (wait <= Micros(0))
         return PortError::None;
     pollfd ready{fd_, POLLIN, 0};
-    const int count = poll(&ready, 1, waitMs);
+    const timespec timeout = asTimespec(wait);
+    const int count = ppoll(&ready, 1, &timeout, nullptr);
     if (count <= 0)
         return count == 0 || errno == EINTR ? PortError::None : PortError::Other;
     if (const auto error = drain(out); error != PortError::None)

@@ -7,6 +7,11 @@
 // raw, without flow control, DTR low as the Windows port control leaves it, RTS as the
 // caller says. Reads never block longer than asked; a hang-up, EIO or ENXIO after the open
 // (adapter pulled, far end of a pty closed) is Vanished.
+//
+// A USB serial adapter holds received bytes for its latency timer (16 ms by default) before it
+// hands them on. The board answers every request of a paced stream with one byte, so the open
+// asks the driver for low latency where it has that setting; without it a stream of 8K words
+// would wait minutes for the timer alone.
 
 #include "platform/PortFactory.h"
 #include "platform/Transport.h"
@@ -37,7 +42,8 @@ public:
     TtyTransport& operator=(const TtyTransport&) = delete;
 
     PortError write(std::span<const std::uint8_t> bytes) override;
-    PortError read(std::vector<std::uint8_t>& out, int waitMs) override;
+    PortError read(std::vector<std::uint8_t>& out, Micros wait) override;
+    int waitHandle() const override { return fd_; }
     // On a pseudo-terminal, which has no modem lines, this does nothing.
     PortError setRts(bool on) override;
     // A speed the driver does not know is BadSettings.

@@ -83,22 +83,24 @@ TEST_F(SerialPortInProcess, DiscardInputDropsBufferedAndPendingBytes) {
     EXPECT_EQ(port.lastError(), PortError::None);
 }
 
-TEST_F(SerialPortInProcess, WaitingMovesTheClockAtMostOneMillisecondAndSeesLateReplies) {
+TEST_F(SerialPortInProcess, WaitingMovesTheClockByTheTimeAskedAndSeesLateReplies) {
     openPort();
+    bool sent = false;
     clock.onAdvance([&](Micros now) {
-        if (now == Micros(5000))
+        if (now >= Micros(5000) && !sent) {
+            sent = true;
             link.send("@");
+        }
     });
-    int polls = 0;
-    while (port.InBufferCount() < 1 && polls < 100) {
-        ASSERT_EQ(port.waitForInput(), PortError::None);
-        ++polls;
-    }
-    EXPECT_EQ(polls, 5);
-    EXPECT_EQ(clock.peek(), Micros(5000));
-    // With bytes waiting already, a wait for more still blocks at most 1 ms.
-    EXPECT_EQ(port.waitForInput(), PortError::None);
+    ASSERT_EQ(port.waitForInput(Micros(3000)), PortError::None);
+    EXPECT_EQ(port.InBufferCount(), 0);
+    EXPECT_EQ(clock.peek(), Micros(3000));
+    ASSERT_EQ(port.waitForInput(Micros(3000)), PortError::None);
+    EXPECT_EQ(port.InBufferCount(), 1);
     EXPECT_EQ(clock.peek(), Micros(6000));
+    // With bytes waiting already, a wait for more still blocks for the time asked.
+    EXPECT_EQ(port.waitForInput(Micros(1000)), PortError::None);
+    EXPECT_EQ(clock.peek(), Micros(7000));
     EXPECT_EQ(port.InputText(), "@");
 }
 
@@ -142,7 +144,7 @@ TEST_F(SerialPortInProcess, UseWhileClosedIsNotOpen) {
     EXPECT_EQ(port.Output("?"), PortError::NotOpen);
     EXPECT_EQ(port.InBufferCount(), 0);
     EXPECT_EQ(port.lastError(), PortError::NotOpen);
-    EXPECT_EQ(port.waitForInput(), PortError::NotOpen);
+    EXPECT_EQ(port.waitForInput(Micros(1000)), PortError::NotOpen);
     EXPECT_TRUE(port.Input().empty());
     port.discardInput();
     port.discardOutput();
@@ -163,7 +165,7 @@ TEST_F(SerialPortInProcess, AVanishedDeviceAnswersVanishedUntilClosed) {
     link.send("ab");
     ASSERT_EQ(port.InBufferCount(), 2);
     link.disconnect();
-    EXPECT_EQ(port.waitForInput(), PortError::Vanished);
+    EXPECT_EQ(port.waitForInput(Micros(1000)), PortError::Vanished);
     EXPECT_FALSE(link.isOpen()); // released at once
     EXPECT_TRUE(port.PortOpen());
     EXPECT_EQ(port.Output("?"), PortError::Vanished);

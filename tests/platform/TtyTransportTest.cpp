@@ -65,7 +65,7 @@ protected:
     int waitForCount(SerialPort& port, int count) {
         const auto deadline = std::chrono::steady_clock::now() + Bound;
         while (port.InBufferCount() < count && std::chrono::steady_clock::now() < deadline)
-            if (port.waitForInput() != PortError::None)
+            if (port.waitForInput(std::chrono::milliseconds(10)) != PortError::None)
                 break;
         return port.InBufferCount();
     }
@@ -243,7 +243,7 @@ TEST_F(PseudoTerminal, APeerThatGoesAwayMidReadIsVanishedNotAHang) {
     EXPECT_LT(waitForCount(*port, 18), 18);
     EXPECT_LT(std::chrono::steady_clock::now() - start, Bound);
     EXPECT_EQ(port->lastError(), PortError::Vanished);
-    EXPECT_EQ(port->waitForInput(), PortError::Vanished);
+    EXPECT_EQ(port->waitForInput(Micros(1000)), PortError::Vanished);
     EXPECT_EQ(port->Output("?"), PortError::Vanished);
     EXPECT_EQ(port->Input(), (Bytes{'Q', 'X'}));
     EXPECT_TRUE(port->PortOpen());
@@ -258,7 +258,7 @@ TEST_F(PseudoTerminal, WritingToAVanishedPeerIsVanished) {
     const Bytes letter{'?'};
     EXPECT_EQ(opening.transport->write(letter), PortError::Vanished);
     Bytes out;
-    EXPECT_EQ(opening.transport->read(out, 5), PortError::Vanished);
+    EXPECT_EQ(opening.transport->read(out, Micros(5000)), PortError::Vanished);
 }
 
 TEST(TtyTransportOpen, TellsWhyAPathCannotBeUsed) {

@@ -23,13 +23,13 @@ PortError SimTransport::write(std::span<const std::uint8_t> bytes) {
     return board_.disconnected() ? PortError::Vanished : PortError::None;
 }
 
-PortError SimTransport::read(std::vector<std::uint8_t>& out, int waitMs) {
+PortError SimTransport::read(std::vector<std::uint8_t>& out, platform::Micros wait) {
     if (board_.disconnected())
         return PortError::Vanished;
     const std::size_t before = out.size();
     collect(out);
-    if (out.size() == before && waitMs > 0) {
-        const platform::Micros until = clock_.peek() + platform::Micros(waitMs * 1000LL);
+    if (out.size() == before && wait > platform::Micros(0)) {
+        const platform::Micros until = clock_.peek() + wait;
         const auto next = board_.nextOutputTime();
         const platform::Micros to = next && *next < until ? *next : until;
         clock_.advance(std::max(platform::Micros(0), to - clock_.peek()));

@@ -28,7 +28,7 @@ public:
     SimTransport& operator=(const SimTransport&) = delete;
 
     platform::PortError write(std::span<const std::uint8_t> bytes) override;
-    platform::PortError read(std::vector<std::uint8_t>& out, int waitMs) override;
+    platform::PortError read(std::vector<std::uint8_t>& out, platform::Micros wait) override;
     platform::PortError setRts(bool on) override;
     void discardInput() override;
     void discardOutput() override {}

@@ -7,8 +7,16 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <cstddef>
 
 namespace corvex::link {
+
+// What a wait for n bytes measured from the last byte may last at most, per byte awaited, on
+// top of its bound. A byte takes 174 us on the wire at 57600 bit/s; a 16-byte portion that the
+// program releases with "@" takes about 35 ms through an adapter without low latency (16 ms of
+// latency timer each way), about 2.2 ms a byte. 5 ms leaves room for a slow board and still
+// ends a runaway wait.
+inline constexpr platform::Micros kCeilingPerByte{5000};
 
 struct Bound {
     platform::Micros limit;
@@ -23,7 +31,16 @@ struct Bound {
         return {std::chrono::duration_cast<platform::Micros>(ms), true};
     }
     // True when elapsed time since from is past the bound (strictly greater).
-    bool exceeded(platform::Micros from, platform::Micros now) const { return now - from > limit; }
+    constexpr bool exceeded(platform::Micros from, platform::Micros now) const {
+        return now - from > limit;
+    }
+    // The overall ceiling of a wait for count bytes, from its start. A bound measured from the
+    // last byte never ends while a faulty board keeps sending (a flood that runs past an exact
+    // count, a trickle of one byte every nine seconds); it still ends once the wait has lasted
+    // its limit plus kCeilingPerByte for each byte awaited. A total bound is its own ceiling.
+    constexpr platform::Micros ceiling(std::size_t count) const {
+        return sinceLastByte ? limit + kCeilingPerByte * static_cast<long>(count) : limit;
+    }
 };
 
 // For a reply of one or a few bytes whose exchange names no bound.

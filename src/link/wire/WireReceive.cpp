@@ -2,38 +2,50 @@
 
 #include "link/wire/WireSend.h"
 
+#include <algorithm>
+
 namespace corvex::link {
 
 namespace {
 
-// Sends the acknowledgements the policy asks for at this poll.
+// Sends the acknowledgements the policy asks for at this look at the input.
 class Acknowledger {
 public:
     explicit Acknowledger(AckPolicy policy) : policy_(policy) {}
 
-    // Returns true when an "@" went out.
-    bool poll(const Wire& wire, std::size_t waiting) {
+    // Whether an "@" went out, or the port's error when it could not.
+    struct Sent {
+        bool sent = false;
+        PortError error = PortError::None;
+    };
+
+    Sent poll(const Wire& wire, std::size_t waiting) {
         switch (policy_.kind) {
         case AckPolicy::Kind::None:
-            return false;
+        case AckPolicy::Kind::Chunks: // receiveChunks answers each chunk as it takes it
+            return {};
+        case AckPolicy::Kind::Before:
+            if (done_)
+                return {};
+            done_ = true;
+            break;
         case AckPolicy::Kind::NewMultiple:
             if (waiting == acknowledged_ || waiting % policy_.step != 0)
-                return false;
+                return {};
             acknowledged_ = waiting;
             break;
         case AckPolicy::Kind::EveryPollAtMultiple:
             if ((waiting == 0 && !policy_.zeroToo) || waiting % policy_.step != 0)
-                return false;
+                return {};
             wire.events.DoEvents();
             break;
         case AckPolicy::Kind::OnceAt:
             if (done_ || waiting < policy_.step)
-                return false;
+                return {};
             done_ = true;
             break;
         }
-        acknowledge(wire);
-        return true;
+        return {true, acknowledge(wire)};
     }
 
 private:
@@ -51,11 +63,15 @@ enum class Fill { AtLeast, Exactly };
 
 Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
            const PollHook& onPoll) {
+    using platform::Micros;
     auto& port = wire.port;
     auto& clock = wire.clock;
     Acknowledger acknowledger(ack);
     wire.state.Time_Start = clock.now();
-    platform::Micros since = wire.state.Time_Start;
+    // The bound runs from origin (the start, or the acknowledgement that restarts it) or, for
+    // a bound since the last byte, from the last new byte; its ceiling from origin.
+    Micros origin = wire.state.Time_Start;
+    Micros since = origin;
     std::size_t seen = 0;
     for (;;) {
         const auto waiting = static_cast<std::size_t>(port.InBufferCount());
@@ -68,14 +84,20 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
             if (bound.sinceLastByte)
                 since = clock.now();
         }
-        if (acknowledger.poll(wire, waiting) && ack.kind == AckPolicy::Kind::OnceAt)
-            since = clock.now();
-        wire.events.DoEvents();
+        const auto acknowledged = acknowledger.poll(wire, waiting);
+        if (acknowledged.error != PortError::None)
+            return {WaitEnd::PortLost, waiting};
+        if (acknowledged.sent && ack.kind == AckPolicy::Kind::OnceAt)
+            origin = since = clock.now();
         if (onPoll)
             onPoll(waiting);
-        if (bound.exceeded(since, clock.now()))
+        const Micros now = clock.now();
+        const Micros ceiling = origin + bound.ceiling(count);
+        if (bound.exceeded(since, now) || now > ceiling)
             return {WaitEnd::TimedOut, waiting};
-        port.waitForInput(1);
+        // Wake 1 us past the bound: the first moment it counts as exceeded.
+        const Micros deadline = std::min(since + bound.limit, ceiling) + Micros(1);
+        wire.events.waitForInput(port, deadline - now);
     }
 }
 
@@ -96,6 +118,29 @@ Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
     if (reply.complete())
         readInput(wire);
     return reply;
+}
+
+Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bound bound,
+                     const PollHook& onPoll) {
+    Chunks result;
+    if (chunk == 0)
+        return {WaitEnd::Complete, {}};
+    while (result.bytes.size() < count) {
+        result.end = waitForExactly(wire, chunk, bound).end;
+        if (result.end != WaitEnd::Complete)
+            return result;
+        const auto& taken = readInput(wire);
+        result.bytes.insert(result.bytes.end(), taken.begin(), taken.end());
+        if (acknowledge(wire, false) != PortError::None) {
+            result.end = WaitEnd::PortLost;
+            return result;
+        }
+        if (onPoll)
+            onPoll(result.bytes.size());
+        wire.events.DoEvents();
+    }
+    result.end = WaitEnd::Complete;
+    return result;
 }
 
 const std::vector<std::uint8_t>& readInput(const Wire& wire) {

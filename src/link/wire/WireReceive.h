@@ -1,8 +1,9 @@
 #pragma once
-// Waiting for the board's reply. A wait polls the port's input count until the reply length
-// is there, sends the program's "@" acknowledgements as the exchange's rule asks, lets window
-// events run and blocks on the port for at most 1 ms per poll, so it neither freezes the
-// window nor spins a CPU. Every wait has a bound (WireBound.h).
+// Waiting for the board's reply. A wait looks at the port's input count until the reply
+// length is there and sends the program's "@" acknowledgements as the exchange's rule asks.
+// Between looks it blocks in the window system's wait (Host::waitForInput) until a byte
+// arrives or the bound runs out, with window events running meanwhile: no polling granule, no
+// CPU while the board is silent. Every wait has a bound (WireBound.h).
 
 #include "link/wire/Wire.h"
 #include "link/wire/WireBound.h"
@@ -18,6 +19,9 @@ namespace corvex::link {
 struct AckPolicy {
     enum class Kind {
         None,
+        // Once, before any data (1 ms, then "@"): the board holds the whole reply until then
+        // (the 14-bit configuration blank checks).
+        Before,
         // Each time the count of received bytes reaches a new multiple of step (none at 0).
         NewMultiple,
         // On every poll that finds the count at a multiple of step, also the same count again
@@ -26,23 +30,30 @@ struct AckPolicy {
         // Once, when the count first reaches step (the 8-word configuration reads, whose end
         // mark follows the acknowledgement); the bound starts again then.
         OnceAt,
+        // The PIC18 chunk rule: chunks of step bytes, each taken when exactly step bytes wait
+        // and answered at once, without the pause (receiveChunks).
+        Chunks,
     };
     Kind kind = Kind::None;
     std::size_t step = 0;
     bool zeroToo = false;
 
-    static AckPolicy none() { return {}; }
-    static AckPolicy newMultiple(std::size_t step) { return {Kind::NewMultiple, step, false}; }
-    static AckPolicy everyPollAtMultiple(std::size_t step, bool zeroToo) {
+    static constexpr AckPolicy none() { return {}; }
+    static constexpr AckPolicy before() { return {Kind::Before, 0, false}; }
+    static constexpr AckPolicy newMultiple(std::size_t step) {
+        return {Kind::NewMultiple, step, false};
+    }
+    static constexpr AckPolicy everyPollAtMultiple(std::size_t step, bool zeroToo) {
         return {Kind::EveryPollAtMultiple, step, zeroToo};
     }
-    static AckPolicy onceAt(std::size_t count) { return {Kind::OnceAt, count, false}; }
+    static constexpr AckPolicy onceAt(std::size_t count) { return {Kind::OnceAt, count, false}; }
+    static constexpr AckPolicy chunks(std::size_t step) { return {Kind::Chunks, step, false}; }
 };
 
 enum class WaitEnd {
     Complete, // the bytes are there
     TimedOut, // the bound passed first
-    PortLost, // the port failed or went away
+    PortLost, // the port failed or went away, or an acknowledgement could not go out
 };
 
 struct Reply {
@@ -52,7 +63,7 @@ struct Reply {
     bool complete() const { return end == WaitEnd::Complete; }
 };
 
-// Called on each poll with the count waiting (progress display).
+// Called on each look at the input with the count waiting (progress display).
 using PollHook = std::function<void(std::size_t waiting)>;
 
 // Sets Time_Start and waits until at least count bytes are waiting. Does not read them.
@@ -68,6 +79,18 @@ Reply waitForExactly(const Wire& wire, std::size_t count, Bound bound, const Pol
 // time-out nothing is read.
 Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
               const PollHook& onPoll = {});
+
+struct Chunks {
+    WaitEnd end = WaitEnd::TimedOut;
+    // Every chunk taken, in order (the last one also in Rx_Buffer).
+    std::vector<std::uint8_t> bytes;
+};
+
+// The PIC18 chunk rule: until count data bytes are covered (count rounded up to whole
+// chunks), waits for exactly chunk bytes, takes them and sends "@" at once. The bound holds
+// for each chunk. onPoll sees the bytes taken so far after each chunk.
+Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bound bound,
+                     const PollHook& onPoll = {});
 
 // Reads everything waiting into Rx_Buffer.
 const std::vector<std::uint8_t>& readInput(const Wire& wire);

@@ -4,8 +4,12 @@ namespace corvex::link {
 
 namespace {
 
-void pause(const Wire& wire) {
-    wire.clock.sleep(1);
+// An output and the pause after it; a failed output ends the sequence without the pause.
+PortError output(const Wire& wire, std::span<const std::uint8_t> bytes, int pauseMs) {
+    const PortError error = wire.port.Output(bytes);
+    if (error == PortError::None)
+        wire.clock.sleep(pauseMs);
+    return error;
 }
 
 } // namespace
@@ -14,55 +18,62 @@ char modeLetter(std::string_view powerMode) {
     return powerMode == "VPP" ? 'n' : 'N';
 }
 
-void openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
-                  Opening opening) {
+PortError openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
+                       Opening opening) {
     if (opening.discardBefore)
         discardInput(wire);
     wire.state.Tx_Buffer.assign(1, 0);
     if (opening.modeLetter) {
         const char mode = modeLetter(powerMode);
-        sendLetters(wire, std::string_view(&mode, 1));
+        if (const auto error = sendLetters(wire, std::string_view(&mode, 1));
+            error != PortError::None)
+            return error;
     }
     if (opening.discardAfterMode)
         discardInput(wire);
-    sendLetters(wire, letters);
+    return sendLetters(wire, letters);
 }
 
-void sendLetters(const Wire& wire, std::string_view letters) {
-    for (const char letter : letters) {
-        wire.port.Output(std::string_view(&letter, 1));
-        pause(wire);
+PortError sendLetters(const Wire& wire, std::string_view letters, int lastPauseMs) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const auto letter = static_cast<std::uint8_t>(letters[i]);
+        const int pauseMs = i + 1 == letters.size() ? lastPauseMs : 1;
+        if (const auto error = output(wire, std::span(&letter, 1), pauseMs);
+            error != PortError::None)
+            return error;
     }
+    return PortError::None;
 }
 
-void sendByte(const Wire& wire, std::uint8_t value) {
+PortError sendByte(const Wire& wire, std::uint8_t value) {
     wire.state.Tx_Buffer.assign(1, value);
-    wire.port.Output(wire.state.Tx_Buffer);
-    pause(wire);
+    return output(wire, wire.state.Tx_Buffer, 1);
 }
 
-void sendCount2(const Wire& wire, std::uint16_t count) {
-    sendByte(wire, static_cast<std::uint8_t>(count >> 8));
-    sendByte(wire, static_cast<std::uint8_t>(count & 0xFF));
+PortError sendCount2(const Wire& wire, std::uint16_t count) {
+    const auto error = sendByte(wire, static_cast<std::uint8_t>(count >> 8));
+    return error != PortError::None ? error
+                                    : sendByte(wire, static_cast<std::uint8_t>(count & 0xFF));
 }
 
-void sendCount3(const Wire& wire, std::uint32_t value) {
-    sendByte(wire, static_cast<std::uint8_t>((value >> 16) & 0xFF));
-    sendByte(wire, static_cast<std::uint8_t>((value >> 8) & 0xFF));
-    sendByte(wire, static_cast<std::uint8_t>(value & 0xFF));
+PortError sendCount3(const Wire& wire, std::uint32_t value) {
+    for (const int shift : {16, 8, 0})
+        if (const auto error = sendByte(wire, static_cast<std::uint8_t>((value >> shift) & 0xFF));
+            error != PortError::None)
+            return error;
+    return PortError::None;
 }
 
-void sendBlock(const Wire& wire, std::span<const std::uint8_t> bytes, bool withPause) {
+PortError sendBlock(const Wire& wire, std::span<const std::uint8_t> bytes, int pauseMs) {
     wire.state.Tx_Buffer.assign(bytes.begin(), bytes.end());
-    wire.port.Output(wire.state.Tx_Buffer);
-    if (withPause)
-        pause(wire);
+    return output(wire, wire.state.Tx_Buffer, pauseMs);
 }
 
-void acknowledge(const Wire& wire, bool pauseFirst) {
+PortError acknowledge(const Wire& wire, bool pauseFirst) {
     if (pauseFirst)
-        pause(wire);
-    wire.port.Output(std::string_view("@"));
+        wire.clock.sleep(1);
+    const std::uint8_t mark = kEndMark;
+    return output(wire, std::span(&mark, 1), 0);
 }
 
 void discardInput(const Wire& wire) {

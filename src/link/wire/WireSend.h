@@ -2,6 +2,10 @@
 // What the program sends to the board: command letters and parameter bytes, each its own
 // output followed by a 1 ms pause (the board takes them one at a time), the power-mode
 // letter that opens a device exchange, and the "@" that releases the next portion of a reply.
+//
+// Each send answers the port's error at once: a sequence stops at the first output that fails
+// (the port closed, the adapter pulled, a driver that takes no more), without its pause, so
+// the caller ends the exchange instead of waiting for a reply that cannot come.
 
 #include "link/wire/Wire.h"
 
@@ -24,24 +28,26 @@ struct Opening {
     bool discardAfterMode = false;
 };
 
+using platform::PortError;
+
 // Makes Tx_Buffer one byte long and sends the mode letter (unless opening says not to), then
 // the command letters.
-void openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
-                  Opening opening = {});
-// Each letter as its own output, followed by 1 ms.
-void sendLetters(const Wire& wire, std::string_view letters);
+PortError openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
+                       Opening opening = {});
+// Each letter as its own output, followed by 1 ms; the last letter by lastPauseMs instead.
+PortError sendLetters(const Wire& wire, std::string_view letters, int lastPauseMs = 1);
 // One parameter byte through a one-byte Tx_Buffer, followed by 1 ms.
-void sendByte(const Wire& wire, std::uint8_t value);
+PortError sendByte(const Wire& wire, std::uint8_t value);
 // A two-byte count, high byte first, one byte per output.
-void sendCount2(const Wire& wire, std::uint16_t count);
+PortError sendCount2(const Wire& wire, std::uint16_t count);
 // Bits 16-23, 8-15 and 0-7 of value, one byte per output.
-void sendCount3(const Wire& wire, std::uint32_t value);
-// Several bytes as one output (a data word or block answering a request), with the 1 ms pause
-// only when asked for.
-void sendBlock(const Wire& wire, std::span<const std::uint8_t> bytes, bool pause);
+PortError sendCount3(const Wire& wire, std::uint32_t value);
+// Several bytes as one output (a data word or block answering a request), followed by
+// pauseMs (0: none, the next request paces the stream).
+PortError sendBlock(const Wire& wire, std::span<const std::uint8_t> bytes, int pauseMs);
 // The program's acknowledgement: 1 ms, then "@"; without the pause where the exchange sends
 // it at once (the PIC18 program-memory chunks).
-void acknowledge(const Wire& wire, bool pauseFirst = true);
+PortError acknowledge(const Wire& wire, bool pauseFirst = true);
 // Drops whatever the board has sent and the program has not read.
 void discardInput(const Wire& wire);
 

@@ -11,11 +11,38 @@ StreamResult::Outcome failedWait(WaitEnd end, StreamResult::Outcome timedOut) {
     return end == WaitEnd::PortLost ? StreamResult::Outcome::PortLost : timedOut;
 }
 
+bool markAndMore(const std::vector<std::uint8_t>& got, std::uint8_t mark) {
+    return got.size() > 1 && got[0] == mark;
+}
+
+StreamResult::Outcome outcomeOf(RequestKind kind) {
+    return kind == RequestKind::Abort ? StreamResult::Outcome::Aborted
+                                      : StreamResult::Outcome::Failed;
+}
+
 } // namespace
+
+RequestKind classify(RequestRule rule, std::size_t unit, const std::vector<std::uint8_t>& got) {
+    switch (rule) {
+    case RequestRule::AnyBytes:
+        break;
+    case RequestRule::AtAndMoreAborts:
+        return markAndMore(got, kEndMark) ? RequestKind::Abort : RequestKind::Next;
+    case RequestRule::FirstAtAndMoreAborts:
+        return unit == 0 && markAndMore(got, kEndMark) ? RequestKind::Abort : RequestKind::Next;
+    case RequestRule::StarAndMoreFails:
+        return markAndMore(got, '*') ? RequestKind::Failure : RequestKind::Next;
+    case RequestRule::TwelveBitAborts:
+        return got.size() > 1 && (got.size() < 3 || got[2] == kEndMark) ? RequestKind::Abort
+                                                                        : RequestKind::Next;
+    }
+    return RequestKind::Next;
+}
 
 StreamResult stream(const Wire& wire, const StreamPlan& plan) {
     StreamResult result;
-    for (std::size_t k = 0; k < plan.units; ++k) {
+    const std::size_t units = plan.count();
+    for (std::size_t k = 0; k < units; ++k) {
         result.unit = k;
         wire.events.DoEvents();
         const Reply request = waitFor(wire, 1, plan.requestBound);
@@ -24,27 +51,32 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
             return result;
         }
         result.received = readInput(wire);
-        const RequestKind kind =
-            plan.classify ? plan.classify(k, result.received) : RequestKind::Next;
-        if (kind == RequestKind::Abort) {
-            result.outcome = StreamResult::Outcome::Aborted;
-            return result;
-        }
-        if (kind == RequestKind::Failure) {
-            result.outcome = StreamResult::Outcome::Failed;
+        if (const RequestKind kind = classify(plan.rule, k, result.received);
+            kind != RequestKind::Next) {
+            result.outcome = outcomeOf(kind);
             return result;
         }
         if (plan.beforeSend)
             plan.beforeSend(k);
-        sendBlock(wire, plan.unit(k), false);
+        if (sendBlock(wire, plan.units.subspan(k * plan.unitSize, plan.unitSize),
+                      plan.unitPauseMs) != PortError::None) {
+            result.outcome = StreamResult::Outcome::PortLost;
+            return result;
+        }
     }
-    result.unit = plan.units;
+    result.unit = units;
     const Reply closing = waitFor(wire, 1, plan.endBound);
     if (!closing.complete()) {
         result.outcome = failedWait(closing.end, StreamResult::Outcome::EndTimedOut);
         return result;
     }
     result.received = readInput(wire);
+    // The reply to the command of a panel stream without panels is its closing reply.
+    if (units == 0 && plan.rule == RequestRule::FirstAtAndMoreAborts &&
+        classify(plan.rule, 0, result.received) == RequestKind::Abort) {
+        result.outcome = StreamResult::Outcome::Aborted;
+        return result;
+    }
     result.outcome = byteAt(result.received, 0) == kEndMark ? StreamResult::Outcome::Ok
                                                             : StreamResult::Outcome::NoEndMark;
     return result;

@@ -1,9 +1,8 @@
 #pragma once
 // A write stream paced by the board: after the command the board asks for each unit (a word,
 // an EEPROM location, a block) with a request byte, and the program sends the unit only after
-// the request has arrived. After the last unit the board closes with "@". What counts as an
-// abort or a failure report instead of a request differs between streams, so the caller
-// classifies each request.
+// the request has arrived. After the last unit the board closes with "@". What more than one
+// byte in place of a request means differs between streams: the stream's request rule says.
 
 #include "link/wire/Wire.h"
 #include "link/wire/WireBound.h"
@@ -11,38 +10,62 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace corvex::link {
 
 enum class RequestKind {
     Next,    // send the next unit
-    Abort,   // the board gave up (e.g. "@" and more bytes)
-    Failure, // the board reports a failed write (e.g. "*" and the bytes it read back)
+    Abort,   // the board gave up
+    Failure, // the board reports a failed write and what it read back
 };
 
+// How a stream reads the bytes that arrive where it waits for a request. One byte is always
+// a request, whatever its value.
+enum class RequestRule : std::uint8_t {
+    // Whatever arrives is a request (the configuration blocks).
+    AnyBytes,
+    // "@" followed by more bytes: the board gave up (the 14-bit program-memory streams).
+    AtAndMoreAborts,
+    // The same, looked at only in the reply to the command: the PIC18 panel stream, whose
+    // replies to its blocks are not examined. Without units that reply is the closing one.
+    FirstAtAndMoreAborts,
+    // "*" followed by more bytes: a failed write, with the bytes the board read back (the
+    // EEPROM streams, the PIC18 configuration).
+    StarAndMoreFails,
+    // More than one byte whose third is "@", or fewer than three: abort; three or more with
+    // another third byte: a request (the 12-bit program stream).
+    TwelveBitAborts,
+};
+
+// What rule makes of the bytes read in place of the request for unit.
+RequestKind classify(RequestRule rule, std::size_t unit, const std::vector<std::uint8_t>& got);
+
 struct StreamPlan {
-    std::size_t units = 0;
-    // The bytes of unit k (required when units > 0), sent as one output with no pause: the next
-    // request paces the stream.
-    std::function<std::vector<std::uint8_t>(std::size_t unit)> unit;
-    // Classifies the bytes read when the request for unit k arrived; empty: always Next.
-    std::function<RequestKind(std::size_t unit, const std::vector<std::uint8_t>& got)> classify;
-    // Called after a request was accepted, before unit k is sent (progress, window events).
+    // Every unit's bytes, in the order they go out; units.size() / unitSize units.
+    std::span<const std::uint8_t> units;
+    std::size_t unitSize = 2;
+    RequestRule rule = RequestRule::AnyBytes;
+    // After each unit (0: none, the next request paces the stream).
+    int unitPauseMs = 0;
+    // Called after a request was accepted, before unit k is sent (progress).
     std::function<void(std::size_t unit)> beforeSend;
     Bound requestBound = Bound::total(std::chrono::seconds(10));
     Bound endBound = Bound::total(std::chrono::seconds(10));
+
+    std::size_t count() const { return unitSize == 0 ? 0 : units.size() / unitSize; }
 };
 
 struct StreamResult {
     enum class Outcome {
         Ok,
         RequestTimedOut, // no request for unit `unit` within the bound
-        Aborted,         // the classifier said Abort at unit `unit`
-        Failed,          // the classifier said Failure at unit `unit`
+        Aborted,         // the rule read an abort at unit `unit`
+        Failed,          // the rule read a failure report at unit `unit`
         EndTimedOut,     // no closing byte after the last unit
         NoEndMark,       // the closing reply does not begin with "@"
-        PortLost,
+        PortLost,        // the port failed, or a unit could not go out
     };
     Outcome outcome = Outcome::Ok;
     // The unit whose request was awaited when the stream stopped (units when it reached the end).
@@ -52,7 +75,8 @@ struct StreamResult {
     bool ok() const { return outcome == Outcome::Ok; }
 };
 
-// Runs the stream after the caller has sent the command and its counts.
+// Runs the stream after the caller has sent the command and its counts. Window events run
+// once before each wait for a request and inside every wait.
 StreamResult stream(const Wire& wire, const StreamPlan& plan);
 
 } // namespace corvex::link

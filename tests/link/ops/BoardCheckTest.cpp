@@ -90,8 +90,8 @@ TEST_F(BoardCheck, RetriesOnceAfterFourSilentSeconds) {
     const auto times = marks();
     ASSERT_EQ(times.size(), 6u);
     // "?" 103 ms after the first mark and its 1 ms pause start the wait; the retry begins at
-    // the first look past 4 s.
-    EXPECT_EQ(times[3] - times[0], 103ms + 1ms + 4001ms);
+    // the first moment past 4 s.
+    EXPECT_EQ(times[3] - times[0], 103ms + 1ms + 4s + 1us);
     EXPECT_TRUE(link().Board_Connected);
 }
 
@@ -117,7 +117,7 @@ TEST_F(BoardCheck, SilentBoardFailsAfterTheRetry) {
                             "投入してください。 ");
     EXPECT_EQ(frm().Label_FirmwareVersion.Caption(), "COM3 : QX-BRD877A V6.76");
     // The retry waits 3 s: its first look past the bound ends it.
-    EXPECT_EQ(bench.clock().peek() - link().Time_Start, 3001ms);
+    EXPECT_EQ(bench.clock().peek() - link().Time_Start, 3s + 1us);
 }
 
 TEST_F(BoardCheck, PortInUseFailsWithThePortMessage) {
@@ -150,7 +150,7 @@ TEST_F(BoardCheck, MissingDelayEchoFailsTheCheck) {
     bench.board().inject(sim::Fault::silence("mD"));
     EXPECT_EQ(check(), "NG");
     EXPECT_EQ(status(), "電源印加遅延時間を設定でタイムアウトが発生しました。 ");
-    EXPECT_EQ(bench.clock().peek() - link().Time_Start, 10001ms);
+    EXPECT_EQ(bench.clock().peek() - link().Time_Start, 10s + 1us);
     EXPECT_EQ(port().InputMode(), platform::ComInputMode::Text);
 }
 
@@ -188,8 +188,8 @@ TEST_F(BoardCheckOddVersion, VersionThatIsNoNumberCountsAsUnreadable) {
 }
 
 // "?" goes out 1 ms before its wait starts, so a latency of 4001 ms puts the reply exactly at
-// the 4 s bound. The wait looks at the port once a millisecond, the count before the clock:
-// the first look past the bound is at 4001 ms, and a reply after that is too late.
+// the 4 s bound. The wait looks again 1 us past it, at the count first: a reply then still
+// counts, one after it is too late.
 class BoardCheckAtTheBound : public BoardCheck,
                              public ::testing::WithParamInterface<std::pair<sim::Micros, bool>> {
 protected:
@@ -203,8 +203,10 @@ TEST_P(BoardCheckAtTheBound, FirstReplyCountsUpToTheBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Latency, BoardCheckAtTheBound,
-                         ::testing::Values(std::pair{1ms, true}, std::pair{4001ms, true},
-                                           std::pair{4002ms + 500us, false}));
+                         ::testing::Values(std::pair{1ms + 0us, true},
+                                           std::pair{4001ms + 0us, true},
+                                           std::pair{4001ms + 1us, true},
+                                           std::pair{4001ms + 2us, false}));
 
 TEST_F(BoardCheck, BoardThatComesBackIsFoundAgain) {
     bench.board().inject(sim::Fault::disconnectAfter(0));

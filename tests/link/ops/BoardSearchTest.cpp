@@ -94,7 +94,7 @@ TEST_F(BoardSearch, SilentBoardIsGivenUpAfterThreeSeconds) {
     EXPECT_EQ(port().InputMode(), platform::ComInputMode::Text);
     EXPECT_TRUE(port().PortOpen());
     // The wait ends at the first look past the 3 s bound.
-    EXPECT_EQ(bench.clock().peek() - link().Time_Start, 3001ms);
+    EXPECT_EQ(bench.clock().peek() - link().Time_Start, 3s + 1us);
 }
 
 TEST_F(BoardSearch, BoardThatAnswersOnlyTheSecondHelloIsFound) {

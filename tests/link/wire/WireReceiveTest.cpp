@@ -104,6 +104,19 @@ TEST_F(WireReceive, Pic18FormCanAcknowledgeAtZeroToo) {
     }
 }
 
+TEST_F(WireReceive, ReplyHeldUntilTheAcknowledgementBeforeAnyData) {
+    ask("~h", 16);
+    const auto start = bench.clock().peek();
+    const auto reply = link::receive(bench.wire(), 17, Bound::total(10s), AckPolicy::before());
+    ASSERT_TRUE(reply.complete());
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(16));
+    EXPECT_EQ(bench.transcript(),
+              "> \"n~h\" 00 10 \"@\"\n< " + sim::renderBytes(expected(16)) + "\n");
+    // The "@" goes out 1 ms into the wait, after the usual pause.
+    EXPECT_EQ(bench.board().transcript().entries()[5].time - start, 1ms);
+    EXPECT_EQ(acknowledgements(), 1u);
+}
+
 TEST_F(WireReceive, ConfigurationReadIsAcknowledgedOnceAfterSixteenBytes) {
     ask("~b", 16);
     const auto reply = link::receive(bench.wire(), 17, Bound::total(10s), AckPolicy::onceAt(16));
@@ -120,21 +133,23 @@ TEST_F(WireReceive, WithoutTheAcknowledgementTheBoardHoldsItsPortion) {
     EXPECT_TRUE(bench.link().Rx_Buffer.empty()); // nothing read after a time-out
 }
 
-TEST_F(WireReceive, SilentBoardTimesOutAtTheFirstLookPastTheBound) {
+TEST_F(WireReceive, SilentBoardIsOneWaitThatEndsJustPastTheBound) {
     bench.board().inject(sim::Fault::silence("~a"));
     ask("~a", 2);
     const auto reply = link::receive(bench.wire(), 3, link::kSingleReply);
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
-    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3001ms);
-    // One look at the port per millisecond, each letting window events run: no spinning.
-    EXPECT_LE(bench.host().doEventsCount, 3002);
-    EXPECT_GE(bench.host().doEventsCount, 3000);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3s + 1us);
+    // Nothing wakes the program while the board is silent: one wait, window events inside it.
+    EXPECT_EQ(bench.host().waitCount, 1);
+    EXPECT_EQ(bench.host().doEventsCount, 1);
 }
 
-TEST_F(WireReceive, ReplyExactlyAtTheBoundCountsAndJustPastItDoesNot) {
-    // The count goes out 1 ms before the wait starts; the reply comes after the latency.
-    for (const auto& [latency, end] : {std::pair{3001ms + 0us, WaitEnd::Complete},
-                                       std::pair{3002ms + 500us, WaitEnd::TimedOut}}) {
+TEST_F(WireReceive, ReplyUpToTheFirstLookPastTheBoundCountsAndLaterDoesNot) {
+    // The count goes out 1 ms before the wait starts; the reply comes after the latency. The
+    // wait looks again 1 us past the bound, at the count before the clock.
+    for (const auto& [latency, end] :
+         {std::pair{3001ms + 0us, WaitEnd::Complete}, std::pair{3001ms + 1us, WaitEnd::Complete},
+          std::pair{3001ms + 2us, WaitEnd::TimedOut}}) {
         SCOPED_TRACE(latency.count());
         bench.board().timing().replyLatency = latency;
         ask("~a", 2);
@@ -144,14 +159,42 @@ TEST_F(WireReceive, ReplyExactlyAtTheBoundCountsAndJustPastItDoesNot) {
 }
 
 TEST_F(WireReceive, IdleBoundAllowsASlowButSteadyReply) {
-    bench.board().timing().byteTime = 2s; // each byte takes two seconds
-    ask("~a", 3);
-    EXPECT_EQ(link::receive(bench.wire(), 4, Bound::total(3s)).end, WaitEnd::TimedOut);
+    bench.board().timing().byteTime = 4ms; // 1000 bytes take four seconds
+    ask("~a", 999);
+    EXPECT_EQ(link::receive(bench.wire(), 1000, Bound::total(3s)).end, WaitEnd::TimedOut);
     bench.clock().sleep(20'000);
     link::discardInput(bench.wire());
-    ask("~a", 3);
-    EXPECT_TRUE(link::receive(bench.wire(), 4, link::Bound::idle(3s)).complete());
-    EXPECT_EQ(bench.link().Rx_Buffer, expected(3));
+    ask("~a", 999);
+    EXPECT_TRUE(link::receive(bench.wire(), 1000, link::Bound::idle(3s)).complete());
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(999));
+}
+
+// A bound since the last byte still ends a board that never stops: one that floods past an
+// exact count, one that trickles a byte just inside the bound.
+TEST_F(WireReceive, IdleBoundEndsAtItsCeilingWhenTheBoardNeverStops) {
+    struct Case {
+        const char* what;
+        sim::Micros byteTime;
+        std::uint16_t replyBytes;
+        std::size_t awaited;
+        bool exactly;
+    };
+    for (const Case& c :
+         {Case{"flood", 174us, 65535, 16, true}, Case{"trickle", 9s + 0us, 60, 61, false}}) {
+        SCOPED_TRACE(c.what);
+        bench.board().timing().byteTime = c.byteTime;
+        ask("~a", c.replyBytes);
+        bench.clock().sleep(5); // the flood has run past its count already
+        const auto reply = c.exactly ? link::waitForExactly(bench.wire(), c.awaited, link::kData)
+                                     : link::waitFor(bench.wire(), c.awaited, link::kData);
+        EXPECT_EQ(reply.end, WaitEnd::TimedOut);
+        EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start,
+                  link::kData.ceiling(c.awaited) + 1us);
+        EXPECT_GT(reply.waiting, 0u); // the board was still sending
+        bench.board().timing().byteTime = 0us;
+        bench.clock().sleep(1'000'000);
+        link::discardInput(bench.wire());
+    }
 }
 
 TEST_F(WireReceive, IdleBoundEndsWhenTheBoardStops) {
@@ -213,12 +256,37 @@ TEST_F(WireReceive, ChunksOfExactlySixteenAreTakenAndReleasedAtOnce) {
                   "\n> \"@\"\n< \"@\"\n");
 }
 
+TEST_F(WireReceive, ChunkRuleTakesWholeChunksUntilTheCountIsCovered) {
+    ask("~b", 32);
+    std::vector<std::size_t> progress;
+    const auto chunks = link::receiveChunks(bench.wire(), 30, 16, Bound::total(3s),
+                                            [&](std::size_t taken) { progress.push_back(taken); });
+    EXPECT_EQ(chunks.end, WaitEnd::Complete);
+    EXPECT_EQ(chunks.bytes, pattern(32)); // 30 bytes are covered by two whole chunks
+    EXPECT_EQ(progress, (std::vector<std::size_t>{16, 32}));
+    const sim::Bytes data = pattern(32);
+    EXPECT_EQ(bench.transcript(),
+              "> \"n~b\" 00 \" \"\n< " + sim::renderBytes(std::span(data).first(16)) +
+                  "\n> \"@\"\n< " + sim::renderBytes(std::span(data).subspan(16)) +
+                  "\n> \"@\"\n< \"@\"\n");
+}
+
+TEST_F(WireReceive, ChunkRuleKeepsTheChunksTakenBeforeATimeOut) {
+    bench.board().inject(sim::Fault::truncate("~b", 16));
+    ask("~b", 48);
+    const auto chunks = link::receiveChunks(bench.wire(), 48, 16, Bound::total(3s));
+    EXPECT_EQ(chunks.end, WaitEnd::TimedOut);
+    const sim::Bytes data = pattern(16);
+    EXPECT_EQ(chunks.bytes, data);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3s + 1us); // per chunk
+}
+
 TEST_F(WireReceive, ChunkThatRunsPastItsSizeIsNeverTaken) {
     ask("~a", 16); // sixteen bytes and the end mark at once: 17 waiting
     const auto reply = link::waitForExactly(bench.wire(), 16, Bound::total(3s));
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
     EXPECT_EQ(reply.waiting, 17u);
-    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3001ms);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3s + 1us);
     EXPECT_TRUE(bench.link().Rx_Buffer.empty());
     EXPECT_EQ(acknowledgements(), 0u);
 }

@@ -82,14 +82,35 @@ TEST_F(WireSend, CountsGoHighByteFirstOneBytePerOutput) {
 
 TEST_F(WireSend, BlockIsOneOutputWithThePauseOnlyWhenAsked) {
     const std::vector<std::uint8_t> word{0x3F, 0xFF};
-    link::sendBlock(bench.wire(), word, false);
+    link::sendBlock(bench.wire(), word, 0);
     const auto afterFirst = bench.clock().peek();
-    link::sendBlock(bench.wire(), word, true);
-    EXPECT_EQ(bench.clock().peek() - afterFirst, 1ms);
+    link::sendBlock(bench.wire(), word, 5);
+    EXPECT_EQ(bench.clock().peek() - afterFirst, 5ms);
     const auto times = sendTimes();
     ASSERT_EQ(times.size(), 4u);
     EXPECT_EQ(times[0], times[1]);
     EXPECT_EQ(bench.link().Tx_Buffer, word);
+}
+
+TEST_F(WireSend, LastLetterCanHaveAPauseOfItsOwn) {
+    link::sendLetters(bench.wire(), "Xbd", 5);
+    const auto times = sendTimes();
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_EQ(times[1] - times[0], 1ms);
+    EXPECT_EQ(times[2] - times[1], 1ms);
+    EXPECT_EQ(bench.clock().peek() - times[2], 5ms);
+}
+
+TEST_F(WireSend, FailedOutputEndsTheSequenceAtOnceWithoutItsPause) {
+    bench.link().MSCom.setPortOpen(false);
+    const auto before = bench.clock().peek();
+    EXPECT_EQ(link::openExchange(bench.wire(), "VPP", "rsc"), platform::PortError::NotOpen);
+    EXPECT_EQ(link::sendCount3(bench.wire(), 0x200001), platform::PortError::NotOpen);
+    EXPECT_EQ(link::sendBlock(bench.wire(), std::vector<std::uint8_t>{1, 2}, 1),
+              platform::PortError::NotOpen);
+    EXPECT_EQ(link::acknowledge(bench.wire()), platform::PortError::NotOpen);
+    EXPECT_EQ(bench.clock().peek() - before, 1ms); // only the acknowledgement's own pause
+    EXPECT_EQ(bench.transcript(), "");
 }
 
 TEST_F(WireSend, AcknowledgementIsAnAtSignAfterOneMillisecond) {

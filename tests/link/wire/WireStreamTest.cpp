@@ -12,14 +12,7 @@ using Outcome = link::StreamResult::Outcome;
 
 namespace {
 
-// The request rules of two real streams: program memory aborts on "@" with more bytes, the
-// EEPROM reports a failed write as "*" and the bytes it read back.
-link::RequestKind programRule(std::size_t, const std::vector<std::uint8_t>& got) {
-    return got.size() != 1 && got[0] == '@' ? link::RequestKind::Abort : link::RequestKind::Next;
-}
-link::RequestKind eepromRule(std::size_t, const std::vector<std::uint8_t>& got) {
-    return got.size() != 1 && got[0] == '*' ? link::RequestKind::Failure : link::RequestKind::Next;
-}
+using link::RequestRule;
 
 class WireStream : public ::testing::Test {
 protected:
@@ -31,14 +24,14 @@ protected:
     link::StreamResult run(std::uint16_t units, link::StreamPlan plan = {}) {
         link::openExchange(bench.wire(), "VPP", "~w");
         link::sendCount2(bench.wire(), units);
-        plan.units = units;
-        plan.unit = [](std::size_t k) {
-            return std::vector<std::uint8_t>{static_cast<std::uint8_t>(0x30 + k), 0xA5};
-        };
+        for (std::size_t k = 0; k < units; ++k)
+            data.insert(data.end(), {static_cast<std::uint8_t>(0x30 + k), 0xA5});
+        plan.units = data;
         return link::stream(bench.wire(), plan);
     }
 
     WireBench bench;
+    std::vector<std::uint8_t> data;
     std::vector<sim::Bytes> items;
 };
 
@@ -47,7 +40,7 @@ protected:
 TEST_F(WireStream, EachUnitGoesOutAfterItsRequest) {
     std::vector<std::size_t> announced;
     link::StreamPlan plan;
-    plan.classify = programRule;
+    plan.rule = RequestRule::AtAndMoreAborts;
     plan.beforeSend = [&](std::size_t k) { announced.push_back(k); };
     const auto result = run(3, plan);
 
@@ -70,7 +63,7 @@ TEST_F(WireStream, EmptyStreamOnlyWaitsForTheEndMark) {
 TEST_F(WireStream, AbortMarkStopsTheStream) {
     bench.board().inject(sim::Fault::abortAt("~w", 2, {'@', 'E'}));
     link::StreamPlan plan;
-    plan.classify = programRule;
+    plan.rule = RequestRule::AtAndMoreAborts;
     const auto result = run(4, plan);
     EXPECT_EQ(result.outcome, Outcome::Aborted);
     EXPECT_EQ(result.unit, 2u);
@@ -81,7 +74,7 @@ TEST_F(WireStream, AbortMarkStopsTheStream) {
 TEST_F(WireStream, LoneAtSignIsARequestNotAnAbort) {
     bench.board().inject(sim::Fault::abortAt("~w", 1, {'@'}));
     link::StreamPlan plan;
-    plan.classify = programRule;
+    plan.rule = RequestRule::AtAndMoreAborts;
     plan.requestBound = link::Bound::total(1s);
     // The board sent a lone "@" in place of the request and waits no more: the unit goes out,
     // then the stream ends without its closing byte.
@@ -93,7 +86,7 @@ TEST_F(WireStream, LoneAtSignIsARequestNotAnAbort) {
 TEST_F(WireStream, FailureReportStopsTheStream) {
     bench.board().inject(sim::Fault::failureAt("~w", 1, {'*', 0x12, 0x34}));
     link::StreamPlan plan;
-    plan.classify = eepromRule;
+    plan.rule = RequestRule::StarAndMoreFails;
     const auto result = run(4, plan);
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.unit, 2u);
@@ -105,7 +98,7 @@ TEST_F(WireStream, SilentBoardTimesOutWaitingForTheFirstRequest) {
     const auto result = run(2);
     EXPECT_EQ(result.outcome, Outcome::RequestTimedOut);
     EXPECT_EQ(result.unit, 0u);
-    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 10001ms);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 10s + 1us);
 }
 
 TEST_F(WireStream, StopsHalfWayTimesOutAtThatUnit) {
@@ -122,7 +115,7 @@ TEST_F(WireStream, MissingClosingByteIsAnEndTimeOut) {
     const auto result = run(2, plan);
     EXPECT_EQ(result.outcome, Outcome::EndTimedOut);
     EXPECT_EQ(result.unit, 2u);
-    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 2001ms);
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 2s + 1us);
 }
 
 TEST_F(WireStream, WrongClosingByteIsNoEndMark) {
@@ -136,7 +129,7 @@ TEST_F(WireStream, WrongClosingByteIsNoEndMark) {
 TEST_F(WireStream, GarbageBeforeTheFirstRequestIsForTheRuleToJudge) {
     bench.board().inject(sim::Fault::garbage("~w", {'@', 0x00}));
     link::StreamPlan plan;
-    plan.classify = programRule;
+    plan.rule = RequestRule::AtAndMoreAborts;
     const auto result = run(2, plan);
     EXPECT_EQ(result.outcome, Outcome::Aborted);
     EXPECT_EQ(result.unit, 0u);
@@ -147,4 +140,61 @@ TEST_F(WireStream, VanishedBoardEndsTheStream) {
     const auto result = run(4);
     EXPECT_EQ(result.outcome, Outcome::PortLost);
     EXPECT_LT(bench.clock().peek() - bench.link().Time_Start, 10ms);
+}
+
+TEST(RequestRules, ReadWhatComesInPlaceOfARequest) {
+    using Kind = link::RequestKind;
+    using Got = std::vector<std::uint8_t>;
+    struct Case {
+        RequestRule rule;
+        std::size_t unit;
+        Got got;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {RequestRule::AnyBytes, 0, {'@', 'E'}, Kind::Next},
+        {RequestRule::AtAndMoreAborts, 3, {'@'}, Kind::Next},
+        {RequestRule::AtAndMoreAborts, 3, {'@', 'E'}, Kind::Abort},
+        {RequestRule::AtAndMoreAborts, 3, {'R', '@'}, Kind::Next},
+        {RequestRule::FirstAtAndMoreAborts, 0, {'@', 'E'}, Kind::Abort},
+        {RequestRule::FirstAtAndMoreAborts, 1, {'@', 'E'}, Kind::Next},
+        {RequestRule::StarAndMoreFails, 2, {'*'}, Kind::Next},
+        {RequestRule::StarAndMoreFails, 2, {'*', 0x12, 0x34}, Kind::Failure},
+        {RequestRule::StarAndMoreFails, 2, {'R', '*'}, Kind::Next},
+        {RequestRule::TwelveBitAborts, 0, {0x00}, Kind::Next},
+        {RequestRule::TwelveBitAborts, 0, {'R', 'R'}, Kind::Abort},
+        {RequestRule::TwelveBitAborts, 0, {'R', 'R', '@'}, Kind::Abort},
+        {RequestRule::TwelveBitAborts, 0, {'R', 'R', 'R'}, Kind::Next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.rule) << " unit " << c.unit
+                                          << " bytes " << c.got.size());
+        EXPECT_EQ(link::classify(c.rule, c.unit, c.got), c.kind);
+    }
+}
+
+// The PIC18 panel stream without panels: the reply to its command is also its closing reply,
+// and its rule reads an abort there; the 14-bit rule never looks at a closing reply.
+TEST_F(WireStream, PanelStreamWithoutPanelsReadsTheAbortInItsClosingReply) {
+    for (const auto& [rule, outcome] :
+         {std::pair{RequestRule::FirstAtAndMoreAborts, Outcome::Aborted},
+          std::pair{RequestRule::AtAndMoreAborts, Outcome::Ok}}) {
+        bench.board().inject(sim::Fault::wrongEndMark("~w", {'@', 'E'}));
+        link::StreamPlan plan;
+        plan.rule = rule;
+        EXPECT_EQ(run(0, plan).outcome, outcome);
+    }
+}
+
+TEST_F(WireStream, UnitsGoOutWithTheirPause) {
+    link::StreamPlan plan;
+    plan.unitPauseMs = 1;
+    ASSERT_EQ(run(2, plan).outcome, Outcome::Ok);
+    std::vector<sim::Micros> unitTimes;
+    for (const auto& e : bench.board().transcript().entries())
+        if (e.direction == sim::Direction::ToBoard && e.byte == 0xA5)
+            unitTimes.push_back(e.time);
+    ASSERT_EQ(unitTimes.size(), 2u);
+    // The next request comes during the pause; the unit still waits for the pause to end.
+    EXPECT_EQ(unitTimes[1] - unitTimes[0], 1ms);
 }

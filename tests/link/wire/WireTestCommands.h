@@ -3,6 +3,7 @@
 //   "~a" n(2): n data bytes and the end mark in one go
 //   "~b" n(2): the same in 16-byte portions, each released by "@"
 //   "~c" n(2): the same in 8-byte portions
+//   "~h" n(2): n data bytes and the end mark, held back until the PC's "@"
 //   "~w" n(2): a request-paced stream of n two-byte items, request "R", then the end mark
 
 #include "sim/Board.h"
@@ -30,6 +31,14 @@ inline void installWireTestCommands(sim::Board& board, std::vector<sim::Bytes>& 
     board.commands().add("~a", replyWith(sim::Ack::None));
     board.commands().add("~b", replyWith(sim::Ack::Every16));
     board.commands().add("~c", replyWith(sim::Ack::Every8));
+    board.commands().add("~h", [](sim::Exchange& ex) {
+        ex.read(2, [](sim::Exchange& ex, std::span<const std::uint8_t> count) {
+            const auto n = sim::bigEndian(count);
+            ex.read(1, [n](sim::Exchange& ex, std::span<const std::uint8_t>) {
+                ex.reply(pattern(n), sim::Ack::None);
+            });
+        });
+    });
     board.commands().add("~w", [&items](sim::Exchange& ex) {
         ex.read(2, [&items](sim::Exchange& ex, std::span<const std::uint8_t> count) {
             sim::Stream stream;

@@ -1,0 +1,82 @@
+// The Qt host's wait for the board: it ends when the port's descriptor has input, runs window
+// events meanwhile, and ends at its deadline when nothing comes.
+
+#include "gui/PortWait.h"
+#include "platform/SerialPort.h"
+#include "platform/TtyTransport.h"
+
+#include <QTimer>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace corvex::gui::test {
+namespace {
+
+using platform::Micros;
+using platform::PortError;
+using namespace std::chrono_literals;
+
+// A pseudo-terminal whose far end the test plays, and a port open on its near end.
+class PortWait : public ::testing::Test {
+protected:
+    PortWait() {
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+            return;
+        const std::string path = name;
+        port_ = std::make_unique<platform::SerialPort>(
+            [path](int) { return platform::TtyTransport::open(path); });
+        port_->setPortOpen(true);
+    }
+    ~PortWait() override {
+        port_.reset();
+        if (slave_ >= 0)
+            close(slave_);
+        if (master_ >= 0)
+            close(master_);
+    }
+
+    void boardSends(char byte) { ASSERT_EQ(write(master_, &byte, 1), 1); }
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::unique_ptr<platform::SerialPort> port_;
+};
+
+TEST_F(PortWait, EndsWhenTheBoardSendsWhileWindowEventsRun) {
+    ASSERT_TRUE(port_ && port_->PortOpen());
+    ASSERT_GE(port_->waitHandle(), 0);
+    bool eventRan = false;
+    // A window event during the wait; the board's byte comes from it.
+    QTimer::singleShot(0, [&] {
+        eventRan = true;
+        boardSends('@');
+    });
+    waitOnPort(*port_, 60s);
+    EXPECT_TRUE(eventRan);
+    EXPECT_EQ(port_->InputText(), "@");
+}
+
+TEST_F(PortWait, EndsAtItsDeadlineWhenNothingComes) {
+    ASSERT_TRUE(port_ && port_->PortOpen());
+    waitOnPort(*port_, 1ms);
+    EXPECT_EQ(port_->InBufferCount(), 0);
+    EXPECT_EQ(port_->lastError(), PortError::None);
+}
+
+TEST_F(PortWait, EndsWhenTheDeviceGoesAway) {
+    ASSERT_TRUE(port_ && port_->PortOpen());
+    close(master_);
+    master_ = -1;
+    waitOnPort(*port_, 60s);
+    EXPECT_EQ(port_->InBufferCount(), 0);
+    EXPECT_EQ(port_->lastError(), PortError::Vanished);
+    EXPECT_EQ(port_->waitHandle(), -1);
+}
+
+} // namespace
+} // namespace corvex::gui::test
