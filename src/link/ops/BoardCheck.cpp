@@ -1,39 +1,40 @@
 #include "core/ops/StatusLine.h"
 #include "link/ops/BoardIdentity.h"
+#include "link/ops/LinkExchanges.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
-#include "link/wire/WireReceive.h"
-#include "link/wire/WireSend.h"
+#include "link/wire/ExchangeRun.h"
 
 namespace corvex::Mod_MCU {
 
 namespace {
 
-using std::chrono::seconds;
-
 enum class Answer { Identity, Silent, PortFailure };
 
-// Resynchronises the board with three "*", drops what it said, asks "?" and waits for the
-// 18 bytes of its identity.
-Answer askIdentity(App& app, link::Bound bound) {
+struct Asked {
+    Answer answer = Answer::PortFailure;
+    std::vector<std::uint8_t> identity;
+};
+
+// Resynchronises the board with three "*", drops what it said and asks for its identity.
+Asked askIdentity(App& app, const link::Exchange& request) {
     const link::Wire wire = app.wire();
     wire.port.setInputMode(platform::ComInputMode::Text);
     link::discardInput(wire);
-    if (link::openPort(app) != platform::PortError::None)
-        return Answer::PortFailure;
-    link::sendLetters(wire, "***");
+    if (link::openPort(app) != platform::PortError::None ||
+        !link::run(wire, link::kResynchronise).ok())
+        return {};
     app.clock().sleep(100);
-    link::discardInput(wire);
-    link::sendLetters(wire, "?");
-    switch (link::waitFor(wire, link::kIdentityLength, bound).end) {
-    case link::WaitEnd::Complete:
-        return Answer::Identity;
-    case link::WaitEnd::TimedOut:
-        return Answer::Silent;
-    case link::WaitEnd::PortLost:
+    link::Outcome reply = link::run(wire, request);
+    switch (reply.why) {
+    case link::Why::Done:
+        return {Answer::Identity, std::move(reply.bytes)};
+    case link::Why::TimedOut:
+        return {Answer::Silent, {}};
+    default:
         break;
     }
-    return Answer::PortFailure;
+    return {};
 }
 
 void reportPortFailure(App& app, std::string& result) {
@@ -51,13 +52,13 @@ void Board_Check(App& app, std::string& result) {
     auto& link = app.link;
     auto& port = link::MSCom(app);
 
-    Answer answer = askIdentity(app, link::Bound::total(seconds(4)));
-    if (answer == Answer::Silent) {
+    Asked asked = askIdentity(app, link::kIdentity);
+    if (asked.answer == Answer::Silent) {
         Module1::msgCmt(app, "*", "");
         link::DoEvents(app);
         result = "";
-        answer = askIdentity(app, link::Bound::total(seconds(3)));
-        if (answer == Answer::Silent) {
+        asked = askIdentity(app, link::kIdentityRetry);
+        if (asked.answer == Answer::Silent) {
             link.Board_Connected = false;
             Module1::msgCmt(app,
                             std::string("redライターを検出できませんでした。") + "\r\n" +
@@ -69,12 +70,12 @@ void Board_Check(App& app, std::string& result) {
             return;
         }
     }
-    if (answer == Answer::PortFailure) {
+    if (asked.answer == Answer::PortFailure) {
         reportPortFailure(app, result);
         return;
     }
 
-    link.FirmModule = link::identityText(port.Input());
+    link.FirmModule = link::identityText(asked.identity);
     const auto version = link::firmwareVersion(link.FirmModule);
     // A reply without a readable version cannot be checked; it counts as a foreign reply.
     if (link::isBoardIdentity(link.FirmModule) && version) {

@@ -1,9 +1,9 @@
 #include "core/ops/StatusLine.h"
 #include "link/ops/BoardIdentity.h"
+#include "link/ops/LinkExchanges.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
-#include "link/wire/WireReceive.h"
-#include "link/wire/WireSend.h"
+#include "link/wire/ExchangeRun.h"
 
 namespace corvex::Mod_MCU {
 
@@ -33,14 +33,10 @@ void reportOpenFailure(App& app, platform::PortError error) {
 
 // Sends the hello twice 200 ms apart and keeps only the answer to the second: the first one
 // may be mixed with whatever the board was saying before.
-void sayHello(const link::Wire& wire) {
-    link::discardInput(wire);
-    wire.port.Output(std::string_view("?"));
-    wire.clock.sleep(200);
+link::Outcome sayHello(const link::Wire& wire) {
+    link::run(wire, link::kHello);
     wire.events.DoEvents();
-    link::discardInput(wire);
-    wire.port.Output(std::string_view("?"));
-    wire.clock.sleep(200);
+    return link::run(wire, link::kHelloAnswered);
 }
 
 } // namespace
@@ -67,10 +63,8 @@ void Board_Search(App& app) {
         return;
     }
 
-    sayHello(app.wire());
-    if (!link::waitFor(app.wire(), link::kIdentityLength,
-                       link::Bound::total(std::chrono::seconds(3)))
-             .complete()) {
+    const link::Outcome hello = sayHello(app.wire());
+    if (!hello.ok()) {
         link::showNoBoard(app, true);
         Module1::msgCmt(
             app, std::string("ライターを検出できませんでした。") + std::string(link::kChoosePort),
@@ -78,7 +72,7 @@ void Board_Search(App& app) {
         return;
     }
 
-    link.FirmModule = link::identityText(port.Input());
+    link.FirmModule = link::identityText(hello.bytes);
     if (link::isBoardIdentity(link.FirmModule)) {
         link.Firm_Reply = link.FirmModule;
         link::showBoardFound(app, link::firmwareVersion(link.FirmModule));

@@ -8,4 +8,9 @@ void openDeviceExchange(App& app, std::string_view letters, Opening opening) {
     openExchange(app.wire(), app.device.values.POWER_MODE, letters, opening);
 }
 
+Outcome runDeviceExchange(App& app, const Exchange& row, Call call) {
+    call.powerMode = app.device.values.POWER_MODE;
+    return run(app.wire(), row, call);
+}
+
 } // namespace corvex::link

@@ -1,24 +1,18 @@
 #include "core/ops/StatusLine.h"
+#include "link/ops/LinkExchanges.h"
 #include "link/ops/Mod_MCU.h"
-#include "link/wire/WireReceive.h"
-#include "link/wire/WireSend.h"
+#include "link/wire/ExchangeRun.h"
 
 namespace corvex::Mod_MCU {
 
 std::string Power_Delay_Set(App& app) {
     const std::uint8_t delay = app.device.values.VDD_VPP_DELAY;
-    const link::Wire wire = app.wire();
-    link::discardInput(wire);
-    app.link.Tx_Buffer.assign(1, 0);
-    link::discardInput(wire);
-    link::sendLetters(wire, "mD");
-    link::sendByte(wire, delay);
-
-    if (!link::waitFor(wire, 1, link::Bound::total(std::chrono::seconds(10))).complete()) {
+    const link::Outcome echo = link::run(app.wire(), link::kPowerDelay, {.args = {delay}});
+    if (!echo.ok()) {
         Module1::msgCmt(app, "電源印加遅延時間を設定でタイムアウトが発生しました。", "");
         return "NG";
     }
-    if (link::byteAt(link::readInput(wire), 0) != delay) {
+    if (link::byteAt(echo.bytes, 0) != delay) {
         Module1::msgCmt(app, "電源印加遅延時間を設定で返信データが一致しませんでした。", "");
         return "NG";
     }
