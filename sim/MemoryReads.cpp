@@ -8,9 +8,9 @@ namespace corvex::sim {
 
 namespace {
 
-// No chip holds more than this; a count made of stray bytes must not fill the board's memory,
-// so a read never answers with more.
-constexpr std::uint32_t kMaxReplyBytes = 1u << 20;
+// Twice the largest memory of any chip (128 KiB of PIC18F8722 program memory): a count made of
+// stray bytes must not fill the board's memory, so a read never answers with more.
+constexpr std::uint32_t kMaxReplyBytes = 1u << 18;
 
 std::uint32_t cells(std::uint32_t count, std::uint32_t bytesPerCell) {
     return std::min(count, kMaxReplyBytes / bytesPerCell);

@@ -147,7 +147,7 @@ TEST_F(MemoryReadsTest, CodeProtectedMemoryComesBackAsZeros) {
 TEST_F(MemoryReadsTest, ACountOfStrayBytesNeverFillsTheBoard) {
     use("PIC18F4550");
     askPic18("Xrsd", 0x000001, 0xFFFFFF);
-    EXPECT_EQ(pc.await(1 << 21, 1s).size(), (1u << 20) + 1) << "one MiB and the end mark";
+    EXPECT_EQ(pc.await(1 << 21, 1s).size(), (1u << 18) + 1) << "256 KiB and the end mark";
 }
 
 } // namespace
