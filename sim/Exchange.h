@@ -31,8 +31,8 @@ using NumberContinuation = std::function<void(Exchange&, std::uint32_t)>;
 // once by the end mark.
 enum class Ack {
     None,    // data and end mark in one go
-    Every8,  // 8-byte portions (the PIC18 program-memory reads)
-    Every16, // 16-byte portions
+    Every8,  // 8-byte portions
+    Every16, // 16-byte portions (every read of the board's commands)
 };
 
 // A request-paced write: for each item the board sends `request`, the PC answers with

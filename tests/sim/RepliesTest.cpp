@@ -242,9 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PollingCase{"Eeprom128", Ack::Every16, 256, false},
                       PollingCase{"Baseline261Words", Ack::Every16, 522, false},
                       PollingCase{"ConfigSixteenWords", Ack::Every16, 32, false},
-                      PollingCase{"Pic18Block", Ack::Every8, 8192, true},
-                      PollingCase{"Pic18IdBytes", Ack::Every8, 8, true},
-                      PollingCase{"Pic18ConfigBytes", Ack::Every8, 256, true}),
+                      PollingCase{"Pic18Block", Ack::Every16, 8192, true},
+                      PollingCase{"Pic18IdBytes", Ack::Every16, 8, true},
+                      PollingCase{"Pic18ConfigBytes", Ack::Every16, 256, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
