@@ -33,8 +33,10 @@ struct Platform {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::SettingsStore> settings;
     platform::PortFactory ports = {}; // opens the transport behind a COM number
-    std::unique_ptr<platform::ProcessRunner> processes = {}; // starts other programs
-    std::unique_ptr<platform::ShellOpen> shell = {};         // opens files and web addresses
+    // Starts other programs. Required: the program gives the real runner, tests a fake one.
+    std::unique_ptr<platform::ProcessRunner> processes = {};
+    // Opens files and web addresses; when not given, xdg-open through processes.
+    std::unique_ptr<platform::ShellOpen> shell = {};
     platform::Folders folders = {}; // documents, program and runtime folders
     // The window system: the Qt host in the program, a TestHost in tests. Required.
     std::unique_ptr<forms::Host> host = {};
@@ -42,7 +44,7 @@ struct Platform {
 
 class App {
 public:
-    // platform must hold a clock, a settings store and a host.
+    // platform must hold a clock, a settings store, a process runner and a host.
     explicit App(Platform platform) : platform_(checked(std::move(platform))), windows_(*this) {}
     ~App() { platform_.host.reset(); } // the windows go before the forms they draw
     App(const App&) = delete;
@@ -83,8 +85,11 @@ public:
 
 private:
     static Platform checked(Platform platform) {
-        if (!platform.clock || !platform.settings || !platform.host)
-            throw std::invalid_argument("App needs a clock, a settings store and a host");
+        if (!platform.clock || !platform.settings || !platform.processes || !platform.host)
+            throw std::invalid_argument(
+                "App needs a clock, a settings store, a process runner and a host");
+        if (!platform.shell)
+            platform.shell = std::make_unique<platform::ShellOpen>(*platform.processes);
         return platform;
     }
 

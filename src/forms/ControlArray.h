@@ -1,10 +1,9 @@
 #pragma once
 // A control array: controls of one name told apart by Index, as HFGrid(1) to HFGrid(7).
-// Elements are made by add() (in the window's design) and keep their indexes; their events
-// are connected by the window with the index, as the original's handlers receive it:
-//
-//     HFGrid.each([this](int i, forms::FlexGrid& g) { g.onClick = [this, i] { HFGrid_Click(i); };
-//     });
+// Elements are made by the rows of the window's design table (or by add()) and keep their
+// indexes. A row of the window's event table connects the elements made by then, handing
+// the handler the element's index first, as the original's handlers receive it
+// (forms/EventRow.h); an element made later has no handlers until it is connected.
 
 #include "forms/Form.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeProcessRunner.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@ QtTestApp::QtTestApp() {
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    platform.processes = std::make_unique<corvex::test::FakeProcessRunner>();
     auto host = std::make_unique<QtHost>("Corvex Writer");
     host_ = host.get();
     platform.host = std::move(host);

@@ -16,7 +16,6 @@ BoardBench::BoardBench(sim::BoardConfig config) : SimBoardLine(std::move(config)
     platform.settings = std::move(store);
     platform.ports = ports(*clock_, kComNo);
     platform.host = std::move(host);
-    platform.shell = std::make_unique<platform::ShellOpen>(*processes_);
     platform.processes = std::move(processes);
     app_ = std::make_unique<App>(std::move(platform));
     app_->settings6.ComNo = kComNo;

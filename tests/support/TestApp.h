@@ -5,6 +5,7 @@
 #include "forms/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeProcessRunner.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ public:
     platform::VirtualClock* clock = nullptr;
     platform::MemorySettingsStore* settings = nullptr;
     forms::TestHost* host = nullptr;
+    FakeProcessRunner* processes = nullptr;
     App app;
 
 private:
@@ -30,12 +32,15 @@ private:
         auto clock = std::make_unique<platform::VirtualClock>();
         auto settings = std::make_unique<platform::MemorySettingsStore>();
         auto host = std::make_unique<forms::TestHost>();
+        auto processes = std::make_unique<FakeProcessRunner>();
         self.clock = clock.get();
         self.settings = settings.get();
         self.host = host.get();
+        self.processes = processes.get();
         p.clock = std::move(clock);
         p.settings = std::move(settings);
         p.host = std::move(host);
+        p.processes = std::move(processes);
         return p;
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeProcessRunner.h"
 
 namespace corvex::test {
 
@@ -12,6 +13,7 @@ WorkFolderApp::WorkFolderApp() {
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    platform.processes = std::make_unique<FakeProcessRunner>();
     platform.host = std::make_unique<forms::TestHost>();
     platform.folders.documents = documents.path();
     platform::makeFolders(documents.file("TAVLIN4_TEMP"), 0755);

@@ -2,6 +2,7 @@
 
 #include "forms/TestHost.h"
 #include "platform/SettingsStore.h"
+#include "support/FakeProcessRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ struct SettingsFixture : testing::Test {
         store = memory.get();
         return {.clock = std::make_unique<platform::VirtualClock>(),
                 .settings = std::move(memory),
+                .processes = std::make_unique<test::FakeProcessRunner>(),
                 .host = std::make_unique<forms::TestHost>()};
     }
 };
@@ -203,6 +205,7 @@ TEST_F(SettingsFixture, ARefusedWriteIsReported) {
     };
     App refusing({.clock = std::make_unique<platform::VirtualClock>(),
                   .settings = std::make_unique<RefusingStore>(),
+                  .processes = std::make_unique<test::FakeProcessRunner>(),
                   .host = std::make_unique<forms::TestHost>()});
     EXPECT_FALSE(settings::save(refusing, &Settings6::ComNo, std::int16_t{2}));
     EXPECT_EQ(refusing.settings6.ComNo, 2); // this run still uses the choice

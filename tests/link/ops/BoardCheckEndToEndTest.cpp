@@ -32,13 +32,12 @@ struct RealApp {
             },
             [](const std::string&) -> std::optional<std::string> { return std::nullopt; }));
         platform.host = std::move(host);
-        platform.shell = std::make_unique<platform::ShellOpen>(processes);
+        platform.processes = std::make_unique<test::FakeProcessRunner>();
         app = std::make_unique<App>(std::move(platform));
         app->settings6.ComNo = 1;
         app->link.MSCom.setCommPort(1);
     }
 
-    test::FakeProcessRunner processes;
     std::unique_ptr<App> app;
     forms::TestHost* host;
 };

@@ -1,14 +1,12 @@
-#include "app/App.h"
-#include "forms/TestHost.h"
+#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
 using namespace corvex;
 
 TEST(LinkState, PortRunsAtTheBoardsSpeedAndStartsClosed) {
-    App app(Platform{.clock = std::make_unique<platform::VirtualClock>(),
-                     .settings = std::make_unique<platform::MemorySettingsStore>(),
-                     .host = std::make_unique<forms::TestHost>()});
+    test::TestApp t;
+    App& app = t.app;
     EXPECT_EQ(app.link.MSCom.Settings(), "57600,n,8,1");
     EXPECT_FALSE(app.link.MSCom.PortOpen());
     EXPECT_FALSE(app.link.Board_Connected);
@@ -17,9 +15,8 @@ TEST(LinkState, PortRunsAtTheBoardsSpeedAndStartsClosed) {
 }
 
 TEST(LinkState, AppWithoutPortsHasNoSuchDevice) {
-    App app(Platform{.clock = std::make_unique<platform::VirtualClock>(),
-                     .settings = std::make_unique<platform::MemorySettingsStore>(),
-                     .host = std::make_unique<forms::TestHost>()});
+    test::TestApp t;
+    App& app = t.app;
     app.link.MSCom.setCommPort(1);
     EXPECT_EQ(app.link.MSCom.setPortOpen(true), platform::PortError::NoSuchDevice);
 }

@@ -483,12 +483,5 @@ TEST(MainWindowFiles, UnloadWithoutWorkingFilesStillStoresThePlace) {
     EXPECT_EQ(t.settings->read("MainTop", ""), "555");
 }
 
-TEST(MainWindowHost, AnAppWithoutAHostIsRefused) {
-    Platform platform;
-    platform.clock = std::make_unique<platform::VirtualClock>();
-    platform.settings = std::make_unique<platform::MemorySettingsStore>();
-    EXPECT_THROW(App app(std::move(platform)), std::invalid_argument);
-}
-
 } // namespace
 } // namespace corvex::ui
