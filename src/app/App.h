@@ -79,6 +79,8 @@ public:
         windows_.frmMain.Load();
         return windows_.frmMain;
     }
+    // The firmware update window; showing it loads it.
+    fwupdate::Dialog_Update& Dialog_Update() { return windows_.Dialog_Update; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

@@ -40,13 +40,16 @@ Micros SystemClock::now() {
     return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-LocalTime SystemClock::localNow() {
-    const std::time_t now = std::time(nullptr);
+LocalTime localTimeOf(std::time_t time) {
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr)
+    if (localtime_r(&time, &local) == nullptr)
         return {};
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+LocalTime SystemClock::localNow() {
+    return localTimeOf(std::time(nullptr));
 }
 
 void VirtualClock::sleepFor(Micros duration) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct LocalTime {
 
     bool operator==(const LocalTime&) const = default;
 };
+
+// A point of the system's wall clock in the local calendar (all zero when it has none).
+LocalTime localTimeOf(std::time_t time);
 
 class Clock {
 public:

@@ -2,7 +2,8 @@
 
 namespace corvex::test {
 
-BoardBench::BoardBench(sim::BoardConfig config) : SimBoardLine(std::move(config)) {
+BoardBench::BoardBench(sim::BoardConfig config, platform::Folders folders)
+    : SimBoardLine(std::move(config)) {
     auto clock = std::make_unique<platform::VirtualClock>(kBenchPollStep);
     auto host = std::make_unique<forms::TestHost>();
     auto store = std::make_unique<platform::MemorySettingsStore>();
@@ -12,6 +13,7 @@ BoardBench::BoardBench(sim::BoardConfig config) : SimBoardLine(std::move(config)
     store_ = store.get();
     processes_ = processes.get();
     Platform platform;
+    platform.folders = std::move(folders);
     platform.clock = std::move(clock);
     platform.settings = std::move(store);
     platform.ports = ports(*clock_, kComNo);

@@ -21,7 +21,8 @@ class BoardBench : public SimBoardLine {
 public:
     static constexpr int kComNo = 3;
 
-    explicit BoardBench(sim::BoardConfig config = {});
+    // folders: where the App finds its documents and program folders (none by default).
+    explicit BoardBench(sim::BoardConfig config = {}, platform::Folders folders = {});
 
     App& app() { return *app_; }
     platform::VirtualClock& clock() { return *clock_; }

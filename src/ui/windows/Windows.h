@@ -2,6 +2,7 @@
 // The program's windows, one instance each, owned by the App. Each window is made from its
 // design with the App it works on and loads on first use.
 
+#include "fwupdate/windows/Dialog_Update.h"
 #include "ui/windows/frmMain.h"
 
 #include <vector>
@@ -13,13 +14,14 @@ class App;
 namespace corvex::ui {
 
 struct Windows {
-    explicit Windows(App& app) : frmMain(app) {}
+    explicit Windows(App& app) : frmMain(app), Dialog_Update(app) {}
 
     ui::frmMain frmMain;
+    fwupdate::Dialog_Update Dialog_Update;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
-    std::vector<forms::Form*> all() { return {&frmMain}; }
+    std::vector<forms::Form*> all() { return {&frmMain, &Dialog_Update}; }
 };
 
 } // namespace corvex::ui

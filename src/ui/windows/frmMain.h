@@ -226,6 +226,9 @@ public:
     void Form_Load();
     void Form_Unload(int& cancel);
 
+    // Help menu: the firmware update window, modally.
+    void mnuFirmwareUpdate_Click();
+
     // The caption of Lbl_PcVersion for a program version.
     static std::string versionCaption(int major, int minor, int revision);
 

@@ -9,6 +9,7 @@ void frmMain::connectEvents() {
     const forms::EventRow<frmMain> events[] = {
         CORVEX_EVENT(frmMain, Form, Load),
         CORVEX_EVENT(frmMain, Form, Unload),
+        CORVEX_EVENT(frmMain, mnuFirmwareUpdate, Click),
     };
     forms::connectEvents(*this, events);
 }
