@@ -1,10 +1,9 @@
-// The firmware update window drawn by Qt (offscreen): a screenshot into the build tree, and
-// everything of its design inside its client area.
+// The firmware update window after a failed transfer, drawn by Qt (offscreen): a picture for
+// review of the red failure text in the help label (EveryWindowTest draws it as it opens).
 
 #include "fwupdate/ops/UpdateTexts.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
-#include "gui/Twips.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -14,7 +13,7 @@
 namespace corvex::gui::test {
 namespace {
 
-TEST(Dialog_UpdateWindowTest, ScreenshotOfAFailedTransferAndEveryControlInside) {
+TEST(Dialog_UpdateWindowTest, ScreenshotOfAFailedTransfer) {
     QtTestApp qt;
     fwupdate::Dialog_Update& dlg = qt.app().Dialog_Update();
     dlg.Show();
@@ -29,17 +28,9 @@ TEST(Dialog_UpdateWindowTest, ScreenshotOfAFailedTransferAndEveryControlInside) 
     processEvents();
 
     FormWindow& window = qt.host().window(dlg);
-    EXPECT_EQ(window.client()->size(), QSize(px(dlg.ScaleWidth()), px(dlg.ScaleHeight())));
-    for (const forms::Control* c : dlg.controls()) {
-        if (c->kind() == forms::Kind::CommonDialog || c->kind() == forms::Kind::Line)
-            continue;
-        SCOPED_TRACE(c->displayName());
-        EXPECT_LE(c->Left() + c->Width(), dlg.ScaleWidth());
-        EXPECT_LE(c->Top() + c->Height(), dlg.ScaleHeight());
-    }
     const QString folder = QStringLiteral(CORVEX_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/Dialog_Update.png"), "PNG"));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/Dialog_Update_failed.png"), "PNG"));
 }
 
 } // namespace
