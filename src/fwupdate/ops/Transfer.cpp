@@ -8,7 +8,6 @@
 #include "fwupdate/ops/UpdateTexts.h"
 #include "fwupdate/windows/Dialog_Update.h"
 #include "link/ops/BoardIdentity.h"
-#include "link/wire/WireSend.h"
 #include "platform/AppendFile.h"
 
 #include <chrono>
@@ -33,7 +32,6 @@ public:
         const platform::Micros start = app_.clock().now();
         if (!enter())
             return;
-        link::discardInput(app_.wire());
         for (const Step& step : plan) {
             app_.host().DoEvents();
             if (stop_) {
@@ -61,16 +59,15 @@ private:
 
     // "U" and the loader's answer. False when the transfer ends here.
     bool enter() {
-        sendEntry(app_.wire(), window_.Ack_Wait);
         log_.writeLine(entrySentLine(now()));
-        const Answer answer = awaitEntry(app_.wire());
-        if (!answer.came()) {
+        const link::Outcome answer = enterLoader(app_.wire(), window_.Ack_Wait);
+        if (!answer.ok()) {
             window_.msgCmt(std::string(texts::EntryFailed));
             box(texts::EntryFailedBox);
             log_.writeLine(entryTimeoutLine(now()));
             return false;
         }
-        lastReply_ = answer.first();
+        lastReply_ = answer.bytes.front();
         log_.writeLine(entryReplyLine(link::identityText({lastReply_})));
         if (lastReply_ != kEntryAnswer) {
             failureEnd();
@@ -82,14 +79,13 @@ private:
     // One fill or word packet and its acknowledgement. False when the transfer ends here.
     bool exchange(const Step& step) {
         const Packet packet = step.packet();
-        sendPacket(app_.wire(), packet, window_.Ack_Wait);
+        const link::Outcome answer = sendPacket(app_.wire(), packet, window_.Ack_Wait);
         log_.writeLine(packetSentLine(step));
-        const Answer answer = awaitAcknowledge(app_.wire());
-        if (!answer.came()) {
+        if (!answer.ok()) {
             packetTimeout(step);
             return false;
         }
-        lastReply_ = answer.first();
+        lastReply_ = answer.bytes.front();
         log_.writeLine(packetReplyLine(lastReply_));
         if (lastReply_ != packetSum(packet)) {
             log_.writeLine(wrongReplyLine(step, lastReply_));

@@ -27,16 +27,16 @@ void Dialog_Update::versionQuery(bool atLoad) {
         reportPortNotOpened();
         return;
     }
-    const Answer answer = askVersion(app_.wire());
-    switch (answer.end) {
-    case link::WaitEnd::Complete:
+    const link::Outcome answer = askVersion(app_.wire());
+    switch (answer.why) {
+    case link::Why::Done:
         Text_FirmwareVersion.Text = link::identityText(answer.bytes);
         msgCmt(std::string(texts::VersionRead));
         break;
-    case link::WaitEnd::TimedOut:
+    case link::Why::TimedOut:
         host().MsgBox(std::string(texts::VersionSilent), forms::vbInformation);
         break;
-    case link::WaitEnd::PortLost:
+    default:
         reportPortNotOpened();
         break;
     }

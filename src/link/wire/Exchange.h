@@ -41,7 +41,7 @@ struct Count {
     }
 };
 
-// One parameter: a fixed value or an argument of the call, 1 to 3 bytes, most significant
+// One parameter: a fixed value or an argument of the call, 1 to 4 bytes, most significant
 // first. Each byte is its own output followed by the pause, unless the field goes out in one
 // write (the PIC18 erase values), which the pause follows once.
 struct Field {

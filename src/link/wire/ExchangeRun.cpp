@@ -44,7 +44,7 @@ bool fits(const Exchange& row, const Call& call) {
 PortError sendField(const Wire& wire, const Field& field, const Args& args) {
     const std::uint32_t number =
         field.source == Field::Source::Fixed ? field.value : args[field.value];
-    std::array<std::uint8_t, 3> bytes{};
+    std::array<std::uint8_t, 4> bytes{};
     const std::size_t width = std::clamp<std::size_t>(field.width, 1, bytes.size());
     for (std::size_t i = 0; i < width; ++i)
         bytes[i] = static_cast<std::uint8_t>(number >> (8 * (width - 1 - i)));
