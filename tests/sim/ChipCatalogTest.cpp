@@ -5,6 +5,7 @@
 #include "device/model/DeviceValueMapping.h"
 #include "sim/Chip.h"
 #include "sim/ChipFacts.h"
+#include "support/DeviceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@
 namespace corvex::sim {
 namespace {
 
-std::string deviceFile() {
-    std::ifstream file(std::string(CORVEX_DATA) + "/device6.ini", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 const std::set<std::string> kBaselineKeys = {"10F2", "12C5", "5X18", "5X28", "5F18", "5F28"};
 
 std::uint16_t pic18Word(const Chip& chip, std::uint32_t address) {
@@ -28,7 +23,7 @@ std::uint16_t pic18Word(const Chip& chip, std::uint32_t address) {
 }
 
 TEST(ChipCatalogTest, EveryDeviceIsTheChipTheProgramReads) {
-    const std::string file = deviceFile();
+    const std::string file = test::deviceFileText();
     const DeviceDatabase database = readDeviceDatabase(builtInDeviceDatabase());
     ASSERT_EQ(database.error, "");
     EXPECT_EQ(database.devices.size(), 181u);

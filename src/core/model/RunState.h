@@ -25,6 +25,11 @@ struct RunState {
     // Set only while the extended window's program-memory button runs.
     bool Ext_PGM_Flag = false;
     bool Ext_CFG_Flag = false;
+    // After a program-memory verification: the reply index of the last word compared (the
+    // program operation takes the calibration word from the reply counted from it), and the
+    // calibration word read back from a "12F6" chip, four hexadecimal digits.
+    std::int32_t Rx_Position = 0;
+    std::string Calib_Read_Text;
     // The answer of the last small question window (1 OK, 2 Cancel).
     std::int16_t Dialog_Answer = 0;
 };

@@ -1,0 +1,282 @@
+#include "link/ops/MemoryVerify.h"
+
+#include "core/model/BufferChecksum.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/ProgressDisplay.h"
+#include "core/ops/StatusLine.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/MemoryVerifyExchanges.h"
+#include "link/ops/VerifyDifferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace corvex::Mod_MCU {
+
+namespace {
+
+using pgmtype::BoardGroup;
+
+constexpr std::string_view kProgramNoEndMark =
+    "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。";
+constexpr std::string_view kBlockNoEndMark =
+    "プログラムメモリ ベリファイ失敗。　　終了コードを受信できませんでした。";
+// A board that stops sending: the same words as a configuration read that comes up short.
+constexpr std::string_view kProgramShort =
+    "プログラムメモリ ベリファイ失敗。　　読み出しデータ不足。";
+constexpr std::string_view kEepromNoEndMark =
+    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  終了コードを受信できませんでした。";
+constexpr std::string_view kEepromShort =
+    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。";
+constexpr std::string_view kNoEeprom =
+    "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
+
+// Progress of a reply of total bytes, of which offset came in earlier exchanges.
+std::function<void(std::size_t)> progressOf(App& app, std::size_t total, std::size_t offset = 0) {
+    return [&app, total, offset](std::size_t c) {
+        Module1::msgProgressBar(app, "ON", 0, static_cast<double>(total),
+                                static_cast<double>(offset + c));
+    };
+}
+
+void progressOff(App& app) {
+    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+}
+
+// A reply that did not come whole: the board stopped sending or the port went away.
+bool cameShort(const link::Outcome& reply) {
+    return reply.why == link::Why::TimedOut || reply.why == link::Why::PortLost ||
+           reply.why == link::Why::BadCall;
+}
+
+std::uint32_t wordAt(const std::vector<std::uint8_t>& bytes, std::size_t i) {
+    return static_cast<std::uint32_t>(link::byteAt(bytes, i)) << 8 | link::byteAt(bytes, i + 1);
+}
+
+// Words of the reply from reply index first to last (inclusive, steps of 2) against the buffer
+// word at reply index - shift; address = (index - shift) / 2.
+void compareWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t first,
+                  std::size_t last, std::size_t shift, std::string& result) {
+    const auto& buffer = app.buffers.PGM_Buffer;
+    link::ProgramDifferences differences(app);
+    for (std::size_t i = first; i <= last && i - shift + 1 < buffer.size(); i += 2) {
+        const std::uint32_t read = wordAt(reply, i);
+        const std::uint32_t expected = wordAt(buffer, i - shift);
+        if (read != expected) {
+            result = "NG";
+            differences.add(static_cast<std::uint32_t>((i - shift) / 2), expected, read);
+        }
+        if (differences.full())
+            return;
+        app.run.Rx_Position = static_cast<std::int32_t>(i);
+    }
+}
+
+void verifyProgram12(App& app, std::string_view letters, std::string& result) {
+    const auto size = static_cast<std::size_t>(std::max(app.device.values.PGM_SIZE_WORD, 0));
+    const std::size_t words = size + 5;
+    const std::size_t length = 2 * words + 1;
+    const link::Outcome reply = link::runDeviceExchange(
+        app, link::withLetters(link::kVerifyWords12, letters),
+        {.args = {static_cast<std::uint32_t>(words)}, .progress = progressOf(app, length)});
+    progressOff(app);
+    if (!reply.ok()) {
+        result = "NG";
+        Module1::msgCmt(app, cameShort(reply) ? kProgramShort : kProgramNoEndMark, "");
+        return;
+    }
+    result = "OK";
+    // The ID words follow program memory in the reply: they are compared with the image's.
+    auto& buffer = app.buffers.PGM_Buffer;
+    const auto& image = app.buffers.CFG_Image;
+    if (2 * size + 8 <= buffer.size())
+        std::copy_n(image.begin(), 8, buffer.begin() + static_cast<std::ptrdiff_t>(2 * size));
+    compareWords(app, reply.bytes, 2, 2 * words - 2, 2, result);
+}
+
+void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::string& result) {
+    const WordCount count = PGM_Size_Split(app.device.values.PGM_SIZE_WORD);
+    const auto words = static_cast<std::size_t>(std::max(count.Word_Count, 0));
+    const std::size_t length = 2 * words + 1;
+    const link::Outcome reply =
+        link::runDeviceExchange(app, link::withLetters(link::kVerifyWords14, letters),
+                                {.args = {static_cast<std::uint32_t>(count.Word_Count_Hi),
+                                          static_cast<std::uint32_t>(count.Word_Count_Lo),
+                                          static_cast<std::uint32_t>(words)},
+                                 .progress = progressOf(app, length)});
+    progressOff(app);
+    if (cameShort(reply) || words == 0) {
+        result = "NG";
+        Module1::msgCmt(app, kProgramShort, "");
+        return;
+    }
+    // The last word of a calibrated chip is its calibration word: reported, not compared.
+    const std::size_t compared = calibrated ? words - 1 : words;
+    if (calibrated) {
+        std::string text;
+        appendHexByte(text, link::byteAt(reply.bytes, 2 * words - 2));
+        appendHexByte(text, link::byteAt(reply.bytes, 2 * words - 1));
+        app.run.Calib_Read_Text = text;
+    }
+    result = "OK";
+    if (compared > 0)
+        compareWords(app, reply.bytes, 0, 2 * compared - 2, 0, result);
+    if (result == "OK" && reply.why == link::Why::NoEndMark)
+        result = "NG";
+}
+
+// Blocks of program memory: (words + 1) / 4096, a half rounded to the even neighbour.
+std::size_t pic18Blocks(std::int32_t words) {
+    return static_cast<std::size_t>(std::max(0.0, std::nearbyint((words + 1) / 4096.0)));
+}
+
+void verifyProgram18(App& app, std::string_view letters, std::string& result) {
+    const std::int32_t words = app.device.values.PGM_SIZE_WORD;
+    const std::size_t blocks = pic18Blocks(words);
+    // Sixteen blocks hold the largest chip; a larger description gets the room it names.
+    std::vector<std::uint8_t> image(std::max<std::size_t>(16, blocks) * link::kPic18Block);
+    result = "OK";
+    const link::Exchange row = link::withLetters(link::kVerifyBlock18, letters);
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const std::size_t base = k * link::kPic18Block;
+        const link::Outcome reply = link::runDeviceExchange(
+            app, row,
+            {.args = {static_cast<std::uint32_t>(base + 1)},
+             .progress = progressOf(app, blocks * link::kPic18Block, base)});
+        if (!reply.ok()) {
+            result = "NG";
+            Module1::msgCmt(app, cameShort(reply) ? kProgramShort : kBlockNoEndMark, "");
+            progressOff(app);
+            return;
+        }
+        for (std::size_t j = 0; j < link::kPic18Block; j += 2) {
+            image[base + j] = reply.bytes[j + 1];
+            image[base + j + 1] = reply.bytes[j];
+        }
+    }
+    progressOff(app);
+    const auto& buffer = app.buffers.PGM_Buffer;
+    link::ProgramDifferences differences(app);
+    const std::size_t end = std::min<std::size_t>(
+        {2 * static_cast<std::size_t>(std::max(words, 2)) - 2, image.size(), buffer.size()});
+    for (std::size_t i = 0; i + 1 < end; i += 2) {
+        const std::uint32_t read = image[i + 1] << 8 | image[i];
+        const std::uint32_t expected = buffer[i + 1] << 8 | buffer[i];
+        if (read != expected) {
+            result = "NG";
+            differences.add(static_cast<std::uint32_t>(i / 2), expected, read);
+        }
+        if (differences.full())
+            return;
+        app.run.Rx_Position = static_cast<std::int32_t>(i);
+    }
+}
+
+void eepromLine(App& app, std::size_t address, std::uint8_t expected, std::uint8_t read) {
+    app.frmMain().rText_EepromMem.SelText =
+        link::differenceLine(static_cast<std::uint32_t>(address), expected, read, 2);
+}
+
+void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
+    const auto& v = app.device.values;
+    const std::size_t locations =
+        std::min<std::size_t>(static_cast<std::size_t>(v.EEPROM_BYTE), PcBuffers::EeBytes / 2);
+    const std::size_t length = 2 * locations + 1;
+    const link::Outcome reply =
+        link::runDeviceExchange(app, link::withLetters(link::kVerifyEeprom14, letters),
+                                {.args = {static_cast<std::uint32_t>(v.EE_Size_Hi),
+                                          static_cast<std::uint32_t>(v.EE_Size_Lo),
+                                          static_cast<std::uint32_t>(v.EEPROM_BYTE)},
+                                 .progress = progressOf(app, length)});
+    progressOff(app);
+    if (cameShort(reply)) {
+        result = "NG";
+        Module1::msgCmt(app, kEepromShort, "");
+        return;
+    }
+    // Only the data byte of a location counts; the board's high byte is not part of it.
+    const auto& buffer = app.buffers.EE_Buffer;
+    for (std::size_t i = 1; i < 2 * locations; i += 2) {
+        const std::uint8_t read = link::byteAt(reply.bytes, i);
+        if (read != buffer[i]) {
+            result = "NG";
+            eepromLine(app, i / 2, buffer[i], read);
+        }
+    }
+    if (result == "NG")
+        return;
+    if (reply.ok()) {
+        result = "OK";
+        return;
+    }
+    Module1::msgCmt(app, kEepromNoEndMark, "");
+    result = "NG";
+}
+
+void verifyEeprom18(App& app, std::string_view letters, std::string& result) {
+    const auto bytes = static_cast<std::size_t>(app.device.values.EEPROM_BYTE);
+    const link::Outcome reply = link::runDeviceExchange(
+        app, link::withLetters(link::kVerifyEeprom18, letters),
+        {.args = {static_cast<std::uint32_t>(bytes)}, .progress = progressOf(app, bytes + 1)});
+    progressOff(app);
+    if (!reply.ok()) {
+        result = "NG";
+        Module1::msgCmt(app, cameShort(reply) ? kEepromShort : kEepromNoEndMark, "");
+        return;
+    }
+    result = "OK";
+    const auto& buffer = app.buffers.EE_Buffer;
+    for (std::size_t i = 0; i < std::min(bytes, buffer.size()); ++i)
+        if (reply.bytes[i] != buffer[i]) {
+            result = "NG";
+            eepromLine(app, i, buffer[i], reply.bytes[i]);
+        }
+}
+
+} // namespace
+
+void Verify_PGM(App& app, std::string& result) {
+    const std::string& type = app.device.values.PGM_TYPE;
+    const std::string_view letters = link::programVerifyLetters(pgmtype::keyOf(type));
+    switch (pgmtype::traitsOf(type).group) {
+    case BoardGroup::Baseline12:
+        verifyProgram12(app, letters, result);
+        return;
+    case BoardGroup::Calibrated14:
+        verifyProgram14(app, letters, true, result);
+        return;
+    case BoardGroup::Midrange14:
+    case BoardGroup::Midrange14NoEeprom:
+        verifyProgram14(app, letters, false, result);
+        return;
+    case BoardGroup::Pic18:
+        link::openDeviceExchange(app, "");
+        verifyProgram18(app, letters, result);
+        return;
+    case BoardGroup::None:
+        break;
+    }
+    link::openDeviceExchange(app, "");
+}
+
+void Verify_EE(App& app, std::string& result) {
+    const auto& v = app.device.values;
+    if (v.EEPROM_BYTE <= 0) {
+        Module1::msgCmt(app, kNoEeprom, "");
+        result = "--";
+        return;
+    }
+    result.clear();
+    const std::string_view letters = link::eepromVerifyLetters(pgmtype::keyOf(v.PGM_TYPE));
+    if (letters.empty()) {
+        link::openDeviceExchange(app, "", {.discardBefore = false});
+        return;
+    }
+    if (pgmtype::traitsOf(v.PGM_TYPE).group == BoardGroup::Pic18)
+        verifyEeprom18(app, letters, result);
+    else
+        verifyEeprom14(app, letters, result);
+}
+
+} // namespace corvex::Mod_MCU

@@ -1,0 +1,122 @@
+#pragma once
+// The board's reads that the program-memory and EEPROM verifications compare with the PC
+// buffers: the command letters of each algorithm key and the rows of the exchanges.
+
+#include "device/model/PgmTypeTraits.h"
+#include "link/wire/Exchange.h"
+
+#include <string_view>
+
+namespace corvex::link {
+
+// The letters after the mode letter that read program memory for key; "" for a key the
+// board-resident verification does not serve.
+constexpr std::string_view programVerifyLetters(pgmtype::Key key) {
+    using enum pgmtype::Key;
+    switch (key) {
+    case k5X18:
+        return "rps";
+    case k5X28:
+        return "rpl";
+    case EPROM2:
+        return "rSp";
+    case BRD877:
+        return "r8p";
+    case k18F_00:
+        return "Xrsp";
+    case k10F2:
+    case k12C5:
+    case k12C6:
+    case k12F6:
+    case EPROM:
+    case FLASH0:
+    case FLASH1:
+    case FLASH2:
+    case FLASH4:
+    case FLASH4_9:
+    case FLASH8:
+        return "rsp";
+    default:
+        return "";
+    }
+}
+
+// The letters that read the data EEPROM for key; "" for a key without the EEPROM exchange.
+constexpr std::string_view eepromVerifyLetters(pgmtype::Key key) {
+    using enum pgmtype::Key;
+    switch (key) {
+    case BRD877:
+        return "r8d";
+    case k18F_00:
+        return "Xrsd";
+    case k12F6:
+    case FLASH0:
+    case FLASH1:
+    case FLASH4:
+    case FLASH4_9:
+    case FLASH8:
+        return "rsd";
+    default:
+        return "";
+    }
+}
+
+// 12-bit program memory: the word count (argument 0, two bytes) and its 2 × count bytes and
+// "@", one "@" from the program per 16 bytes. Every wait is bounded by 10 s without a byte.
+inline constexpr Exchange kVerifyWords12{
+    .fields = {Field::arg(0, 2)},
+    .reply = ReplyForm::Bytes,
+    .length = Count::of(0, 2, 1),
+    .ack = AckPolicy::newMultiple(16),
+    .bound = kData,
+    .endMark = true,
+};
+
+// 14-bit program memory and EEPROM: the count's high and low byte (arguments 0 and 1) and
+// 2 × count (argument 2) bytes and "@".
+inline constexpr Exchange kVerifyWords14{
+    .fields = {Field::arg(0), Field::arg(1)},
+    .reply = ReplyForm::Bytes,
+    .length = Count::of(2, 2, 1),
+    .ack = AckPolicy::newMultiple(16),
+    .bound = kData,
+    .endMark = true,
+};
+
+// The 14-bit EEPROM read follows the mode letter after the input has been dropped again.
+inline constexpr Exchange kVerifyEeprom14 = [] {
+    Exchange row = kVerifyWords14;
+    row.opening = {.discardBefore = false, .discardAfterMode = true};
+    return row;
+}();
+
+// One PIC18 program-memory block of 8192 bytes from address value (argument 0) and "@",
+// acknowledged at every look that finds a multiple of 8. The mode letter went before the first.
+inline constexpr std::size_t kPic18Block = 0x2000;
+inline constexpr Exchange kVerifyBlock18{
+    .opening = {.modeLetter = false},
+    .fields = {Field::arg(0, 3), Field::fixed(kPic18Block, 3)},
+    .reply = ReplyForm::Bytes,
+    .length = Count::fixed(kPic18Block + 1),
+    .ack = AckPolicy::everyPollAtMultiple(8, false),
+    .bound = kData,
+    .endMark = true,
+};
+
+// PIC18 EEPROM: from address value 1, count bytes (argument 0) and "@", unacknowledged.
+inline constexpr Exchange kVerifyEeprom18{
+    .opening = {.discardBefore = false, .discardAfterMode = true},
+    .fields = {Field::fixed(1, 3), Field::arg(0, 3)},
+    .reply = ReplyForm::Bytes,
+    .length = Count::of(0, 1, 1),
+    .ack = AckPolicy::none(),
+    .bound = kData,
+    .endMark = true,
+};
+
+constexpr Exchange withLetters(Exchange row, std::string_view letters) {
+    row.letters = letters;
+    return row;
+}
+
+} // namespace corvex::link
