@@ -22,6 +22,11 @@ void installMemoryReads(CommandTable& table);
 // 14-bit), "b" "W" (12-bit) and "b" "w" (14-bit) program it.
 void installWordCommands(CommandTable& table);
 
+// The request-paced writes of the small areas: the data EEPROM ("w" "e" "d" and the family
+// variants, "X" "w" "e" "d") and the configuration word, block or PIC18 ID and configuration
+// bytes ("w" letter "c" per family, "X" "w" "e" "c").
+void installSmallAreaWrites(CommandTable& table);
+
 void installStandardCommands(CommandTable& table);
 
 } // namespace corvex::sim

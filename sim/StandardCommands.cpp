@@ -7,6 +7,7 @@ void installStandardCommands(CommandTable& table) {
     installBootloader(table);
     installMemoryReads(table);
     installWordCommands(table);
+    installSmallAreaWrites(table);
 }
 
 } // namespace corvex::sim

@@ -7,6 +7,7 @@
 // The operations add their values here as they are built; a value that only passes from a
 // procedure to its caller is a return value instead.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,16 @@ struct RunState {
     std::string Calib_Read_Text;
     // The answer of the last small question window (1 OK, 2 Cancel).
     std::int16_t Dialog_Answer = 0;
+    // What the last configuration verification read, for the verify report: the
+    // configuration word(s) and the ID digits when they differ ("OK" when nothing differs;
+    // "NG" for a PIC18), and the "12F6" configuration word read when nothing differs.
+    std::string Verify_CFG_Text;
+    std::string Verify_ID_Text;
+    std::string CFG_Read_Text;
+
+    // The configuration block the configuration programming sends: ID and configuration words
+    // from CFG_Image, the reserved words and the device ID as read from the chip.
+    std::array<std::uint8_t, 28> CFG_Block{};
 };
 
 } // namespace corvex

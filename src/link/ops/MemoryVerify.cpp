@@ -4,6 +4,7 @@
 #include "core/model/HexDigits.h"
 #include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
+#include "link/ops/BoardLetters.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/MemoryVerifyExchanges.h"
 #include "link/ops/VerifyDifferences.h"
@@ -238,7 +239,7 @@ void verifyEeprom18(App& app, std::string_view letters, std::string& result) {
 
 void Verify_PGM(App& app, std::string& result) {
     const std::string& type = app.device.values.PGM_TYPE;
-    const std::string_view letters = link::programVerifyLetters(pgmtype::keyOf(type));
+    const std::string_view letters = link::lettersOf(pgmtype::keyOf(type)).readProgram;
     switch (pgmtype::traitsOf(type).group) {
     case BoardGroup::Baseline12:
         verifyProgram12(app, letters, result);
@@ -268,7 +269,7 @@ void Verify_EE(App& app, std::string& result) {
         return;
     }
     result.clear();
-    const std::string_view letters = link::eepromVerifyLetters(pgmtype::keyOf(v.PGM_TYPE));
+    const std::string_view letters = link::lettersOf(pgmtype::keyOf(v.PGM_TYPE)).readEeprom;
     if (letters.empty()) {
         link::openDeviceExchange(app, "", {.discardBefore = false});
         return;

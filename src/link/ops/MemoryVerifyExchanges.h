@@ -1,65 +1,12 @@
 #pragma once
 // The board's reads that the program-memory and EEPROM verifications compare with the PC
-// buffers: the command letters of each algorithm key and the rows of the exchanges.
+// buffers, as rows; the letters of each key come from BoardLetters.h.
 
-#include "device/model/PgmTypeTraits.h"
 #include "link/wire/Exchange.h"
 
 #include <string_view>
 
 namespace corvex::link {
-
-// The letters after the mode letter that read program memory for key; "" for a key the
-// board-resident verification does not serve.
-constexpr std::string_view programVerifyLetters(pgmtype::Key key) {
-    using enum pgmtype::Key;
-    switch (key) {
-    case k5X18:
-        return "rps";
-    case k5X28:
-        return "rpl";
-    case EPROM2:
-        return "rSp";
-    case BRD877:
-        return "r8p";
-    case k18F_00:
-        return "Xrsp";
-    case k10F2:
-    case k12C5:
-    case k12C6:
-    case k12F6:
-    case EPROM:
-    case FLASH0:
-    case FLASH1:
-    case FLASH2:
-    case FLASH4:
-    case FLASH4_9:
-    case FLASH8:
-        return "rsp";
-    default:
-        return "";
-    }
-}
-
-// The letters that read the data EEPROM for key; "" for a key without the EEPROM exchange.
-constexpr std::string_view eepromVerifyLetters(pgmtype::Key key) {
-    using enum pgmtype::Key;
-    switch (key) {
-    case BRD877:
-        return "r8d";
-    case k18F_00:
-        return "Xrsd";
-    case k12F6:
-    case FLASH0:
-    case FLASH1:
-    case FLASH4:
-    case FLASH4_9:
-    case FLASH8:
-        return "rsd";
-    default:
-        return "";
-    }
-}
 
 // 12-bit program memory: the word count (argument 0, two bytes) and its 2 × count bytes and
 // "@", one "@" from the program per 16 bytes. Every wait is bounded by 10 s without a byte.

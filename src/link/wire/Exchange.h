@@ -104,6 +104,8 @@ struct Exchange {
     RequestRule requests = RequestRule::AnyBytes;
     std::uint8_t unitPauseMs = 0;
     Bound endBound = kSingleReply;
+    // The pause before a stream's closing reply is read (0: read at its first byte).
+    std::uint8_t endPauseMs = 0;
 };
 
 // The same row with another bound (a retry that waits less, say).

@@ -117,6 +117,7 @@ Outcome streamUnits(const Wire& wire, const Exchange& row, const Call& call) {
     plan.beforeSend = call.progress;
     plan.requestBound = row.bound;
     plan.endBound = row.endBound;
+    plan.closingPauseMs = row.endPauseMs;
     StreamResult result = stream(wire, plan);
     return ending(whyOf(result.outcome), std::move(result.received), result.unit);
 }

@@ -35,6 +35,8 @@ RequestKind classify(RequestRule rule, std::size_t unit, const std::vector<std::
     case RequestRule::TwelveBitAborts:
         return got.size() > 1 && (got.size() < 3 || got[2] == kEndMark) ? RequestKind::Abort
                                                                         : RequestKind::Next;
+    case RequestRule::FourBytesStop:
+        return got.size() == 4 ? RequestKind::Abort : RequestKind::Next;
     }
     return RequestKind::Next;
 }
@@ -70,6 +72,8 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
         result.outcome = failedWait(closing.end, StreamResult::Outcome::EndTimedOut);
         return result;
     }
+    if (plan.closingPauseMs > 0)
+        wire.clock.sleep(plan.closingPauseMs);
     result.received = readInput(wire);
     // The reply to the command of a panel stream without panels is its closing reply.
     if (units == 0 && plan.rule == RequestRule::FirstAtAndMoreAborts &&

@@ -37,6 +37,9 @@ enum class RequestRule : std::uint8_t {
     // More than one byte whose third is "@", or fewer than three: abort; three or more with
     // another third byte: a request (the 12-bit program stream).
     TwelveBitAborts,
+    // Exactly four bytes: the board stopped the stream and they are its closing reply (the
+    // 14-bit configuration blocks).
+    FourBytesStop,
 };
 
 // What rule makes of the bytes read in place of the request for unit.
@@ -53,6 +56,9 @@ struct StreamPlan {
     std::function<void(std::size_t unit)> beforeSend;
     Bound requestBound = Bound::total(std::chrono::seconds(10));
     Bound endBound = Bound::total(std::chrono::seconds(10));
+    // A pause between the closing reply's first byte and reading it, so that a reply of more
+    // than one byte is read whole.
+    int closingPauseMs = 0;
 
     std::size_t count() const { return unitSize == 0 ? 0 : units.size() / unitSize; }
 };

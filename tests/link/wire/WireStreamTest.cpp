@@ -126,6 +126,29 @@ TEST_F(WireStream, WrongClosingByteIsNoEndMark) {
     EXPECT_EQ(bench.link().Rx_Buffer, result.received);
 }
 
+// On the board's line the second byte of a closing reply comes a wire time after the first:
+// the pause before reading takes both.
+TEST(WireStreamOnTheLine, ClosingPauseReadsAReplyOfTwoBytesWhole) {
+    for (const int pauseMs : {0, 1}) {
+        sim::BoardConfig config;
+        config.timing.setWire(sim::kBoardBaud);
+        WireBench bench(config);
+        std::vector<sim::Bytes> items;
+        test::installWireTestCommands(bench.board(), items);
+        bench.link().MSCom.setPortOpen(true);
+        bench.board().inject(sim::Fault::wrongEndMark("~w", {0x0F, 0xF9}));
+        link::openExchange(bench.wire(), "VPP", "~w");
+        link::sendCount2(bench.wire(), 1);
+        const std::vector<std::uint8_t> word{0x0F, 0xF9};
+        link::StreamPlan plan;
+        plan.units = word;
+        plan.closingPauseMs = pauseMs;
+        const auto result = link::stream(bench.wire(), plan);
+        EXPECT_EQ(result.outcome, Outcome::NoEndMark);
+        EXPECT_EQ(result.received.size(), pauseMs == 0 ? 1u : 2u);
+    }
+}
+
 TEST_F(WireStream, GarbageBeforeTheFirstRequestIsForTheRuleToJudge) {
     bench.board().inject(sim::Fault::garbage("~w", {'@', 0x00}));
     link::StreamPlan plan;
@@ -165,6 +188,10 @@ TEST(RequestRules, ReadWhatComesInPlaceOfARequest) {
         {RequestRule::TwelveBitAborts, 0, {'R', 'R'}, Kind::Abort},
         {RequestRule::TwelveBitAborts, 0, {'R', 'R', '@'}, Kind::Abort},
         {RequestRule::TwelveBitAborts, 0, {'R', 'R', 'R'}, Kind::Next},
+        {RequestRule::FourBytesStop, 1, {'R'}, Kind::Next},
+        {RequestRule::FourBytesStop, 1, {'*', 0x3F, 0xFF, '*'}, Kind::Abort},
+        {RequestRule::FourBytesStop, 1, {'R', 'R', 'R'}, Kind::Next},
+        {RequestRule::FourBytesStop, 1, {'R', 'R', 'R', 'R', 'R'}, Kind::Next},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.rule) << " unit " << c.unit

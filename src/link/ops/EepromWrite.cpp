@@ -1,0 +1,97 @@
+#include "core/model/HexDigits.h"
+#include "core/ops/ProgressDisplay.h"
+#include "core/ops/StatusLine.h"
+#include "link/ops/BoardLetters.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/SmallAreaWriteExchanges.h"
+#include "link/ops/SmallAreaWrites.h"
+#include "link/ops/WriteDetails.h"
+
+#include <vector>
+
+namespace corvex::Mod_MCU {
+
+namespace {
+
+constexpr std::string_view kNoEeprom =
+    "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
+constexpr std::string_view kFailed = "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　";
+constexpr std::string_view kNoEndMark =
+    "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。  終了コードを受信できませんでした。";
+constexpr std::string_view kDone = "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。";
+
+// The failure report of a 14-bit location: the location before the request that carried it
+// (the one just written), the word sent there and the word the board read back after "*".
+std::string report14(const link::Outcome& outcome, std::span<const std::uint8_t> units) {
+    const std::size_t k = outcome.awaited;
+    return "( Address = " + link::basicNumber(static_cast<long>(k) - 1) +
+           "  Write = " + link::unitDigits(units, 2, k) +
+           "  Read = " + link::replyDigits(outcome.bytes, 1, 2) + " )";
+}
+
+// The PIC18 report names the location whose request carried it and the byte sent last.
+std::string report18(const link::Outcome& outcome, std::span<const std::uint8_t> units) {
+    std::string address;
+    const auto k = static_cast<std::uint32_t>(outcome.awaited);
+    for (const int shift : {8, 0})
+        appendHexByte(address, static_cast<std::uint8_t>(k >> shift));
+    return "( Address = " + address + "  Write = " + link::unitDigits(units, 1, k) + " )";
+}
+
+void finish(App& app, const link::Outcome& outcome, bool pic18, std::span<const std::uint8_t> units,
+            std::string& result) {
+    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    if (outcome.ok()) {
+        Module1::msgCmt(app, kDone, "");
+        result = "OK";
+        return;
+    }
+    result = "NG";
+    if (outcome.why == link::Why::Failed)
+        Module1::msgCmt(app, kFailed, pic18 ? report18(outcome, units) : report14(outcome, units));
+    else
+        Module1::msgCmt(app, kNoEndMark, "");
+}
+
+} // namespace
+
+void Write_EE(App& app, std::string& result) {
+    const auto& v = app.device.values;
+    const pgmtype::Key key = pgmtype::keyOf(v.PGM_TYPE);
+    if (key == pgmtype::Key::k10F2 || v.EEPROM_BYTE <= 0) {
+        Module1::msgCmt(app, kNoEeprom, "");
+        result = "--";
+        return;
+    }
+    const std::string_view letters = link::lettersOf(key).writeEeprom;
+    if (letters.empty()) {
+        link::openDeviceExchange(app, "", {.discardBefore = false});
+        return;
+    }
+    const bool pic18 = key == pgmtype::Key::k18F_00;
+    const auto& buffer = app.buffers.EE_Buffer;
+    const auto locations = static_cast<std::size_t>(v.EEPROM_BYTE);
+    const std::size_t unitSize = pic18 ? 1 : 2;
+    // A description larger than the buffer cannot be served: nothing is sent.
+    if (locations * unitSize > buffer.size()) {
+        Module1::msgCmt(app, kFailed, "( EEPROM_BYTE )");
+        result = "NG";
+        return;
+    }
+    const std::span<const std::uint8_t> units(buffer.data(), locations * unitSize);
+    link::Exchange row = pic18 ? link::kEepromWrite18 : link::kEepromWrite14;
+    row.letters = letters;
+    const double maximum = pic18 ? static_cast<double>(locations) : 2.0 * locations + 1;
+    const link::Call call{.args = pic18 ? link::Args{static_cast<std::uint32_t>(locations)}
+                                        : link::Args{static_cast<std::uint32_t>(v.EE_Size_Hi),
+                                                     static_cast<std::uint32_t>(v.EE_Size_Lo),
+                                                     static_cast<std::uint32_t>(locations)},
+                          .units = units,
+                          .progress = [&app, maximum, unitSize](std::size_t k) {
+                              Module1::msgProgressBar(app, "ON", 0, maximum,
+                                                      static_cast<double>(k * unitSize));
+                          }};
+    finish(app, link::runDeviceExchange(app, row, call), pic18, units, result);
+}
+
+} // namespace corvex::Mod_MCU

@@ -1,0 +1,31 @@
+#include "link/ops/WriteDetails.h"
+
+#include "core/model/HexDigits.h"
+
+namespace corvex::link {
+
+std::string basicNumber(long value) {
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+std::string replyDigits(const std::vector<std::uint8_t>& reply, std::size_t first,
+                        std::size_t count) {
+    std::string text;
+    for (std::size_t i = first; i < first + count; ++i)
+        if (i < reply.size())
+            appendHexByte(text, reply[i]);
+        else
+            text += "??";
+    return text;
+}
+
+std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize, std::size_t k) {
+    if (k == 0 || k * unitSize > units.size())
+        return std::string(2 * unitSize, '?');
+    std::string text;
+    for (const std::uint8_t b : units.subspan((k - 1) * unitSize, unitSize))
+        appendHexByte(text, b);
+    return text;
+}
+
+} // namespace corvex::link

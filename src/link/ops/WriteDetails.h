@@ -1,0 +1,22 @@
+#pragma once
+// The pieces of a write failure's detail on the status line. A board report can be shorter
+// than the detail names, and the first request has no word sent before it: a missing byte
+// shows as "??".
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace corvex::link {
+
+// A number as the detail writes it: a blank before a number that is not negative.
+std::string basicNumber(long value);
+// The bytes first to first + count - 1 of a reply, two hex digits each.
+std::string replyDigits(const std::vector<std::uint8_t>& reply, std::size_t first,
+                        std::size_t count);
+// The unit sent before the request for unit k (unitSize bytes, two hex digits each).
+std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize, std::size_t k);
+
+} // namespace corvex::link
