@@ -236,3 +236,52 @@ TEST(MemoryVerifyEeprom, HighByteOfALocationTakesNoPart) {
 
 } // namespace
 } // namespace corvex
+
+namespace corvex {
+namespace {
+
+// The ID words after 12-bit program memory are compared with the image's and stay in the
+// buffer after program memory.
+TEST(MemoryVerifyProgram, TwelveBitIdWordsAreComparedWithTheImage) {
+    test::VerifyBench bench("PIC16C54");
+    bench.fillProgram();
+    const auto size = static_cast<std::uint32_t>(bench.app().device.values.PGM_SIZE_WORD);
+    for (std::uint32_t k = 0; k < 4; ++k)
+        bench.chip().set(bench.chip().idAddress() + k, static_cast<std::uint16_t>(0x0A0 + k));
+    auto& image = bench.app().buffers.CFG_Image;
+    for (std::uint32_t k = 0; k < 4; ++k)
+        image[2 * k + 1] = static_cast<std::uint8_t>(0xA0 + k);
+    image[7] = 0xB3;
+    std::string pgm;
+    Mod_MCU::Verify_PGM(bench.app(), pgm);
+    EXPECT_EQ(pgm, "NG");
+    EXPECT_EQ(bench.programView(), link::differenceLine(size + 3, 0x00B3, 0x00A3));
+    EXPECT_EQ(bench.app().buffers.PGM_Buffer[2 * size + 7], 0xB3);
+}
+
+// (words + 1) / 4096 blocks, a half to the even neighbour; none leaves an image of zeros.
+TEST(MemoryVerifyProgram, Pic18BlockCountRoundsHalfToEven) {
+    struct Case {
+        std::int32_t words;
+        std::size_t blocks;
+    };
+    for (const Case c : {Case{6143, 2}, Case{10239, 2}, Case{2047, 0}, Case{4095, 1}}) {
+        SCOPED_TRACE(c.words);
+        test::VerifyBench bench("PIC18F13K50");
+        bench.app().device.values.PGM_SIZE_WORD = c.words;
+        bench.bench().clearTranscript();
+        std::string pgm;
+        Mod_MCU::Verify_PGM(bench.app(), pgm);
+        const std::string sent = bench.bench().sent();
+        std::size_t reads = 0;
+        for (std::size_t at = sent.find("Xrsp"); at != std::string::npos;
+             at = sent.find("Xrsp", at + 1))
+            ++reads;
+        EXPECT_EQ(reads, c.blocks);
+        if (c.blocks == 0)
+            EXPECT_EQ(pgm, "OK");
+    }
+}
+
+} // namespace
+} // namespace corvex
