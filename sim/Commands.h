@@ -27,6 +27,14 @@ void installWordCommands(CommandTable& table);
 // bytes ("w" letter "c" per family, "X" "w" "e" "c").
 void installSmallAreaWrites(CommandTable& table);
 
+// Blank checks that answer the AND of a memory: "b" "s" (12- and 14-bit), "b" "8", "b" "S"
+// (14-bit), "b" "p" "s" and "b" "p" "l" (12-bit EPROM, configuration word first), "X" "b" "s"
+// (PIC18).
+void installBlankChecks(CommandTable& table);
+
+// Erases: "b" "d" and "b" "D" with an erase code (14-bit), "X" "b" "d" (PIC18 chip erase).
+void installEraseCommands(CommandTable& table);
+
 void installStandardCommands(CommandTable& table);
 
 } // namespace corvex::sim

@@ -8,6 +8,8 @@ void installStandardCommands(CommandTable& table) {
     installMemoryReads(table);
     installWordCommands(table);
     installSmallAreaWrites(table);
+    installBlankChecks(table);
+    installEraseCommands(table);
 }
 
 } // namespace corvex::sim

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvex {
 
@@ -39,6 +40,20 @@ struct RunState {
     std::string Verify_CFG_Text;
     std::string Verify_ID_Text;
     std::string CFG_Read_Text;
+
+    // What the board-resident blank checks and reads found, per area: the AND of the high and
+    // of the low bytes of what the board returned, for the callers' erased-chip judgement.
+    std::int32_t PGM_And_Hi = 0, PGM_And_Lo = 0;
+    std::int32_t EE_And_Hi = 0, EE_And_Lo = 0;
+    std::int32_t CFG_And_Hi = 0, CFG_And_Lo = 0;
+    std::int32_t ID_And_Hi = 0, ID_And_Lo = 0;
+    // The chip's calibration word, high and low byte, kept across an erase.
+    std::uint8_t Calib_Word_Hi = 0, Calib_Word_Lo = 0;
+    // The chip's configuration block of 8 words as last read (17 bytes with the end mark), to
+    // be written back after an erase, and its bandgap bits (bits 13-12 of the configuration
+    // word, 0 to 3).
+    std::vector<std::uint8_t> CFG_Work;
+    std::uint8_t BG_Bits = 0;
 
     // The configuration block the configuration programming sends: ID and configuration words
     // from CFG_Image, the reserved words and the device ID as read from the chip.

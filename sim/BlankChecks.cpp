@@ -1,0 +1,84 @@
+#include "sim/Board.h"
+#include "sim/Commands.h"
+#include "sim/ParityMemory.h"
+#include "sim/XFrame.h"
+
+#include <algorithm>
+
+namespace corvex::sim {
+
+namespace {
+
+enum class Cells { Plain, WithCheckBits };
+
+std::uint16_t readCell(const Chip& chip, std::uint32_t address, Cells cells) {
+    const std::uint16_t word = chip.read(address);
+    return cells == Cells::WithCheckBits ? withCheckBits(word) : word;
+}
+
+// The AND of the words at positions first + 1 .. count of the program walk (positions count
+// from 1, as "b" "r" does), all bits set when there are none.
+std::uint16_t walkAnd(const Chip& chip, std::uint32_t first, std::uint32_t count, Cells cells) {
+    std::uint16_t all = 0xFFFF;
+    for (std::uint32_t step = first; step < std::min(count, kMaxWalkWords); ++step)
+        all &= readCell(chip, chip.walkAddress(Walk::Program, step), cells);
+    return all;
+}
+
+// "b" "s" (12- and 14-bit), "b" "8" (the board's own firmware module), "b" "S" (parity
+// memory), count (2 bytes): the AND of the first count words of the program walk, high byte
+// first, and the end mark. On a 12-bit chip the walk begins at the configuration word.
+Handler programAnd(Cells cells) {
+    return [cells](Exchange& ex) {
+        ex.readNumber(2, [cells](Exchange& ex, std::uint32_t count) {
+            Bytes reply;
+            appendWord(reply, walkAnd(ex.chip(), 0, count, cells));
+            ex.reply(reply, Ack::None);
+        });
+    };
+}
+
+// "b" "p" "s" / "b" "p" "l" (12-bit EPROM parts in the 18- and 28-pin sockets), count (2
+// bytes): the configuration word, low byte first, then the AND of the program and ID words
+// that follow it in the walk up to position count, high byte first, and the end mark.
+void configurationAndProgramAnd(Exchange& ex) {
+    ex.readNumber(2, [](Exchange& ex, std::uint32_t count) {
+        const Chip& chip = ex.chip();
+        const std::uint16_t configuration = chip.read(chip.walkAddress(Walk::Program, 0));
+        Bytes reply{static_cast<std::uint8_t>(configuration & 0xFF),
+                    static_cast<std::uint8_t>(configuration >> 8)};
+        appendWord(reply, walkAnd(chip, 1, count, Cells::Plain));
+        ex.reply(reply, Ack::None);
+    });
+}
+
+// "X" "b" "s", address value and word count (3 bytes each): the AND of the high bytes and of
+// the low bytes of count program words from the address, high first, and the end mark.
+void pic18ProgramAnd(Exchange& ex) {
+    ex.readNumber(3, [](Exchange& ex, std::uint32_t value) {
+        ex.readNumber(3, [value](Exchange& ex, std::uint32_t count) {
+            const Chip& chip = ex.chip();
+            const std::uint32_t start = xFrameAddress(value);
+            std::uint8_t high = 0xFF;
+            std::uint8_t low = 0xFF;
+            for (std::uint32_t word = 0; word < std::min(count, kMaxWalkWords); ++word) {
+                low &= static_cast<std::uint8_t>(chip.read(start + 2 * word));
+                high &= static_cast<std::uint8_t>(chip.read(start + 2 * word + 1));
+            }
+            ex.reply(Bytes{high, low}, Ack::None);
+        });
+    });
+}
+
+} // namespace
+
+void installBlankChecks(CommandTable& table) {
+    table.add("bs", {Core::Baseline12, Core::Midrange14}, programAnd(Cells::Plain));
+    table.add("b8", Core::Midrange14, programAnd(Cells::Plain));
+    table.add("bS", Core::Midrange14, programAnd(Cells::WithCheckBits));
+    table.add("bps", Core::Baseline12, configurationAndProgramAnd);
+    table.add("bpl", Core::Baseline12, configurationAndProgramAnd);
+    table.add("Xbs", Core::Pic18, pic18ProgramAnd);
+}
+
+} // namespace corvex::sim

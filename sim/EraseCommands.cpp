@@ -1,0 +1,65 @@
+#include "sim/Board.h"
+#include "sim/Commands.h"
+
+#include <optional>
+
+namespace corvex::sim {
+
+namespace {
+
+// The erase codes of the board's firmware. Each 14-bit flash family has three codes in a row:
+// chip (protection released with it), program memory, data EEPROM: 1-3 (PIC16F8x, PIC16F87x),
+// 4-6 (PIC16F627/628, PIC16F84A), 7-9 (PIC12F629/675, PIC16F630/676, PIC16F6xxA), 10-12
+// (PIC16F818/819, PIC16F87/88, PIC16F87xA). The PIC16F7x have neither a separate program
+// memory erase nor data EEPROM: their bulk erase, code 8, takes program memory and
+// configuration together.
+std::optional<EraseTarget> eraseOf(std::uint32_t code, const Chip& chip) {
+    if (code == 0 || code > 12)
+        return std::nullopt;
+    switch ((code - 1) % 3) {
+    case 0:
+        return EraseTarget{EraseArea::Chip};
+    case 1:
+        return EraseTarget{chip.eepromSize() == 0 && code == 8 ? EraseArea::Chip
+                                                               : EraseArea::Program};
+    default:
+        return EraseTarget{EraseArea::Eeprom};
+    }
+}
+
+// Erases, works the chip's erase time, then "@" when the chip took the erase, "*" when it
+// refused it (a one-time-programmable part, a protected area, an empty socket).
+void eraseAndAnswer(Exchange& ex, EraseTarget target) {
+    Chip& chip = ex.chip();
+    const bool erased = chip.erase(target);
+    ex.work(chip.model().times.erase);
+    if (erased)
+        ex.sendEndMark();
+    else
+        ex.send(std::uint8_t{'*'});
+}
+
+// "b" "d" (the chip in the socket) / "b" "D" (the board's own firmware module), erase code
+// (1 byte): the erase the code names. A code the firmware does not know is dropped like an
+// unknown letter: no erase, no answer.
+void eraseByCode(Exchange& ex) {
+    ex.readNumber(1, [](Exchange& ex, std::uint32_t code) {
+        if (const std::optional<EraseTarget> target = eraseOf(code, ex.chip()))
+            eraseAndAnswer(ex, *target);
+    });
+}
+
+// "X" "b" "d": the chip erase of the PIC18FXX2.
+void eraseChipPic18(Exchange& ex) {
+    eraseAndAnswer(ex, EraseTarget{EraseArea::Chip});
+}
+
+} // namespace
+
+void installEraseCommands(CommandTable& table) {
+    table.add("bd", Core::Midrange14, eraseByCode);
+    table.add("bD", Core::Midrange14, eraseByCode);
+    table.add("Xbd", Core::Pic18, eraseChipPic18);
+}
+
+} // namespace corvex::sim

@@ -1,0 +1,53 @@
+#pragma once
+// A board with a chip in its socket and that device selected in the program as device6.ini
+// describes it, the port open: the bench of the board-resident procedures.
+
+#include "device/ops/DeviceInfoRead.h"
+#include "link/wire/WireSend.h"
+#include "support/BoardBench.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvex::test {
+
+class ChipBench : public BoardBench {
+public:
+    explicit ChipBench(const std::string& name) : BoardBench(withChip(name)) {
+        App& a = app();
+        auto& combo = a.frmMain().Combo_device;
+        combo.AddItem(name);
+        combo.ListIndex = combo.ListCount() - 1;
+        auto described = readDeviceFromFile(std::string(CORVEX_DATA) + "/device6.ini", name, false);
+        if (!described)
+            ADD_FAILURE() << name << ": " << described.error.reason;
+        else
+            a.device.values = described.value->values;
+        a.device.Device_Name = name;
+        a.link.MSCom.setPortOpen(true);
+    }
+
+    sim::Chip& chip() { return board().chip(); }
+    std::string status() { return app().frmMain().LabelCmt.Caption(); }
+    // The mode letter of the selected device.
+    std::string mode() { return std::string(1, link::modeLetter(app().device.values.POWER_MODE)); }
+
+private:
+    static sim::BoardConfig withChip(const std::string& name) {
+        sim::BoardConfig config;
+        if (const auto model = sim::findChipModel(name))
+            config.chip = *model;
+        else
+            ADD_FAILURE() << name << " is not a chip of the emulator";
+        return config;
+    }
+};
+
+// A device name as a test name ("QX-BRD877": "QXBRD877").
+inline std::string testNameOf(std::string device) {
+    std::erase(device, '-');
+    return device;
+}
+
+} // namespace corvex::test
