@@ -1,0 +1,101 @@
+// The board's blank checks and erases on the chip in its socket: the AND each blank check
+// answers, the parity memory's check bits, what each erase code takes and keeps.
+#include "PcSide.h"
+#include "sim/ParityMemory.h"
+
+#include <gtest/gtest.h>
+
+namespace corvex::sim::test {
+namespace {
+
+class BlankAndEraseCommandsTest : public ::testing::Test {
+protected:
+    void use(const char* chip) {
+        board.insert(*findChipModel(chip));
+        board.transcript().clear();
+    }
+    Bytes command(const char* letters, std::initializer_list<std::uint8_t> parameters,
+                  std::size_t reply) {
+        pc.letters(letters);
+        for (std::uint8_t b : parameters)
+            pc.byte(b);
+        return pc.await(reply, 1s);
+    }
+
+    Board board;
+    PcSide pc{board};
+};
+
+TEST_F(BlankAndEraseCommandsTest, ProgramAndCoversTheFirstCountWordsOfTheWalk) {
+    use("PIC16F628A");
+    board.chip().program(0x0010, 0x1234);
+    EXPECT_EQ(command("Nbs", {0x00, 0x10}, 3), (Bytes{0x3F, 0xFF, '@'}));
+    EXPECT_EQ(command("Nbs", {0x00, 0x11}, 3), (Bytes{0x12, 0x34, '@'}));
+}
+
+TEST_F(BlankAndEraseCommandsTest, TwelveBitWalkBeginsAtTheConfigurationWord) {
+    use("PIC16C54");
+    board.chip().program(0x0FFF, 0x0FFC);
+    // Configuration word low byte first, then the AND of program and ID words.
+    EXPECT_EQ(command("Nbps", {0x02, 0x05}, 5), (Bytes{0xFC, 0x0F, 0x0F, 0xFF, '@'}));
+    use("PIC10F200");
+    const std::uint16_t calibration = board.chip().read(0x00FF);
+    EXPECT_EQ(command("Nbs", {0x01, 0x00}, 3), (Bytes{0x0F, 0xFF, '@'}));
+    EXPECT_EQ(command("Nbs", {0x01, 0x01}, 3),
+              (Bytes{static_cast<std::uint8_t>(calibration >> 8),
+                     static_cast<std::uint8_t>(calibration), '@'}));
+}
+
+TEST_F(BlankAndEraseCommandsTest, ParityMemoryWordsCarryTheirCheckBits) {
+    EXPECT_EQ(withCheckBits(0x3FFF), 0xFFFF);
+    EXPECT_EQ(withCheckBits(0x0000), 0x8000);
+    EXPECT_EQ(withCheckBits(0x0001), 0xC001);
+    use("PIC16C715");
+    EXPECT_EQ(command("NbS", {0x08, 0x00}, 3), (Bytes{0xFF, 0xFF, '@'}));
+}
+
+TEST_F(BlankAndEraseCommandsTest, Pic18AndOfHighAndLowBytes) {
+    use("PIC18F452");
+    board.chip().program(0x0003, 0x7F);
+    EXPECT_EQ(command("NXbs", {0x00, 0x00, 0x01, 0x00, 0x40, 0x00}, 3), (Bytes{0x7F, 0xFF, '@'}));
+}
+
+TEST_F(BlankAndEraseCommandsTest, EraseCodesTakeWhatTheyNameAndKeepTheRest) {
+    struct Case {
+        const char* chip;
+        std::uint8_t code;
+        bool program, eeprom, id; // erased
+    };
+    const Case cases[] = {
+        {"PIC16F628A", 7, true, true, true},   {"PIC16F628A", 8, true, false, false},
+        {"PIC16F628A", 9, false, true, false}, {"PIC16F84A", 4, true, true, true},
+        {"PIC16F84A", 5, true, false, false},  {"PIC16F877A", 12, false, true, false},
+        {"PIC16F74", 8, true, false, true}, // the bulk erase of a part without EEPROM
+    };
+    for (const Case& c : cases) {
+        use(c.chip);
+        Chip& chip = board.chip();
+        chip.program(0x0000, 0x0000);
+        chip.program(chip.idAddress(), 0x0000);
+        if (chip.eepromSize() > 0)
+            chip.setEeprom(0, 0x00);
+        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << c.chip << " " << int(c.code);
+        EXPECT_EQ(chip.read(0x0000) == 0x3FFF, c.program) << c.chip << " " << int(c.code);
+        if (chip.eepromSize() > 0) {
+            EXPECT_EQ(chip.readEeprom(0) == 0xFF, c.eeprom) << c.chip << " " << int(c.code);
+        }
+        EXPECT_EQ(chip.read(chip.idAddress()) == 0x3FFF, c.id) << c.chip << " " << int(c.code);
+    }
+}
+
+TEST_F(BlankAndEraseCommandsTest, UnknownCodeIsDroppedAndRefusedEraseAnswersStar) {
+    use("PIC16F628A");
+    board.chip().program(0x0000, 0x0000);
+    EXPECT_EQ(command("Nbd", {0x30}, 1), Bytes{});
+    EXPECT_EQ(board.chip().read(0x0000), 0x0000);
+    use("PIC12C672"); // one-time programmable: nothing erases it
+    EXPECT_EQ(command("Nbd", {0x07}, 1), Bytes{'*'});
+}
+
+} // namespace
+} // namespace corvex::sim::test
