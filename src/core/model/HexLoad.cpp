@@ -2,6 +2,8 @@
 
 #include "platform/FileIo.h"
 
+#include <algorithm>
+
 namespace corvex {
 
 namespace {
@@ -35,12 +37,23 @@ HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason) {
 
 std::string skippedLinesMessage(const std::vector<int>& lines) {
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t named = std::min(lines.size(), NamedSkippedLines);
+    for (std::size_t i = 0; i < named; ++i) {
         if (i > 0)
             text += "、";
         text += std::to_string(lines[i]);
     }
-    return text + "行目はＨＥＸデータでないので読み飛ばしました。";
+    text += "行目";
+    if (lines.size() > named)
+        text += "ほか 計" + std::to_string(lines.size()) + "行";
+    return text + "はＨＥＸデータでないので読み飛ばしました。";
+}
+
+std::string outsideNotice(std::size_t bytes) {
+    if (bytes == 0)
+        return {};
+    return "<<注意>>デバイスのメモリ範囲外のデータが " + std::to_string(bytes) +
+           " バイトあります（書き込みには使われません）。";
 }
 
 HexLoadOutcome loadHexFile1214(PcBuffers& buffers, const BufferDevice& device,

@@ -4,8 +4,10 @@
 
 #include "core/model/PcBuffers.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvex {
 
@@ -18,6 +20,10 @@ struct HexLoadOutcome {
     std::string idWordLabel;
     // PIC18 reader: the eight ID digits of Text_ID.
     std::string idDigits;
+    // A second status line for a file that holds data beyond the device's program memory or
+    // EEPROM: the bytes stay in the buffers but are never written to the chip. Empty when
+    // every byte has its place on the device.
+    std::string notice;
 };
 
 // Checks and loads the text of a HEX file into the buffers. A file that is refused leaves
@@ -36,7 +42,12 @@ HexLoadOutcome loadHexFile18(PcBuffers& buffers, const BufferDevice& device,
 // The outcome of a refused file, with Hex_Load_Msg set to "NG".
 HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason);
 
-// The status line after a load with skipped lines: "3、7行目はＨＥＸデータでないので...".
+// The status line after a load with skipped lines: "3、7行目はＨＥＸデータでないので...". A long
+// list names its first lines and the count: "1、2、…、10行目ほか 計3000行は...".
+inline constexpr std::size_t NamedSkippedLines = 10;
 std::string skippedLinesMessage(const std::vector<int>& lines);
+
+// The notice for bytes of a file that lie beyond the device's memories; empty for none.
+std::string outsideNotice(std::size_t bytes);
 
 } // namespace corvex

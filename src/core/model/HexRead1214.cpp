@@ -1,11 +1,14 @@
-// The 12/14-bit HEX reader (Module1.HexFile_Read). Records are placed by the address map of
-// the 12/14-bit files: program words below 0x4000, the ID words at 0x4000, the configuration
-// space at 0x4001-0x41FF, data EEPROM at 0x4200 and again at 0x8000, the configuration
-// description record at 0xFF00. Files of the enhanced midrange devices carry the same areas
-// under the upper address 0x0001 (configuration at 0x10000, EEPROM at 0x1E000); they are
-// taken to the same places, and for a device with more than 0x2000 words such a file holds
-// program memory up to its end under the upper address 0. The whole file is checked before
-// anything is stored.
+// The 12/14-bit HEX reader (Module1.HexFile_Read). Bytes are placed by the address map of
+// the 12/14-bit files: program memory below 0x4000, the four ID words at 0x4000, the
+// configuration space at 0x4008-0x41FF, data EEPROM at 0x4200 and again at 0x8000, the
+// configuration description record at 0xFF00. Files of the enhanced midrange devices carry the
+// same areas under the upper address 0x0001 (configuration at 0x10000, EEPROM at 0x1E000);
+// they are taken to the same places, and for a device with more than 0x2000 words such a file
+// holds program memory up to its end under the upper address 0.
+//
+// Every byte goes to the place of its own byte address, so records of any length and at odd
+// addresses (as gpasm and srec_cat write them) load like word-aligned ones. The whole file is
+// checked before anything is stored.
 
 #include "core/model/HexDigits.h"
 #include "core/model/HexLoad.h"
@@ -23,51 +26,113 @@ namespace corvex {
 namespace {
 
 constexpr std::uint32_t IdAddress = 0x4000;
+constexpr std::uint32_t IdBytes = 8; // the four ID words
 constexpr std::uint32_t EepromAddress = 0x4200;
+constexpr std::uint32_t EepromEnd = 0x4400;
 constexpr std::uint32_t EepromCopyAddress = 0x8000;
+constexpr std::uint32_t EepromCopyEnd = 0x8200;
 constexpr std::uint32_t DescriptionAddress = 0xFF00;
 constexpr std::size_t DescriptionBytes = 16;
+// Under the upper address 0x0001 of the enhanced midrange files.
+constexpr std::uint32_t LinearConfigEnd = 0x200;
+constexpr std::uint32_t LinearEeprom = 0xE000;
+constexpr std::uint32_t LinearEepromEnd = 0xE200;
+// The 12-bit configuration word, program word 0xFFF.
+constexpr std::uint32_t TwelveBitConfigAddress = 0x1FFE;
 
-enum class Area { Program, Id, ConfigSpace, Eeprom, Description, Ignored };
+// Added to every refusal that a PIC18 file would cause.
+constexpr std::string_view Pic18Hint =
+    "ＰＩＣ１８用のファイルをロードしようとした可能性があります。";
 
-// Where a record of the given legacy address and length goes; nothing when it reaches
-// outside the buffers.
-std::optional<Area> areaOf(std::uint32_t address, std::size_t length) {
-    if (address < IdAddress)
-        return Area::Program;
-    if (address == IdAddress)
-        return Area::Id;
-    if (address < EepromAddress)
-        return address - IdAddress + length <= PcBuffers::CfgImageBytes
-                   ? std::optional(Area::ConfigSpace)
-                   : std::nullopt;
-    if (address < 0x4400 || (address >= EepromCopyAddress && address < 0x8200))
-        return Area::Eeprom;
-    if (address < EepromCopyAddress)
-        return std::nullopt;
-    return address == DescriptionAddress ? Area::Description : Area::Ignored;
-}
+enum class Area {
+    Program,
+    IdWord,
+    ConfigSpace,
+    Eeprom,
+    Unused,  // a place the map knows but does not load
+    Outside, // no place in the buffers: the file is refused
+};
 
-// The address of the original 12/14-bit map that a record under the upper address stands
-// for: under 0x0001 the configuration words 0x8000 + n take the places of 0x2000 + n and the
-// EEPROM at 0xE000 those of 0x8000.
-std::optional<std::uint32_t> legacyAddress(std::uint16_t upper, std::uint16_t offset,
-                                           std::size_t length) {
+// The address of the original map that a byte under the upper address stands for; nothing
+// for a byte with no place. Under 0x0001 the configuration words 0x8000 + n take the places
+// of 0x2000 + n and the EEPROM at 0xE000 those of 0x8000.
+std::optional<std::uint32_t> legacyAddress(std::uint16_t upper, std::uint32_t offset) {
     if (upper == 0)
         return offset;
     if (upper != 1)
         return std::nullopt;
-    if (offset + length <= 0x200)
+    if (offset < LinearConfigEnd)
         return IdAddress + offset;
-    if (offset >= 0xE000 && offset + length <= 0xE200)
-        return EepromCopyAddress + (offset - 0xE000);
+    if (offset >= LinearEeprom && offset < LinearEepromEnd)
+        return EepromCopyAddress + (offset - LinearEeprom);
     return std::nullopt;
 }
 
-struct Placed {
-    const hex::Record* record;
-    std::uint32_t address;
+// The area of a byte at address a of the original map. A record that begins at the ID
+// address gives nothing beyond the four ID words.
+Area areaOf(std::uint32_t a, bool fromIdRecord) {
+    if (a < IdAddress)
+        return Area::Program;
+    if (a < IdAddress + IdBytes)
+        return Area::IdWord;
+    if (a < EepromAddress) {
+        if (a - IdAddress >= PcBuffers::CfgImageBytes)
+            return Area::Outside;
+        return fromIdRecord ? Area::Unused : Area::ConfigSpace;
+    }
+    if (a < EepromEnd)
+        return Area::Eeprom;
+    if (a < EepromCopyAddress)
+        return Area::Outside;
+    return a < EepromCopyEnd ? Area::Eeprom : Area::Unused;
+}
+
+struct BytePlace {
     Area area;
+    std::uint32_t address; // in the original map
+};
+
+// How the records of one file map onto the original 12/14-bit map.
+class FileMap {
+public:
+    // A device whose program memory reaches beyond byte 0x4000 cannot use the usual map below
+    // 0x8000: in a file with upper addresses (as the assemblers write them for such devices)
+    // its program memory is everything below the end of program memory.
+    FileMap(const hex::Records& records, const BufferDevice& device) {
+        const bool linear =
+            std::any_of(records.list.begin(), records.list.end(),
+                        [](const auto& r) { return r.type == hex::ExtendedLinear; });
+        const std::size_t programBytes = 2 * programWords(device);
+        programBelow_ = linear && programBytes > IdAddress ? programBytes : 0;
+    }
+
+    // The record's first byte in the original map, nothing when it has no place.
+    std::optional<std::uint32_t> start(const hex::Record& r) const {
+        if (isProgram(r.upper, r.offset))
+            return r.offset;
+        return legacyAddress(r.upper, r.offset);
+    }
+
+    bool isDescription(const hex::Record& r) const {
+        return r.upper == 0 && !isProgram(r.upper, r.offset) && r.offset == DescriptionAddress;
+    }
+
+    BytePlace place(const hex::Record& r, std::size_t k) const {
+        const std::uint32_t offset = r.offset + static_cast<std::uint32_t>(k);
+        if (isProgram(r.upper, offset))
+            return {Area::Program, offset};
+        const auto a = legacyAddress(r.upper, offset);
+        if (!a)
+            return {Area::Outside, 0};
+        return {areaOf(*a, start(r) == IdAddress), *a};
+    }
+
+private:
+    bool isProgram(std::uint16_t upper, std::uint32_t offset) const {
+        return upper == 0 && offset < programBelow_;
+    }
+
+    std::size_t programBelow_ = 0;
 };
 
 struct IdRow {
@@ -92,21 +157,26 @@ constexpr std::array<IdRow, 11> twelveBitIdRows{{
     {0x1000, pgmtype::Key::k5X28, {"PIC16C57"}, true},
 }};
 
-bool isTwelveBitIdRecord(std::uint32_t address, const BufferDevice& d) {
-    // The ID locations follow program memory on every 12-bit device, and the assemblers write
-    // them there. The table's rows for the PIC10F2xx name twice that address and it has no
-    // row for the PIC12F510: without this their files would lose the ID.
-    const std::size_t words = programWords(d);
-    if (words > 0 && address == 2 * words)
-        return true;
-    return std::any_of(twelveBitIdRows.begin(), twelveBitIdRows.end(), [&](const IdRow& row) {
-        if (row.address != address || row.key != pgmtype::keyOf(d.PGM_TYPE))
-            return false;
-        if (row.prefix)
-            return d.Device_Name.substr(0, 8) == row.names[0];
-        return std::find(row.names.begin(), row.names.end(), d.Device_Name) != row.names.end() &&
-               !d.Device_Name.empty();
-    });
+// Where the four ID words of a 12-bit device lie among the program bytes of its files: right
+// after program memory, where the assemblers write them, and at the table's address for the
+// device. The table's rows for the PIC10F2xx name twice the first address and it has no row
+// for the PIC12F510: without the first their files would lose the ID.
+std::vector<std::uint32_t> twelveBitIdAddresses(const BufferDevice& d) {
+    std::vector<std::uint32_t> addresses;
+    if (!pgmtype::is12Bit(d.PGM_TYPE))
+        return addresses;
+    if (const std::size_t words = programWords(d); words > 0)
+        addresses.push_back(static_cast<std::uint32_t>(2 * words));
+    for (const IdRow& row : twelveBitIdRows) {
+        if (row.key != pgmtype::keyOf(d.PGM_TYPE) || d.Device_Name.empty())
+            continue;
+        const bool named = row.prefix ? d.Device_Name.substr(0, 8) == row.names[0]
+                                      : std::find(row.names.begin(), row.names.end(),
+                                                  d.Device_Name) != row.names.end();
+        if (named)
+            addresses.push_back(row.address);
+    }
+    return addresses;
 }
 
 // Devices whose ID record is taken whole rather than by its low digits.
@@ -123,29 +193,46 @@ bool listed(const std::array<std::string_view, N>& names, std::string_view name)
 
 class Loader {
 public:
-    Loader(PcBuffers& b, const BufferDevice& d) : b_(b), d_(d) {}
+    Loader(PcBuffers& b, const BufferDevice& d) : b_(b), d_(d) {
+        const pgmtype::Key key = pgmtype::keyOf(d.PGM_TYPE);
+        twelveBit_ = pgmtype::is12Bit(d.PGM_TYPE);
+        parity_ = pgmtype::hasParityBits(d.PGM_TYPE);
+        wholeIds_ = key == pgmtype::Key::k12C5 || key == pgmtype::Key::k10F2 ||
+                    listed(wholeIdDevices, d.ListName);
+        twelveBitIds_ = twelveBitIdAddresses(d);
+    }
 
-    void store(const Placed& p, std::span<const std::uint8_t> data) {
-        switch (p.area) {
-        case Area::Program:
-            program(p.address, data);
-            break;
-        case Area::Id:
-            id(data);
-            break;
-        case Area::ConfigSpace:
-            configSpace(p.address - IdAddress, data);
-            break;
-        case Area::Eeprom:
-            eeprom(p.address < EepromCopyAddress ? p.address - EepromAddress
-                                                 : p.address - EepromCopyAddress,
-                   data);
-            break;
-        case Area::Description:
-            description(data);
-            break;
-        case Area::Ignored:
-            break;
+    void store(const FileMap& map, const hex::Record& r, std::span<const std::uint8_t> data) {
+        if (map.isDescription(r))
+            return description(data);
+        bool configSpace = false;
+        for (std::size_t k = 0; k < data.size(); ++k) {
+            const BytePlace p = map.place(r, k);
+            const std::uint8_t byte = data[k];
+            switch (p.area) {
+            case Area::Program:
+                program(p.address, byte);
+                break;
+            case Area::IdWord:
+                idByte((p.address - IdAddress) / 2, p.address % 2 != 0, byte, wholeIds_);
+                break;
+            case Area::ConfigSpace:
+                b_.CFG_Image[(p.address - IdAddress) ^ 1u] = byte;
+                configSpace = true;
+                break;
+            case Area::Eeprom:
+                eeprom(p.address, byte);
+                break;
+            case Area::Unused:
+            case Area::Outside:
+                break;
+            }
+        }
+        if (configSpace) {
+            for (std::size_t i : {14, 16, 18, 20})
+                b_.CFG_Image[i] &= 0x3F;
+            if (parity_)
+                b_.CFG_Image[14] |= 0xC0;
         }
     }
 
@@ -183,78 +270,51 @@ public:
         cfg.CFG_Value[2] = (image[16] & 0x3F) * 256 + image[17];
     }
 
+    // Bytes of the file that lie beyond the device's program memory or EEPROM.
+    std::size_t outside() const { return outside_; }
+
 private:
-    void program(std::uint32_t address, std::span<const std::uint8_t> data) {
-        if (pgmtype::is12Bit(d_.PGM_TYPE)) {
-            if (address == 0x1FFE) {
-                for (std::size_t m = 0; m + 1 < data.size(); m += 2) {
-                    b_.CFG_Image[14] = data[m + 1];
-                    b_.CFG_Image[15] = data[m];
-                }
-            }
-            if (isTwelveBitIdRecord(address, d_))
-                idLowDigits(data);
-        }
-        const bool parity = pgmtype::hasParityBits(d_.PGM_TYPE);
-        for (std::size_t m = 0; m + 1 < data.size(); m += 2) {
-            auto& hi = b_.PGM_Buffer[address + m];
-            const auto lo = b_.PGM_Buffer[address + m + 1] = data[m];
-            hi = parity ? Mod_MCU::Parity_Set(data[m + 1], lo) : data[m + 1];
-        }
-    }
-
-    // The four ID words, or as many as the record holds.
-    static std::size_t idWords(std::span<const std::uint8_t> data) {
-        return std::min<std::size_t>(4, data.size() / 2);
-    }
-
-    void idText(std::span<const std::uint8_t> data) {
-        for (std::size_t k = 0; k < idWords(data); ++k)
-            b_.ID_Text[k] = hexDigitChar(data[2 * k]);
-    }
-
-    void idLowDigits(std::span<const std::uint8_t> data) {
-        idText(data);
-        for (std::size_t k = 0; k < idWords(data); ++k) {
-            b_.CFG_Image[2 * k] = 0;
-            b_.CFG_Image[2 * k + 1] = data[2 * k] & 0x0F;
+    void program(std::uint32_t a, std::uint8_t byte) {
+        const auto id = std::find_if(twelveBitIds_.begin(), twelveBitIds_.end(),
+                                     [a](std::uint32_t id) { return a >= id && a < id + IdBytes; });
+        const bool configWord =
+            twelveBit_ && (a == TwelveBitConfigAddress || a == TwelveBitConfigAddress + 1);
+        if (configWord)
+            b_.CFG_Image[a == TwelveBitConfigAddress ? 15 : 14] = byte;
+        if (id != twelveBitIds_.end() && (a - *id) % 2 == 0)
+            idByte((a - *id) / 2, false, byte, false);
+        if (!configWord && id == twelveBitIds_.end() && a / 2 >= programWords(d_))
+            ++outside_;
+        b_.PGM_Buffer[a ^ 1u] = byte;
+        if (parity_) {
+            const std::uint32_t w = a & ~1u;
+            b_.PGM_Buffer[w] = Mod_MCU::Parity_Set(b_.PGM_Buffer[w], b_.PGM_Buffer[w + 1]);
         }
     }
 
-    void idWhole(std::span<const std::uint8_t> data) {
-        for (std::size_t k = 0; k < idWords(data); ++k) {
-            b_.CFG_Image[2 * k] = data[2 * k + 1];
-            b_.CFG_Image[2 * k + 1] = data[2 * k];
+    // One byte of ID word `word`: whole words, or only the low digit of the low byte.
+    void idByte(std::size_t word, bool high, std::uint8_t byte, bool whole) {
+        if (!high)
+            b_.ID_Text[word] = hexDigitChar(byte);
+        if (whole) {
+            b_.CFG_Image[2 * word + (high ? 0 : 1)] = byte;
+        } else if (!high) {
+            b_.CFG_Image[2 * word] = 0;
+            b_.CFG_Image[2 * word + 1] = byte & 0x0F;
         }
     }
 
-    void id(std::span<const std::uint8_t> data) {
-        idText(data);
-        const pgmtype::Key key = pgmtype::keyOf(d_.PGM_TYPE);
-        if (key == pgmtype::Key::k12C5 || key == pgmtype::Key::k10F2)
-            idWhole(data);
-        else
-            idLowDigits(data);
-        if (listed(wholeIdDevices, d_.ListName))
-            idWhole(data);
-    }
-
-    void configSpace(std::uint32_t offset, std::span<const std::uint8_t> data) {
-        for (std::size_t m = 0; m + 1 < data.size(); m += 2) {
-            b_.CFG_Image[offset + m] = data[m + 1];
-            b_.CFG_Image[offset + m + 1] = data[m];
-        }
-        for (std::size_t i : {14, 16, 18, 20})
-            b_.CFG_Image[i] &= 0x3F;
-        if (pgmtype::hasParityBits(d_.PGM_TYPE))
-            b_.CFG_Image[14] |= 0xC0;
-    }
-
-    void eeprom(std::uint32_t offset, std::span<const std::uint8_t> data) {
-        for (std::size_t m = 0; m + 1 < data.size(); m += 2) {
-            b_.EE_Buffer[offset + m] = 0x3F;
-            b_.EE_Buffer[offset + m + 1] = data[m];
-        }
+    // Each EEPROM location is a word of the file whose low byte is the data byte; the file's
+    // high byte is not used.
+    void eeprom(std::uint32_t a, std::uint8_t byte) {
+        if (a % 2 != 0)
+            return;
+        const std::uint32_t offset =
+            a < EepromCopyAddress ? a - EepromAddress : a - EepromCopyAddress;
+        if (offset / 2 >= eepromLocations(d_))
+            ++outside_;
+        b_.EE_Buffer[offset] = 0x3F;
+        b_.EE_Buffer[offset + 1] = byte;
     }
 
     // The configuration-description record: a configuration word and the ID in coded form.
@@ -284,6 +344,11 @@ private:
 
     PcBuffers& b_;
     const BufferDevice& d_;
+    bool twelveBit_ = false;
+    bool parity_ = false;
+    bool wholeIds_ = false;
+    std::vector<std::uint32_t> twelveBitIds_; // program bytes that hold the 12-bit ID words
+    std::size_t outside_ = 0;
 };
 
 std::string idWordLabel(const PcBuffers& b) {
@@ -304,42 +369,29 @@ HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
     if (!parsed.ok())
         return refusedLoad(buffers, std::move(parsed.error));
     const hex::Records& records = parsed.records;
+    const FileMap map(records, device);
 
-    std::vector<Placed> placed;
-    // A device whose program memory reaches beyond byte 0x4000 cannot use the usual map below
-    // 0x8000: in a file with upper addresses (as the assemblers write them for such devices)
-    // its program memory is everything below the end of program memory.
-    const bool linear = std::any_of(records.list.begin(), records.list.end(),
-                                    [](const auto& r) { return r.type == hex::ExtendedLinear; });
-    const std::size_t programBytes = 2 * programWords(device);
-    const std::size_t programBelow = linear && programBytes > IdAddress ? programBytes : 0;
     for (const hex::Record& r : records.list) {
         if (r.type != hex::Data)
             continue;
-        const bool program = r.upper == 0 && r.offset < programBelow;
-        const auto address = program ? std::optional<std::uint32_t>(r.offset)
-                                     : legacyAddress(r.upper, r.offset, r.length);
-        const auto area = program   ? std::optional(Area::Program)
-                          : address ? areaOf(*address, r.length)
-                                    : std::nullopt;
-        if (!area)
-            return refusedLoad(buffers,
-                               hex::addressReason(r.line, r.address()) +
-                                   "ＰＩＣ１８用のファイルをロードしようとした可能性があります。");
-        if (r.length % 2 != 0)
-            return refusedLoad(
-                buffers,
-                hex::lineReason(r.line, "のデータがワード単位（偶数バイト）ではありません。"));
-        if (*area == Area::Description && r.length < DescriptionBytes)
-            return refusedLoad(buffers,
-                               hex::lineReason(r.line, "の設定記述レコードが短すぎます。"));
-        placed.push_back({&r, *address, *area});
+        if (map.isDescription(r)) {
+            if (r.length < DescriptionBytes)
+                return refusedLoad(buffers,
+                                   hex::lineReason(r.line, "の設定記述レコードが短すぎます。") +
+                                       std::string(Pic18Hint));
+            continue;
+        }
+        for (std::size_t k = 0; k < r.length; ++k)
+            if (map.place(r, k).area == Area::Outside)
+                return refusedLoad(buffers, hex::addressReason(r.line, r.address()) +
+                                                std::string(Pic18Hint));
     }
 
     buffers.ID_Text = "FFFF";
     Loader loader(buffers, device);
-    for (const Placed& p : placed)
-        loader.store(p, records.data(*p.record));
+    for (const hex::Record& r : records.list)
+        if (r.type == hex::Data)
+            loader.store(map, r, records.data(r));
     loader.fixUps(cfg);
 
     HexLoadOutcome outcome;
@@ -347,6 +399,7 @@ HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
     outcome.idWordLabel = idWordLabel(buffers);
     outcome.message = records.skippedLines.empty() ? "ファイルロード完了"
                                                    : skippedLinesMessage(records.skippedLines);
+    outcome.notice = outsideNotice(loader.outside());
     if (pgmtype::hasParityBits(device.PGM_TYPE))
         buffers.CFG_Image[14] |= 0xC0;
     buffers.Hex_Load_Msg = "OK";

@@ -107,6 +107,12 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
     // EEPROM byte that is not erased, whatever the order of the records.
     std::uint32_t codeEnd = 0;
     std::uint32_t dataEnd = 0;
+    // Bytes beyond the device's program memory and EEPROM: loaded, but never written.
+    std::size_t outside = 0;
+    const std::size_t programBytes = 2 * programWords(device);
+    const std::size_t eepromBytes = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::int32_t>(device.EEPROM_BYTE, 0)),
+        PcBuffers::EeBytes);
     for (const Placed& p : placed) {
         const auto data = records.data(*p.record);
         switch (p.area) {
@@ -114,6 +120,8 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
             for (std::size_t k = 0; k < data.size(); ++k) {
                 const std::uint32_t a = p.address + static_cast<std::uint32_t>(k);
                 buffers.PGM_Buffer[a ^ 1] = data[k];
+                if (a >= programBytes)
+                    ++outside;
                 if ((buffers.PGM_Buffer[a & ~1u] & buffers.PGM_Buffer[a | 1u]) != 0xFF)
                     codeEnd = std::max(codeEnd, a + 1);
             }
@@ -128,6 +136,8 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
             for (std::size_t k = 0; k < data.size(); ++k) {
                 const std::uint32_t j = p.address + static_cast<std::uint32_t>(k);
                 buffers.EE_Buffer[j] = data[k];
+                if (j >= eepromBytes)
+                    ++outside;
                 if (data[k] != 0xFF)
                     dataEnd = std::max(dataEnd, j);
             }
@@ -155,6 +165,7 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
         outcome.idDigits += hexDigitChar(buffers.ID_Buffer[k]);
     outcome.message = records.skippedLines.empty() ? usageReport(buffers, device)
                                                    : skippedLinesMessage(records.skippedLines);
+    outcome.notice = outsideNotice(outside);
     buffers.ID_Text = "FFFF";
     buffers.Hex_Load_Msg = "OK";
     return outcome;

@@ -1,6 +1,7 @@
 #include "core/model/HexRecords.h"
 
 #include "core/model/HexDigits.h"
+#include "core/model/ListItems.h"
 
 #include <array>
 #include <cstdio>
@@ -11,46 +12,6 @@ namespace {
 
 int hexValue(char c) {
     return hexDigitValue(c, true).value_or(-1);
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool endsLine(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// Splits text into list-input items and calls take(item) for each.
-template <typename Take> void forEachItem(std::string_view text, Take take) {
-    std::size_t pos = 0;
-    const std::size_t size = text.size();
-    while (pos < size) {
-        while (pos < size && isBlank(text[pos]))
-            ++pos;
-        std::string_view item;
-        if (pos < size && text[pos] == '"') {
-            const std::size_t close = text.find('"', pos + 1);
-            const std::size_t end = close == std::string_view::npos ? size : close;
-            item = text.substr(pos + 1, end - pos - 1);
-            pos = end == size ? size : end + 1;
-            while (pos < size && text[pos] != ',' && !endsLine(text[pos]))
-                ++pos;
-        } else {
-            const std::size_t start = pos;
-            while (pos < size && text[pos] != ',' && !endsLine(text[pos]))
-                ++pos;
-            std::size_t end = pos;
-            while (end > start && isBlank(text[end - 1]))
-                --end;
-            item = text.substr(start, end - start);
-        }
-        if (pos < size) {
-            const char delimiter = text[pos++];
-            if (delimiter == '\r' && pos < size && text[pos] == '\n')
-                ++pos;
-        }
-        take(item);
-    }
 }
 
 } // namespace
@@ -75,12 +36,11 @@ ParseResult parseRecords(std::string_view text) {
         if (result.error.empty())
             result.error = lineReason(line, what);
     };
-    forEachItem(text, [&](std::string_view item) {
-        ++line;
-        if (!result.error.empty())
-            return;
+    auto take = [&](std::string_view item) {
         if (item.empty() || item.front() != ':') {
-            out.skippedLines.push_back(line);
+            // A line split at its commas is still one line of the file.
+            if (out.skippedLines.empty() || out.skippedLines.back() != line)
+                out.skippedLines.push_back(line);
             return;
         }
         const std::string_view digits = item.substr(1);
@@ -132,7 +92,13 @@ ParseResult parseRecords(std::string_view text) {
         if (r.type == EndOfFile)
             ended = true;
         out.list.push_back(r);
-    });
+    };
+    for (const ListItem& item : listItems(text)) {
+        line = item.line;
+        take(item.text);
+        if (!result.error.empty())
+            break;
+    }
     if (result.error.empty() && !ended)
         result.error = "ファイルの終わりを示すレコード(:00000001FF)がありません。";
     return result;

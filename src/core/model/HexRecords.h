@@ -1,8 +1,7 @@
 #pragma once
-// Intel HEX text as the readers see it: the file split into items the way the original's
-// list input reads it (an item ends at a line end or a comma, leading blanks are skipped, a
-// double-quoted item loses its quotes; each item counts as one line), and each item that
-// begins with ":" checked and decoded into a record.
+// Intel HEX text as the readers see it: the file split into list-input items (ListItems.h),
+// and each item that begins with ":" checked and decoded into a record. Lines are the file's
+// own lines, counted from 1.
 
 #include <cstdint>
 #include <span>
@@ -20,7 +19,7 @@ enum RecordType : std::uint8_t {
 };
 
 struct Record {
-    int line = 0; // item number, from 1
+    int line = 0; // the file line, from 1
     std::uint8_t type = 0;
     std::uint16_t offset = 0;
     std::uint16_t upper = 0; // the upper address of the last type-04 record before it, or 0
@@ -35,7 +34,7 @@ struct Record {
 struct Records {
     std::vector<Record> list;
     std::vector<std::uint8_t> bytes; // the data bytes of all records, one after another
-    std::vector<int> skippedLines;   // items that do not begin with ":"
+    std::vector<int> skippedLines;   // lines with an item that does not begin with ":"
 
     std::span<const std::uint8_t> data(const Record& r) const {
         return std::span(bytes).subspan(r.first, r.length);

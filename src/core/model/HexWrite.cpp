@@ -1,5 +1,6 @@
 #include "core/model/HexWrite.h"
 
+#include "core/model/EnhancedMidrange.h"
 #include "core/model/HexRecords.h"
 #include "device/model/PgmTypeTraits.h"
 #include "platform/FileIo.h"
@@ -74,10 +75,12 @@ std::string hexText1214(const PcBuffers& b, const BufferDevice& d) {
     const std::size_t words = programWords(d);
     out.reserve(words / 8 * 45 + 4096);
     const bool twelveBit = pgmtype::is12Bit(d.PGM_TYPE);
-    // Program memory beyond byte 0x4000 would collide with the ID, configuration and EEPROM
-    // places of the usual map: such devices get the layout of the enhanced midrange files,
-    // with the configuration space under the upper address 0x0001.
-    const bool linear = !twelveBit && 2 * words > 0x4000;
+    // The enhanced midrange devices get the layout the assemblers write for them, with the
+    // configuration space under the upper address 0x0001, so that other tools read it as
+    // configuration. So does any 14-bit device whose program memory reaches beyond byte
+    // 0x4000, where it would collide with the ID, configuration and EEPROM places of the usual
+    // map.
+    const bool linear = !twelveBit && (2 * words > 0x4000 || isEnhancedMidrange(d.Device_Name));
     if (linear)
         upperAddress(out, 0);
     programRecords(out, b, words, [] {});

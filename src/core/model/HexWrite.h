@@ -10,9 +10,10 @@ namespace corvex {
 
 // The 12/14-bit file: program memory from 0x0000, EEPROM at 0x4200 and again at 0x8000,
 // the ID record at 0x4000, the configuration word (0x1FFE for 12-bit families, else 0x400E),
-// for the 14-bit core the words 0x2008-0x200F at 0x4010, and the end record. A 14-bit device
-// with more than 0x2000 words is written as the enhanced midrange files are: program memory
-// under the upper address 0, the configuration space at 0x10000 and EEPROM at 0x1E000.
+// for the 14-bit core the words 0x2008-0x200F at 0x4010, and the end record. The enhanced
+// midrange devices, and any 14-bit device with more than 0x2000 words, are written as the
+// assemblers write them: program memory under the upper address 0, the configuration space at
+// 0x10000 and EEPROM at 0x1E000.
 std::string hexText1214(const PcBuffers& buffers, const BufferDevice& device);
 
 // The PIC18 file: program memory in 64 KiB segments, EEPROM under 0x00F0, the

@@ -10,6 +10,21 @@ namespace {
 
 constexpr std::string_view Loading = "ファイルロード中..........";
 
+// Every load starts the operation log's run counters anew.
+void startLoad(App& app) {
+    msgCmt(app, Loading);
+    app.run.Pass_Count = 0;
+    app.run.Pgm_Count = 0;
+    app.run.Error_Count = 0;
+}
+
+// The reader's status line, and under it the notice of bytes the device does not have.
+void report(App& app, const HexLoadOutcome& outcome) {
+    msgCmt(app, outcome.message, outcome.extra);
+    if (!outcome.notice.empty())
+        msgCmt_Add(app, outcome.notice);
+}
+
 HexSaveOutcome save(App& app, const std::string& text) {
     HexSaveOutcome outcome = saveHexText(app.buffers.Hex_File_Path, text);
     if (!outcome.ok)
@@ -20,7 +35,7 @@ HexSaveOutcome save(App& app, const std::string& text) {
 } // namespace
 
 HexLoadOutcome HexFile_Read(App& app) {
-    msgCmt(app, Loading);
+    startLoad(app);
     HexLoadOutcome outcome = loadHexFile1214(app.buffers, bufferDevice(app), configWords(app),
                                              app.buffers.Hex_File_Path);
     if (outcome.ok) {
@@ -28,12 +43,12 @@ HexLoadOutcome HexFile_Read(App& app) {
         CFG_ID_Display(app);
         EEPROM_Display(app);
     }
-    msgCmt(app, outcome.message, outcome.extra);
+    report(app, outcome);
     return outcome;
 }
 
 HexLoadOutcome HexFile_Read18(App& app) {
-    msgCmt(app, Loading);
+    startLoad(app);
     HexLoadOutcome outcome =
         loadHexFile18(app.buffers, bufferDevice(app), configWords(app), app.buffers.Hex_File_Path);
     if (outcome.ok) {
@@ -41,7 +56,7 @@ HexLoadOutcome HexFile_Read18(App& app) {
         EEPROM_Display_Adr(app);
         app.frmMain().Text_ID.Text = outcome.idDigits;
     }
-    msgCmt(app, outcome.message, outcome.extra);
+    report(app, outcome);
     return outcome;
 }
 

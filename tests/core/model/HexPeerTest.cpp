@@ -161,22 +161,28 @@ TEST(HexPeer, ReaderPlacesEveryByteThatSrecCatReads) {
 TEST(HexPeer, FilesReblockedBySrecCatLoadTheSame) {
     for (const auto& peer : peers()) {
         SCOPED_TRACE(peer.file);
-        test::TempDir folder;
-        const std::string reblocked = folder.file("reblocked.hex");
-        const auto run = runTool({"srec_cat", "-disable-sequence-warnings", hexFixture(peer.file),
-                                  "-intel", "-o", reblocked, "-intel", "-obs=32"});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
         BufferBench original(peer.type, peer.name, peer.words, peer.eeprom);
-        BufferBench copy(peer.type, peer.name, peer.words, peer.eeprom);
         ASSERT_TRUE(load(original, hexFixture(peer.file)).ok);
-        const auto outcome = load(copy, reblocked);
-        ASSERT_TRUE(outcome.ok) << outcome.extra;
-        EXPECT_EQ(original.buffers.PGM_Buffer, copy.buffers.PGM_Buffer);
-        EXPECT_EQ(original.buffers.EE_Buffer, copy.buffers.EE_Buffer);
-        EXPECT_EQ(original.buffers.CFG_Image, copy.buffers.CFG_Image);
-        EXPECT_EQ(original.buffers.ID_Buffer, copy.buffers.ID_Buffer);
-        EXPECT_EQ(original.buffers.CFG_Bytes, copy.buffers.CFG_Bytes);
-        EXPECT_EQ(original.value, copy.value);
+        // Odd block sizes give records of odd length at odd addresses.
+        for (const char* blockSize : {"-obs=32", "-obs=7", "-obs=3", "-obs=1"}) {
+            SCOPED_TRACE(blockSize);
+            test::TempDir folder;
+            const std::string reblocked = folder.file("reblocked.hex");
+            const auto run =
+                runTool({"srec_cat", "-disable-sequence-warnings", hexFixture(peer.file), "-intel",
+                         "-o", reblocked, "-intel", blockSize});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            BufferBench copy(peer.type, peer.name, peer.words, peer.eeprom);
+            const auto outcome = load(copy, reblocked);
+            ASSERT_TRUE(outcome.ok) << outcome.extra;
+            EXPECT_EQ(original.buffers.PGM_Buffer, copy.buffers.PGM_Buffer);
+            EXPECT_EQ(original.buffers.EE_Buffer, copy.buffers.EE_Buffer);
+            EXPECT_EQ(original.buffers.CFG_Image, copy.buffers.CFG_Image);
+            EXPECT_EQ(original.buffers.ID_Buffer, copy.buffers.ID_Buffer);
+            EXPECT_EQ(original.buffers.CFG_Bytes, copy.buffers.CFG_Bytes);
+            EXPECT_EQ(original.buffers.ID_Text, copy.buffers.ID_Text);
+            EXPECT_EQ(original.value, copy.value);
+        }
     }
 }
 
@@ -190,6 +196,7 @@ TEST(HexPeer, SrecCatReadsOurWritersFilesWithoutComplaint) {
     };
     const Case cases[] = {{"10F2", "PIC10F206", 512, 0, baselinePlace},
                           {"FLASH4", "PIC16F877A", 8192, 256, midrangePlace},
+                          {"FLASH0", "PIC16F1823", 2048, 256, midrangePlace},
                           {"FLASH0", "PIC16F1939", 16384, 256, largeMidrangePlace},
                           {"18F_00", "PIC18F8722", 65536, 1024, pic18Place}};
     for (const auto& c : cases) {
@@ -216,4 +223,25 @@ TEST(HexPeer, SrecCatReadsOurWritersFilesWithoutComplaint) {
         EXPECT_EQ(image.count(0), 1u);
         EXPECT_EQ(image.count(2 * c.words - 1), 1u); // the last program byte is in the file
     }
+}
+
+// An enhanced midrange file saved by the program puts its ID, configuration and EEPROM at the
+// addresses gpasm gives them.
+TEST(HexPeer, EnhancedMidrangeFilesKeepTheAssemblersAddresses) {
+    BufferBench bench("FLASH0", "PIC16F1823", 2048, 256);
+    ASSERT_TRUE(load(bench, hexFixture("pic16f1823.hex")).ok);
+    test::TempDir folder;
+    const std::string path = folder.file("saved.hex");
+    ASSERT_TRUE(saveHexText(path, hexText1214(bench.buffers, bench.device)).ok);
+    const Image gpasm = srecImage(hexFixture("pic16f1823.hex"));
+    const Image saved = srecImage(path);
+    for (const auto& [address, byte] : gpasm) {
+        if (address >= 0x10000 && address < 0x10008 && address % 2 != 0)
+            continue; // the ID words keep only their low digits
+        ASSERT_EQ(saved.count(address), 1u) << std::hex << address;
+        // The configuration words are 14-bit words: their top two bits are not kept.
+        const std::uint8_t bits = address >= 0x10000 && address % 2 != 0 ? 0x3F : 0xFF;
+        EXPECT_EQ(saved.at(address) & bits, byte & bits) << std::hex << address;
+    }
+    EXPECT_EQ(saved.count(0x400E), 0u);
 }

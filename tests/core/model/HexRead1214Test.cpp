@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 using namespace corvex;
 using corvex::test::BufferBench;
 using corvex::test::hexFixture;
@@ -228,7 +232,8 @@ TEST_F(Read1214, SkippedLinesAreNamedAndTheRestLoads) {
     bench.erase();
     const auto outcome = loadFixture("no_colon.hex");
     ASSERT_TRUE(outcome.ok) << outcome.extra;
-    EXPECT_EQ(outcome.message, "2、3、5、6行目はＨＥＸデータでないので読み飛ばしました。");
+    // Line 5 is one comment line although its comma makes it two items.
+    EXPECT_EQ(outcome.message, "2、3、5行目はＨＥＸデータでないので読み飛ばしました。");
     EXPECT_EQ(bench.word(0), 0x3001);
 }
 
@@ -243,11 +248,10 @@ TEST_F(Read1214, MalformedFilesAreRefusedAndLeaveEverythingAsItWas) {
         {"bad_digit.hex", "2行目に16進数でない文字があります。"},
         {"short_record.hex", "2行目のデータ数がレコード長の値と合いません。"},
         {"length_mismatch.hex", "2行目のデータ数がレコード長の値と合いません。"},
-        {"odd_length.hex", "2行目のデータがワード単位（偶数バイト）ではありません。"},
         {"out_of_range.hex", "2行目のアドレス0x4400は読み込める範囲の外です。" + pic18Hint},
         {"cfg_out_of_range.hex", "2行目のアドレス0x40FEは読み込める範囲の外です。" + pic18Hint},
         {"missing_end.hex", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
-        {"pic18.hex", "3行目のデータがワード単位（偶数バイト）ではありません。"},
+        {"pic18.hex", "7行目のアドレス0x200000は読み込める範囲の外です。" + pic18Hint},
         {"pic18_eeprom_out_of_range.hex",
          "2行目のアドレス0xF007F8は読み込める範囲の外です。" + pic18Hint},
         {"no_such_file.hex", "ファイルが見つかりません。 " + hexFixture("no_such_file.hex")},
@@ -344,4 +348,117 @@ TEST_F(Read1214, FilesOfMoreThan32767LinesLoad) {
     const auto outcome = loadText(text);
     EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(bench.word(0), 0x1234);
+}
+
+// Every byte goes to the place of its own byte address: records at odd addresses and of odd
+// length, as gpasm and srec_cat write them, load like word-aligned ones.
+TEST_F(Read1214, EachByteGoesToItsOwnAddress) {
+    struct Case {
+        const char* what;
+        std::string records;
+        std::function<void(const BufferBench&)> check;
+    };
+    const Case cases[] = {
+        {"program bytes at an odd address", ":02002100AABB78\r\n",
+         [](const BufferBench& b) {
+             EXPECT_EQ(b.word(0x10), 0xAAFF); // 0x21: the high byte of word 0x10
+             EXPECT_EQ(b.word(0x11), 0x3FBB); // 0x22: the low byte of word 0x11
+         }},
+        {"program bytes in a record of odd length", hexRecord(0x0010, {0x01, 0x30, 0x05}),
+         [](const BufferBench& b) {
+             EXPECT_EQ(b.word(8), 0x3001);
+             EXPECT_EQ(b.word(9), 0x3F05);
+         }},
+        {"EEPROM record at an odd address", hexRecord(0x4201, {0x3F, 0x12, 0x00, 0x34}),
+         [](const BufferBench& b) {
+             // 0x4201 and 0x4203 are the file's high bytes of locations 0 and 1: not used.
+             EXPECT_EQ(b.buffers.EE_Buffer[1], 0xFF);
+             EXPECT_EQ(b.buffers.EE_Buffer[2], 0x3F);
+             EXPECT_EQ(b.buffers.EE_Buffer[3], 0x12);
+             EXPECT_EQ(b.buffers.EE_Buffer[5], 0x34);
+         }},
+        {"gpasm's lone EEPROM byte at an odd address", ":020000040001F9\r\n:01E0FF00EE32\r\n",
+         [](const BufferBench& b) {
+             EXPECT_TRUE(std::all_of(b.buffers.EE_Buffer.begin(), b.buffers.EE_Buffer.begin() + 256,
+                                     [](auto v) { return v == 0x3F || v == 0xFF; }));
+         }},
+        {"configuration word split over two records",
+         hexRecord(0x400E, {0x84}) + hexRecord(0x400F, {0x3F}),
+         [](const BufferBench& b) { EXPECT_EQ(b.cfgWord(7), 0x3F84); }},
+        {"ID words split over records keep the ID rule",
+         hexRecord(0x4000, {0x01, 0x3F, 0x02}) + hexRecord(0x4003, {0x3F, 0x0A, 0x3F, 0x0F, 0x3F}),
+         [](const BufferBench& b) {
+             for (int k = 0; k < 4; ++k)
+                 EXPECT_EQ(b.cfgWord(k), (std::array{0x01, 0x02, 0x0A, 0x0F})[k]);
+             EXPECT_EQ(b.buffers.ID_Text, "12AF");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bench.erase();
+        const auto outcome = loadText(c.records + End);
+        ASSERT_TRUE(outcome.ok) << outcome.extra;
+        c.check(bench);
+    }
+}
+
+TEST_F(Read1214, TwelveBitConfigurationWordByItsByteAddresses) {
+    bench.select("10F2", "PIC10F200", 256, 0);
+    bench.mask[1] = 0x0FFF;
+    ASSERT_TRUE(loadText(hexRecord(0x1FFE, {0xEB}) + hexRecord(0x1FFF, {0x0F}) + End).ok);
+    EXPECT_EQ(bench.cfgWord(7), 0x0FEB);
+}
+
+// The file loads as the address map says; bytes the device does not have are counted on a
+// second status line, since they are never written to the chip.
+TEST_F(Read1214, BytesBeyondTheDeviceAreCounted) {
+    struct Case {
+        const char* what;
+        std::string records;
+        std::string notice;
+    };
+    const std::string none;
+    const Case cases[] = {
+        {"program and EEPROM inside", hexRecord(0x0FFE, {1, 2}) + hexRecord(0x42FE, {3, 0}), none},
+        {"program beyond 2048 words", hexRecord(0x0FFE, {1, 2, 3, 4, 5}),
+         "<<注意>>デバイスのメモリ範囲外のデータが 3 バイトあります（書き込みには使われません）。"},
+        {"EEPROM beyond 128 locations: data bytes only", hexRecord(0x4300, {1, 0, 2, 0}),
+         "<<注意>>デバイスのメモリ範囲外のデータが 2 バイトあります（書き込みには使われません）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = loadText(c.records + End);
+        ASSERT_TRUE(outcome.ok) << outcome.extra;
+        EXPECT_EQ(outcome.message, "ファイルロード完了");
+        EXPECT_EQ(outcome.notice, c.notice);
+    }
+    EXPECT_EQ(bench.word(0x800), 0x0403); // loaded all the same
+
+    // The 12-bit configuration word and ID record lie beyond program memory but are the device's.
+    bench.select("10F2", "PIC10F200", 256, 0);
+    EXPECT_EQ(loadFixture("pic10f200.hex").notice, "");
+    EXPECT_EQ(loadFixture("baseline12.hex").notice, "");
+}
+
+TEST_F(Read1214, RefusalsThatAPic18FileWouldCauseCarryTheHint) {
+    const std::string hint = "ＰＩＣ１８用のファイルをロードしようとした可能性があります。";
+    std::vector<std::uint8_t> shortDescription(8, 0);
+    const auto outcome = loadText(hexRecord(0xFF00, shortDescription) + End);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.extra, "1行目の設定記述レコードが短すぎます。" + hint);
+    EXPECT_EQ(
+        loadText(hexRecord(0, {0x00, 0x30}, hex::ExtendedLinear) + hexRecord(0, {1}) + End).extra,
+        "2行目のアドレス0x300000は読み込める範囲の外です。" + hint);
+}
+
+TEST_F(Read1214, LongListsOfSkippedLinesNameTheFirstAndCount) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i)
+        text += "; comment\r\n";
+    const auto outcome = loadText(text + End);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.message, "1、2、3、4、5、6、7、8、9、10行目ほか "
+                               "計3000行はＨＥＸデータでないので読み飛ばしました。");
+    EXPECT_EQ(loadText(";\r\n:00000001FF\r\n;\r\n").message,
+              "1、3行目はＨＥＸデータでないので読み飛ばしました。");
 }

@@ -191,3 +191,19 @@ TEST_F(Read18, RecordsCanReachTheLastPlaceOfEachArea) {
     EXPECT_EQ(bench.buffers.EE_Buffer[0x7FF], 0x33);
     EXPECT_EQ(bench.buffers.PGM_Buffer[0x1FFFF], 0x44);
 }
+
+// A file made for a smaller PIC16 device, or one reaching beyond this device, loads as the map
+// says; the status line counts the bytes this device does not have.
+TEST_F(Read18, BytesBeyondTheDeviceAreCounted) {
+    bench.select("18F_00", "PIC18F1320", 4096, 256);
+    bench.device.WRITE_BUFFER_SIZE_BYTE = 8;
+    const auto outcome = loadText(hexRecord(0x1FFE, {1, 2, 3, 4}) + upper(0x00F0) +
+                                  hexRecord(0x00FF, {5, 6, 7}) + End);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(
+        outcome.notice,
+        "<<注意>>デバイスのメモリ範囲外のデータが 4 バイトあります（書き込みには使われません）。");
+    EXPECT_EQ(bench.buffers.PGM_Buffer[0x2001], 3); // loaded all the same
+    EXPECT_EQ(bench.buffers.LastAddressOfUserCodeForPIC18_Word, 4096);
+    EXPECT_EQ(loadText(hexRecord(0x1FFE, {1, 2}) + End).notice, "");
+}

@@ -25,14 +25,40 @@ TEST(HexRecords, DecodesRecordsOfEveryLineEndAndDigitCase) {
 }
 
 TEST(HexRecords, ItemsEndAtCommasAndLineEndsAndLoseBlanksAndQuotes) {
-    // Line 2 is empty, line 3 a comment with a comma (two items), line 5 a quoted record.
+    // Line 2 is empty, line 3 a comment with a comma (two items of one line), line 4 a quoted
+    // record.
     const auto parsed = parseRecords(
         ":00000001FF\r\n\r\n;PIC16F84A, test\r\n   \":00000001FF\"\r\n:00000001FF  \r\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    EXPECT_EQ(parsed.records.skippedLines, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(parsed.records.skippedLines, (std::vector<int>{2, 3}));
     ASSERT_EQ(parsed.records.list.size(), 3u);
-    EXPECT_EQ(parsed.records.list[1].line, 5);
-    EXPECT_EQ(parsed.records.list[2].line, 6);
+    EXPECT_EQ(parsed.records.list[1].line, 4);
+    EXPECT_EQ(parsed.records.list[2].line, 5);
+}
+
+TEST(HexRecords, LinesAreTheFilesOwnLines) {
+    struct Case {
+        std::string_view text;
+        std::vector<int> skipped;
+        std::string error;
+    };
+    const Case cases[] = {
+        // Commas split a line into items, but it stays one line of the file.
+        {";a\r\n;b\r\nhello, world\r\n:0400000001300528AF\r\n",
+         {1, 2, 3},
+         "4行目のチェックサムが合いません。"},
+        // A quoted item running over a line end counts the lines it spans.
+        {"\"one\ntwo\"\n:0400000001300528AF\n", {1}, "3行目のチェックサムが合いません。"},
+        // A lone CR ends a line as CR LF and LF do.
+        {";a\r;b\n;c\r\n:0400000001300528AF\r\n", {1, 2, 3}, "4行目のチェックサムが合いません。"},
+        // A byte-order mark is not data: the record on line 1 is read.
+        {"\xEF\xBB\xBF:00000001FF\r\n", {}, ""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseRecords(c.text);
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_EQ(parsed.records.skippedLines, c.skipped) << c.text;
+    }
 }
 
 TEST(HexRecords, RefusesMalformedRecordsNamingTheLine) {

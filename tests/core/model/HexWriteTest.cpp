@@ -88,20 +88,36 @@ TEST(HexWrite1214, LastShortGroupIsWrittenToo) {
     EXPECT_TRUE(ls[130].starts_with(":08422000")) << ls[130];
 }
 
-TEST(HexWrite1214, DevicesBeyond8KWordsGetTheEnhancedMidrangeLayout) {
-    BufferBench bench("FLASH0", "PIC16F1939", 16384, 256);
-    bench.erase();
-    const auto ls = lines(hexText1214(bench.buffers, bench.device));
-    ASSERT_EQ(ls.size(), 1 + 2048 + 1 + 3 + 32 + 1u);
-    EXPECT_EQ(ls[0], ":020000040000FA");
-    EXPECT_TRUE(ls[2048].starts_with(":107FF000"));
-    EXPECT_EQ(ls[2049], ":020000040001F9");
-    EXPECT_TRUE(ls[2050].starts_with(":08000000FF3F"));
-    EXPECT_TRUE(ls[2051].starts_with(":02000E00FF3F"));
-    EXPECT_TRUE(ls[2052].starts_with(":10001000FF3F"));
-    EXPECT_TRUE(ls[2053].starts_with(":10E00000FF00"));
-    EXPECT_TRUE(ls[2084].starts_with(":10E1F000FF00"));
-    EXPECT_EQ(ls[2085], ":00000001FF");
+// The enhanced midrange devices, whatever their size, and any 14-bit device beyond 8K words
+// are written as gpasm writes them: with upper addresses, the configuration space at 0x10000
+// and EEPROM at 0x1E000. Other tools (gpdasm, programmers) read a configuration word at 0x400E
+// as program memory.
+TEST(HexWrite1214, EnhancedMidrangeAndLargeDevicesGetTheAssemblersLayout) {
+    struct Case {
+        const char* type;
+        const char* name;
+        int words;
+        const char* lastProgram;
+    };
+    for (const Case c : {Case{"FLASH0", "PIC16F1823", 2048, ":100FF000"},
+                         Case{"FLASH0", "PIC16F1939", 16384, ":107FF000"}}) {
+        SCOPED_TRACE(c.name);
+        BufferBench bench(c.type, c.name, c.words, 256);
+        bench.erase();
+        const auto ls = lines(hexText1214(bench.buffers, bench.device));
+        const std::size_t p = c.words / 8; // program records
+        ASSERT_EQ(ls.size(), 1 + p + 1 + 3 + 32 + 1u);
+        EXPECT_EQ(ls[0], ":020000040000FA");
+        EXPECT_TRUE(ls[p].starts_with(c.lastProgram));
+        EXPECT_EQ(ls[p + 1], ":020000040001F9");
+        EXPECT_TRUE(ls[p + 2].starts_with(":08000000FF3F"));
+        EXPECT_TRUE(ls[p + 3].starts_with(":02000E00FF3F"));
+        EXPECT_TRUE(ls[p + 4].starts_with(":10001000FF3F"));
+        EXPECT_TRUE(ls[p + 5].starts_with(":10E00000FF00"));
+        EXPECT_TRUE(ls[p + 36].starts_with(":10E1F000FF00"));
+        EXPECT_EQ(ls[p + 37], ":00000001FF");
+        EXPECT_EQ(countStarting(ls, ":02400E00"), 0u);
+    }
 }
 
 TEST(HexWrite18, SegmentsAfterEachFull64KiB) {
