@@ -6,9 +6,11 @@
 //
 // Each owner keeps its state in a struct of its own header; App only holds them.
 
+#include "core/model/HexFileCommands.h"
 #include "core/model/PcBuffers.h"
 #include "core/model/RunState.h"
 #include "core/model/Settings6.h"
+#include "core/model/StartUpValues.h"
 #include "device/model/DeviceState.h"
 #include "forms/Host.h"
 #include "link/wire/LinkState.h"
@@ -59,7 +61,10 @@ public:
 
     Settings6 settings6; // the values of the settings keys (core/ops/SettingsKeys.h)
 
+    StartUpValues startUp; // what start-up fixes: command line, caption (core/model/StartUpValues.h)
+
     PcBuffers buffers;
+    HexFileCommands files; // the HEX file commands' flags (core/model/HexFileCommands.h)
 
     DeviceState device; // device list and the selected device's values (device/model/DeviceState.h)
 

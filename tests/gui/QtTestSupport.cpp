@@ -16,6 +16,8 @@ QtTestApp::QtTestApp() {
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
     platform.processes = std::make_unique<corvex::test::FakeProcessRunner>();
+    // The shipped device list: a device chosen in the window is selected from it.
+    platform.folders.program = CORVEX_DATA;
     auto host = std::make_unique<QtHost>("Corvex Writer");
     host_ = host.get();
     platform.host = std::move(host);

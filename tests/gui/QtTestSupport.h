@@ -14,7 +14,7 @@ class QWidget;
 
 namespace corvex::gui::test {
 
-// An App with a virtual clock, settings in memory and the Qt host.
+// An App with a virtual clock, settings in memory, the shipped device6.ini and the Qt host.
 class QtTestApp {
 public:
     QtTestApp();

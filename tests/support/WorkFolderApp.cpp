@@ -1,21 +1,30 @@
 #include "support/WorkFolderApp.h"
 
 #include "core/ops/BufferClear.h"
+#include "device/ops/DeviceListLoad.h"
 #include "forms/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeProcessRunner.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace corvex::test {
 
-WorkFolderApp::WorkFolderApp() {
+WorkFolderApp::WorkFolderApp(std::string programFolder) {
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
-    platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    auto store = std::make_unique<platform::MemorySettingsStore>();
+    settings = store.get();
+    platform.settings = std::move(store);
     platform.processes = std::make_unique<FakeProcessRunner>();
-    platform.host = std::make_unique<forms::TestHost>();
+    auto testHost = std::make_unique<forms::TestHost>();
+    host = testHost.get();
+    platform.host = std::move(testHost);
     platform.folders.documents = documents.path();
+    platform.folders.program = std::move(programFolder);
     platform::makeFolders(documents.file("TAVLIN4_TEMP"), 0755);
     app = std::make_unique<App>(std::move(platform));
 }
@@ -28,12 +37,29 @@ void WorkFolderApp::selectDevice(std::string pgmType, std::string name, int word
     v.EEPROM_BYTE = eeprom;
     v.WRITE_BUFFER_SIZE_BYTE = 32;
     v.config.CFG_Mask.fill(0xFFFF);
+    // The device is listed and shown without the device selection, which would read it from
+    // device6.ini.
     auto& combo = app->frmMain().Combo_device;
+    auto selection = std::exchange(combo.onClick, nullptr);
     combo.AddItem(name);
     combo.ListIndex = combo.ListCount() - 1;
+    combo.onClick = std::move(selection);
     Module1::PGM_BufferClear(*app);
     Module1::EE_BufferClear(*app);
     Module1::CFG_BufferClear(*app);
+}
+
+void WorkFolderApp::loadDeviceList() {
+    Mod_HFGrid::Device_List_Load(*app, app->frmMain().workFolder());
+}
+
+bool WorkFolderApp::chooseDevice(std::string_view name) {
+    const auto& list = app->device.Device_List;
+    const auto found = std::find(list.begin(), list.end(), name);
+    if (found == list.end())
+        return false;
+    app->frmMain().Combo_device.ListIndex = static_cast<int>(found - list.begin());
+    return app->device.Device_Name == name;
 }
 
 std::string WorkFolderApp::workFile(std::string_view name) const {

@@ -3,6 +3,8 @@
 // of what the program writes there.
 
 #include "app/App.h"
+#include "forms/TestHost.h"
+#include "platform/SettingsStore.h"
 #include "support/TempDir.h"
 
 #include <memory>
@@ -11,10 +13,18 @@ namespace corvex::test {
 
 class WorkFolderApp {
 public:
-    WorkFolderApp();
+    // programFolder: where device6.ini is (CORVEX_DATA for the shipped one); none by default.
+    explicit WorkFolderApp(std::string programFolder = {});
 
     TempDir documents;
+    forms::TestHost* host = nullptr;
+    platform::MemorySettingsStore* settings = nullptr;
     std::unique_ptr<App> app;
+
+    // Reads the device list of the program folder's device6.ini into Combo_device.
+    void loadDeviceList();
+    // Chooses a listed device in Combo_device, as the user does; false when it is not listed.
+    bool chooseDevice(std::string_view name);
 
     // Makes a device the selected one, as listed in Combo_device, with configuration words
     // that pass every bit, and fills its buffers with the erased value.

@@ -1,5 +1,6 @@
 #include "core/model/HexLoad.h"
 
+#include "device/model/PgmTypeTraits.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
@@ -11,18 +12,31 @@ namespace {
 using Loader = HexLoadOutcome (*)(PcBuffers&, const BufferDevice&, const ConfigWordsView&,
                                   std::string_view);
 
-HexLoadOutcome loadFile(Loader load, PcBuffers& buffers, const BufferDevice& device,
-                        const ConfigWordsView& cfg, const std::string& path) {
-    const platform::FileContents file = platform::readFile(path);
+// The file's text, or why it cannot be read.
+struct FileText {
+    std::string text;
+    std::optional<std::string> refusal;
+};
+
+FileText readHexFile(const std::string& path) {
+    platform::FileContents file = platform::readFile(path);
     switch (file.status) {
     case platform::FileContents::Status::Missing:
-        return refusedLoad(buffers, "ファイルが見つかりません。 " + path);
+        return {{}, "ファイルが見つかりません。 " + path};
     case platform::FileContents::Status::Unreadable:
-        return refusedLoad(buffers, "ファイルを読み込めませんでした。 " + path);
+        return {{}, "ファイルを読み込めませんでした。 " + path};
     case platform::FileContents::Status::Read:
         break;
     }
-    return load(buffers, device, cfg, file.bytes);
+    return {std::move(file.bytes), std::nullopt};
+}
+
+HexLoadOutcome loadFile(Loader load, PcBuffers& buffers, const BufferDevice& device,
+                        const ConfigWordsView& cfg, const std::string& path) {
+    FileText file = readHexFile(path);
+    if (file.refusal)
+        return refusedLoad(buffers, std::move(*file.refusal));
+    return load(buffers, device, cfg, file.text);
 }
 
 } // namespace
@@ -54,6 +68,14 @@ std::string outsideNotice(std::size_t bytes) {
         return {};
     return "<<注意>>デバイスのメモリ範囲外のデータが " + std::to_string(bytes) +
            " バイトあります（書き込みには使われません）。";
+}
+
+std::optional<std::string> hexFileRefusal(const BufferDevice& device, const std::string& path) {
+    FileText file = readHexFile(path);
+    if (file.refusal)
+        return file.refusal;
+    return pgmtype::isPic18F(device.PGM_TYPE) ? hexRefusal18(device, file.text)
+                                              : hexRefusal1214(device, file.text);
 }
 
 HexLoadOutcome loadHexFile1214(PcBuffers& buffers, const BufferDevice& device,

@@ -5,6 +5,7 @@
 #include "core/model/PcBuffers.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ HexLoadOutcome loadHexFile1214(PcBuffers& buffers, const BufferDevice& device,
                                const ConfigWordsView& cfg, const std::string& path);
 HexLoadOutcome loadHexFile18(PcBuffers& buffers, const BufferDevice& device,
                              const ConfigWordsView& cfg, const std::string& path);
+
+// The reason the reader would refuse the text of a file, or nothing when it takes it. Nothing
+// is stored: the open commands ask before they erase the buffers, so that a refused file
+// loses nothing.
+std::optional<std::string> hexRefusal1214(const BufferDevice& device, std::string_view text);
+std::optional<std::string> hexRefusal18(const BufferDevice& device, std::string_view text);
+// The same for a file on disk by the reader of the device's family, a file that cannot be read
+// included.
+std::optional<std::string> hexFileRefusal(const BufferDevice& device, const std::string& path);
 
 // The outcome of a refused file, with Hex_Load_Msg set to "NG".
 HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason);

@@ -361,7 +361,32 @@ std::string idWordLabel(const PcBuffers& b) {
     return label;
 }
 
+// Why the file cannot be loaded, or nothing: every byte must have a place.
+std::optional<std::string> refusal(const hex::Records& records, const FileMap& map) {
+    for (const hex::Record& r : records.list) {
+        if (r.type != hex::Data)
+            continue;
+        if (map.isDescription(r)) {
+            if (r.length < DescriptionBytes)
+                return hex::lineReason(r.line, "の設定記述レコードが短すぎます。") +
+                       std::string(Pic18Hint);
+            continue;
+        }
+        for (std::size_t k = 0; k < r.length; ++k)
+            if (map.place(r, k).area == Area::Outside)
+                return hex::addressReason(r.line, r.address()) + std::string(Pic18Hint);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> hexRefusal1214(const BufferDevice& device, std::string_view text) {
+    const hex::ParseResult parsed = hex::parseRecords(text);
+    if (!parsed.ok())
+        return parsed.error;
+    return refusal(parsed.records, FileMap(parsed.records, device));
+}
 
 HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
                            const ConfigWordsView& cfg, std::string_view text) {
@@ -370,22 +395,8 @@ HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
         return refusedLoad(buffers, std::move(parsed.error));
     const hex::Records& records = parsed.records;
     const FileMap map(records, device);
-
-    for (const hex::Record& r : records.list) {
-        if (r.type != hex::Data)
-            continue;
-        if (map.isDescription(r)) {
-            if (r.length < DescriptionBytes)
-                return refusedLoad(buffers,
-                                   hex::lineReason(r.line, "の設定記述レコードが短すぎます。") +
-                                       std::string(Pic18Hint));
-            continue;
-        }
-        for (std::size_t k = 0; k < r.length; ++k)
-            if (map.place(r, k).area == Area::Outside)
-                return refusedLoad(buffers, hex::addressReason(r.line, r.address()) +
-                                                std::string(Pic18Hint));
-    }
+    if (auto reason = refusal(records, map))
+        return refusedLoad(buffers, std::move(*reason));
 
     buffers.ID_Text = "FFFF";
     Loader loader(buffers, device);

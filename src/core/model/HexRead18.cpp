@@ -84,7 +84,35 @@ std::string usageReport(const PcBuffers& b, const BufferDevice& d) {
     return text;
 }
 
+// The places of the file's data records, or why it cannot be loaded.
+struct Placement {
+    std::vector<Placed> placed;
+    std::optional<std::string> refusal;
+};
+
+Placement placeAll(const hex::Records& records) {
+    Placement out;
+    for (const hex::Record& r : records.list) {
+        if (r.type != hex::Data)
+            continue;
+        const auto p = place(r);
+        if (!p) {
+            out.refusal = hex::addressReason(r.line, r.address());
+            break;
+        }
+        out.placed.push_back(*p);
+    }
+    return out;
+}
+
 } // namespace
+
+std::optional<std::string> hexRefusal18(const BufferDevice&, std::string_view text) {
+    const hex::ParseResult parsed = hex::parseRecords(text);
+    if (!parsed.ok())
+        return parsed.error;
+    return placeAll(parsed.records).refusal;
+}
 
 HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const ConfigWordsView& cfg,
                          std::string_view text) {
@@ -92,16 +120,10 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
     if (!parsed.ok())
         return refusedLoad(buffers, std::move(parsed.error));
     const hex::Records& records = parsed.records;
-
-    std::vector<Placed> placed;
-    for (const hex::Record& r : records.list) {
-        if (r.type == hex::Data) {
-            const auto p = place(r);
-            if (!p)
-                return refusedLoad(buffers, hex::addressReason(r.line, r.address()));
-            placed.push_back(*p);
-        }
-    }
+    Placement placement = placeAll(records);
+    if (placement.refusal)
+        return refusedLoad(buffers, std::move(*placement.refusal));
+    const std::vector<Placed>& placed = placement.placed;
 
     // The ends: one past the last program byte of a word that is not erased, and the last
     // EEPROM byte that is not erased, whatever the order of the records.

@@ -118,6 +118,11 @@ bool read(App& app, std::string_view name) {
     return std::visit(Assign{app.settings6, text}, key->member);
 }
 
+std::string readText(App& app, std::string_view name, std::string_view fallback) {
+    const Key* key = find(name);
+    return app.settings().read(std::string(key ? key->name : name), std::string(fallback));
+}
+
 std::vector<std::string_view> readAll(App& app) {
     std::vector<std::string_view> rejected;
     for (const Key& key : Keys)

@@ -41,6 +41,11 @@ std::string storedText(const Settings6& values, const Key& key);
 // not convert (the value is then kept).
 bool read(App& app, std::string_view name);
 
+// The stored text of a key, or fallback when the store has none. App::settings6 is not
+// changed: a window that reads a key with a default of its own ("ComNo" as "?", the recent
+// entries' device positions as 0) does not change what every other window sees.
+std::string readText(App& app, std::string_view name, std::string_view fallback);
+
 // Reads every key; returns the names whose stored text did not convert.
 std::vector<std::string_view> readAll(App& app);
 

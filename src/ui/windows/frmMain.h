@@ -220,6 +220,26 @@ public:
     forms::MenuItem mnuBar09{*this, "mnuBar09"};
     forms::MenuItem mnuFrmmainHight{*this, "mnuFrmmainHight"};
 
+    // HEX file menus, recent files and the buffer fills (core/ops/frmMain_HexFiles.cpp).
+    void mnuFileOpen_Click();
+    void mnuFileDirectOpen(const std::string& Folder);
+    void mnuRELOAD_Click();
+    void nmuFile1_Click();
+    void nmuFile2_Click();
+    void nmuFile3_Click();
+    void nmuFile4_Click();
+    void nmuFile5_Click();
+    void nmuHistryClear_Click();
+    void mnuFileSave_Click();
+    void Cmd_open_Click();
+    void Cmd_save_Click();
+    void mnuPcBufferMemoryClear_Click();
+    void mnuPcBufferMemory_0_Click();
+
+    // Device selection: makes the device shown in Combo_device the selected one
+    // (device/ops/frmMain_DeviceSelection.cpp).
+    void Combo_device_Click();
+
     // Window events. Form_Load places the window from the settings; Form_Unload releases the
     // port, stores the place and deletes the working files. The unload of the main window ends the
     // program: main() quits when frmMain's Loaded turns false.

@@ -9,6 +9,20 @@ void frmMain::connectEvents() {
     const forms::EventRow<frmMain> events[] = {
         CORVEX_EVENT(frmMain, Form, Load),
         CORVEX_EVENT(frmMain, Form, Unload),
+        CORVEX_EVENT(frmMain, Combo_device, Click),
+        CORVEX_EVENT(frmMain, Cmd_open, Click),
+        CORVEX_EVENT(frmMain, Cmd_save, Click),
+        CORVEX_EVENT(frmMain, mnuFileOpen, Click),
+        CORVEX_EVENT(frmMain, mnuFileSave, Click),
+        CORVEX_EVENT(frmMain, nmuFile1, Click),
+        CORVEX_EVENT(frmMain, nmuFile2, Click),
+        CORVEX_EVENT(frmMain, nmuFile3, Click),
+        CORVEX_EVENT(frmMain, nmuFile4, Click),
+        CORVEX_EVENT(frmMain, nmuFile5, Click),
+        CORVEX_EVENT(frmMain, nmuHistryClear, Click),
+        CORVEX_EVENT(frmMain, mnuRELOAD, Click),
+        CORVEX_EVENT(frmMain, mnuPcBufferMemoryClear, Click),
+        CORVEX_EVENT(frmMain, mnuPcBufferMemory_0, Click),
         CORVEX_EVENT(frmMain, mnuFirmwareUpdate, Click),
     };
     forms::connectEvents(*this, events);

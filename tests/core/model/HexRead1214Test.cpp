@@ -45,6 +45,7 @@ TEST_F(Read1214, MidrangeFileFillsProgramEepromIdAndConfiguration) {
     bench.erase();
     const auto outcome = loadFixture("midrange14.hex");
     ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(hexFileRefusal(bench.device, hexFixture("midrange14.hex")), std::nullopt);
     EXPECT_EQ(outcome.message, "ファイルロード完了");
     EXPECT_EQ(bench.buffers.Hex_Load_Msg, "OK");
     EXPECT_EQ(bench.word(0), 0x3001);
@@ -263,6 +264,8 @@ TEST_F(Read1214, MalformedFilesAreRefusedAndLeaveEverythingAsItWas) {
         EXPECT_FALSE(outcome.ok) << c.file;
         EXPECT_EQ(outcome.message, "ファイルをロードできませんでした。");
         EXPECT_EQ(outcome.extra, c.extra) << c.file;
+        // The open commands ask first, before they erase anything.
+        EXPECT_EQ(hexFileRefusal(bench.device, hexFixture(c.file)), c.extra) << c.file;
         EXPECT_EQ(bench.buffers.Hex_Load_Msg, "NG");
         EXPECT_EQ(bench.buffers.ID_Text, "ABCD");
         EXPECT_TRUE(std::all_of(bench.buffers.PGM_Buffer.begin(), bench.buffers.PGM_Buffer.end(),

@@ -171,6 +171,7 @@ TEST_F(Read18, RecordsOutsideTheBuffersAreRefusedAndLeaveEverythingAsItWas) {
         EXPECT_FALSE(outcome.ok) << c.file;
         EXPECT_EQ(outcome.message, "ファイルをロードできませんでした。");
         EXPECT_EQ(outcome.extra, c.extra);
+        EXPECT_EQ(hexFileRefusal(bench.device, hexFixture(c.file)), c.extra) << c.file;
         EXPECT_EQ(bench.buffers.Hex_Load_Msg, "NG");
         EXPECT_EQ(bench.buffers.LastAddressOfUserCodeForPIC18_Word, 7);
         EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x5A);

@@ -211,3 +211,15 @@ TEST_F(SettingsFixture, ARefusedWriteIsReported) {
     EXPECT_EQ(refusing.settings6.ComNo, 2); // this run still uses the choice
     EXPECT_FALSE(settings::write(refusing, "NoSuchKey"));
 }
+
+// A reader with a default of its own gets that default for a missing key, and the values every
+// other window sees stay as they were.
+TEST_F(SettingsFixture, AReadWithTheCallersDefaultChangesNothingShared) {
+    app.settings6.AsmOption = "/q";
+    EXPECT_EQ(settings::readText(app, "ComNo", "?"), "?");
+    EXPECT_EQ(settings::readText(app, "OPEN_Device3", "0"), "0");
+    EXPECT_EQ(settings::readText(app, "AsmOption", ""), "");
+    store->write("AsmOption", "-p16f84a");
+    EXPECT_EQ(settings::readText(app, "AsmOption", ""), "-p16f84a");
+    EXPECT_EQ(app.settings6.AsmOption, "/q");
+}

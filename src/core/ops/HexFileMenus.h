@@ -1,0 +1,20 @@
+#pragma once
+// What the HEX file commands of the main window offer to start-up and the other windows
+// besides their handlers (frmMain.mnuFileOpen_Click and the rest, core/ops/frmMain_HexFiles.cpp).
+
+#include <string>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::HexFileMenus {
+
+// The folder of a file: the text before its last "/" (the whole text when it has none).
+std::string folderOf(const std::string& path);
+
+// Loads the HEX file named on the command line into the buffers of the selected device, as
+// the direct open does for a file chosen in its dialog (start-up has checked the file).
+void openCommandLineFile(App& app, const std::string& path);
+
+} // namespace corvex::HexFileMenus
