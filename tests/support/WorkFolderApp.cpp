@@ -7,9 +7,9 @@
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeProcessRunner.h"
+#include "support/ListedDevice.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace corvex::test {
 
@@ -37,13 +37,7 @@ void WorkFolderApp::selectDevice(std::string pgmType, std::string name, int word
     v.EEPROM_BYTE = eeprom;
     v.WRITE_BUFFER_SIZE_BYTE = 32;
     v.config.CFG_Mask.fill(0xFFFF);
-    // The device is listed and shown without the device selection, which would read it from
-    // device6.ini.
-    auto& combo = app->frmMain().Combo_device;
-    auto selection = std::exchange(combo.onClick, nullptr);
-    combo.AddItem(name);
-    combo.ListIndex = combo.ListCount() - 1;
-    combo.onClick = std::move(selection);
+    showListedDevice(app->frmMain().Combo_device, name);
     Module1::PGM_BufferClear(*app);
     Module1::EE_BufferClear(*app);
     Module1::CFG_BufferClear(*app);

@@ -5,6 +5,7 @@
 #include "device/ops/DeviceInfoRead.h"
 #include "link/wire/WireSend.h"
 #include "support/BoardBench.h"
+#include "support/ListedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ class ChipBench : public BoardBench {
 public:
     explicit ChipBench(const std::string& name) : BoardBench(withChip(name)) {
         App& a = app();
-        auto& combo = a.frmMain().Combo_device;
-        combo.AddItem(name);
-        combo.ListIndex = combo.ListCount() - 1;
+        showListedDevice(a.frmMain().Combo_device, name);
         auto described = readDeviceFromFile(std::string(CORVEX_DATA) + "/device6.ini", name, false);
         if (!described)
             ADD_FAILURE() << name << ": " << described.error.reason;
