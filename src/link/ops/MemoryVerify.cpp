@@ -2,11 +2,11 @@
 
 #include "core/model/BufferChecksum.h"
 #include "core/model/HexDigits.h"
-#include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/BoardLetters.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/MemoryVerifyExchanges.h"
+#include "link/ops/ReplyProgress.h"
 #include "link/ops/VerifyDifferences.h"
 
 #include <algorithm>
@@ -32,18 +32,6 @@ constexpr std::string_view kEepromShort =
     "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。";
 constexpr std::string_view kNoEeprom =
     "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
-
-// Progress of a reply of total bytes, of which offset came in earlier exchanges.
-std::function<void(std::size_t)> progressOf(App& app, std::size_t total, std::size_t offset = 0) {
-    return [&app, total, offset](std::size_t c) {
-        Module1::msgProgressBar(app, "ON", 0, static_cast<double>(total),
-                                static_cast<double>(offset + c));
-    };
-}
-
-void progressOff(App& app) {
-    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
-}
 
 // A reply that did not come whole: the board stopped sending or the port went away.
 bool cameShort(const link::Outcome& reply) {
@@ -78,10 +66,11 @@ void verifyProgram12(App& app, std::string_view letters, std::string& result) {
     const auto size = static_cast<std::size_t>(std::max(app.device.values.PGM_SIZE_WORD, 0));
     const std::size_t words = size + 5;
     const std::size_t length = 2 * words + 1;
-    const link::Outcome reply = link::runDeviceExchange(
-        app, link::withLetters(link::kVerifyWords12, letters),
-        {.args = {static_cast<std::uint32_t>(words)}, .progress = progressOf(app, length)});
-    progressOff(app);
+    const link::Outcome reply =
+        link::runDeviceExchange(app, link::withLetters(link::kVerifyWords12, letters),
+                                {.args = {static_cast<std::uint32_t>(words)},
+                                 .progress = link::replyProgress(app, length)});
+    link::progressOff(app);
     if (!reply.ok()) {
         result = "NG";
         Module1::msgCmt(app, cameShort(reply) ? kProgramShort : kProgramNoEndMark, "");
@@ -105,8 +94,8 @@ void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::s
                                 {.args = {static_cast<std::uint32_t>(count.Word_Count_Hi),
                                           static_cast<std::uint32_t>(count.Word_Count_Lo),
                                           static_cast<std::uint32_t>(words)},
-                                 .progress = progressOf(app, length)});
-    progressOff(app);
+                                 .progress = link::replyProgress(app, length)});
+    link::progressOff(app);
     if (cameShort(reply) || words == 0) {
         result = "NG";
         Module1::msgCmt(app, kProgramShort, "");
@@ -144,11 +133,11 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
         const link::Outcome reply = link::runDeviceExchange(
             app, row,
             {.args = {static_cast<std::uint32_t>(base + 1)},
-             .progress = progressOf(app, blocks * link::kPic18Block, base)});
+             .progress = link::replyProgress(app, blocks * link::kPic18Block, base)});
         if (!reply.ok()) {
             result = "NG";
             Module1::msgCmt(app, cameShort(reply) ? kProgramShort : kBlockNoEndMark, "");
-            progressOff(app);
+            link::progressOff(app);
             return;
         }
         for (std::size_t j = 0; j < link::kPic18Block; j += 2) {
@@ -156,7 +145,7 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
             image[base + j + 1] = reply.bytes[j];
         }
     }
-    progressOff(app);
+    link::progressOff(app);
     const auto& buffer = app.buffers.PGM_Buffer;
     link::ProgramDifferences differences(app);
     const std::size_t end = std::min<std::size_t>(
@@ -189,8 +178,8 @@ void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
                                 {.args = {static_cast<std::uint32_t>(v.EE_Size_Hi),
                                           static_cast<std::uint32_t>(v.EE_Size_Lo),
                                           static_cast<std::uint32_t>(v.EEPROM_BYTE)},
-                                 .progress = progressOf(app, length)});
-    progressOff(app);
+                                 .progress = link::replyProgress(app, length)});
+    link::progressOff(app);
     if (cameShort(reply)) {
         result = "NG";
         Module1::msgCmt(app, kEepromShort, "");
@@ -217,10 +206,11 @@ void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
 
 void verifyEeprom18(App& app, std::string_view letters, std::string& result) {
     const auto bytes = static_cast<std::size_t>(app.device.values.EEPROM_BYTE);
-    const link::Outcome reply = link::runDeviceExchange(
-        app, link::withLetters(link::kVerifyEeprom18, letters),
-        {.args = {static_cast<std::uint32_t>(bytes)}, .progress = progressOf(app, bytes + 1)});
-    progressOff(app);
+    const link::Outcome reply =
+        link::runDeviceExchange(app, link::withLetters(link::kVerifyEeprom18, letters),
+                                {.args = {static_cast<std::uint32_t>(bytes)},
+                                 .progress = link::replyProgress(app, bytes + 1)});
+    link::progressOff(app);
     if (!reply.ok()) {
         result = "NG";
         Module1::msgCmt(app, cameShort(reply) ? kEepromShort : kEepromNoEndMark, "");

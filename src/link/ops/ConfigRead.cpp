@@ -1,0 +1,155 @@
+#include "core/model/HexDigits.h"
+#include "core/model/Parity.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/StatusLine.h"
+#include "link/ops/BoardLetters.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/MemoryRead.h"
+#include "link/ops/MemoryReadRows.h"
+#include "link/ops/ReplyProgress.h"
+
+namespace corvex::Mod_MCU {
+
+namespace {
+
+using pgmtype::BoardGroup;
+using pgmtype::Key;
+
+constexpr std::string_view kNoEndMark =
+    "コンフィギュレーションワード読み出し失敗。　　終了コードを受信できませんでした。";
+constexpr std::string_view kShort =
+    "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。";
+
+// The last three hexadecimal digits of value.
+std::string threeDigits(unsigned value) {
+    return {hexDigitChar(value >> 8), hexDigitChar(value >> 4), hexDigitChar(value)};
+}
+
+bool failed(App& app, const link::Outcome& reply, std::size_t length, std::string& result) {
+    if (reply.ok() && reply.bytes.size() >= length)
+        return false;
+    Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kNoEndMark : kShort, "");
+    result = "NG";
+    return true;
+}
+
+// The letters of the configuration read: the "12C5" chips read their configuration word under
+// the program-memory letters (the board's 12-bit program read starts with that word), where
+// their configuration verification uses the configuration letters.
+std::string_view configReadLetters(const link::BoardLetters& letters) {
+    return letters.key == Key::k12C5 ? letters.readProgram : letters.readConfig;
+}
+
+void readConfigWord12(App& app, std::string_view letters, std::string& result) {
+    const link::Outcome reply = link::runDeviceExchange(app, link::configWordRead(letters));
+    if (failed(app, reply, 3, result))
+        return;
+    app.buffers.CFG_Image[14] = reply.bytes[0];
+    app.buffers.CFG_Image[15] = reply.bytes[1];
+    Module1::CFG_ID_Display(app);
+    result = "OK";
+}
+
+// Words 0x2000 on: the ID words, two reserved words, the device ID, the configuration word
+// (and with sixteen words the second configuration word). The reserved words and the device
+// ID are kept but not ANDed.
+void readConfigSpace(App& app, std::string_view letters, Key key, std::string& result) {
+    const bool twoWords = key == Key::FLASH4_9;
+    const std::size_t length = twoWords ? 33 : 17;
+    const link::Outcome reply =
+        link::runDeviceExchange(app, link::configSpaceRead(letters, twoWords ? 0x10 : 0x08));
+    if (failed(app, reply, length, result))
+        return;
+    const std::vector<std::uint8_t>& r = reply.bytes;
+    auto& main = app.frmMain();
+    main.Lbl_ID_Rev.Caption = threeDigits(r[13] & 0x1Fu);
+    main.Lbl_ID_Dev.Caption = threeDigits(((r[12] & 0x3Fu) << 8 | r[13]) / 32);
+    app.run.CFG_And_Hi = app.run.CFG_And_Lo = 0xFF;
+    auto& image = app.buffers.CFG_Image;
+    const std::size_t stored = twoWords ? 18 : 16;
+    for (std::size_t i = 0; i < stored; i += 2) {
+        image[i] = r[i];
+        image[i + 1] = r[i + 1];
+        if (i <= 6 || i >= 14) {
+            app.run.CFG_And_Hi &= r[i];
+            app.run.CFG_And_Lo &= r[i + 1];
+        }
+    }
+    Module1::CFG_ID_Display(app);
+    if (key == Key::k12F6)
+        main.Text_BG.Text = std::to_string((image[14] & 0x30) / 16);
+    result = "OK";
+    if (key == Key::EPROM2) {
+        for (std::size_t i = 0; i < 8; i += 2)
+            image[i] = Parity_Set(image[i], image[i + 1]);
+        image[14] |= 0xC0;
+    }
+}
+
+link::Outcome readSide(App& app, const link::Exchange& row, std::size_t count) {
+    const link::Outcome reply =
+        link::runDeviceExchange(app, row, {.progress = link::replyProgress(app, count + 1)});
+    link::progressOff(app);
+    return reply;
+}
+
+// The ID bytes, the configuration bytes and the device ID, one read after another. A read
+// that went well leaves the result as it was.
+void readPic18Side(App& app, std::string& result) {
+    link::openDeviceExchange(app, "");
+    const link::Outcome ids = readSide(app, link::kPic18IdRead, 8);
+    if (failed(app, ids, 8, result))
+        return;
+    auto& main = app.frmMain();
+    std::string idText;
+    for (std::size_t j = 0; j < 8; ++j) {
+        app.buffers.ID_Buffer[j] = ids.bytes[j];
+        idText.push_back(hexDigitChar(ids.bytes[j]));
+    }
+    main.Text_ID.MaxLength = 8;
+    main.Text_ID.Text = idText;
+
+    const link::Outcome config = readSide(app, link::kPic18ConfigRead, 0x100);
+    if (failed(app, config, 0x100, result))
+        return;
+    for (std::size_t j = 0; j < 0x100; ++j)
+        app.buffers.CFG_Bytes[j] = config.bytes[j];
+    auto& values = app.device.values.config.CFG_Value;
+    for (std::size_t n = 1; n <= 7; ++n)
+        values[n] = config.bytes[2 * n - 1] << 8 | config.bytes[2 * n - 2];
+
+    const link::Outcome devId = readSide(app, link::kPic18DeviceIdRead, 2);
+    if (failed(app, devId, 2, result))
+        return;
+    const unsigned low = devId.bytes[0];
+    const unsigned high = devId.bytes[1];
+    main.Label_DEV_id.Caption = "0x" + threeDigits((high << 8 | low) / 32);
+    main.Label_DEV_rev.Caption = "0x" + threeDigits(low & 0x1F);
+}
+
+} // namespace
+
+void Read_CFG(App& app, std::string& result) {
+    app.device.values.config.CFG_Read_Flag = true;
+    const std::string& type = app.device.values.PGM_TYPE;
+    const Key key = pgmtype::keyOf(type);
+    const link::BoardLetters letters = link::lettersOf(key);
+    const BoardGroup group = pgmtype::traitsOf(type).group;
+    if (letters.readProgram.empty() || group == BoardGroup::None) {
+        link::openDeviceExchange(app, "");
+        return;
+    }
+    switch (group) {
+    case BoardGroup::Baseline12:
+        readConfigWord12(app, configReadLetters(letters), result);
+        break;
+    case BoardGroup::Pic18:
+        readPic18Side(app, result);
+        break;
+    default:
+        readConfigSpace(app, letters.readConfig, key, result);
+        break;
+    }
+}
+
+} // namespace corvex::Mod_MCU

@@ -1,0 +1,42 @@
+#pragma once
+// Reading the chip in the socket into the PC buffers for the devices whose programming
+// algorithm the board carries out itself: program memory (with the 12-bit configuration and ID
+// words and the calibration word), the data EEPROM and the configuration side. Each assumes
+// an open port and a board that has answered its identity; the caller releases the port.
+
+#include "app/App.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace corvex::link {
+
+// One block of a PIC18 program-memory read: its first buffer byte and its length.
+struct ReadBlock {
+    std::size_t first = 0;
+    std::size_t length = 0;
+};
+
+// The blocks of 8192 bytes that cover `words` program words (two bytes each) of a PIC18, the
+// last one only as long as the memory that is left: no byte of the device is skipped and none
+// is read past its end.
+std::vector<ReadBlock> pic18ReadBlocks(std::size_t words);
+
+} // namespace corvex::link
+
+namespace corvex::Mod_MCU {
+
+// Program memory into PGM_Buffer; result "OK" or "NG", unchanged for a key without a read.
+void Read_PGM(App& app, std::string& result);
+
+// The data EEPROM into EE_Buffer; result "--" when the device has none, "OK" or "NG",
+// unchanged for a key without a read.
+void Read_EE(App& app, std::string& result);
+
+// The configuration side: CFG_Image (12- and 14-bit), ID_Buffer, CFG_Bytes and the
+// configuration words (PIC18), with the device ID shown on the panel. Result "OK" or "NG";
+// unchanged for a key without a read and for a PIC18 read that went well.
+void Read_CFG(App& app, std::string& result);
+
+} // namespace corvex::Mod_MCU
