@@ -86,6 +86,9 @@ public:
     }
     // The firmware update window; showing it loads it.
     fwupdate::Dialog_Update& Dialog_Update() { return windows_.Dialog_Update; }
+    // The source tools' settings window and the build's information window; showing loads them.
+    tools::frmMPASMWIN& frmMPASMWIN() { return windows_.frmMPASMWIN; }
+    tools::frmMsg& frmMsg() { return windows_.frmMsg; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

@@ -21,6 +21,10 @@ public:
     // chosen program then manages to show the target is not known here.
     std::string open(const std::string& target);
 
+    // Starts another program the user works in (a text editor) and lets it run on by itself
+    // as the opener does. Empty text when it started, else why not.
+    std::string start(const std::vector<std::string>& argv);
+
 private:
     ProcessRunner& runner_;
     std::string opener_;

@@ -13,13 +13,14 @@
 
 namespace corvex::test {
 
-WorkFolderApp::WorkFolderApp(std::string programFolder) {
+WorkFolderApp::WorkFolderApp(std::string programFolder,
+                             std::unique_ptr<platform::ProcessRunner> runner) {
     Platform platform;
     platform.clock = std::make_unique<platform::VirtualClock>();
     auto store = std::make_unique<platform::MemorySettingsStore>();
     settings = store.get();
     platform.settings = std::move(store);
-    platform.processes = std::make_unique<FakeProcessRunner>();
+    platform.processes = runner ? std::move(runner) : std::make_unique<FakeProcessRunner>();
     auto testHost = std::make_unique<forms::TestHost>();
     host = testHost.get();
     platform.host = std::move(testHost);

@@ -14,7 +14,9 @@ namespace corvex::test {
 class WorkFolderApp {
 public:
     // programFolder: where device6.ini is (CORVEX_DATA for the shipped one); none by default.
-    explicit WorkFolderApp(std::string programFolder = {});
+    // runner starts the programs of the App; a FakeProcessRunner when none is given.
+    explicit WorkFolderApp(std::string programFolder = {},
+                           std::unique_ptr<platform::ProcessRunner> runner = nullptr);
 
     TempDir documents;
     forms::TestHost* host = nullptr;

@@ -72,6 +72,8 @@ void frmMain::Form_Load() {
     Text2.Visible = false;
     Text3.Visible = false;
     Width = designWidth;
+    // The source tools' assembler or compiler, in use from the start.
+    settings::read(app_, "AsmFilePathWithFileName");
 }
 
 void frmMain::Form_Unload(int&) {

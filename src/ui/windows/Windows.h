@@ -3,6 +3,8 @@
 // design with the App it works on and loads on first use.
 
 #include "fwupdate/windows/Dialog_Update.h"
+#include "tools/windows/frmMPASMWIN.h"
+#include "tools/windows/frmMsg.h"
 #include "ui/windows/frmMain.h"
 
 #include <vector>
@@ -14,14 +16,16 @@ class App;
 namespace corvex::ui {
 
 struct Windows {
-    explicit Windows(App& app) : frmMain(app), Dialog_Update(app) {}
+    explicit Windows(App& app) : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
+    tools::frmMPASMWIN frmMPASMWIN;
+    tools::frmMsg frmMsg;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
-    std::vector<forms::Form*> all() { return {&frmMain, &Dialog_Update}; }
+    std::vector<forms::Form*> all() { return {&frmMain, &Dialog_Update, &frmMPASMWIN, &frmMsg}; }
 };
 
 } // namespace corvex::ui

@@ -240,6 +240,14 @@ public:
     // (device/ops/frmMain_DeviceSelection.cpp).
     void Combo_device_Click();
 
+    // Source tools (tools/ops/frmMain_SourceTools.cpp): the settings window, the choice of the
+    // source, the build with its reload and the build followed by programming, the editor.
+    void mnuMPASMsetting_Click();
+    void mnuSourceOpen_Click();
+    void mnuASMwithRELOAD_Click();
+    void mnuAsmReloadProgram_Click();
+    void mnuEditer_Click();
+
     // Window events. Form_Load places the window from the settings; Form_Unload releases the
     // port, stores the place and deletes the working files. The unload of the main window ends the
     // program: main() quits when frmMain's Loaded turns false.

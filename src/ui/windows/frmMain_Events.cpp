@@ -24,6 +24,11 @@ void frmMain::connectEvents() {
         CORVEX_EVENT(frmMain, mnuPcBufferMemoryClear, Click),
         CORVEX_EVENT(frmMain, mnuPcBufferMemory_0, Click),
         CORVEX_EVENT(frmMain, mnuFirmwareUpdate, Click),
+        CORVEX_EVENT(frmMain, mnuMPASMsetting, Click),
+        CORVEX_EVENT(frmMain, mnuSourceOpen, Click),
+        CORVEX_EVENT(frmMain, mnuASMwithRELOAD, Click),
+        CORVEX_EVENT(frmMain, mnuAsmReloadProgram, Click),
+        CORVEX_EVENT(frmMain, mnuEditer, Click),
     };
     forms::connectEvents(*this, events);
 }

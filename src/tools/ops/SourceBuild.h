@@ -1,0 +1,22 @@
+#pragma once
+// The build of the source tools: the configured assembler or compiler is started on the
+// source of Hex_File_Path (asked for when no HEX file is named), waited for with the window
+// kept alive, and the HEX file it writes is reloaded.
+
+#include <chrono>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::tools {
+
+// How long a build may take before it is stopped and reported as timed out. Long enough for
+// any real build; a tool that hangs still cannot hang the program.
+inline constexpr double ToolWaitSeconds = 300;
+
+// Runs one build. True when the tool left its HEX file and the file was reloaded (assembler
+// and ccsc); false after a failure, a time-out, a picc build or a cancelled choice.
+bool buildAndReload(App& app);
+
+} // namespace corvex::tools

@@ -1,0 +1,192 @@
+// The build of the source tools: with the real gpasm, with a stand-in tool that only records
+// how it was started, and with a tool that does not end.
+#include "tools/ops/SourceBuild.h"
+
+#include "forms/TestHost.h"
+#include "platform/Process.h"
+#include "support/FakeProcessRunner.h"
+#include "support/WorkFolderApp.h"
+#include "tools/model/ToolTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace corvex;
+
+namespace {
+
+constexpr const char* EditorStandIn = "editor-stand-in";
+
+// Starts real programs, but only records the editor stand-in.
+class RecordingRunner final : public platform::ProcessRunner {
+public:
+    platform::ProcessStart start(const std::vector<std::string>& argv,
+                                 const std::string& workingFolder) override {
+        started.push_back({argv, workingFolder});
+        if (!argv.empty() && argv[0] == EditorStandIn)
+            return fake.start(argv, workingFolder);
+        return real.start(argv, workingFolder);
+    }
+    struct Start {
+        std::vector<std::string> argv;
+        std::string folder;
+    };
+    std::vector<Start> started;
+    test::FakeProcessRunner fake;
+    platform::SystemProcessRunner real;
+};
+
+// $VISUAL names the editor stand-in for the time of a test.
+struct EditorVariable {
+    EditorVariable() { setenv("VISUAL", (std::string(EditorStandIn) + " -f").c_str(), 1); }
+    ~EditorVariable() { unsetenv("VISUAL"); }
+};
+
+constexpr const char* GoodSource = "\tlist p=16f877a\n\torg 0\n\tmovlw 0x01\n\tgoto 5\n\tend\n";
+constexpr const char* BadSource = "\tlist p=16f877a\n\tbogus 1\n\tend\n";
+
+struct SourceBuild : ::testing::Test {
+    EditorVariable editor;
+    RecordingRunner* runner = new RecordingRunner; // owned by the App
+    test::WorkFolderApp work{{}, std::unique_ptr<platform::ProcessRunner>(runner)};
+    App& app = *work.app;
+    test::TempDir dir;
+    forms::TestHost& host = static_cast<forms::TestHost&>(app.host());
+
+    void SetUp() override {
+        work.selectDevice("FLASH4", "PIC16F877A", 8192, 256);
+        app.settings6.AsmFilePathWithFileName = "/usr/bin/gpasm";
+        app.settings().write("AsmAfter", "lst");
+    }
+    std::string status() { return app.frmMain().LabelCmt.Caption(); }
+    std::string tool(const std::string& name, const std::string& script) {
+        const std::string path = dir.write(name, script);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
+    std::vector<std::vector<std::string>> editorStarts() {
+        std::vector<std::vector<std::string>> starts;
+        for (const auto& s : runner->started)
+            if (s.argv[0] == EditorStandIn)
+                starts.push_back(s.argv);
+        return starts;
+    }
+};
+
+} // namespace
+
+TEST_F(SourceBuild, GpasmBuildsTheSourceOfTheLoadedHexFileAndReloadsIt) {
+    const std::string source = dir.write("rel.2/prog.asm", GoodSource);
+    app.buffers.Hex_File_Path = dir.write("rel.2/prog.hex", "stale");
+    app.frmMain().mnuAsmReloadProgram_Click();
+    ASSERT_EQ(runner->started.size(), 1u);
+    EXPECT_EQ(runner->started[0].argv, (std::vector<std::string>{"/usr/bin/gpasm", "prog.asm"}));
+    EXPECT_EQ(runner->started[0].folder, dir.file("rel.2"));
+    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
+    EXPECT_EQ(app.buffers.PGM_Buffer[1], 0x01);
+    EXPECT_EQ(app.buffers.PGM_Buffer[2], 0x28);
+    EXPECT_EQ(app.buffers.PGM_Buffer[3], 0x05);
+    EXPECT_TRUE(app.frmMain().RichTxtPgmMem.Text().starts_with("000000: 3001 2805 "));
+    // The program step is reached, and says it cannot program from here yet.
+    EXPECT_EQ(status(), std::string(tools::texts::ProgramNotAvailable).substr(3) + " ");
+    EXPECT_TRUE(editorStarts().empty());
+}
+
+TEST_F(SourceBuild, UpperCaseSourceIsFoundForItsHexFile) {
+    dir.write("PROG.ASM", GoodSource);
+    app.buffers.Hex_File_Path = dir.file("PROG.hex");
+    EXPECT_TRUE(tools::buildAndReload(app));
+    EXPECT_EQ(runner->started.at(0).argv.back(), "PROG.ASM");
+}
+
+TEST_F(SourceBuild, AssemblyErrorOpensTheListingInTheEditorAndClearsTheBuffers) {
+    dir.write("bad.asm", BadSource);
+    app.buffers.Hex_File_Path = dir.file("bad.hex");
+    app.buffers.PGM_Buffer[0] = 0x12;
+    app.frmMain().mnuAsmReloadProgram_Click();
+    EXPECT_EQ(status(), "アセンブルエラーを検出しました。 ");
+    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x3F); // the erased value
+    EXPECT_EQ(editorStarts(),
+              (std::vector<std::vector<std::string>>{{EditorStandIn, "-f", dir.file("bad.lst")}}));
+}
+
+TEST_F(SourceBuild, ChosenSourceNamesTheHexFileAndTheFolder) {
+    dir.write("dot.d/main.asm", GoodSource);
+    host.answerFileDialog(dir.file("dot.d/main.asm"));
+    EXPECT_TRUE(tools::buildAndReload(app));
+    EXPECT_EQ(app.buffers.Hex_File_Path, dir.file("dot.d/main.hex"));
+    EXPECT_EQ(app.settings().read("OPEN_DIR0", ""), dir.file("dot.d"));
+    EXPECT_EQ(host.dialogs.at(0).title,
+              "HEXファイルが未指定なので、アセンブルを行うソースファイルを指定してください。");
+}
+
+TEST_F(SourceBuild, HostileFileNamesAndOptionsAreArgumentsOnly) {
+    const std::string name = "a b;touch pwned $(touch pwned2)'\".asm";
+    dir.write("x y/" + name, "");
+    app.buffers.Hex_File_Path = dir.file("x y/a b;touch pwned $(touch pwned2)'\".hex");
+    app.settings6.AsmFilePathWithFileName = tool("tool dir/gpasm", "#!/bin/sh\nexit 0\n");
+    app.settings().write("AsmOption", "-q  \"$HOME\" ;id");
+    EXPECT_FALSE(tools::buildAndReload(app));
+    ASSERT_EQ(runner->started.size(), 1u);
+    EXPECT_EQ(runner->started[0].argv, (std::vector<std::string>{dir.file("tool dir/gpasm"), "-q",
+                                                                 "\"$HOME\"", ";id", name}));
+    EXPECT_EQ(runner->started[0].folder, dir.file("x y"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x y/pwned")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x y/pwned2")));
+    EXPECT_EQ(status(), "アセンブルエラーを検出しました。 ");
+}
+
+TEST_F(SourceBuild, ToolThatDoesNotEndIsStoppedAndReportedAsTimedOut) {
+    dir.write("slow.asm", GoodSource);
+    app.buffers.Hex_File_Path = dir.file("slow.hex");
+    app.settings6.AsmFilePathWithFileName = tool("slowasm", "#!/bin/sh\nexec sleep 60\n");
+    app.buffers.PGM_Buffer[0] = 0x12;
+    EXPECT_FALSE(tools::buildAndReload(app));
+    EXPECT_EQ(status(), std::string(tools::texts::ToolTimedOut).substr(3) + " ");
+    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x12); // nothing cleared
+    EXPECT_TRUE(editorStarts().empty());
+}
+
+TEST_F(SourceBuild, MissingToolOrSourceStopsBeforeAnythingIsDeleted) {
+    dir.write("prog.asm", GoodSource);
+    app.buffers.Hex_File_Path = dir.write("prog.hex", "kept");
+    app.settings6.AsmFilePathWithFileName = dir.write("notes.txt", "not a program");
+    EXPECT_FALSE(tools::buildAndReload(app));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(
+        host.boxes[0].prompt.starts_with("アセンブラ、または、コンパイラが指定されていません。"));
+    app.buffers.Hex_File_Path = dir.write("other.hex", "kept");
+    app.settings6.AsmFilePathWithFileName = "/usr/bin/gpasm";
+    EXPECT_FALSE(tools::buildAndReload(app));
+    EXPECT_EQ(status(), "ソースファイルをオープンできませんでした。 ");
+    EXPECT_EQ(dir.read("prog.hex"), "kept");
+    EXPECT_EQ(dir.read("other.hex"), "kept");
+    EXPECT_TRUE(runner->started.empty());
+}
+
+TEST_F(SourceBuild, PiccAsksWhetherToReloadAndNeverPrograms) {
+    dir.write("main.c", "");
+    app.buffers.Hex_File_Path = dir.file("main.hex");
+    app.settings6.AsmFilePathWithFileName =
+        tool("picc", "#!/bin/sh\nprintf ':020000000130CD\\r\\n:00000001FF\\r\\n' > main.hex\n");
+    host.answerMsgBox(forms::vbYes);
+    app.frmMain().mnuAsmReloadProgram_Click();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, tools::texts::PiccQuestion);
+    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
+    EXPECT_NE(status(), std::string(tools::texts::ProgramNotAvailable).substr(3) + " ");
+}
+
+TEST_F(SourceBuild, InformationWindowShowsTheCommandWhenChosen) {
+    dir.write("prog.asm", GoodSource);
+    app.buffers.Hex_File_Path = dir.file("prog.hex");
+    app.settings().write("Display_option", "1");
+    app.settings().write("AsmOption", "-q");
+    EXPECT_TRUE(tools::buildAndReload(app));
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"frmMsg"}));
+    EXPECT_NE(app.frmMsg().Label1.Caption().find("  /usr/bin/gpasm -q prog.asm\r\n"),
+              std::string::npos);
+    EXPECT_NE(app.frmMsg().Label1.Caption().find("  " + dir.file("prog.lst")), std::string::npos);
+}
