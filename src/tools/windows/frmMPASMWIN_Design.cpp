@@ -25,7 +25,7 @@ void frmMPASMWIN::connectEvents() {
 void frmMPASMWIN::design() {
     const DesignRow rows[] = {
         {.name = "frmMPASMWIN",
-         .place = {0, 0, 7710, 9015},
+         .place = {0, 0, 7710, 9915},
          .caption = "アセンブラ・コンパイラの設定",
          .flags = NoMaxButton | NoMinButton,
          .borderStyle = 3,
@@ -67,13 +67,13 @@ void frmMPASMWIN::design() {
          .container = "Frame3",
          .place = {120, 300, 6855, 255},
          .caption = "HEXファイル内のターゲットチップ名を使用してデバイス選択を行う。"},
-        {.name = "Frame2", .place = {240, 5520, 7095, 2535}, .caption = "インフォメーション"},
+        {.name = "Frame2", .place = {240, 5520, 7095, 3435}, .caption = "インフォメーション"},
         {.name = "Label2",
          .container = "Frame2",
-         .place = {120, 300, 6855, 2130},
+         .place = {120, 300, 6855, 3030},
          .flags = WordWrap},
-        {.name = "OKButton", .place = {4800, 8160, 1215, 375}, .caption = "閉じる"},
-        {.name = "CancelButton", .place = {6120, 8160, 1215, 375}, .caption = "ｷｬﾝｾﾙ"},
+        {.name = "OKButton", .place = {4800, 9060, 1215, 375}, .caption = "閉じる"},
+        {.name = "CancelButton", .place = {6120, 9060, 1215, 375}, .caption = "ｷｬﾝｾﾙ"},
     };
     applyDesign(*this, rows);
 }
