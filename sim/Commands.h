@@ -35,6 +35,11 @@ void installBlankChecks(CommandTable& table);
 // Erases: "b" "d" and "b" "D" with an erase code (14-bit), "X" "b" "d" (PIC18 chip erase).
 void installEraseCommands(CommandTable& table);
 
+// Programming program memory in request-paced streams: one word a request along the 14-bit
+// program walk (each family's letters; the 12-bit streams are among the small-area writes),
+// eight bytes a request over the 8 KiB panels of a PIC18 ("X" "w" "e" "p").
+void installProgramStreams(CommandTable& table);
+
 void installStandardCommands(CommandTable& table);
 
 } // namespace corvex::sim

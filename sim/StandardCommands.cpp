@@ -10,6 +10,7 @@ void installStandardCommands(CommandTable& table) {
     installSmallAreaWrites(table);
     installBlankChecks(table);
     installEraseCommands(table);
+    installProgramStreams(table);
 }
 
 } // namespace corvex::sim
