@@ -29,6 +29,22 @@ Qt::Alignment cellAlignment(int flex, bool number) {
     return horizontal | vertical;
 }
 
+// A table that tells whether a key is moving its current cell.
+class KeyTable final : public QTableWidget {
+public:
+    bool keyMoving() const { return keyMoving_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        keyMoving_ = true;
+        QTableWidget::keyPressEvent(event);
+        keyMoving_ = false;
+    }
+
+private:
+    bool keyMoving_ = false;
+};
+
 bool isNumber(const QString& text) {
     bool ok = false;
     text.toDouble(&ok);
@@ -38,13 +54,16 @@ bool isNumber(const QString& text) {
 } // namespace
 
 GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
-    : ControlView(grid, new QTableWidget, window), grid_(grid),
+    : ControlView(grid, new KeyTable, window), grid_(grid),
       widget_(static_cast<QTableWidget*>(widget())) {
     widget_->horizontalHeader()->hide();
     widget_->verticalHeader()->hide();
     widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget_->setSelectionMode(QAbstractItemView::NoSelection);
     widget_->setWordWrap(false);
+    // The program's and the keys' moves of the current cell do not scroll: the rows stay
+    // where the model places them (CellTop, RowIsVisible), as the original's grid keeps them.
+    widget_->setAutoScroll(false);
     widget_->viewport()->installEventFilter(this);
     QObject::connect(widget_, &QTableWidget::cellPressed, this, [this](int row, int col) {
         if (syncing() || !grid_.usable())
@@ -59,6 +78,21 @@ GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
         if (!syncing())
             grid_.press();
     });
+    QObject::connect(widget_, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int col, int, int) {
+                         if (syncing() || !grid_.usable() || row < 0 || col < 0 ||
+                             !static_cast<KeyTable*>(widget_)->keyMoving())
+                             return;
+                         // A key moved the current cell; the fixed rows and columns stay
+                         // out of it, as they do for a press.
+                         const int r = std::max(row, grid_.FixedRows());
+                         const int c = std::max(col, grid_.FixedCols());
+                         if (r != grid_.Row())
+                             grid_.Row = r;
+                         if (c != grid_.Col())
+                             grid_.Col = c;
+                         fromModel([this] { showCurrent(); });
+                     });
 }
 
 void GridView::reshape() {
@@ -102,6 +136,13 @@ void GridView::showCell(int row, int col) {
 void GridView::showColumn(int col) {
     if (col >= 0 && col < widget_->columnCount())
         widget_->setColumnWidth(col, px(std::as_const(grid_).ColWidth(col)));
+    // Columns made to fill the grid's width are not scrolled sideways for the few pixels
+    // that its frame and vertical scroll bar take.
+    int total = 0;
+    for (int c = 0; c < grid_.Cols(); ++c)
+        total += std::as_const(grid_).ColWidth(c);
+    widget_->setHorizontalScrollBarPolicy(total <= grid_.Width() ? Qt::ScrollBarAlwaysOff
+                                                                 : Qt::ScrollBarAsNeeded);
 }
 
 void GridView::showRow(int row) {
@@ -134,6 +175,9 @@ bool GridView::update(Prop prop, int item) {
         else
             showCell(item / cols, item % cols);
         return true;
+    case Prop::Width:
+        showColumn(0);
+        return false;
     case Prop::ColWidth:
         if (item < 0)
             reshape();

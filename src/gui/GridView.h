@@ -1,7 +1,8 @@
 #pragma once
 // A flex grid as a table without Qt's headers: the fixed rows and columns are ordinary cells
 // drawn in the button colour, as the original draws them. Pressing a cell makes it the
-// current cell (Row, Col: RowColChange), releasing raises Click, a double click DblClick.
+// current cell (Row, Col: RowColChange), releasing raises Click, a double click DblClick. The
+// arrow keys move the current cell the same way, within the cells that are not fixed.
 
 #include "forms/FlexGrid.h"
 #include "gui/ControlView.h"

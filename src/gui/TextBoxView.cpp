@@ -27,6 +27,19 @@ TextBoxView::TextBoxView(forms::TextBox& box, FormWindow& window)
             if (!syncing())
                 typed(text);
         });
+        // The caret and the selection the user makes are the model's SelStart and SelLength,
+        // which a key handler edits from.
+        auto selectionMoved = [this] {
+            if (syncing())
+                return;
+            const bool selected = line_->hasSelectedText();
+            typing_ = true;
+            box_.SelStart = selected ? line_->selectionStart() : line_->cursorPosition();
+            box_.SelLength = selected ? line_->selectionLength() : 0;
+            typing_ = false;
+        };
+        QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, selectionMoved);
+        QObject::connect(line_, &QLineEdit::selectionChanged, this, selectionMoved);
     } else {
         QObject::connect(lines_, &QPlainTextEdit::textChanged, this, [this] {
             if (!syncing())

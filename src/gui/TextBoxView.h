@@ -1,6 +1,7 @@
 #pragma once
 // A text box (one line: QLineEdit; MultiLine: QPlainTextEdit). The user's typing writes Text
-// (raising Change); MaxLength limits typing only, never the program's own writes.
+// (raising Change); MaxLength limits typing only, never the program's own writes. The caret and
+// selection of a one-line box are kept in SelStart and SelLength.
 
 #include "forms/TextBox.h"
 #include "gui/ControlView.h"

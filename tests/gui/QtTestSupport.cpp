@@ -11,8 +11,9 @@
 
 namespace corvex::gui::test {
 
-QtTestApp::QtTestApp() {
+QtTestApp::QtTestApp(platform::Folders folders) {
     Platform platform;
+    platform.folders = std::move(folders);
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
     platform.processes = std::make_unique<corvex::test::FakeProcessRunner>();

@@ -17,7 +17,7 @@ namespace corvex::gui::test {
 // An App with a virtual clock, settings in memory, the shipped device6.ini and the Qt host.
 class QtTestApp {
 public:
-    QtTestApp();
+    explicit QtTestApp(platform::Folders folders = {});
     QtHost& host() { return *host_; }
     App& app() { return *app_; }
 

@@ -3,6 +3,7 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
+#include "device/ops/ConfigGrid.h"
 
 namespace corvex::Module1 {
 
@@ -42,6 +43,7 @@ HexLoadOutcome HexFile_Read(App& app) {
         PGM_Display(app);
         CFG_ID_Display(app);
         EEPROM_Display(app);
+        Mod_HFGrid::HFGrid_Refresh(app);
     }
     report(app, outcome);
     return outcome;
@@ -54,6 +56,7 @@ HexLoadOutcome HexFile_Read18(App& app) {
     if (outcome.ok) {
         PGM_Display(app);
         EEPROM_Display_Adr(app);
+        Mod_HFGrid::HFGrid_Refresh(app);
         app.frmMain().Text_ID.Text = outcome.idDigits;
     }
     report(app, outcome);

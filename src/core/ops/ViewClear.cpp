@@ -1,6 +1,7 @@
 #include "core/ops/ViewClear.h"
 
 #include "app/App.h"
+#include "device/ops/ConfigGrid.h"
 
 namespace corvex::Module1 {
 
@@ -14,6 +15,7 @@ void PGM_View_Clear(App& app) {
     frm.Text_Config2.Caption = "";
     frm.Label_pm_size.Caption = "";
     frm.Label_ed_size.Caption = "";
+    Mod_HFGrid::HFGrid_Header(app);
 }
 
 } // namespace corvex::Module1

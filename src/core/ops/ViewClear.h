@@ -1,5 +1,6 @@
 #pragma once
-// The buffer views and device fields of frmMain emptied when another device is chosen.
+// The buffer views and device fields of frmMain emptied when another device is chosen, and
+// the configuration grids rebuilt empty.
 
 namespace corvex {
 class App;

@@ -23,10 +23,10 @@ std::string gridWordHeader(std::int32_t word) {
     return header;
 }
 
-std::vector<std::optional<std::string>> shownSettings(const DeviceSectionTable& section,
-                                                      const std::vector<std::string>& optionNames,
-                                                      std::int32_t word) {
-    std::vector<std::optional<std::string>> shown(optionNames.size());
+GridSettings shownSettings(const DeviceSectionTable& section,
+                           const std::vector<std::string>& optionNames, std::int32_t word) {
+    GridSettings grid;
+    grid.shown.resize(optionNames.size());
     for (std::size_t row = 0; row < optionNames.size(); ++row) {
         if (optionNames[row].empty())
             continue;
@@ -34,12 +34,14 @@ std::vector<std::optional<std::string>> shownSettings(const DeviceSectionTable& 
             const auto& words = section.rows[r].words;
             if (words[1] != optionNames[row])
                 continue;
-            const std::int32_t mask = Vb_common::Str_To_Val(words[3]);
-            if ((mask & word) == Vb_common::Str_To_Val(words[4]))
-                shown[row] = words[2];
+            const GridSettings::Row named{Vb_common::Str_To_Val(words[3]),
+                                          Vb_common::Str_To_Val(words[4])};
+            if ((named.mask & word) == named.value)
+                grid.shown[row] = words[2];
+            grid.lastNamed = named;
         }
     }
-    return shown;
+    return grid;
 }
 
 bool codeProtected(const DeviceSectionTable& section, const ConfigWords::Table& CFG_Value,

@@ -15,13 +15,21 @@ namespace corvex {
 // The grid header of a word: "0x" and its low 16 bits as four upper-case hex digits.
 std::string gridWordHeader(std::int32_t word);
 
-// The setting each option row of a grid shows for word: for the option names of rows 1
-// onwards, the setting (word 2) of the last section row of that option name (the word-number
-// tag is not compared) whose value (word 4) equals word And its mask (word 3). nullopt for an
-// empty name or when no setting matches: the cell keeps what it showed.
-std::vector<std::optional<std::string>> shownSettings(const DeviceSectionTable& section,
-                                                      const std::vector<std::string>& optionNames,
-                                                      std::int32_t word);
+// What a grid shows for word. For the option names of rows 1 onwards: the setting (word 2) of
+// the last section row of that option name (the word-number tag is not compared) whose value
+// (word 4) equals word And its mask (word 3); nullopt for an empty name or when no setting
+// matches: the cell keeps what it showed. Also the mask and value of the last section row
+// that named an option of the grid (CFG_Row_Mask and CFG_Row_Value), when one did.
+struct GridSettings {
+    std::vector<std::optional<std::string>> shown;
+    struct Row {
+        std::int32_t mask = 0;
+        std::int32_t value = 0;
+    };
+    std::optional<Row> lastNamed;
+};
+GridSettings shownSettings(const DeviceSectionTable& section,
+                           const std::vector<std::string>& optionNames, std::int32_t word);
 
 // Whether the configuration words protect the code: a "CP" option row of word n (n from 1 to
 // words, by the last character of its tag) whose mask bits are not all set in CFG_Value(n).

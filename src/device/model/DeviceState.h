@@ -10,6 +10,15 @@
 
 namespace corvex {
 
+// The device panel's own flags.
+struct DevicePanelState {
+    // Text_ID and the four word boxes are in step (linked devices, four digits in Text_ID).
+    bool ID_Link_Flag = false;
+    // The program itself is moving a grid's current cell or filling the drop-down editor:
+    // the grid's and the editor's events are not the user's and start nothing.
+    bool gridMoving = false;
+};
+
 struct DeviceState {
     // Start-up read: the listed device names in file order and the file's version text.
     std::vector<std::string> Device_List;
@@ -26,6 +35,8 @@ struct DeviceState {
     std::vector<CmtRow> CMT_Table;
     std::array<std::vector<std::string>, ConfigWordCount + 1> Grid_Options;
     DeviceValues values;
+
+    DevicePanelState panel;
 };
 
 } // namespace corvex

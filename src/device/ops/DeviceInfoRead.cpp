@@ -1,13 +1,12 @@
 #include "device/ops/DeviceInfoRead.h"
 
 #include "app/App.h"
-#include "core/ops/BufferViews.h"
 #include "device/model/DeviceFile.h"
 #include "device/model/DeviceFileTexts.h"
 #include "device/model/DeviceValueMapping.h"
 #include "device/model/DeviceViewLayout.h"
+#include "device/ops/ConfigGrid.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace corvex {
@@ -74,6 +73,7 @@ void showDescription(App& app, const DeviceDescription& description) {
             window.HFGrid[n].TextMatrix(static_cast<int>(row) + 1, 0) = options[row];
     }
     if (description.endedByOtherCaseEnd) {
+        GridMoves moving(app);
         window.HFGrid.each([](int, forms::FlexGrid& grid) {
             grid.Col = 1;
             grid.Row = grid.Rows - 1;
@@ -142,28 +142,6 @@ void Device_Info_Read(App& app) {
     selectNothing(app);
     app.host().MsgBox(selectionMessage(read.error), forms::vbCritical,
                       std::string(texts::SelectTitle));
-}
-
-void CFG_Word_Update(App& app, int Index) {
-    auto& grid = app.frmMain().HFGrid[Index];
-    grid.Visible = false;
-    const int row = grid.Row, col = grid.Col;
-    std::vector<GridChoice> choices;
-    for (int r = 1; r < grid.Rows; ++r)
-        choices.push_back({grid.TextMatrix(r, 0), grid.TextMatrix(r, 1)});
-    auto& values = app.device.values;
-    auto& word = values.config.CFG_Value[Index];
-    word = CFG_Word_Rebuild(values.config, Index, app.device.Device_Section, choices);
-    char header[8];
-    std::snprintf(header, sizeof header, "0x%04X", static_cast<unsigned>(word & 0xFFFF));
-    grid.TextMatrix(0, 1) = std::string(header);
-    grid.Row = row;
-    grid.Col = col;
-    grid.Visible = true;
-    const ImageBytes bytes = configImageBytes(word, Index, values.PGM_TYPE);
-    app.buffers.CFG_Image[12 + 2 * Index] = bytes.high;
-    app.buffers.CFG_Image[13 + 2 * Index] = bytes.low;
-    Module1::CFG_ID_Display(app);
 }
 
 } // namespace Mod_HFGrid

@@ -32,11 +32,6 @@ namespace Mod_HFGrid {
 // again, and no device is selected: Device_Name is empty and the values are clean.
 void Device_Info_Read(App& app);
 
-// Rebuilds configuration word Index (1 to 7) from the settings shown in grid HFGrid(Index),
-// writes "0x" and its four hex digits into the grid's header, puts its bytes into CFG_Image
-// and redraws the ID and configuration texts.
-void CFG_Word_Update(App& app, int Index);
-
 } // namespace Mod_HFGrid
 
 } // namespace corvex

@@ -264,12 +264,65 @@ public:
     // "/"; empty when the documents folder is unknown.
     std::string workFolder() const;
 
+    // The device panel: the configuration grids and their drop-down editor
+    // (device/ops/frmMain_ConfigGrid.cpp), the ID editors (frmMain_IdEditors.cpp), the
+    // calibration editors and the OSCCAL box (frmMain_Calibration.cpp).
+    void HFGrid_Click(int Index);
+    void HFGrid_RowColChange(int Index);
+    void HFGrid_KeyDown(int Index, int& keyCode, int shift);
+    void CmbInit_Click();
+    void CmbInit_KeyDown(int& keyCode, int shift);
+    void SSTab_Config_Click(int previousTab);
+    void Combo_device_GotFocus();
+    void RichTxtPgmMem_GotFocus();
+    void rText_EepromMem_GotFocus();
+    void Text_ID_Change();
+    void Text_ID_Click();
+    void Text_ID_KeyPress(int& keyAscii);
+    void Text_ID_LostFocus();
+    void Text_ID1_Change();
+    void Text_ID2_Change();
+    void Text_ID3_Change();
+    void Text_ID4_Change();
+    void Text_ID1_Click();
+    void Text_ID2_Click();
+    void Text_ID3_Click();
+    void Text_ID4_Click();
+    void Text_ID1_LostFocus();
+    void Text_ID2_LostFocus();
+    void Text_ID3_LostFocus();
+    void Text_ID4_LostFocus();
+    void Chk_12F_CalibData_Select_Click();
+    void Chk_12F_CalibData_Select_GotFocus();
+    void Chk_UseFileData_Click();
+    void Chk_UseFileData_GotFocus();
+    void Check_Parity_Disp_Click();
+    void Combo_FCAL_GotFocus();
+    void Combo_BOR_GotFocus();
+    void Combo_POR_GotFocus();
+    void Combo_FCAL_91X_GotFocus();
+    void Combo_BOR_91X_GotFocus();
+    void Combo_POR_91X_GotFocus();
+    void Combo_LVD_91X_GotFocus();
+    void Combo_WUR_63X_GotFocus();
+    void SSTab91X_Click(int previousTab);
+    void Text_OSCCAL_Data_Change();
+    void Text_OSCCAL_Data_GotFocus();
+
 protected:
     void design() override;
 
 private:
     void designMenus();
     void connectEvents();
+    void connectPanelEvents();
+
+    // The ID word box k (1 to 4) and the work of its handlers.
+    forms::TextBox& idWordBox(int k);
+    void idWordChange(int k);
+    void idWordClick(int k);
+    void idWordLostFocus(int k);
+    void calibrationComboGotFocus(const forms::ComboBox& combo);
 
     App& app_;
 };

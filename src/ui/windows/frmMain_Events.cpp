@@ -31,6 +31,7 @@ void frmMain::connectEvents() {
         CORVEX_EVENT(frmMain, mnuEditer, Click),
     };
     forms::connectEvents(*this, events);
+    connectPanelEvents();
 }
 
 } // namespace corvex::ui

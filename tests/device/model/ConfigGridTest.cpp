@@ -31,17 +31,21 @@ const DeviceSectionTable cpOnFirst = section({
 } // namespace
 
 TEST(ConfigGrid, TheLastMatchingSettingIsShown) {
-    const auto shown = shownSettings(cpOnFirst, {"FOSC", "CP", "", "NONE"}, 0x3FB1);
+    const auto grid = shownSettings(cpOnFirst, {"FOSC", "CP", "", "NONE"}, 0x3FB1);
+    const auto& shown = grid.shown;
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0], "XT");
     EXPECT_EQ(shown[1], "ON");
     EXPECT_EQ(shown[2], std::nullopt); // an empty row
     EXPECT_EQ(shown[3], std::nullopt); // no setting matches: the cell keeps its text
+    ASSERT_TRUE(grid.lastNamed);
+    EXPECT_EQ(grid.lastNamed->mask, 0x0040); // the CP OFF row
+    EXPECT_EQ(grid.lastNamed->value, 0x0040);
     // Options of the same name in two words: each grid examines the rows of both.
     const auto twice = section(
         {{"CFG1", "WRT", "ON", "0x0001", "0x0000"}, {"CFG2", "WRT", "HALF", "0x0003", "0x0001"}});
-    EXPECT_EQ(shownSettings(twice, {"WRT"}, 0x0001)[0], "HALF");
-    EXPECT_EQ(shownSettings(twice, {"WRT"}, 0x0000)[0], "ON");
+    EXPECT_EQ(shownSettings(twice, {"WRT"}, 0x0001).shown[0], "HALF");
+    EXPECT_EQ(shownSettings(twice, {"WRT"}, 0x0000).shown[0], "ON");
 }
 
 TEST(ConfigGrid, CodeProtectionComesFromTheMaskWhateverTheRowOrder) {

@@ -1,4 +1,5 @@
 #include "device/ops/DeviceInfoRead.h"
+#include "device/ops/ConfigGrid.h"
 
 #include "app/App.h"
 #include "platform/FileIo.h"
