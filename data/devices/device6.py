@@ -138,10 +138,25 @@ def load_extra():
     return json.loads(CHIPEXTRA.read_text(encoding="utf-8"))
 
 
+# Data-sheet facts that gputils gets wrong, laid over its data on import and on check. The
+# PIC18F13K50's CONFIG2L reads "---1 1111" on an erased chip, as on its PIC18LF13K50 and
+# PIC18(L)F14K50 twins; gputils alone gives it 0x3F, and an erased chip would never blank-check.
+DATASHEET_FIXES = {
+    ("18f13k50", "0x300002"): {"default": "0x1F"},
+}
+
+
+def datasheet_fixed(chip, data):
+    for word in data["config"]:
+        word.update(DATASHEET_FIXES.get((chip, word["address"]), {}))
+    return data
+
+
 def import_gputils(devices):
     extra = load_extra()
     chips = sorted({d["chip"] for d in devices})
-    data = {chip: extra[chip] if chip in extra else parse_properties(gpasm_properties(chip))
+    data = {chip: extra[chip] if chip in extra
+            else datasheet_fixed(chip, parse_properties(gpasm_properties(chip)))
             for chip in chips}
     CHIPDATA.write_text(json.dumps(data, indent=1, sort_keys=True) + "\n", encoding="utf-8")
     print(f"{CHIPDATA.name}: {len(data)} chips")
@@ -175,7 +190,7 @@ def check_gputils(devices, chipdata):
                 problems.append(f"{chip}: chipextra.json differs from gputils' linker script")
             continue
         try:
-            live = parse_properties(gpasm_properties(chip))
+            live = datasheet_fixed(chip, parse_properties(gpasm_properties(chip)))
         except TableError as error:
             problems.append(f"{chip}: {error}")
             continue

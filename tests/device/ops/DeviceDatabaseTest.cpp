@@ -345,6 +345,16 @@ TEST_F(DeviceDatabase, ConfigurationRowsAgreeWithTheirOptions) {
     }
 }
 
+// A data-sheet fact laid over gputils: CONFIG2L of the PIC18F13K50 reads "---1 1111" when
+// erased, as on its three twins, so that an erased chip blank-checks.
+TEST_F(DeviceDatabase, Pic18F1xK50ErasedConfigurationIsTheChips) {
+    for (const char* name : {"PIC18F13K50", "PIC18LF13K50", "PIC18F14K50", "PIC18LF14K50"}) {
+        const ConfigWords& c = select(name).values.config;
+        EXPECT_EQ(c.CFG_Default[2], 0x1F1F) << name;
+        EXPECT_EQ(c.CFG_Xor[2], 0x1F1F) << name;
+    }
+}
+
 TEST_F(DeviceDatabase, Pic18ProtectionAndEraseValuesMatchTheBlocks) {
     for (const std::string& name : list.names) {
         const DeviceValues& v = select(name).values;
