@@ -61,15 +61,12 @@ TEST_F(ConfigGridWindowTest, ASettingChosenWithTheMouse) {
     processEvents();
     ASSERT_TRUE(editor().isVisible());
     EXPECT_EQ(editor().currentText(), QStringLiteral("ON"));
-    // The editor lies over the setting cell.
-    const QRect cell(grid().viewport()->mapTo(window().client(),
-                                              grid().visualItemRect(grid().item(2, 1)).topLeft()),
-                     grid().visualItemRect(grid().item(2, 1)).size());
-    const QRect over(editor().mapTo(window().client(), QPoint(0, 0)), editor().size());
-    EXPECT_TRUE(over.intersects(cell))
-        << over.x() << "," << over.y() << " " << over.width() << "x" << over.height() << " / "
-        << cell.x() << "," << cell.y() << " " << cell.width() << "x" << cell.height();
-    EXPECT_LE(std::abs(over.left() - cell.left()), 2);
+    // The editor lies over the setting cell, above the grid: a click there reaches it.
+    const QRect cell = grid().visualItemRect(grid().item(2, 1));
+    const QPoint centre = grid().viewport()->mapTo(&window(), cell.center());
+    QWidget* top = window().childAt(centre);
+    EXPECT_TRUE(top == &editor() || editor().isAncestorOf(top))
+        << (top != nullptr ? top->metaObject()->className() : "nothing");
 
     const QString shots = QStringLiteral(CORVEX_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(shots));

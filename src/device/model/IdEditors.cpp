@@ -2,6 +2,7 @@
 
 #include "core/model/HexDigits.h"
 #include "core/model/TextCharacters.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +32,9 @@ constexpr std::array<std::string_view, 61> linkedDevices{
 constexpr std::array<std::string_view, 5> shortTipDevices{"PIC16F913", "PIC16F914", "PIC16F916",
                                                           "PIC16F917", "PIC16F946"};
 
-constexpr std::array<std::string_view, 3> plainIdKeys{"12C5", "5X28", "5X18"};
+// The 12-bit keys whose ID words hold the digit alone.
+constexpr std::array<pgmtype::Key, 3> plainIdKeys{pgmtype::Key::k12C5, pgmtype::Key::k5X28,
+                                                  pgmtype::Key::k5X18};
 
 bool isHexDigit(std::string_view character) {
     return character.size() == 1 && hexDigitValue(character[0], true).has_value();
@@ -149,7 +152,8 @@ std::optional<std::array<std::uint8_t, 8>> idImageBytes(std::string_view padded,
     if (padded == "FFFF")
         return std::nullopt;
     const std::vector<std::string> c = textCharacters(padded);
-    const bool plain = listed(plainIdKeys, PGM_TYPE);
+    const bool plain = std::find(plainIdKeys.begin(), plainIdKeys.end(),
+                                 pgmtype::keyOf(PGM_TYPE)) != plainIdKeys.end();
     std::array<std::uint8_t, 8> bytes{};
     for (std::size_t k = 0; k < 4; ++k) {
         const int digit = k < c.size() ? Module1::HexDigit_Value(c[k]) : 0;

@@ -6,6 +6,7 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/CalibrationTips.h"
+#include "device/model/PgmTypeTraits.h"
 #include "device/ops/OsccalInfo.h"
 #include "device/ops/PanelControls.h"
 
@@ -18,7 +19,8 @@ void frmMain::Chk_12F_CalibData_Select_Click() {
     Chk_UseFileData.Enabled = panelValues;
     switchValueControl(Text_OSCCAL_Data,
                        panelValues && Chk_UseFileData.Value() != forms::vbChecked);
-    switchValueControl(Text_BG, panelValues && app_.device.values.PGM_TYPE == "12F6");
+    switchValueControl(Text_BG, panelValues && pgmtype::keyOf(app_.device.values.PGM_TYPE) ==
+                                                   pgmtype::Key::k12F6);
     for (forms::ComboBox* combo : {&Combo_FCAL, &Combo_BOR, &Combo_POR, &Combo_FCAL_91X,
                                    &Combo_BOR_91X, &Combo_POR_91X, &Combo_LVD_91X, &Combo_WUR_63X})
         switchValueControl(*combo, panelValues);

@@ -2,10 +2,10 @@
 #include "ui/windows/frmMain.h"
 
 #include "app/App.h"
-#include "core/model/Families.h"
 #include "core/model/TextCharacters.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/IdEditors.h"
+#include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ void frmMain::Text_ID_KeyPress(int& keyAscii) {
 void frmMain::Text_ID_LostFocus() {
     auto& buffers = app_.buffers;
     const std::string& type = app_.device.values.PGM_TYPE;
-    if (family::isPic18F(type)) {
+    if (pgmtype::isPic18F(type)) {
         Text_ID.Text = paddedPic18Id(Text_ID.Text());
         const auto bytes = pic18IdBytes(Text_ID.Text());
         std::copy(bytes.begin(), bytes.end(), buffers.ID_Buffer.begin());
