@@ -17,8 +17,10 @@ QtTestApp::QtTestApp(platform::Folders folders) {
     platform.clock = std::make_unique<platform::VirtualClock>();
     platform.settings = std::make_unique<platform::MemorySettingsStore>();
     platform.processes = std::make_unique<corvex::test::FakeProcessRunner>();
-    // The shipped device list: a device chosen in the window is selected from it.
-    platform.folders.program = CORVEX_DATA;
+    // The shipped device list unless the test gives its own: a device chosen in the window is
+    // selected from it.
+    if (platform.folders.program.empty())
+        platform.folders.program = CORVEX_DATA;
     auto host = std::make_unique<QtHost>("Corvex Writer");
     host_ = host.get();
     platform.host = std::move(host);

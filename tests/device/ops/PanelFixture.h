@@ -31,8 +31,8 @@ protected:
             app.device.Device_Name = name;
             Module1::PGM_View_Clear(app);
             Mod_HFGrid::Device_Info_Read(app);
-            Mod_HFGrid::HFGrid_Refresh(app);
         }
+        Mod_HFGrid::HFGrid_Refresh(app);
         ASSERT_EQ(app.device.Device_Name, name);
     }
 
