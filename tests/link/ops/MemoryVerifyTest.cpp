@@ -278,8 +278,9 @@ TEST(MemoryVerifyProgram, Pic18BlockCountRoundsHalfToEven) {
              at = sent.find("Xrsp", at + 1))
             ++reads;
         EXPECT_EQ(reads, c.blocks);
-        if (c.blocks == 0)
+        if (c.blocks == 0) {
             EXPECT_EQ(pgm, "OK");
+        }
     }
 }
 
