@@ -19,7 +19,7 @@ using test::ChipBench;
 namespace {
 
 const char* const kFlashDevices[] = {
-    "PIC12F629", "PIC16F818", "PIC16F87", "PIC16F873A", "QX-BRD877", "PIC18F452",
+    "PIC12F629", "PIC16C84", "PIC16F818", "PIC16F87", "PIC16F873A", "QX-BRD877", "PIC18F452",
 };
 
 // A pattern in every program cell the program writes, the calibration word left as the chip has
