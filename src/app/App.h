@@ -23,6 +23,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/windows/Windows.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,8 @@ struct Platform {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::SettingsStore> settings;
     platform::PortFactory ports = {}; // opens the transport behind a COM number
+    // Where COM n leads ("/dev/ttyUSB0"), for the port dialog; empty when not known.
+    std::function<std::string(int comNo)> portPath = {};
     // Starts other programs. Required: the program gives the real runner, tests a fake one.
     std::unique_ptr<platform::ProcessRunner> processes = {};
     // Opens files and web addresses; when not given, xdg-open through processes.
@@ -55,13 +58,17 @@ public:
     platform::Clock& clock() { return *platform_.clock; }
     platform::SettingsStore& settings() { return *platform_.settings; }
     const platform::PortFactory& ports() const { return platform_.ports; }
+    std::string portPath(int comNo) const {
+        return platform_.portPath ? platform_.portPath(comNo) : std::string();
+    }
     platform::ProcessRunner& processes() { return *platform_.processes; }
     platform::ShellOpen& shell() { return *platform_.shell; }
     const platform::Folders& folders() const { return platform_.folders; }
 
     Settings6 settings6; // the values of the settings keys (core/ops/SettingsKeys.h)
 
-    StartUpValues startUp; // what start-up fixes: command line, caption (core/model/StartUpValues.h)
+    StartUpValues
+        startUp; // what start-up fixes: command line, caption (core/model/StartUpValues.h)
 
     PcBuffers buffers;
     HexFileCommands files; // the HEX file commands' flags (core/model/HexFileCommands.h)
@@ -89,6 +96,9 @@ public:
     // The source tools' settings window and the build's information window; showing loads them.
     tools::frmMPASMWIN& frmMPASMWIN() { return windows_.frmMPASMWIN; }
     tools::frmMsg& frmMsg() { return windows_.frmMsg; }
+    core::frmMemStatus& frmMemStatus() { return windows_.frmMemStatus; }
+    ui::frmOption& frmOption() { return windows_.frmOption; }
+    ui::frmAbout& frmAbout() { return windows_.frmAbout; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

@@ -16,9 +16,10 @@ Platform makeSystemPlatform() {
     else
         result.settings = std::make_unique<platform::IniSettingsStore>(path);
     // The store lives as long as the App that receives this Platform.
-    result.ports = platform::ttyPortFactory(
-        platform::ComPortMap(platform::ComPortMap::processEnvironment(),
-                             platform::ComPortMap::settingsKeys(*result.settings)));
+    const platform::ComPortMap map(platform::ComPortMap::processEnvironment(),
+                                   platform::ComPortMap::settingsKeys(*result.settings));
+    result.ports = platform::ttyPortFactory(map);
+    result.portPath = [map](int comNo) { return map.resolve(comNo).path; };
     result.processes = std::make_unique<platform::SystemProcessRunner>();
     result.shell = std::make_unique<platform::ShellOpen>(*result.processes);
     result.folders = {platform::documentsFolder(env),

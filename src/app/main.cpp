@@ -1,6 +1,8 @@
 // Corvex Writer: PIC programmer for a serial programmer board.
 #include "app/App.h"
 #include "app/SystemPlatform.h"
+#include "core/model/ProgramVersion.h"
+#include "core/ops/StartUp.h"
 #include "gui/Application.h"
 #include "gui/QtHost.h"
 #include "platform/InstanceLock.h"
@@ -9,6 +11,8 @@
 #include <QApplication>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 using namespace corvex;
 
@@ -19,13 +23,15 @@ int main(int argc, char** argv) {
     gui::setUpApplication(application);
 
     Platform platform = makeSystemPlatform();
+    // The single-instance test of start-up, made first so that a second copy ends before it
+    // shows anything.
     const auto lock = platform::InstanceLock::acquire(platform.folders.runtime);
     if (lock.state() == platform::InstanceLock::State::HeldByAnother)
         return 0; // another copy runs: this one ends quietly
     if (lock.state() == platform::InstanceLock::State::Failed)
         std::cerr << "corvex-writer: " << lock.error() << "\n";
 
-    platform.host = std::make_unique<gui::QtHost>("Corvex Writer");
+    platform.host = std::make_unique<gui::QtHost>(std::string(ProgramVersion::Title));
     App app(std::move(platform));
 
     // Unloading the main window ends the program, whatever other windows are open; closing
@@ -36,6 +42,10 @@ int main(int argc, char** argv) {
         if (prop == forms::Prop::Loaded && !static_cast<forms::Form&>(form).Loaded())
             QCoreApplication::quit();
     });
-    main.Show();
+    // Qt has taken its own options out of argv; the rest is the command line (a HEX file and
+    // its options).
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (Module1::Main(app, args) == Module1::StartUpEnd::Ended)
+        return 1;
     return application.exec();
 }

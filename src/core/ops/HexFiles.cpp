@@ -44,6 +44,10 @@ HexLoadOutcome HexFile_Read(App& app) {
         CFG_ID_Display(app);
         EEPROM_Display(app);
         Mod_HFGrid::HFGrid_Refresh(app);
+        // The trace of the ID words loaded, on the version window.
+        auto& about = app.frmAbout();
+        about.Load();
+        about.Label_ID_Word.Caption = outcome.idWordLabel;
     }
     report(app, outcome);
     return outcome;

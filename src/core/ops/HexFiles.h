@@ -10,8 +10,8 @@
 namespace corvex::Module1 {
 
 // The 12/14-bit reader (also for keys beginning "18C"). Hex_Load_Msg is "OK" or "NG"; a
-// refused file changes no buffer. The outcome carries the caption for the version window's
-// Label_ID_Word.
+// refused file changes no buffer. The version window's Label_ID_Word gets the ID words loaded
+// ("OPEN:...").
 HexLoadOutcome HexFile_Read(App& app);
 
 // The PIC18 reader: also narrows the program and EEPROM ends to the file and shows the ID in

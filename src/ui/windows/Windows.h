@@ -2,10 +2,13 @@
 // The program's windows, one instance each, owned by the App. Each window is made from its
 // design with the App it works on and loads on first use.
 
+#include "core/windows/frmMemStatus.h"
 #include "fwupdate/windows/Dialog_Update.h"
 #include "tools/windows/frmMPASMWIN.h"
 #include "tools/windows/frmMsg.h"
+#include "ui/windows/frmAbout.h"
 #include "ui/windows/frmMain.h"
+#include "ui/windows/frmOption.h"
 
 #include <vector>
 
@@ -16,16 +19,24 @@ class App;
 namespace corvex::ui {
 
 struct Windows {
-    explicit Windows(App& app) : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app) {}
+    explicit Windows(App& app)
+        : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmMemStatus(app),
+          frmOption(app), frmAbout(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
     tools::frmMPASMWIN frmMPASMWIN;
     tools::frmMsg frmMsg;
+    core::frmMemStatus frmMemStatus;
+    ui::frmOption frmOption;
+    ui::frmAbout frmAbout;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
-    std::vector<forms::Form*> all() { return {&frmMain, &Dialog_Update, &frmMPASMWIN, &frmMsg}; }
+    std::vector<forms::Form*> all() {
+        return {&frmMain,      &Dialog_Update, &frmMPASMWIN, &frmMsg,
+                &frmMemStatus, &frmOption,     &frmAbout};
+    }
 };
 
 } // namespace corvex::ui

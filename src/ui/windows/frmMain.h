@@ -236,6 +236,9 @@ public:
     void mnuPcBufferMemoryClear_Click();
     void mnuPcBufferMemory_0_Click();
 
+    // Opens the program-memory usage window (core/ops/frmMemStatus.cpp).
+    void nmuMemStatus_Click();
+
     // Device selection: makes the device shown in Combo_device the selected one
     // (device/ops/frmMain_DeviceSelection.cpp).
     void Combo_device_Click();

@@ -1,0 +1,233 @@
+#include "core/ops/StartUp.h"
+
+#include "app/App.h"
+#include "core/model/CommandLine.h"
+#include "core/model/DecimalText.h"
+#include "core/model/FileExist.h"
+#include "core/model/HexDigits.h"
+#include "core/model/ProgramVersion.h"
+#include "core/model/WorkingFiles.h"
+#include "core/ops/BlankSkipSetting.h"
+#include "core/ops/FolderMake.h"
+#include "core/ops/HexFileMenus.h"
+#include "core/ops/SelectedDeviceChecksum.h"
+#include "core/ops/SettingsKeys.h"
+#include "core/ops/StatusLine.h"
+#include "device/ops/CommandLineDevice.h"
+#include "device/ops/DeviceListLoad.h"
+#include "link/ops/Mod_MCU.h"
+#include "link/ops/SupportPage.h"
+#include "ui/ops/VersionDisplay.h"
+
+#include <array>
+#include <filesystem>
+
+namespace corvex::Module1 {
+
+namespace {
+
+constexpr std::size_t RecentEntries = 5;
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Steps 1 and 2: the window shown locked with the hourglass and the waiting note.
+void showLocked(App& app) {
+    auto& main = app.frmMain();
+    main.Show();
+    main.MousePointer = forms::vbHourglass;
+    main.RichTxtPgmMem.Text = "\r\n\r\n" + repeated("　", 10) + "しばらくお待ちください.....";
+    main.Enabled = false;
+    app.host().DoEvents();
+    app.link.Rx_Monitor_Flag = false;
+    Mod_MCU::Rx_Monitor(app.link.Rx_Monitor_Flag);
+}
+
+// Steps 4 to 6: the HEX file and the options of the command line, echoed in the view. A
+// relative path is taken from the folder the program was started in.
+void readCommandLine(App& app, const std::vector<std::string>& args) {
+    auto& startUp = app.startUp;
+    auto& view = app.frmMain().RichTxtPgmMem;
+    const auto words = Vb_common::Command_Split(commandLineText(args));
+    if (words.size() > 1) {
+        view.Text = view.Text() + "\r\ni:" + words[1];
+        CommandLine line = parseCommandLine(words[1]);
+        if (!line.hexPath.empty())
+            line.hexPath = std::filesystem::absolute(line.hexPath).lexically_normal().string();
+        if (Vb_common::File_Exist(line.hexPath)) {
+            startUp.Cmd_Hex_Path = line.hexPath;
+            startUp.Cmd_Option1 = line.option1;
+            startUp.Cmd_Option2 = line.option2;
+        } else {
+            msgCmt(app, "HEXファイルをオープンできませんでした。", "");
+        }
+    }
+    if (!startUp.Cmd_Hex_Path.empty())
+        view.Text = view.Text() + "\r\n\r\n1:" + startUp.Cmd_Hex_Path +
+                    "\r\n2:" + startUp.Cmd_Option1 + "\r\n3:" + startUp.Cmd_Option2;
+    startUp.Cmd_Words = startUp.Cmd_Hex_Path;
+}
+
+// Steps 9 to 12: the work folder exists and every working file in it can be written; false
+// after saying why not.
+bool workFolderUsable(App& app, const std::string& folder) {
+    if (folder.empty() || !Vb_common::Folder_Make(app, folder, false)) {
+        app.host().MsgBox("テンポラリフォルダーの作成に失敗しました。\r" + folder + "　を、\r" +
+                              "予め作成し再度ソフトウエアを起動してください。",
+                          forms::vbCritical | forms::vbOKOnly, "ﾃﾝﾌﾟﾌｫﾙﾀﾞ作成失敗");
+        return false;
+    }
+    if (unwritableWorkingFiles(folder).empty())
+        return true;
+    app.host().MsgBox("一時作業ファイルにアクセスすることができませんでした。" +
+                          repeated("　", 11) + "\r\n\r\nフォルダー " + folder +
+                          "　内の、\r\nファイルを削除後に、tavlin6.exeを再起動してください。\r\n"
+                          "　\r\n　",
+                      forms::vbCritical | forms::vbOKOnly, std::string(ProgramVersion::Title));
+    return false;
+}
+
+// Step 15: the recent entries from the settings; an entry shows when it has a caption.
+void restoreRecentList(App& app) {
+    auto& main = app.frmMain();
+    const std::array<forms::MenuItem*, RecentEntries> files{
+        &main.nmuFile1, &main.nmuFile2, &main.nmuFile3, &main.nmuFile4, &main.nmuFile5};
+    const std::array<forms::MenuItem*, RecentEntries> devices{
+        &main.nmuDevice1, &main.nmuDevice2, &main.nmuDevice3, &main.nmuDevice4, &main.nmuDevice5};
+    for (std::size_t k = 0; k < RecentEntries; ++k) {
+        const std::string n = std::to_string(k + 1);
+        files[k]->Caption = settings::readText(app, "OPEN_DIR" + n, "");
+        devices[k]->Caption = settings::readText(app, "OPEN_Device" + n, "");
+    }
+    for (forms::MenuItem* item : files)
+        item->Visible = !item->Caption().empty();
+}
+
+// Step 18: the board on the stored port, or the port dialog when none is stored yet.
+void findBoard(App& app) {
+    auto& main = app.frmMain();
+    app.settings6.ComNo = 0;
+    settings::read(app, "ComNo");
+    const int comNo = app.settings6.ComNo;
+    if (comNo == 0) {
+        app.frmOption().Show(forms::vbModal);
+        return;
+    }
+    app.link.MSCom.setCommPort(comNo);
+    main.Label_FirmwareVersion.Caption = "COM" + std::to_string(comNo) + " ライター未接続";
+    Mod_MCU::Board_Search(app);
+    Mod_MCU::Com_Release(app);
+}
+
+// Step 19: the device at the stored list position; a position the list does not have is
+// ignored.
+void restoreDevice(App& app) {
+    auto& combo = app.frmMain().Combo_device;
+    const auto position = decimalToInt16(settings::readText(app, "deviceNew", "0"));
+    if (position && *position >= 0 && *position < combo.ListCount())
+        combo.ListIndex = *position;
+}
+
+// Steps 20 to 22: checksum, blank-skip and communication-mode marks.
+void restoreMarks(App& app) {
+    auto& main = app.frmMain();
+    main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
+    settings::read(app, "SkipMode");
+    main.mnuBlankSkip.Checked = app.settings6.SkipMode;
+    BlankSkip_Setting(app);
+    settings::read(app, "mnuComMode1");
+    main.mnuComMode1.Checked = app.settings6.mnuComMode1;
+}
+
+// Step 27: the caption, and the command-line file loaded for the device the chooser gives.
+void loadCommandLineFile(App& app) {
+    auto& main = app.frmMain();
+    auto& startUp = app.startUp;
+    if (startUp.Cmd_Words.empty()) {
+        main.Caption = startUp.Title_Text + settings::readText(app, "OPEN_DIR0", "");
+        return;
+    }
+    const std::string folder = HexFileMenus::folderOf(startUp.Cmd_Words);
+    main.Caption = startUp.Title_Text + folder;
+    const auto device = deviceForCommandLineFile(app);
+    if (!device)
+        startUp.Cmd_Words.clear();
+    if (startUp.Cmd_Words.empty())
+        return;
+    main.Combo_device.Text = *device;
+    settings::save(app, &Settings6::OPEN_DIR0, folder);
+    HexFileMenus::openCommandLineFile(app, startUp.Cmd_Words);
+}
+
+// Steps 28 to 30: the window unlocked, and the ID words on the version window's trace label.
+void unlock(App& app) {
+    auto& main = app.frmMain();
+    main.Enabled = true;
+    main.MousePointer = forms::vbDefault;
+    app.host().DoEvents();
+    app.host().DoEvents();
+    main.Label_back.Width = main.Width() - 120;
+    app.host().DoEvents();
+    std::string trace = "NEW :";
+    for (std::size_t k = 0; k < 8; ++k) {
+        if (k > 0 && k % 2 == 0)
+            trace += ":";
+        appendHexByte(trace, app.buffers.CFG_Image[k]);
+    }
+    app.frmAbout().Label_ID_Word.Caption = trace;
+}
+
+} // namespace
+
+StartUpEnd Main(App& app, const std::vector<std::string>& args) {
+    auto& main = app.frmMain();
+    showLocked(app);
+    readCommandLine(app, args);
+    Vb_common::Version_Display(app);
+    const std::string workFolder = main.workFolder();
+    if (!workFolderUsable(app, workFolder))
+        return StartUpEnd::Ended;
+
+    app.host().DoEvents();
+    auto& about = app.frmAbout();
+    about.lblDisclaimer.Caption = "ｻﾎﾟｰﾄﾍﾟｰｼﾞ : " + std::string(link::kSupportPage);
+    app.host().DoEvents();
+    app.startUp.Title_Text = "CorvexﾗｲﾀV4 " + about.lblVersion.Caption() + "  ";
+    main.Caption = app.startUp.Title_Text + app.startUp.Cmd_Words;
+    app.host().DoEvents();
+    restoreRecentList(app);
+    app.host().DoEvents();
+    app.host().DoEvents();
+    settings::read(app, "mnuBoardInfomation");
+    main.mnuBoardInfomation.Checked = app.settings6.mnuBoardInfomation;
+
+    app.device.Ini_Error = 0;
+    Mod_HFGrid::Device_List_Load(app, workFolder);
+    if (app.device.Ini_Error == 1) {
+        // Without a device list nothing can be done but leave: the window is usable, and the
+        // message box has said which file is missing where.
+        unlock(app);
+        return StartUpEnd::Running;
+    }
+    main.Label_Ver.Caption = "device6.ini : Ver " + app.device.Ini_Version;
+    app.host().DoEvents();
+    main.Show();
+    app.host().DoEvents();
+    app.host().DoEvents();
+
+    findBoard(app);
+    restoreDevice(app);
+    restoreMarks(app);
+    createMissingLogFiles(workFolder);
+    rotateLogFiles(workFolder);
+    app.startUp.AsmFilePathWithFileName = settings::readText(app, "AsmFilePathWithFileName", "");
+    loadCommandLineFile(app);
+    unlock(app);
+    return StartUpEnd::Running;
+}
+
+} // namespace corvex::Module1
