@@ -10,9 +10,6 @@ class App;
 
 namespace corvex::HexFileMenus {
 
-// The folder of a file: the text before its last "/" (the whole text when it has none).
-std::string folderOf(const std::string& path);
-
 // Loads the HEX file named on the command line into the buffers of the selected device, as
 // the direct open does for a file chosen in its dialog (start-up has checked the file).
 void openCommandLineFile(App& app, const std::string& path);

@@ -4,6 +4,7 @@
 #include "core/model/CommandLine.h"
 #include "core/model/DecimalText.h"
 #include "core/model/FileExist.h"
+#include "core/model/FilePaths.h"
 #include "core/model/HexDigits.h"
 #include "core/model/ProgramVersion.h"
 #include "core/model/WorkingFiles.h"
@@ -14,6 +15,7 @@
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/CommandLineDevice.h"
+#include "device/ops/ConfigGrid.h"
 #include "device/ops/DeviceListLoad.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/SupportPage.h"
@@ -151,7 +153,7 @@ void loadCommandLineFile(App& app) {
         main.Caption = startUp.Title_Text + settings::readText(app, "OPEN_DIR0", "");
         return;
     }
-    const std::string folder = HexFileMenus::folderOf(startUp.Cmd_Words);
+    const std::string folder = folderOf(startUp.Cmd_Words);
     main.Caption = startUp.Title_Text + folder;
     const auto device = deviceForCommandLineFile(app);
     if (!device)
@@ -213,6 +215,7 @@ StartUpEnd Main(App& app, const std::vector<std::string>& args) {
         unlock(app);
         return StartUpEnd::Running;
     }
+    Mod_HFGrid::HFGrid_Reset(app);
     main.Label_Ver.Caption = "device6.ini : Ver " + app.device.Ini_Version;
     app.host().DoEvents();
     main.Show();

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "core/model/DecimalText.h"
 #include "core/model/FileExist.h"
+#include "core/model/FilePaths.h"
 #include "core/model/HexDigits.h"
 #include "core/model/HexLoad.h"
 #include "core/model/ListItems.h"
@@ -21,6 +22,7 @@
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/PgmTypeTraits.h"
+#include "device/ops/ConfigGrid.h"
 #include "families/pic18/PIC18_MODULE_Views.h"
 #include "platform/FileIo.h"
 
@@ -88,7 +90,7 @@ void updateRecentList(App& app, const std::string& folder) {
 }
 
 void storeOpenFolder(App& app, const std::string& path) {
-    settings::save(app, &Settings6::OPEN_DIR0, HexFileMenus::folderOf(path));
+    settings::save(app, &Settings6::OPEN_DIR0, folderOf(path));
 }
 
 // The device tag of a HEX file: the rest of the last list item holding ";PIC", from the
@@ -232,6 +234,7 @@ void fillAll(App& app, const FillProfile& fill) {
         std::fill(config.CFG_Value.begin() + 1, config.CFG_Value.begin() + 8, fill.otherConfig);
     else if (!fill.tabFirst)
         config.CFG_Value[1] = 0;
+    Mod_HFGrid::HFGrid_Refresh(app);
     main.SSTab_Config.Tab = 0;
     if (values.EEPROM_BYTE != 0) {
         fill.eeprom(app);
@@ -334,6 +337,7 @@ Refusal openHexFile(App& app) {
     main.mnuPcBufferMemoryClear_Click();
     showLoadedPath(app);
     Refusal reason = readHexFile(app);
+    Mod_HFGrid::CFG_Word_Update(app, main.SSTab_Config.Tab() + 1);
     if (pgmtype::isPic18F(app.device.values.PGM_TYPE)) {
         std::string digits;
         for (std::size_t k = 0; k < 8; ++k)
@@ -343,18 +347,13 @@ Refusal openHexFile(App& app) {
     }
     main.MousePointer = forms::vbDefault;
     if (chosen && !reason)
-        updateRecentList(app, HexFileMenus::folderOf(path));
+        updateRecentList(app, folderOf(path));
     return reason;
 }
 
 } // namespace
 
 namespace HexFileMenus {
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(0, slash);
-}
 
 void openCommandLineFile(App& app, const std::string& path) {
     auto& main = app.frmMain();
@@ -459,7 +458,7 @@ void frmMain::mnuFileSave_Click() {
         Module1::msgCmt(app_, "ファイル保存をキャンセルしました。 ");
         return;
     }
-    settings::save(app_, &Settings6::SAVE_DIR, HexFileMenus::folderOf(path));
+    settings::save(app_, &Settings6::SAVE_DIR, folderOf(path));
     // The saved file becomes the current file only when it has been written.
     const std::string current = app_.buffers.Hex_File_Path;
     app_.buffers.Hex_File_Path = path;

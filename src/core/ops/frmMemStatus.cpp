@@ -69,6 +69,11 @@ void frmMemStatus::CMD_RELOAD_Click() {
     CmdDisplay_Click();
 }
 
+void frmMemStatus::CMD_GEN_RELOAD_Click() {
+    app_.frmMain().mnuASMwithRELOAD_Click();
+    CmdDisplay_Click();
+}
+
 void frmMemStatus::Cmd_close_Click() {
     Unload();
 }

@@ -11,6 +11,7 @@ void frmMemStatus::connectEvents() {
     const EventRow<frmMemStatus> events[] = {
         CORVEX_EVENT(frmMemStatus, CmdDisplay, Click),
         CORVEX_EVENT(frmMemStatus, CMD_RELOAD, Click),
+        CORVEX_EVENT(frmMemStatus, CMD_GEN_RELOAD, Click),
         CORVEX_EVENT(frmMemStatus, Cmd_close, Click),
     };
     forms::connectEvents(*this, events);

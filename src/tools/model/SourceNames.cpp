@@ -8,10 +8,6 @@ namespace corvex::tools {
 
 namespace fs = std::filesystem;
 
-std::string folderOf(const std::string& path) {
-    return fs::path(path).parent_path().string();
-}
-
 std::string fileNameOf(const std::string& path) {
     return fs::path(path).filename().string();
 }
@@ -29,11 +25,6 @@ std::vector<std::string> sourceCandidates(const std::string& hexPath, ToolKind k
     std::string upper = lower;
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
     return {withExtension(hexPath, lower), withExtension(hexPath, upper)};
-}
-
-bool readable(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && !fs::is_directory(path, error) && std::ifstream(path).is_open();
 }
 
 bool isToolFile(const std::string& path) {

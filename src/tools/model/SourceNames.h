@@ -3,15 +3,14 @@
 // and the error file (prog.lst, prog.err ...) lie in the same folder. Only the file name's own
 // extension is ever replaced, so a dot in a folder name ("rel.2/prog.asm") changes nothing.
 
+#include "core/model/FileExist.h"
+#include "core/model/FilePaths.h"
 #include "tools/model/ToolKind.h"
 
 #include <string>
 #include <vector>
 
 namespace corvex::tools {
-
-// The folder that holds a file: its parent directory ("" for a bare file name).
-std::string folderOf(const std::string& path);
 
 // The file name without its folder.
 std::string fileNameOf(const std::string& path);
@@ -26,9 +25,6 @@ std::string hexPathFor(const std::string& sourcePath);
 // Where the source of a HEX file may be, in the order to try: on a case-sensitive file
 // system prog.hex may come from prog.asm or prog.ASM (prog.c or prog.C for the compilers).
 std::vector<std::string> sourceCandidates(const std::string& hexPath, ToolKind kind);
-
-// Whether a file can be opened for reading.
-bool readable(const std::string& path);
 
 // Whether a path names a program that can be started: a regular file with an execute bit.
 bool isToolFile(const std::string& path);

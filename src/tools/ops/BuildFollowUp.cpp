@@ -44,7 +44,7 @@ std::string userEditor() {
 void reloadHexFile(App& app) {
     if (Module1::Device_Select_Check(app) != "OK")
         return;
-    if (!readable(app.buffers.Hex_File_Path)) {
+    if (!Vb_common::File_Exist(app.buffers.Hex_File_Path)) {
         Module1::msgCmt(app, "ファイルをオープンできませんでした。");
         return;
     }

@@ -32,7 +32,7 @@ std::optional<std::string> sourceToBuild(App& app, ToolKind kind) {
     std::string& hexPath = app.buffers.Hex_File_Path;
     if (!hexPath.empty()) {
         const auto candidates = sourceCandidates(hexPath, kind);
-        const auto found = std::ranges::find_if(candidates, readable);
+        const auto found = std::ranges::find_if(candidates, Vb_common::File_Exist);
         if (found == candidates.end())
             return std::nullopt;
         return *found;
@@ -47,7 +47,7 @@ std::optional<std::string> sourceToBuild(App& app, ToolKind kind) {
     dialog.FileName = "";
     dialog.InitDir = app.settings6.OPEN_DIR0;
     dialog.Flags = forms::cdlOFNHideReadOnly;
-    if (!dialog.ShowOpen() || !readable(dialog.FileName()))
+    if (!dialog.ShowOpen() || !Vb_common::File_Exist(dialog.FileName()))
         return std::nullopt;
     const std::string source = dialog.FileName();
     hexPath = hexPathFor(source);
@@ -61,7 +61,7 @@ void openErrorFile(App& app, const std::string& source) {
     if (extension.empty())
         return;
     const std::string errorFile = withExtension(source, extension);
-    if (readable(errorFile))
+    if (Vb_common::File_Exist(errorFile))
         openTextFile(app, errorFile, app.settings().read("EditerA", "True") == "True");
 }
 
@@ -131,7 +131,7 @@ bool buildAndReload(App& app) {
         Module1::msgCmt(app, texts::CompileError);
         return false;
     }
-    if (readable(app.buffers.Hex_File_Path)) {
+    if (Vb_common::File_Exist(app.buffers.Hex_File_Path)) {
         reloadHexFile(app);
         return true;
     }

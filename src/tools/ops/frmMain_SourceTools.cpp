@@ -32,7 +32,7 @@ void frmMain::mnuSourceOpen_Click() {
         return;
     const std::string chosen = CommonDialog1.FileName();
     app_.buffers.Hex_File_Path = hexPathFor(chosen);
-    if (readable(chosen))
+    if (Vb_common::File_Exist(chosen))
         settings::save(app_, &Settings6::OPEN_DIR0, folderOf(chosen));
 }
 

@@ -89,6 +89,15 @@ TEST_F(HexFileMenus, OpenLoadsTheFileAndPutsItsFolderFirstInTheRecentList) {
     EXPECT_EQ(main.MousePointer(), forms::vbDefault);
 }
 
+// The configuration word of the file reaches the grid and stays what the file says.
+TEST_F(HexFileMenus, TheFilesConfigurationWordSurvivesTheGrid) {
+    const std::string path = work.documents.write("cfg.hex", hexRecord(0x400E, {0xF1, 0x3F}) + End);
+    open(path);
+    const auto& config = app.device.values.config;
+    EXPECT_EQ(config.CFG_Value[1], (0x3FF1 & config.CFG_Mask[1]) | config.CFG_Option[1]);
+    EXPECT_EQ(app.buffers.CFG_Image[15], config.CFG_Value[1] & 0xFF);
+}
+
 TEST_F(HexFileMenus, RecentListKeepsItsOrderForAListedEntryAndDropsTheSixth) {
     for (const char* folder : {"f1", "f2", "f3", "f4", "f5"})
         open(hexFile(folder, "a.hex"));
@@ -315,7 +324,12 @@ TEST_F(HexFileMenus, FillsByFamily) {
             EXPECT_EQ(app.buffers.PGM_Buffer[0], c.zero ? 0x00 : 0xFF);
         } else {
             EXPECT_EQ(app.buffers.ID_Buffer[7], 0x5A);
-            EXPECT_EQ(app.device.values.config.CFG_Value[7], c.zero ? 0 : 0x3FFF);
+            // The words through the grid refresh: the fill's value within each word's mask.
+            const auto& config = app.device.values.config;
+            for (int n : {1, 7})
+                EXPECT_EQ(config.CFG_Value[n],
+                          ((c.zero ? 0 : 0x3FFF) & config.CFG_Mask[n]) | config.CFG_Option[n])
+                    << n;
             // "BRD887" has no buffer layout: its buffers keep what they hold.
             if (app.device.values.PGM_TYPE != "BRD887") {
                 EXPECT_EQ(word(0), c.zero ? 0 : 0x3FFF);

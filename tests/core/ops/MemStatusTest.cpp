@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 
+#include "support/BufferBench.h"
 #include "support/WorkFolderApp.h"
 
 #include <gtest/gtest.h>
@@ -98,12 +99,27 @@ TEST_F(MemStatus, NoLineBeyondTheDeviceOrTheFourPages) {
     EXPECT_EQ(lines(window.Picture3), 0x800u);
 }
 
-TEST_F(MemStatus, ReloadThenDraw) {
-    work.selectDevice("FLASH4", "PIC16F877A", 0x800, 0);
+TEST(MemStatusReload, TheReloadRunsWholeBeforeTheDrawing) {
+    test::WorkFolderApp work(CORVEX_DATA);
+    App& app = *work.app;
+    work.loadDeviceList();
+    ASSERT_TRUE(work.chooseDevice("PIC16F628A"));
+    auto& window = app.frmMemStatus();
+    window.Load();
     app.frmMain().mnuPcBufferMemory_0_Click();
-    window.CMD_RELOAD_Click(); // no current file: the reload dialog is cancelled
+    window.CMD_RELOAD_Click(); // no current file: the reload dialog, cancelled
     EXPECT_EQ(work.host->dialogs.size(), 1u);
-    EXPECT_EQ(lines(window.Picture0), 0u); // drawn from the buffer as the reload left it
+    EXPECT_EQ(MemStatus::lines(window.Picture0), 0u); // drawn from the zero-filled buffer
+
+    const std::string file =
+        work.documents.write("a.hex", test::hexRecord(0, {0x05, 0x28}) + ":00000001FF\r\n");
+    work.host->answerFileDialog(file);
+    window.CMD_RELOAD_Click();
+    EXPECT_EQ(MemStatus::lines(window.Picture0), 0x7FFu); // word 0 is used
+
+    app.frmMain().mnuPcBufferMemoryClear_Click();
+    window.CMD_GEN_RELOAD_Click(); // no tool set up: nothing is built, the buffer is drawn
+    EXPECT_EQ(MemStatus::lines(window.Picture0), 0x800u);
     window.Cmd_close_Click();
     EXPECT_FALSE(window.Loaded());
 }

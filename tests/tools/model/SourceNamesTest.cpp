@@ -46,7 +46,7 @@ TEST(SourceNames, OnlyTheFileNamesExtensionChanges) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hexPathFor(c.source), c.hex) << c.source;
-        EXPECT_EQ(folderOf(c.source), c.folder) << c.source;
+        EXPECT_EQ(corvex::folderOf(c.source), c.folder) << c.source;
     }
     EXPECT_EQ(fileNameOf("/w/rel.2/prog.asm"), "prog.asm");
     EXPECT_EQ(withExtension("/w/rel.2/prog.asm", "lst"), "/w/rel.2/prog.lst");
@@ -69,8 +69,8 @@ TEST(SourceNames, ToolFileIsARegularFileWithAnExecuteBit) {
     EXPECT_FALSE(isToolFile(dir.path()));
     EXPECT_FALSE(isToolFile(dir.file("missing")));
     EXPECT_FALSE(isToolFile(""));
-    EXPECT_TRUE(readable(plain));
-    EXPECT_FALSE(readable(dir.path()));
+    EXPECT_TRUE(corvex::Vb_common::File_Exist(plain));
+    EXPECT_FALSE(corvex::Vb_common::File_Exist(dir.path()));
 }
 
 TEST(ToolCommand, FileNamesStayOneArgumentAndOptionsSplitAtBlanksOnly) {
