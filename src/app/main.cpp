@@ -10,13 +10,31 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 using namespace corvex;
 
+namespace {
+
+// Whether Qt has a window system to open the window on.
+bool hasDesktop() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (!hasDesktop()) {
+        std::cerr << "corvex-writer: no desktop to open the window on (DISPLAY and "
+                     "WAYLAND_DISPLAY are not set)\n";
+        return 1;
+    }
     // The board link's 1 ms pauses run on this thread: wake them on time.
     platform::tightenTimerSlack();
     QApplication application(argc, argv);

@@ -1,0 +1,81 @@
+// Start-up and the open command as a user waits for them: the shipped device list read, the
+// last device selected, and the largest PIC18 image (128 KiB of program memory, 1 KiB of
+// EEPROM) named on the command line, checked, loaded and shown; then the same file opened
+// again from the File menu.
+
+#include "app/App.h"
+#include "core/model/BufferFill.h"
+#include "core/model/HexWrite.h"
+#include "core/ops/StartUp.h"
+#include "forms/TestHost.h"
+#include "platform/FileIo.h"
+#include "support/FakeProcessRunner.h"
+#include "support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+using namespace corvex;
+
+namespace {
+
+// The largest PIC18 image as a HEX file in folder.
+std::string largestPic18File(const test::TempDir& folder) {
+    auto buffers = std::make_unique<PcBuffers>();
+    BufferDevice device;
+    device.PGM_TYPE = "18F_00";
+    device.PGM_SIZE_WORD = 65536;
+    device.EEPROM_BYTE = 1024;
+    for (std::size_t i = 0; i < 2 * 65536; ++i)
+        buffers->PGM_Buffer[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    std::array<std::int32_t, 129> config{};
+    return folder.write("big.hex", hexText18(*buffers, device, config));
+}
+
+std::unique_ptr<App> makeApp(const test::TempDir& documents) {
+    Platform platform;
+    platform.clock = std::make_unique<platform::VirtualClock>();
+    platform.settings = std::make_unique<platform::MemorySettingsStore>();
+    platform.processes = std::make_unique<test::FakeProcessRunner>();
+    platform.host = std::make_unique<forms::TestHost>();
+    platform.folders = {documents.path(), CORVEX_DATA, ""};
+    auto app = std::make_unique<App>(std::move(platform));
+    app->settings().write("ComNo", "9"); // a port with no board: the search gives up at once
+    return app;
+}
+
+void StartUpWithTheLargestPic18File(benchmark::State& state) {
+    test::TempDir documents;
+    const std::string file = largestPic18File(documents);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = makeApp(documents);
+        state.ResumeTiming();
+        Module1::Main(*app, {file, "/PIC18F8722"});
+        state.PauseTiming();
+        if (app->buffers.Hex_Load_Msg != "OK")
+            state.SkipWithError("the file was not loaded");
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpWithTheLargestPic18File)->Unit(benchmark::kMillisecond);
+
+void OpenTheLargestPic18File(benchmark::State& state) {
+    test::TempDir documents;
+    const std::string file = largestPic18File(documents);
+    auto app = makeApp(documents);
+    Module1::Main(*app, {file, "/PIC18F8722"});
+    auto& host = static_cast<forms::TestHost&>(app->host());
+    for (auto _ : state) {
+        host.answerFileDialog(file);
+        app->frmMain().mnuFileOpen_Click();
+    }
+    if (app->buffers.Hex_Load_Msg != "OK")
+        state.SkipWithError("the file was not loaded");
+}
+BENCHMARK(OpenTheLargestPic18File)->Unit(benchmark::kMillisecond);
+
+} // namespace
