@@ -50,6 +50,10 @@ struct DeviceDescription {
     std::array<std::vector<std::string>, ConfigWordCount + 1> Grid_Options;
     // A row "#END" in other letter case ended the mapping: the grids are shown at once.
     bool endedByOtherCaseEnd = false;
+    // The section has a PACKAGE, a JP2 row: the socket picture follows it (without one the
+    // picture keeps what the previous device showed).
+    bool packageRow = false;
+    bool jumperRow = false;
 };
 
 // Why device6.ini or a device's section could not be read.

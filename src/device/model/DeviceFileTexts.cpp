@@ -67,11 +67,7 @@ std::string outOfRange(std::string_view key, std::string_view text, std::string_
 }
 
 std::string badEraseCode(std::string_view key, std::string_view text) {
-    return std::string(key) + " の値 " + quoted(text) + " は 0x と6桁の16進数ではありません。";
-}
-
-std::string badPowerMode(std::string_view text) {
-    return "POWER_MODE の値 " + quoted(text) + " は VPP でも VDD でもありません。";
+    return std::string(key) + " の値 " + quoted(text) + " の3～8文字目は16進数ではありません。";
 }
 
 std::string noConfigWord(std::string_view tag) {

@@ -39,7 +39,6 @@ std::string valueMissing(std::string_view key);
 std::string notANumber(std::string_view key, std::string_view text);
 std::string outOfRange(std::string_view key, std::string_view text, std::string_view range);
 std::string badEraseCode(std::string_view key, std::string_view text);
-std::string badPowerMode(std::string_view text);
 std::string noConfigWord(std::string_view tag);
 std::string tooManyOptions(int word, std::size_t limit);
 

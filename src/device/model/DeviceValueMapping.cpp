@@ -1,7 +1,6 @@
 #include "device/model/DeviceValueMapping.h"
 
 #include "core/model/DecimalText.h"
-#include "core/model/HexDigits.h"
 #include "core/model/StrToVal.h"
 #include "device/model/ConfigRows.h"
 #include "device/model/DeviceFileTexts.h"
@@ -19,7 +18,9 @@ using Result = DeviceFileResult<DeviceDescription>;
 namespace texts = devicefile;
 
 constexpr std::string_view EraseKey = "ERASE3C0005-04_";
-constexpr std::int64_t WordMax = 0xFFFF;
+// The PIC18 write exchange sends the write buffer as a count of 8-byte units, rounded with
+// halves to even: a buffer below 5 bytes would send none.
+constexpr std::int64_t MinWriteBuffer = 5;
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -70,10 +71,11 @@ public:
         }
         if (auto missing = missingKey())
             return Result::fail(texts::keyMissing(*missing), beginLine_);
-        if (pgmtype::isPic18F(d_.values.PGM_TYPE) && d_.values.WRITE_BUFFER_SIZE_BYTE < 8)
+        if (pgmtype::isPic18F(d_.values.PGM_TYPE) &&
+            d_.values.WRITE_BUFFER_SIZE_BYTE < MinWriteBuffer)
             return Result::fail(texts::outOfRange("WRITE_BUFFER_SIZE_BYTE",
                                                   std::to_string(d_.values.WRITE_BUFFER_SIZE_BYTE),
-                                                  range(8, 255)),
+                                                  range(MinWriteBuffer, 255)),
                                 seen_.at("WRITE_BUFFER_SIZE_BYTE"));
         return Result{std::move(d_), {}};
     }
@@ -86,8 +88,11 @@ private:
         return false;
     }
 
-    // number(word i) within [min, max].
-    std::optional<std::int64_t> number(std::size_t i, std::int64_t min, std::int64_t max) {
+    // number(word i) as the original reads it: a text that is not a number gives -1.
+    std::int32_t number(std::size_t i) const { return Vb_common::Str_To_Val(word(i)); }
+
+    // number(word i) of a value that sizes the buffers: within [min, max], refused otherwise.
+    std::optional<std::int64_t> size(std::size_t i, std::int64_t min, std::int64_t max) {
         const std::string& text = word(i);
         if (text.empty()) {
             fail(texts::valueMissing(row_->words[0]));
@@ -147,14 +152,17 @@ private:
     bool mapRow() {
         auto& v = d_.values;
         if (key_ == "CP_MASK_CF5") {
-            auto value = number(1, 0, WordMax);
-            v.CP_MASK_CF5 = static_cast<std::int32_t>(value.value_or(0));
-            return value.has_value();
+            v.CP_MASK_CF5 = number(1);
+            return true;
         }
-        if (key_ == "PACKAGE")
+        if (key_ == "PACKAGE") {
+            d_.packageRow = true;
             return setText(v.PACKAGE, false);
-        if (key_ == "JP2")
+        }
+        if (key_ == "JP2") {
+            d_.jumperRow = true;
             return setText(v.JP2, false);
+        }
         if (key_ == "FIRM") {
             auto value = decimalToSingle(word(1));
             if (!value)
@@ -165,14 +173,10 @@ private:
         }
         if (key_ == "VDD_VPP_DELAY")
             return setDecimal(v.VDD_VPP_DELAY);
-        if (key_ == "POWER_MODE") {
-            if (word(1) != "VPP" && word(1) != "VDD")
-                return fail(texts::badPowerMode(word(1)));
-            v.POWER_MODE = word(1);
-            return true;
-        }
+        if (key_ == "POWER_MODE")
+            return setText(v.POWER_MODE, false);
         if (key_ == "PGM_TYPE")
-            return setText(v.PGM_TYPE, true);
+            return setText(v.PGM_TYPE, false);
         if (key_ == "COMMENT") {
             v.COMMENT =
                 " " + word(1) + " " + word(2) + " " + word(3) + " " + word(4) + " " + word(5);
@@ -181,7 +185,7 @@ private:
         if (key_.size() == 7 && key_.starts_with("CONFIG") && key_[6] >= '1' && key_[6] <= '7')
             return configRow(key_[6] - '0');
         if (key_ == "PGM_SIZE_WORD") {
-            auto last = number(1, 0, MaxProgramWords - 1);
+            auto last = size(1, 0, MaxProgramWords - 1);
             if (!last)
                 return false;
             v.PGM_SIZE_WORD = static_cast<std::int32_t>(*last + 1);
@@ -192,7 +196,7 @@ private:
             return true;
         }
         if (key_ == "EEPROM_BYTE") {
-            auto last = number(1, 0, MaxEepromBytes - 1);
+            auto last = size(1, 0, MaxEepromBytes - 1);
             if (!last)
                 return false;
             v.EEPROM_BYTE = *last == 0 ? 0 : static_cast<std::int32_t>(*last + 1);
@@ -229,12 +233,8 @@ private:
     bool configRow(int n) {
         ConfigRowValues row;
         std::int32_t* targets[] = {&row.value, &row.mask, &row.option, &row.xorMask};
-        for (std::size_t i = 0; i < 4; ++i) {
-            auto value = number(i + 1, 0, WordMax);
-            if (!value)
-                return false;
-            *targets[i] = static_cast<std::int32_t>(*value);
-        }
+        for (std::size_t i = 0; i < 4; ++i)
+            *targets[i] = number(i + 1);
         d_.values.CONFIG_Present[n] = 1;
         Mod_HFGrid::CFG_Row_Set(d_.values.config, n, row);
         return true;
@@ -255,19 +255,20 @@ private:
         return nullptr;
     }
 
-    // Words 1 and 2: "0x" and six hex digits each; U, H and L are digit pairs 1-2, 3-4, 5-6.
+    // Words 1 and 2, written "0x" and six hex digits: U, H and L are number("0x" & characters
+    // 3-4, 5-6 and 7-8); the first two characters are not looked at, missing ones read 0. A
+    // pair that is no hex number is no byte to send: refused.
     bool eraseCode(EraseCode& code) {
         std::uint8_t bytes[6];
         for (std::size_t w = 1; w <= 2; ++w) {
             const std::string& text = word(w);
-            if (text.size() != 8)
-                return fail(texts::badEraseCode(row_->words[0], text));
             for (std::size_t k = 0; k < 3; ++k) {
-                auto hi = hexDigitValue(text[2 + 2 * k], true);
-                auto lo = hexDigitValue(text[3 + 2 * k], true);
-                if (!hi || !lo)
+                const std::size_t at = 2 + 2 * k;
+                const std::string pair = at < text.size() ? text.substr(at, 2) : "";
+                const std::int32_t value = Vb_common::Str_To_Val("0x" + pair);
+                if (value < 0)
                     return fail(texts::badEraseCode(row_->words[0], text));
-                bytes[(w - 1) * 3 + k] = static_cast<std::uint8_t>(*hi * 16 + *lo);
+                bytes[(w - 1) * 3 + k] = static_cast<std::uint8_t>(value);
             }
         }
         code = {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]};
@@ -275,29 +276,18 @@ private:
     }
 
     bool devid() {
-        auto w1 = number(1, 0, 0xFF);
-        auto w2 = w1 ? number(2, 0, 0xFF) : std::nullopt;
-        auto w3 = w2 ? number(3, 0, 0xFF) : std::nullopt;
-        if (!w3)
-            return false;
         auto& v = d_.values;
-        v.DEVID1 = static_cast<std::int32_t>(*w3);
-        v.Devid_Rev = static_cast<std::int32_t>(*w2 & v.DEVID1);
-        v.Devid_Value = static_cast<std::int32_t>(*w1 * 256 + (*w2 & ~v.DEVID1));
+        v.DEVID1 = number(3);
+        v.Devid_Rev = number(2) & v.DEVID1;
+        v.Devid_Value = static_cast<std::int32_t>(static_cast<std::int64_t>(number(1)) * 256 +
+                                                  (number(2) & ~v.DEVID1));
         return true;
     }
 
-    // The calibration value: one or two hex digits after the instruction.
+    // The calibration instruction with the row's value, as written.
     bool calib() {
-        const std::string& text = word(1);
-        if (text.empty())
-            return fail(texts::valueMissing(word(0)));
-        if (text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) {
-                return hexDigitValue(c, true).has_value();
-            }))
-            return fail(texts::outOfRange(word(0), text, "00～FF"));
-        d_.values.CALIB = (word(0) == "CALIB(retlw)" ? "retlw 0x" : "movlw 0x") + text;
-        d_.values.Calib_Data_Text = text;
+        d_.values.CALIB = (word(0) == "CALIB(retlw)" ? "retlw 0x" : "movlw 0x") + word(1);
+        d_.values.Calib_Data_Text = word(1);
         return true;
     }
 
@@ -307,14 +297,8 @@ private:
         const char last = tag.back();
         if (last < '1' || last > '7')
             return fail(texts::noConfigWord(tag));
-        if (word(1).empty() || word(2).empty())
-            return fail(texts::valueMissing(tag));
-        auto mask = number(3, 0, WordMax);
-        auto value = mask ? number(4, 0, WordMax) : std::nullopt;
-        if (!value)
-            return false;
         if (word(1) == "CP")
-            d_.values.CP = static_cast<std::int32_t>(*mask);
+            d_.values.CP = number(3);
         if (tag == lastOptionTag_ && word(1) == lastOptionName_)
             return true;
         const int n = last - '0';
@@ -328,8 +312,8 @@ private:
     }
 
     std::optional<std::string_view> missingKey() const {
-        static constexpr std::string_view required[] = {"PGM_TYPE", "POWER_MODE", "PGM_SIZE_WORD",
-                                                        "EEPROM_BYTE"};
+        // The sizes every exchange counts with; without them a count of 0 would go out.
+        static constexpr std::string_view required[] = {"PGM_SIZE_WORD", "EEPROM_BYTE"};
         for (std::string_view key : required) {
             if (!seen_.contains(std::string(key)))
                 return key;

@@ -3,10 +3,14 @@
 // calibration row and option rows. The values start clean for every device: a key the section
 // does not give is not inherited from the device selected before.
 //
-// A section is refused, with the line at fault, when a value is not a number, out of its
-// type's or the PC buffers' range, when a key every device needs is missing (PGM_TYPE,
-// POWER_MODE, PGM_SIZE_WORD, EEPROM_BYTE; WRITE_BUFFER_SIZE_BYTE for "18F" keys), or when an
-// option row names no configuration word 1 to 7 or a word has more options than its grid.
+// Values take the original's reading: a text of the number form that is no number reads -1,
+// any text is a text. A section is refused, with the line at fault, only where a value would
+// overrun a buffer or make an exchange send a wrong count or a wrong byte: a size that is no
+// number or beyond the PC buffers, a missing size (PGM_SIZE_WORD, EEPROM_BYTE), a PIC18 write
+// buffer of no 8-byte unit (WRITE_BUFFER_SIZE_BYTE below 5, or missing for "18F" keys), an
+// erase value whose digit pairs are no bytes, a decimal value that does not convert into its
+// type, an option row that names no configuration word 1 to 7, or more options than a grid
+// holds.
 
 #include "device/model/DeviceDescription.h"
 #include "device/model/DeviceSectionRead.h"

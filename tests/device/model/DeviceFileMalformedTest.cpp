@@ -61,9 +61,6 @@ TEST(DeviceFileMalformed, ReasonsOfSomeOfThem) {
     const auto inputs = malformedInputs();
     EXPECT_EQ(reason(inputs[7].bytes).reason, "#End が見つかりませんでした。");
     EXPECT_EQ(reason(inputs[7].bytes).line, 3);
-    EXPECT_EQ(reason(inputs[9].bytes).reason,
-              "CONFIG1 の値 '0x0000000100000000' は範囲外です (0～65535)。");
-    EXPECT_EQ(reason(inputs[9].bytes).line, 7);
     EXPECT_EQ(reason(inputs[10].bytes).reason, "FIRM の値 '1e400' は数値ではありません。");
     EXPECT_EQ(reason(inputs[11].bytes).reason,
               "'CFG0' はキーでも、コンフィグ1～7 のオプション行でもありません。");

@@ -114,7 +114,7 @@ TEST(DeviceValues, LowerCaseEndStopsTheMapping) {
     // Keys that every device needs must come before it.
     auto early = describe("PGM_TYPE X\n#End\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n");
     ASSERT_FALSE(early);
-    EXPECT_EQ(early.error.reason, "POWER_MODE の行がありません。");
+    EXPECT_EQ(early.error.reason, "PGM_SIZE_WORD の行がありません。");
     EXPECT_EQ(early.error.line, 1);
 }
 
@@ -173,16 +173,15 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
     };
     const std::string r(Required);
     const Case cases[] = {
-        {"POWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n", "PGM_TYPE の行がありません。", 1},
         {"PGM_TYPE X\nPOWER_MODE VPP\nEEPROM_BYTE 0\n", "PGM_SIZE_WORD の行がありません。", 1},
         {"PGM_TYPE X\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\n", "EEPROM_BYTE の行がありません。", 1},
         {"PGM_TYPE 18F_00\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n",
          "WRITE_BUFFER_SIZE_BYTE の行がありません。", 1},
         {"PGM_TYPE 18F_00\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n"
          "WRITE_BUFFER_SIZE_BYTE 0\n",
-         "WRITE_BUFFER_SIZE_BYTE の値 '0' は範囲外です (8～255)。", 7},
-        {r + "PGM_TYPE\n", "PGM_TYPE の値がありません。", 7},
-        {r + "POWER_MODE vpp\n", "POWER_MODE の値 'vpp' は VPP でも VDD でもありません。", 7},
+         "WRITE_BUFFER_SIZE_BYTE の値 '0' は範囲外です (5～255)。", 7},
+        {"PGM_TYPE 18F_00\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\nWRITE_BUFFER_SIZE_BYTE 4\n",
+         "WRITE_BUFFER_SIZE_BYTE の値 '4' は範囲外です (5～255)。", 6},
         {r + "PGM_SIZE_WORD 0x100000\n",
          "PGM_SIZE_WORD の値 '0x100000' は範囲外です (0～1048575)。", 7},
         {r + "PGM_SIZE_WORD 0xFFFFFFFF\n",
@@ -201,21 +200,14 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
         {r + "EEPROM_BYTE -\n", "EEPROM_BYTE の値 '-' は数値ではありません。", 7},
         {r + "BLOCK_NUMBER many\n", "BLOCK_NUMBER の値 'many' は数値ではありません。", 7},
         {r + "FIRM v6\n", "FIRM の値 'v6' は数値ではありません。", 7},
-        {r + "CONFIG1 0x3FFF 0x0000 0x0000\n", "CONFIG1 の値がありません。", 7},
-        {r + "CONFIG2 0x3FFF 0x10000 0 0\n", "CONFIG2 の値 '0x10000' は範囲外です (0～65535)。", 7},
         {r + "CONFIG8 0x3FFF 0 0 0\n",
          "'CONFIG8' はキーでも、コンフィグ1～7 のオプション行でもありません。", 7},
-        {r + "DEVID1 0x12 0x147 0x1F\n", "DEVID1 の値 '0x147' は範囲外です (0～255)。", 7},
-        {r + "ERASE3C0005-04_CHIP 0x3F3F8F\n",
-         "ERASE3C0005-04_CHIP の値 '' は 0x と6桁の16進数ではありません。", 7},
-        {r + "ERASE3C0005-04_BLOCK2 0x3F3F8 0x000000\n",
-         "ERASE3C0005-04_BLOCK2 の値 '0x3F3F8' は 0x と6桁の16進数ではありません。", 7},
+        {r + "ERASE3C0005-04_CHIP 0x3F3G8F 0x000000\n",
+         "ERASE3C0005-04_CHIP の値 '0x3F3G8F' の3～8文字目は16進数ではありません。", 7},
+        {r + "ERASE3C0005-04_BLOCK2 0x3F3F8F 0x00-100\n",
+         "ERASE3C0005-04_BLOCK2 の値 '0x00-100' の3～8文字目は16進数ではありません。", 7},
         {r + "ERASE3C0005-04_BLOCK9 0x3F3F8F 0x000000\n",
          "'ERASE3C0005-04_BLOCK9' はキーでも、コンフィグ1～7 のオプション行でもありません。", 7},
-        {r + "CALIB(retlw) 0x34\n", "CALIB(retlw) の値 '0x34' は範囲外です (00～FF)。", 7},
-        {r + "CFG1 FOSC LP 0x0003\n", "CFG1 の値がありません。", 7},
-        {r + "CFG1 FOSC\n", "CFG1 の値がありません。", 7},
-        {r + "CFG1 FOSC LP mask 0\n", "CFG1 の値 'mask' は数値ではありません。", 7},
         // A comma ends an item even in a comment row: what follows it is a row of its own.
         {r + "; see the data sheet, page 3\n",
          "'page' はキーでも、コンフィグ1～7 のオプション行でもありません。", 7},
@@ -227,6 +219,37 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
         EXPECT_EQ(result.error.reason, c.reason) << c.rows;
         EXPECT_EQ(result.error.line, c.line) << c.rows;
     }
+}
+
+// A file written for the original program selects every device the original selects: what
+// overruns no buffer and sends no wrong count takes the original's reading.
+TEST(DeviceValues, OtherValuesTakeTheOriginalsReading) {
+    const auto d = described("POWER_MODE vpp\nCALIB(retlw) 0x34\nDEVID1 0x12 0x147 0x1F\n"
+                             "CP_MASK_CF5 none\nCONFIG2 0x3FFF 0x10000 0 0\nCONFIG3 0x3FFF\n"
+                             "CFG1 FOSC LP mask 0\nCFG1 WDTE\n"
+                             "ERASE3C0005-04_CHIP 0x3F3F8F\nERASE3C0005-04_BLOCK2 003F3F8 x\n");
+    const auto& v = d.values;
+    EXPECT_EQ(v.POWER_MODE, "vpp"); // any text but "VPP" powers VDD first
+    EXPECT_EQ(v.CALIB, "retlw 0x0x34");
+    EXPECT_EQ(v.Calib_Data_Text, "0x34");
+    EXPECT_EQ(v.DEVID1, 0x1F);
+    EXPECT_EQ(v.Devid_Value, 0x1340);
+    EXPECT_EQ(v.CP_MASK_CF5, -1); // a number form that is no number reads -1
+    EXPECT_EQ(v.config.CFG_Mask[2], 0x10000);
+    EXPECT_EQ(v.config.CFG_Xor[3], -1);
+    EXPECT_EQ(d.Grid_Options[1], (std::vector<std::string>{"FOSC", "WDTE"}));
+    EXPECT_EQ(v.ERASE3C0005_04_CHIP._1L, 0x8F);
+    EXPECT_EQ(v.ERASE3C0005_04_CHIP._2U, 0); // a missing value reads 0
+    EXPECT_EQ(v.ERASE3C0005_04_BLOCK[2]._1U, 0x3F);
+    EXPECT_EQ(v.ERASE3C0005_04_BLOCK[2]._1L, 0x08);
+
+    const auto noType = describe("PGM_SIZE_WORD 0x7FF\nEEPROM_BYTE 0\n");
+    ASSERT_TRUE(noType) << noType.error.reason;
+    EXPECT_EQ(noType.value->values.PGM_TYPE, "");
+    EXPECT_EQ(noType.value->values.POWER_MODE, "");
+    const auto smallBuffer =
+        describe(std::string(Required) + "PGM_TYPE 18F_00\nWRITE_BUFFER_SIZE_BYTE 5\n");
+    ASSERT_TRUE(smallBuffer) << smallBuffer.error.reason;
 }
 
 TEST(DeviceValues, AGridHoldsThirteenOptions) {

@@ -104,11 +104,11 @@ TEST_F(DeviceInfoRead, ARefusedDeviceLeavesNoDeviceSelected) {
     EXPECT_EQ(lastBox().title, "ﾌｧｲﾙ 開く失敗");
     EXPECT_EQ(lastBox().style, forms::vbCritical);
     EXPECT_EQ(lastBox().prompt,
-              "設定ファイルの読み出しに失敗しました。\r　POWER_MODE の行がありません。"
+              "設定ファイルの読み出しに失敗しました。\r　PGM_SIZE_WORD の行がありません。"
               "\r　(device6.ini 83 行目)");
     const auto& device = app.device;
     EXPECT_EQ(device.Ini_Error, -1);
-    EXPECT_EQ(device.Ini_Error_Msg, "POWER_MODE の行がありません。");
+    EXPECT_EQ(device.Ini_Error_Msg, "PGM_SIZE_WORD の行がありません。");
     EXPECT_EQ(device.Device_Name, "");
     EXPECT_EQ(device.values.PGM_TYPE, "");
     EXPECT_EQ(device.values.PGM_SIZE_WORD, 0);
