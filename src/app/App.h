@@ -99,6 +99,14 @@ public:
     core::frmMemStatus& frmMemStatus() { return windows_.frmMemStatus; }
     ui::frmOption& frmOption() { return windows_.frmOption; }
     ui::frmAbout& frmAbout() { return windows_.frmAbout; }
+    // The socket picture: a reference loads it (hidden), as the device description's marks do.
+    ui::frmBoard& frmBoard() {
+        windows_.frmBoard.Load();
+        return windows_.frmBoard;
+    }
+    // The device chooser and the power-up question; showing loads them.
+    ui::frmDeviceSelect& frmDeviceSelect() { return windows_.frmDeviceSelect; }
+    ui::Frm_VPP_DECIDE& Frm_VPP_DECIDE() { return windows_.Frm_VPP_DECIDE; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

@@ -214,7 +214,9 @@ TEST_F(FrmMainWindowTest, ModelWritesReachTheWidgets) {
 
     for (const char* name : {"PIC12F675", "PIC16F84A", "PIC18F4550"})
         frm.Combo_device.AddItem(name);
+    qt.app().files.Hex_Device_Select = true; // shown, not selected: the panel stays as designed
     frm.Combo_device.ListIndex = 1;
+    qt.app().files.Hex_Device_Select = false;
     auto& combo = widget<QComboBox>(frm.Combo_device);
     EXPECT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.currentText(), QStringLiteral("PIC16F84A"));

@@ -14,6 +14,7 @@ struct Settings6 {
     std::string Speed = "?";
     std::string FirmModule;     // first 10 characters of the board's identity reply
     std::int32_t deviceNew = 0; // list position of the chosen device
+    std::string deviceName;     // its name, which finds it again when the list has changed
     bool SkipMode = false;      // skip the blank check when programming
     bool mnuComMode1 = false;   // communication mode 1: RTS line off
     bool mnuBoardInfomation = true;

@@ -13,6 +13,8 @@ struct StartUpValues {
     std::string Cmd_Option2;
     // The command-line HEX file still to load: the device chooser's Cancel empties it.
     std::string Cmd_Words;
+    // The device chosen in the device chooser for that file.
+    std::string Selected_Device;
     // The main window's caption before a path: "CorvexﾗｲﾀV4 V6.76.1  ".
     std::string Title_Text;
     // The external assembler or compiler.

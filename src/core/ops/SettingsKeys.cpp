@@ -11,12 +11,13 @@ namespace {
 
 using S = Settings6;
 
-constexpr std::array<Key, 40> Keys{{
+constexpr std::array<Key, 41> Keys{{
     {"ComNo", Form::Integer, &S::ComNo},
     {"Com", Form::Text, &S::Com},
     {"Speed", Form::Text, &S::Speed},
     {"FirmModule", Form::Text, &S::FirmModule},
     {"deviceNew", Form::Integer, &S::deviceNew},
+    {"deviceName", Form::Text, &S::deviceName},
     {"SkipMode", Form::OneZero, &S::SkipMode},
     {"mnuComMode1", Form::OneZero, &S::mnuComMode1},
     {"mnuBoardInfomation", Form::TrueFalse, &S::mnuBoardInfomation},

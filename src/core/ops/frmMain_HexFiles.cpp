@@ -3,7 +3,9 @@
 //
 // A file the reader would refuse is refused before the buffers are erased, so that what the
 // buffers held (a chip just read, say) is not lost to a broken file; and the erased-value fill
-// runs for the device the file is loaded for, after its device tag has chosen it.
+// runs for the device the file is loaded for, after its device tag has chosen it. The device
+// selection that the commands run (it erases the buffers) comes at that point too, not at
+// their start: a cancelled dialog, a missing file or a refused file changes nothing.
 
 #include "core/ops/HexFileMenus.h"
 
@@ -105,11 +107,12 @@ std::string deviceTag(const std::string& path) {
 }
 
 // With the assembler settings' option on, the device named in the file's tag is selected; a
-// name the list does not have leaves the device as it is, after saying so.
-void selectTaggedDevice(App& app, const std::string& path) {
+// name the list does not have leaves the device as it is, after saying so. True when the tag
+// selected a device.
+bool selectTaggedDevice(App& app, const std::string& path) {
     const std::string tag = deviceTag(path);
     if (tag.empty())
-        return;
+        return false;
     auto& main = app.frmMain();
     const auto& list = app.device.Device_List;
     const auto found = std::find(list.begin(), list.end(), tag);
@@ -118,12 +121,13 @@ void selectTaggedDevice(App& app, const std::string& path) {
                               "　)が設定されています。　　　　　　　　\r\n"
                               "現在のデバイス設定のままHEXファイルをロードします。",
                           forms::vbInformation | forms::vbOKOnly);
-        return;
+        return false;
     }
     app.files.Hex_Device_Select = true;
     main.Combo_device.ListIndex = static_cast<int>(found - list.begin());
     app.files.Hex_Device_Select = false;
     main.Combo_device_Click();
+    return true;
 }
 
 // Why a load failed, for the caller's status line; nothing after a load.
@@ -154,12 +158,13 @@ void showLoadedPath(App& app) {
     app.files.Hex_Path_Text = app.buffers.Hex_File_Path;
 }
 
-// The loads of the direct open and the command line, once the file is known to open.
+// The loads of the direct open and the command line, once the file is known to open. The
+// device selection, which erases the buffers, runs only for a file that loads.
 void loadDirect(App& app) {
     auto& main = app.frmMain();
     if (refusal(app))
         return;
-    main.mnuPcBufferMemoryClear_Click();
+    main.Combo_device_Click();
     showLoadedPath(app);
     readHexFile(app);
     main.MousePointer = forms::vbDefault;
@@ -310,7 +315,6 @@ Refusal openHexFile(App& app) {
     hideCellEditors(main);
     main.Lbl_ID_Rev.Caption = "";
     main.Lbl_ID_Dev.Caption = "";
-    main.Combo_device_Click();
     if (Module1::Device_Select_Check(app) != "OK")
         return std::nullopt;
     const bool chosen = !app.files.Reload_Flag;
@@ -330,11 +334,14 @@ Refusal openHexFile(App& app) {
     }
     if (chosen)
         storeOpenFolder(app, path);
-    if (decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1)
-        selectTaggedDevice(app, path);
+    const bool tagged = decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1 &&
+                        selectTaggedDevice(app, path);
     if (auto reason = refusal(app))
         return reason;
-    main.mnuPcBufferMemoryClear_Click();
+    // The device selection erases the buffers: it runs only for a file that loads, so that a
+    // cancelled or refused open loses nothing.
+    if (!tagged)
+        main.Combo_device_Click();
     showLoadedPath(app);
     Refusal reason = readHexFile(app);
     Mod_HFGrid::CFG_Word_Update(app, main.SSTab_Config.Tab() + 1);
@@ -358,7 +365,6 @@ namespace HexFileMenus {
 void openCommandLineFile(App& app, const std::string& path) {
     auto& main = app.frmMain();
     hideCellEditors(main);
-    main.Combo_device_Click();
     app.buffers.Hex_File_Path = path;
     main.CommonDialog1.FileName = path;
     loadDirect(app);
@@ -374,7 +380,6 @@ void frmMain::mnuFileOpen_Click() {
 
 void frmMain::mnuFileDirectOpen(const std::string& Folder) {
     hideCellEditors(*this);
-    Combo_device_Click();
     if (Module1::Device_Select_Check(app_) != "OK")
         return;
     const auto chosen = askFile(*this, DirectOpenDialog, Folder, forms::FileDialogKind::Open);
@@ -393,7 +398,6 @@ void frmMain::mnuFileDirectOpen(const std::string& Folder) {
 void frmMain::mnuRELOAD_Click() {
     Lbl_ID_Rev.Caption = "";
     Lbl_ID_Dev.Caption = "";
-    Combo_device_Click();
     if (app_.buffers.Hex_File_Path.empty()) {
         const auto file = askFile(*this, ReloadDialog, settings::readText(app_, "OPEN_DIR0", ""),
                                   forms::FileDialogKind::Open);

@@ -37,6 +37,10 @@ struct DeviceState {
     DeviceValues values;
 
     DevicePanelState panel;
+
+    // Set by the first device selection that reaches the firmware check: from then on the
+    // check also speaks without a board.
+    bool Device_Selected_Once = false;
 };
 
 } // namespace corvex

@@ -6,6 +6,7 @@
 #include "device/model/DeviceValueMapping.h"
 #include "device/model/DeviceViewLayout.h"
 #include "device/ops/ConfigGrid.h"
+#include "device/ops/SocketPicture.h"
 
 #include <filesystem>
 
@@ -63,6 +64,10 @@ void showDescription(App& app, const DeviceDescription& description) {
         window.Label_ed_size.Caption = layout.Label_ed_size;
     else
         window.rText_EepromMem.Text = "";
+    if (description.packageRow)
+        showPackage(app.frmBoard(), description.values.PACKAGE);
+    if (description.jumperRow)
+        showJumper(app.frmBoard(), description.values.JP2);
     if (description.values.CONFIG_Present[1])
         window.Text_Config1.Caption = layout.Text_Config1;
     if (!description.values.CALIB.empty())

@@ -1,24 +1,103 @@
-// The device selection as the file commands and start-up need it: the device shown in
-// Combo_device becomes the selected one, its description is read, its list position is
-// stored and the panel follows it. The configuration grid, the firmware-version comparison
-// and the family initialisation join it with the device panel.
+// Device selection: the click of the main window's device list, also run by code (start-up,
+// the HEX file commands). The device shown in Combo_device becomes the selected one: its
+// description is read, the grid, buffers and panel follow it, the family sets up, and for some
+// families the user says in which order the programming voltages come.
+#include "ui/windows/frmMain.h"
 
 #include "app/App.h"
 #include "core/ops/BlankSkipSetting.h"
+#include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/SettingsKeys.h"
+#include "core/ops/StatusLine.h"
 #include "core/ops/ViewClear.h"
+#include "device/model/DeviceGroups.h"
+#include "device/model/FirmwareCheck.h"
+#include "device/ops/ConfigGrid.h"
 #include "device/ops/DeviceInfoRead.h"
+#include "device/ops/DeviceInit.h"
+#include "device/ops/PanelLayout.h"
 
 namespace corvex::ui {
 
+namespace {
+
+// Informs of a board firmware older than the device needs, else shows the device comment;
+// before any board has answered, only from the second selection on.
+void firmwareCheck(App& app) {
+    auto& device = app.device;
+    if (device.Device_Selected_Once || app.link.Board_Connected) {
+        const float board = replyFirmwareVersion(app.link.Firm_Reply);
+        Module1::msgCmt(app,
+                        firmwareCheckMessage(board, device.values.FIRM, device.values.COMMENT));
+    }
+    device.Device_Selected_Once = true;
+}
+
+// The power-up question; its answer sets POWER_MODE (closing it answers VDD first).
+void askPowerUpOrder(App& app) {
+    app.Frm_VPP_DECIDE().Show(forms::vbModal);
+    app.host().DoEvents();
+    if (app.run.Dialog_Answer == 1)
+        app.device.values.POWER_MODE = "VPP";
+    else if (app.run.Dialog_Answer == 2)
+        app.device.values.POWER_MODE = "VDD";
+}
+
+} // namespace
+
 void frmMain::Combo_device_Click() {
-    if (app_.files.Hex_Device_Select || Combo_device.ListIndex() < 0)
+    if (app_.files.Hex_Device_Select)
         return;
+    const std::string name = Combo_device.Text();
+    if (name.empty())
+        return;
+    auto& device = app_.device;
+    if (app_.link.Board_Connected)
+        Module1::msgCmt(app_, "", "");
+    CmbInit.Visible = false;
+    TxtInit.Visible = false;
+    if (name != device.Device_Name) {
+        app_.run.Pass_Count = 0;
+        app_.run.Pgm_Count = 0;
+        app_.run.Error_Count = 0;
+    }
+    Chk_UseFileData.Value = forms::vbUnchecked;
+    Chk_UseFileData.Enabled = false;
+    device.Device_Name = name;
     Module1::PGM_View_Clear(app_);
-    app_.device.Device_Name = Combo_device.Text();
     Mod_HFGrid::Device_Info_Read(app_);
+    if (device.Ini_Error != 0) {
+        // The description said why it cannot be read; no device stays selected.
+        Combo_device.ListIndex = -1;
+        return;
+    }
+    ui::frmBoard& board = app_.frmBoard();
+    if (mnuBoardInfomation.Checked())
+        board.Show(forms::vbModeless, this);
+    else
+        board.Hide();
+    Mod_HFGrid::HFGrid_Refresh(app_);
+    mnuPcBufferMemoryClear_Click();
+    firmwareCheck(app_);
     settings::save(app_, &Settings6::deviceNew, Combo_device.ListIndex());
+    settings::save(app_, &Settings6::deviceName, name);
+    for (int n = 1; n <= ConfigWordCount; ++n)
+        Mod_HFGrid::CFG_Word_Update(app_, n);
+    LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app_);
     Module1::BlankSkip_Setting(app_);
+
+    panel::reset(app_);
+    const DeviceGroup group = deviceGroupOf(name);
+    panel::familyRow(app_, group);
+    if (const DeviceInitProc init = deviceInitOf(group))
+        init(app_);
+    if (asksPowerUpOrder(group))
+        askPowerUpOrder(app_);
+    panel::algorithmKey(app_);
+    if (name == "PIC12F683")
+        if (const DeviceInitProc init = pic12f683DeviceInit())
+            init(app_);
+    SSTab_MCU_Information.Visible = true;
 }
 
 } // namespace corvex::ui

@@ -3,31 +3,16 @@
 #include "app/App.h"
 #include "core/model/ProgramVersion.h"
 #include "core/ops/SettingsKeys.h"
+#include "core/ops/StoredPlace.h"
 #include "forms/Host.h"
 #include "link/ops/Mod_MCU.h"
 
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 namespace corvex::ui {
 
 namespace {
-
-// Stored places further out than this are not a window's place (a damaged settings file).
-constexpr float farthestTwips = 1.0e7F;
-
-// The stored place of key in twips, or the key's default when the stored value is no sane
-// place (not a number, far beyond any screen, or a height of nothing).
-int storedTwips(App& app, float Settings6::*member, const char* key, bool positive) {
-    const float fallback = Settings6{}.*member;
-    app.settings6.*member = fallback;
-    settings::read(app, key);
-    const float value = app.settings6.*member;
-    if (!std::isfinite(value) || std::fabs(value) > farthestTwips || (positive && value <= 0))
-        app.settings6.*member = fallback;
-    return static_cast<int>(std::lround(app.settings6.*member));
-}
 
 // Deletes name in folder when it is a file; a missing or locked file is left as it is.
 void deleteWorkingFile(const std::string& folder, const char* name) {

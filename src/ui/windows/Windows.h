@@ -6,7 +6,10 @@
 #include "fwupdate/windows/Dialog_Update.h"
 #include "tools/windows/frmMPASMWIN.h"
 #include "tools/windows/frmMsg.h"
+#include "ui/windows/Frm_VPP_DECIDE.h"
 #include "ui/windows/frmAbout.h"
+#include "ui/windows/frmBoard.h"
+#include "ui/windows/frmDeviceSelect.h"
 #include "ui/windows/frmMain.h"
 #include "ui/windows/frmOption.h"
 
@@ -21,7 +24,7 @@ namespace corvex::ui {
 struct Windows {
     explicit Windows(App& app)
         : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmMemStatus(app),
-          frmOption(app), frmAbout(app) {}
+          frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app), Frm_VPP_DECIDE(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
@@ -30,12 +33,15 @@ struct Windows {
     core::frmMemStatus frmMemStatus;
     ui::frmOption frmOption;
     ui::frmAbout frmAbout;
+    ui::frmBoard frmBoard;
+    ui::frmDeviceSelect frmDeviceSelect;
+    ui::Frm_VPP_DECIDE Frm_VPP_DECIDE;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
     std::vector<forms::Form*> all() {
-        return {&frmMain,      &Dialog_Update, &frmMPASMWIN, &frmMsg,
-                &frmMemStatus, &frmOption,     &frmAbout};
+        return {&frmMain,   &Dialog_Update, &frmMPASMWIN, &frmMsg,          &frmMemStatus,
+                &frmOption, &frmAbout,      &frmBoard,    &frmDeviceSelect, &Frm_VPP_DECIDE};
     }
 };
 

@@ -295,12 +295,10 @@ TEST_F(HexFileMenus, FillsByFamily) {
         std::string textId;
         std::string idBox; // Text_ID1 after the fill; "-" when the fill leaves it
     };
-    // The erased fill does not list QX-BRD887, but its boxes are linked to Text_ID: the last
-    // digit of each follows the "FFFF" written there.
     const Case cases[] = {
         {"PIC18F4550", true, "00000000", "-"}, {"PIC18F4550", false, "FFFFFFFF", "-"},
         {"PIC16F887", true, "0000", "0000"},   {"PIC16F887", false, "FFFF", "3FFF"},
-        {"QX-BRD887", true, "0000", "0000"},   {"QX-BRD887", false, "FFFF", "-F"},
+        {"QX-BRD887", true, "0000", "0000"},   {"QX-BRD887", false, "FFFF", "-"},
         {"PIC16F84A", false, "FFFF", "-"},
     };
     for (const auto& c : cases) {

@@ -38,6 +38,7 @@ const Default Defaults[] = {
     {"Speed", "?"},
     {"FirmModule", ""},
     {"deviceNew", "0"},
+    {"deviceName", ""},
     {"SkipMode", "0"},
     {"mnuComMode1", "0"},
     {"mnuBoardInfomation", "True"},

@@ -162,3 +162,19 @@ TEST_F(DeviceInfoRead, WordUpdateTakesTheGridsSettings) {
     EXPECT_EQ(app.buffers.CFG_Image[14], 0x3F);
     EXPECT_EQ(app.buffers.CFG_Image[15], 0xFA);
 }
+
+TEST_F(DeviceInfoRead, TheSocketPictureFollowsPackageAndJumperRows) {
+    ASSERT_TRUE(select("PIC16F84A")); // PACKAGE 18, JP2 1-2
+    auto& board = app.frmBoard();
+    EXPECT_FALSE(board.Visible()); // marked, not shown
+    EXPECT_TRUE(board.Shape_18P.Visible());
+    EXPECT_TRUE(board.Shape_12.Visible());
+    ASSERT_TRUE(select("PIC18F2550")); // neither row: the marks stay
+    EXPECT_TRUE(board.Shape_18P.Visible());
+    EXPECT_TRUE(board.Shape_12.Visible());
+    ASSERT_TRUE(select("PIC10F200")); // PACKAGE 8, JP2 NON
+    EXPECT_FALSE(board.Shape_18P.Visible());
+    EXPECT_TRUE(board.Shape_8P.Visible());
+    EXPECT_FALSE(board.Shape_12.Visible());
+    EXPECT_TRUE(board.Label_sel.Visible());
+}

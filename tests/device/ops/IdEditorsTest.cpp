@@ -138,7 +138,8 @@ TEST_F(IdEditors, LeavingAWordBoxStoresItsWord) {
     box(2).onLostFocus();
     box(4).Text = "";
     box(4).onLostFocus();
-    EXPECT_EQ(image(0, 8), (std::vector<int>{0x00, 0x05, 0x1F, 0xF0, 0x00, 0x00, 0x00, 0x00}));
+    // Word 3, whose box was not left, keeps the erased 0x0FFF of the selection.
+    EXPECT_EQ(image(0, 8), (std::vector<int>{0x00, 0x05, 0x1F, 0xF0, 0x0F, 0xFF, 0x00, 0x00}));
 }
 
 TEST_F(IdEditors, ClickTips) {
