@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "core/model/CommandLine.h"
-#include "core/model/DecimalText.h"
 #include "core/model/FileExist.h"
 #include "core/model/FilePaths.h"
 #include "core/model/HexDigits.h"
@@ -14,9 +13,9 @@
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
-#include "device/ops/CommandLineDevice.h"
 #include "device/ops/ConfigGrid.h"
 #include "device/ops/DeviceListLoad.h"
+#include "device/ops/LastDevice.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/SupportPage.h"
 #include "ui/ops/VersionDisplay.h"
@@ -125,15 +124,6 @@ void findBoard(App& app) {
     Mod_MCU::Com_Release(app);
 }
 
-// Step 19: the device at the stored list position; a position the list does not have is
-// ignored.
-void restoreDevice(App& app) {
-    auto& combo = app.frmMain().Combo_device;
-    const auto position = decimalToInt16(settings::readText(app, "deviceNew", "0"));
-    if (position && *position >= 0 && *position < combo.ListCount())
-        combo.ListIndex = *position;
-}
-
 // Steps 20 to 22: checksum, blank-skip and communication-mode marks.
 void restoreMarks(App& app) {
     auto& main = app.frmMain();
@@ -145,7 +135,8 @@ void restoreMarks(App& app) {
     main.mnuComMode1.Checked = app.settings6.mnuComMode1;
 }
 
-// Step 27: the caption, and the command-line file loaded for the device the chooser gives.
+// Step 27: the caption, and the command-line file loaded for the device chosen in the device
+// chooser (or named by the first option).
 void loadCommandLineFile(App& app) {
     auto& main = app.frmMain();
     auto& startUp = app.startUp;
@@ -155,12 +146,10 @@ void loadCommandLineFile(App& app) {
     }
     const std::string folder = folderOf(startUp.Cmd_Words);
     main.Caption = startUp.Title_Text + folder;
-    const auto device = deviceForCommandLineFile(app);
-    if (!device)
-        startUp.Cmd_Words.clear();
+    app.frmDeviceSelect().Show(forms::vbModal);
     if (startUp.Cmd_Words.empty())
         return;
-    main.Combo_device.Text = *device;
+    main.Combo_device.Text = startUp.Selected_Device;
     settings::save(app, &Settings6::OPEN_DIR0, folder);
     HexFileMenus::openCommandLineFile(app, startUp.Cmd_Words);
 }
@@ -223,7 +212,7 @@ StartUpEnd Main(App& app, const std::vector<std::string>& args) {
     app.host().DoEvents();
 
     findBoard(app);
-    restoreDevice(app);
+    restoreLastDevice(app);
     restoreMarks(app);
     createMissingLogFiles(workFolder);
     rotateLogFiles(workFolder);

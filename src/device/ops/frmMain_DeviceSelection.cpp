@@ -71,11 +71,13 @@ void frmMain::Combo_device_Click() {
         Combo_device.ListIndex = -1;
         return;
     }
+    // The socket picture is shown when it is not already: shown again, it would take the keys
+    // from the device list at every choice.
     ui::frmBoard& board = app_.frmBoard();
-    if (mnuBoardInfomation.Checked())
-        board.Show(forms::vbModeless, this);
-    else
+    if (!mnuBoardInfomation.Checked())
         board.Hide();
+    else if (!board.Visible())
+        board.Show(forms::vbModeless, this);
     Mod_HFGrid::HFGrid_Refresh(app_);
     mnuPcBufferMemoryClear_Click();
     firmwareCheck(app_);

@@ -291,3 +291,26 @@ TEST(StartUpWithBoard, HexFileAndDeviceOptionLoadWithoutAnyQuestion) {
     ASSERT_EQ(bench.host().dialogs.size(), 1u);
     EXPECT_EQ(bench.host().dialogs[0].initDir, "/elsewhere");
 }
+
+TEST_F(StartUp, AHexFileWithoutADeviceOptionAsksTheDeviceChooser) {
+    storePort();
+    const std::string file = hexFile("b.hex", 0x0666);
+    host.onModal("frmDeviceSelect", [](forms::Form& form) {
+        auto& chooser = static_cast<ui::frmDeviceSelect&>(form);
+        chooser.Combo_device.ListIndex = chooser.Combo_device.find("PIC16F84A");
+        chooser.OKButton.press();
+    });
+    start({file});
+    EXPECT_EQ(host.shownModal, std::vector<std::string>{"frmDeviceSelect"});
+    EXPECT_EQ(app.device.Device_Name, "PIC16F84A");
+    EXPECT_EQ(word0(), 0x0666);
+
+    // Closing the chooser loads nothing.
+    test::WorkFolderApp run(CORVEX_DATA);
+    run.app->settings().write("ComNo", "5");
+    const std::string other = run.documents.write("c.hex", ":00000001FF\r\n");
+    Module1::Main(*run.app, {other});
+    EXPECT_EQ(run.host->shownModal, std::vector<std::string>{"frmDeviceSelect"});
+    EXPECT_EQ(run.app->startUp.Cmd_Words, "");
+    EXPECT_EQ(run.app->buffers.Hex_File_Path, "");
+}
