@@ -101,7 +101,9 @@ QAction* FormWindow::actionOf(const forms::Control& menuItem) const {
 }
 
 bool FormWindow::tabShown(const forms::Control& tabControl, int tab) const {
-    return tab < 0 || static_cast<const forms::TabControl&>(tabControl).Tab() == tab;
+    // A hidden tab hides its controls, also while it is the selected one.
+    const auto& tabs = static_cast<const forms::TabControl&>(tabControl);
+    return tab < 0 || (tabs.Tab() == tab && tabs.TabVisible(tab));
 }
 
 void FormWindow::pageChanged(const forms::Control& tabControl) {

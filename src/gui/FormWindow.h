@@ -32,7 +32,7 @@ public:
     // The size of the client area (below the menu bar) the form's size gives, in pixels.
     QSize clientSize() const;
 
-    // Whether page tab of a tab control is the one shown.
+    // Whether page tab of a tab control is the one shown: selected, and not hidden.
     bool tabShown(const forms::Control& tabControl, int tab) const;
     // The current page of a tab control changed: show the controls of that page only.
     void pageChanged(const forms::Control& tabControl);
