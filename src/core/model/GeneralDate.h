@@ -10,5 +10,7 @@
 namespace corvex {
 
 std::string generalDate(const platform::LocalTime& time);
+// The time part of it: "9:03:07".
+std::string timeOfDay(const platform::LocalTime& time);
 
 } // namespace corvex

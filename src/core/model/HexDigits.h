@@ -20,6 +20,14 @@ inline void appendHexByte(std::string& out, std::uint8_t b) {
     out.push_back(hexDigitChar(b));
 }
 
+// The four upper-case hexadecimal digits of the low 16 bits of value, leading zeros kept.
+inline std::string hex4Digits(std::uint32_t value) {
+    std::string out;
+    appendHexByte(out, static_cast<std::uint8_t>(value >> 8u));
+    appendHexByte(out, static_cast<std::uint8_t>(value));
+    return out;
+}
+
 // The value of one hexadecimal digit; lower-case letters count only when lowerCase is set.
 std::optional<int> hexDigitValue(char c, bool lowerCase);
 

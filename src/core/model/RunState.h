@@ -24,6 +24,18 @@ struct RunState {
     std::string CP_Status;
     // The result text of the last programming run, as the operation log writes it.
     std::string Pgm_Result_Msg;
+    // Start of the current programming run on the monotonic clock, in seconds.
+    double Time_Op_Start = 0;
+    // An operation command runs: a second one is refused until it has ended.
+    bool Operation_Busy = false;
+
+    // Step results of the operation commands and the family procedures ("OK", "NG", "ER",
+    // "--", "YB"/"NB" ...): a single board step, the steps of each area, the 14-bit chip
+    // erase's list, and the per-area results of the last program or verify run.
+    std::string Op_Result;
+    std::string PGM_Step_Result, EE_Step_Result, CFG_Step_Result;
+    std::string Result_List;
+    std::string PGM_Result, EE_Result, CFG_Result;
     // Set only while the extended window's program-memory button runs.
     bool Ext_PGM_Flag = false;
     bool Ext_CFG_Flag = false;

@@ -236,6 +236,16 @@ public:
     void mnuPcBufferMemoryClear_Click();
     void mnuPcBufferMemory_0_Click();
 
+    // The operation buttons (ui/ops/frmMain_Operations.cpp): blank check, verify, program and
+    // read of the chip in the socket. Command_program_Click is also the program step of other
+    // commands.
+    void Command_blank_Click();
+    void Command_Verify_Click();
+    void Command_program_Click();
+    void Command_read_Click();
+    // Appends the line of a programming run to the operation log (ui/ops/OperationLog.cpp).
+    void LOG_data_write();
+
     // Opens the program-memory usage window (core/ops/frmMemStatus.cpp).
     void nmuMemStatus_Click();
 

@@ -1,0 +1,84 @@
+#pragma once
+// Which family procedures an operation command runs for a device name: one data table from
+// device names to a module and, per command, the steps of its cell. A cell calls the procedures
+// of the row's module (or of another module where the row says so) in order, with the few
+// extra steps some rows have (the calibration switch before an erase, a status text, a pause,
+// a port release). A name without a row, an empty cell, a module that is not built or a slot
+// the module leaves empty means the command's own path.
+
+#include "core/model/RunState.h"
+#include "families/FamilyModule.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::ui {
+
+// The four main-window commands, then the seven area buttons of the extended window.
+enum class OperationCommand {
+    Blank,
+    Verify,
+    Program,
+    Read,
+    ChipErase,
+    EraseEE,
+    ErasePGM,
+    ProgramEE,
+    ProgramPGM,
+    ReadPGM,
+    ReadEE,
+};
+inline constexpr std::size_t kOperationCommands = 11;
+
+struct CellStep {
+    enum class Kind {
+        Call,              // the module's procedure in `slot`
+        CalibrationSelect, // Chk_12F_CalibData_Select of frmMain checked
+        Status,            // `text` on the status line
+        PauseAndYield,     // 1000 ms, then one yield to the message loop
+        ReleasePort,       // Mod_MCU::Com_Release
+    };
+    Kind kind = Kind::Call;
+    families::Procedure families::FamilyModule::*slot = nullptr;
+    std::string_view module = {}; // Call: another module's procedure; empty: the row's module
+    // Call: the run-state result the procedure leaves; anything but "OK" there stops the cell
+    // (the steps of an erase are each judged, not only the last).
+    std::string RunState::*judged = nullptr;
+    std::string_view text = {}; // Status
+};
+
+using Cell = std::span<const CellStep>;
+
+struct DispatchRow {
+    std::span<const std::string_view> names;
+    std::string_view module;
+    std::array<Cell, kOperationCommands> cells;
+};
+
+// The table, for tests and for the device lists.
+std::span<const DispatchRow> dispatchRows();
+
+// The row of a device name; nullptr when no row lists it.
+const DispatchRow* dispatchRowOf(std::string_view device);
+
+// Finds a built module by name (families::familyModuleNamed in the program).
+using ModuleFinder = const families::FamilyModule* (*)(std::string_view name);
+
+enum class DispatchOutcome {
+    OwnPath, // no case for this device and command: the command's own path runs
+    Done,    // the cell ran to its end; the procedures did the command's work
+    Stopped, // a judged step failed; the cell stopped there
+};
+
+// Runs the cell of command for device when every procedure it names is built.
+DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command,
+                         ModuleFinder find);
+DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command);
+
+} // namespace corvex::ui

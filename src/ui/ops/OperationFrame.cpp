@@ -1,0 +1,129 @@
+#include "ui/ops/OperationFrame.h"
+
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/DeviceSelectCheck.h"
+#include "core/ops/StatusLine.h"
+#include "device/model/PgmTypeTraits.h"
+#include "link/ops/MainPort.h"
+#include "link/ops/Mod_MCU.h"
+#include "ui/ops/OwnPaths.h"
+
+namespace corvex::ui {
+
+namespace {
+
+// The configuration grid's cell editors and the calibration read/write box.
+void resetPanelCells(frmMain& main) {
+    main.CmbInit.Visible = false;
+    main.TxtInit.Visible = false;
+    main.Lbl_Calib_ReadWrite_Data.Text = "--";
+}
+
+void ownPath(App& app, OperationCommand command) {
+    switch (command) {
+    case OperationCommand::Blank:
+        blankCheckPath(app);
+        break;
+    case OperationCommand::Verify:
+        verifyPath(app);
+        break;
+    case OperationCommand::Program:
+        programPath(app);
+        break;
+    default:
+        readPath(app);
+        break;
+    }
+}
+
+} // namespace
+
+void showPcBuffers(App& app) {
+    Module1::PGM_Display(app);
+    if (pgmtype::isPic18F(app.device.values.PGM_TYPE))
+        Module1::EEPROM_Display_Adr(app);
+    else
+        Module1::EEPROM_Display(app);
+}
+
+OperationRun::OperationRun(App& app) : app_(app) {
+    app_.run.Operation_Busy = true;
+}
+
+OperationRun::~OperationRun() {
+    app_.run.Operation_Busy = false;
+}
+
+bool OperationRun::isFree(const App& app) {
+    return !app.run.Operation_Busy;
+}
+
+void closeMainCommand(App& app, OperationCommand command) {
+    auto& main = app.frmMain();
+    Mod_MCU::Com_Release(app);
+    if (command != OperationCommand::Read && main.mnuLock.Checked()) {
+        main.Command_program.Enabled = true;
+        main.Command_blank.Enabled = true;
+        main.Command_Verify.Enabled = true;
+    } else {
+        Module1::Control_Enable(app);
+    }
+    main.MousePointer = forms::vbDefault;
+    if (command == OperationCommand::Program) {
+        main.Command_program.SetFocus();
+        return;
+    }
+    main.Refresh();
+    if (command == OperationCommand::Read)
+        app.device.values.config.CFG_Read_Flag = false;
+}
+
+void runMainCommand(App& app, OperationCommand command) {
+    if (!OperationRun::isFree(app))
+        return;
+    const OperationRun running(app);
+    auto& main = app.frmMain();
+    if (command == OperationCommand::Program)
+        app.run.Time_Op_Start = app.clock().seconds();
+    // Locked before the first yield, so that no click starts a second operation inside this one.
+    Module1::Control_Disable(app);
+    if (command != OperationCommand::Blank)
+        resetPanelCells(main);
+    if (command == OperationCommand::Read)
+        link::DoEvents(app);
+    if (Module1::Device_Select_Check(app) != "OK") {
+        closeMainCommand(app, command);
+        if (command != OperationCommand::Program)
+            main.Combo_device.SetFocus();
+        return;
+    }
+    if (command == OperationCommand::Blank)
+        resetPanelCells(main);
+    Module1::msgCmt(app, "ライターチェック中..........", "");
+    link::DoEvents(app);
+    std::string board;
+    Mod_MCU::Board_Check(app, board);
+    if (board == "NG") {
+        closeMainCommand(app, command);
+        return;
+    }
+    if (command == OperationCommand::Read) {
+        app.buffers.LastAddressOfUserDataForPIC18_Byte = app.device.values.EEPROM_BYTE;
+        app.buffers.LastAddressOfUserCodeForPIC18_Word = app.device.values.PGM_SIZE_WORD;
+    }
+    switch (dispatch(app, main.Combo_device.Text(), command)) {
+    case DispatchOutcome::OwnPath:
+        ownPath(app, command);
+        closeMainCommand(app, command);
+        break;
+    case DispatchOutcome::Stopped:
+        closeMainCommand(app, command);
+        break;
+    case DispatchOutcome::Done:
+        break;
+    }
+}
+
+} // namespace corvex::ui

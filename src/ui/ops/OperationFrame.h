@@ -1,0 +1,37 @@
+#pragma once
+// The frame of the four operation commands of the main window: one run at a time, the guard
+// that a device is chosen, the board check, the dispatch to the device's family module or the
+// command's own path, and the closing steps.
+
+#include "ui/ops/OperationDispatch.h"
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::ui {
+
+// Runs a main-window command (Blank, Verify, Program or Read) through its frame. Refused while
+// another operation runs.
+void runMainCommand(App& app, OperationCommand command);
+
+// The closing steps of a main-window command: the port released, the operation controls
+// unlocked (only Program, Blank check and Verify while the continuous programming mode is on,
+// except after a read), the default pointer, and the command's last step.
+void closeMainCommand(App& app, OperationCommand command);
+
+// Marks an operation as running for its lifetime; a second one asks isFree first.
+class OperationRun {
+public:
+    explicit OperationRun(App& app);
+    ~OperationRun();
+    OperationRun(const OperationRun&) = delete;
+    OperationRun& operator=(const OperationRun&) = delete;
+
+    static bool isFree(const App& app);
+
+private:
+    App& app_;
+};
+
+} // namespace corvex::ui

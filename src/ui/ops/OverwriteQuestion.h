@@ -1,0 +1,16 @@
+#pragma once
+// The question before a chip that is not blank is written over: what was found, then
+// "上書きしますか？". Only an explicit yes goes on; closing the question is no.
+
+#include <string_view>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::ui {
+
+// Keeps the answer in run.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
+bool askOverwrite(App& app, std::string_view found);
+
+} // namespace corvex::ui

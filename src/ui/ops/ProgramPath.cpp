@@ -1,0 +1,281 @@
+// The programming run of a device without a family module: socket check, the calibration
+// words kept from the chip, blank check with the overwrite question, erase, program memory,
+// EEPROM, their verification, the configuration words, the counted result and its log line.
+#include "app/App.h"
+#include "core/model/GeneralDate.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/StatusLine.h"
+#include "device/model/PgmTypeTraits.h"
+#include "link/ops/BlankChecks.h"
+#include "link/ops/CalibrationKeeping.h"
+#include "link/ops/ConfigVerify.h"
+#include "link/ops/Erase.h"
+#include "link/ops/MainPort.h"
+#include "link/ops/MemoryVerify.h"
+#include "link/ops/Mod_MCU.h"
+#include "link/ops/ProgramWrite.h"
+#include "link/ops/SmallAreaWrites.h"
+#include "link/ops/SocketCheck.h"
+#include "ui/ops/CalibrationPanel.h"
+#include "ui/ops/OperationKeyGroups.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/OverwriteQuestion.h"
+#include "ui/ops/OwnPaths.h"
+
+#include <cmath>
+
+namespace corvex::ui {
+
+namespace {
+
+using pgmtype::Key;
+
+void status(App& app, std::string_view text) {
+    Module1::msgCmt(app, text, "");
+}
+
+void statusAndYield(App& app, std::string_view text) {
+    status(app, text);
+    link::DoEvents(app);
+}
+
+void stopBox(App& app, std::string_view text, std::string_view title) {
+    app.host().MsgBox(std::string(text), forms::vbCritical | forms::vbOKOnly, std::string(title));
+}
+
+// The chip's calibration word and band-gap bits, read before the erase loses them. False when
+// a read failed: nothing may be erased or written then.
+bool readCalibration(App& app, Key key) {
+    if (key != Key::k12F6 && key != Key::k12C6)
+        return true;
+    std::string word;
+    Mod_MCU::Word_Read(app, word);
+    std::string configuration = "OK";
+    if (key == Key::k12F6)
+        Mod_MCU::CFG_Word_Read(app, configuration);
+    if (word == "OK" && configuration == "OK")
+        return true;
+    status(app,
+           "redキャリブレーションデータを読み出せませんでした。　プログラミングを中止しました。");
+    return false;
+}
+
+// Blank check with the overwrite question; false when the run stops.
+bool blankOrConfirmed(App& app) {
+    status(app, "ブランクチェック中..........");
+    std::string program = "--", eeprom = "--", configuration = "--", protection;
+    Mod_MCU::Blank_PGM(app, program);
+    if (program == "ER")
+        return false;
+    Mod_MCU::Blank_EE(app, eeprom);
+    if (eeprom == "ER")
+        return false;
+    Mod_MCU::Blank_CFG(app, protection, configuration);
+    if (configuration == "ER")
+        return false;
+    const std::string summary = program + eeprom + configuration;
+    if (summary == "OK--OK" || summary == "OKOKOK") {
+        status(app, "ブランクチェック終了。　デバイスは消去されています。");
+        return true;
+    }
+    status(app, "デバイスにコードが書き込まれています。");
+    if (askOverwrite(app, protection == "CP" ? "書込み済みです。(コードプロテクトされています｡)"
+                                             : "書込み済みです。"))
+        return true;
+    status(app, "上書き操作をキャンセルしました。");
+    return false;
+}
+
+// The last program word and, for "12F6", the band-gap bits of configuration word 1: the
+// chip's own values or the panel's. Returns the chip's word as read, four hex digits.
+std::string placeCalibration(App& app, Key key, const CalibrationEntry& panel) {
+    auto& main = app.frmMain();
+    RunState& run = app.run;
+    const std::string read = hex4Digits(run.Calib_Word_Hi * 256u + run.Calib_Word_Lo);
+    main.Lbl_Calib_ReadWrite_Data.Text = "R:" + read + ",";
+    const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
+    if (chipValues) {
+        std::string digits;
+        appendHexByte(digits, run.Calib_Word_Lo);
+        main.Text_Calib_Data.Text = digits;
+    } else {
+        run.Calib_Word_Hi = key == Key::k12C5 || key == Key::k10F2 ? 0x0C : 0x34;
+        run.Calib_Word_Lo = panel.calibration;
+    }
+    auto& pgm = app.buffers.PGM_Buffer;
+    const auto last = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD) * 2;
+    if (last >= 2 && last <= pgm.size()) {
+        pgm[last - 2] = run.Calib_Word_Hi;
+        pgm[last - 1] = run.Calib_Word_Lo;
+    }
+    if (key != Key::k12F6)
+        return read;
+    if (!chipValues)
+        run.BG_Bits = panel.bandGap;
+    auto& image = app.buffers.CFG_Image;
+    image[14] = static_cast<std::uint8_t>(run.BG_Bits << 4u | (image[14] & 0x0F));
+    app.device.values.config.CFG_Value[1] = image[14] * 256 + image[15];
+    if (chipValues)
+        main.Text_BG.Text = std::to_string(run.BG_Bits);
+    return read;
+}
+
+// The calibration word as the program-memory verify read it back; empty when the reply does
+// not hold it.
+std::string calibrationReadBack(App& app, Key key) {
+    const auto& reply = app.link.Rx_Buffer;
+    const std::int64_t at = app.run.Rx_Position;
+    std::int64_t high = 0;
+    switch (key) {
+    case Key::k12C5:
+        high = at - 8;
+        break;
+    case Key::k12C6:
+        high = at;
+        break;
+    case Key::k12F6:
+        high = at + 2;
+        break;
+    default:
+        return {};
+    }
+    if (high < 0 || high + 1 >= static_cast<std::int64_t>(reply.size()))
+        return {};
+    const auto h = static_cast<std::size_t>(high);
+    return hex4Digits(reply[h] * 256u + reply[h + 1]);
+}
+
+// Configuration correction, write and verify; false when the run stops.
+bool programConfiguration(App& app, const OperationKeyTraits& traits) {
+    RunState& run = app.run;
+    if (traits.correctsConfiguration) {
+        statusAndYield(app, "コンフィグレーションの修正データ修得中..........");
+        Mod_MCU::CFG_Modify(app, run.Op_Result);
+        if (run.Op_Result != "OK") {
+            stopBox(app, "コンフィグレーションの修正データ修得に失敗しました。", "");
+            return false;
+        }
+    }
+    statusAndYield(app, "コンフィギュレーションワード プログラミング中..........");
+    app.clock().sleep(200);
+    Mod_MCU::Write_CFG(app, run.Op_Result);
+    if (run.Op_Result != "OK") {
+        stopBox(app, "コンフィグレーションのプログラミングに失敗しました。", "");
+        return false;
+    }
+    status(app, "コンフィギュレーションワードのベリファイ中..........");
+    std::string protection;
+    Mod_MCU::Verify_CFG_Word(app, protection, run.CFG_Result);
+    return true;
+}
+
+std::string areaLine(std::string_view label, std::string_view separator, const std::string& r) {
+    return std::string(label) + "\t" + std::string(separator) + r + "　　　　　\r\n";
+}
+
+void summary(App& app) {
+    RunState& run = app.run;
+    const auto elapsed =
+        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.Time_Op_Start));
+    const std::string time = timeOfDay(app.clock().localNow());
+    if (run.Ext_PGM_Flag) {
+        run.EE_Result = "--";
+        if (!run.Ext_CFG_Flag)
+            run.CFG_Result = "--";
+    }
+    const std::string all = run.PGM_Result + run.EE_Result + run.CFG_Result;
+    auto& main = app.frmMain();
+    if (all == "OK--OK" || all == "OKOKOK" || all == "OK----") {
+        ++run.Pass_Count;
+        run.Pgm_Result_Msg = successResultMessage(elapsed, time, run.Pass_Count, run.Pgm_Count);
+        status(app, run.Pgm_Result_Msg);
+        main.LOG_data_write();
+        return;
+    }
+    ++run.Error_Count;
+    run.Pgm_Result_Msg = failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
+    status(app, "red" + run.Pgm_Result_Msg);
+    main.LOG_data_write();
+    std::string box = areaLine("プログラムメモリ　　　　", "=　 ", run.PGM_Result);
+    if (run.EE_Result != "--")
+        box += areaLine("ＥＥＰＲＯＭデータメモリ", "=　 ", run.EE_Result);
+    if (run.CFG_Result != "--")
+        box += areaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.CFG_Result);
+    app.host().MsgBox(box, forms::vbInformation | forms::vbOKOnly, "ベリファイ");
+}
+
+} // namespace
+
+void programPath(App& app) {
+    auto& main = app.frmMain();
+    RunState& run = app.run;
+    const Key key = pgmtype::keyOf(app.device.values.PGM_TYPE);
+    const OperationKeyTraits& traits = operationTraitsOf(app.device.values.PGM_TYPE);
+    const bool calibrated = traits.keepsCalibration;
+    // The panel's values are checked before anything reaches the chip.
+    const std::optional<CalibrationEntry> panel =
+        calibrated ? calibrationEntry(app, key == Key::k12F6) : CalibrationEntry{};
+    if (!panel)
+        return;
+    Module1::Control_Disable(app);
+    main.MousePointer = forms::vbHourglass;
+    showPcBuffers(app);
+    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    Mod_MCU::Socket_Check(app, run.Op_Result);
+    if (run.Op_Result == "NG")
+        return;
+    app.clock().sleep(300);
+    if (!readCalibration(app, key))
+        return;
+    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) && !blankOrConfirmed(app))
+        return;
+    app.clock().sleep(200);
+    if (traits.erasedFirst) {
+        status(app, "チップイレース中..........");
+        Mod_MCU::Chip_Erase(app, run.Op_Result);
+        if (run.Op_Result != "OK") {
+            status(app, "チップイレース失敗。");
+            Mod_MCU::Com_Release(app);
+            return;
+        }
+    }
+    ++run.Pgm_Count;
+    statusAndYield(app, "プログラムメモリのプログラミング中..........");
+    app.clock().sleep(100);
+    main.Lbl_Calib_ReadWrite_Data.Text = "";
+    std::string calibration = calibrated ? placeCalibration(app, key, *panel) : std::string();
+    statusAndYield(app, "プログラムメモリのプログラミング中..........");
+    app.clock().sleep(200);
+    Mod_MCU::Write_PGM(app, run.Op_Result);
+    if (run.Op_Result == "NG" || run.Op_Result == "ER") {
+        Mod_MCU::Com_Release(app);
+        stopBox(app, "プログラムメモリのプログラミングに失敗しました。",
+                "プログラムメモリプログラミング");
+        return;
+    }
+    if (!run.Ext_PGM_Flag) {
+        statusAndYield(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
+        Mod_MCU::Write_EE(app, run.Op_Result);
+        if (run.Op_Result == "NG" || run.Op_Result == "ER") {
+            stopBox(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
+                    "ＥＥＰＲＯＭデータメモリプログラミング");
+            return;
+        }
+    }
+    statusAndYield(app, "プログラムメモリのベリファイ中..........");
+    app.clock().sleep(200);
+    Mod_MCU::Verify_PGM(app, run.PGM_Result);
+    if (const std::string written = calibrationReadBack(app, key); !written.empty())
+        calibration = written;
+    main.Lbl_Calib_ReadWrite_Data.Text = main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + calibration;
+    if (!run.Ext_PGM_Flag) {
+        statusAndYield(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
+        Mod_MCU::Verify_EE(app, run.EE_Result);
+    }
+    if (!(run.Ext_PGM_Flag && !run.Ext_CFG_Flag) && !programConfiguration(app, traits))
+        return;
+    summary(app);
+}
+
+} // namespace corvex::ui

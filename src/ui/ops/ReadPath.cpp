@@ -1,0 +1,92 @@
+// The read of a device without a family module: program memory, EEPROM and configuration
+// through the board, the configuration words and grid from what was read, whether the chip is
+// erased or protected, the checksum and the end line of the log.
+#include "app/App.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/SelectedDeviceChecksum.h"
+#include "core/ops/StatusLine.h"
+#include "device/model/PgmTypeTraits.h"
+#include "device/ops/ConfigGrid.h"
+#include "link/ops/MainPort.h"
+#include "link/ops/MemoryRead.h"
+#include "link/ops/SocketCheck.h"
+#include "ui/ops/OperationKeyGroups.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/OwnPaths.h"
+
+namespace corvex::ui {
+
+namespace {
+
+// One read step after its status text and a yield; false when it failed.
+bool readStep(App& app, std::string_view text, void (*step)(App&, std::string&)) {
+    Module1::msgCmt(app, text, "");
+    link::DoEvents(app);
+    std::string result;
+    step(app, result);
+    return result != "NG";
+}
+
+// The configuration words as read, cut to 14 bits (12- and 14-bit keys).
+void takeConfigurationWords(App& app) {
+    const auto& image = app.buffers.CFG_Image;
+    auto& values = app.device.values;
+    for (std::size_t n = 1; n <= 7; ++n) {
+        if (values.CONFIG_Present[n] == 0 || 13 + 2 * n >= image.size())
+            continue;
+        values.config.CFG_Value[n] = (image[12 + 2 * n] & 0x3F) * 256 + image[13 + 2 * n];
+    }
+}
+
+void reportErasedOrProtected(App& app) {
+    const ReadErased group = operationTraitsOf(app.device.values.PGM_TYPE).read;
+    if (group == ReadErased::None)
+        return;
+    RunState& run = app.run;
+    run.PGM_And_Hi &= run.CFG_And_Hi;
+    run.PGM_And_Lo &= run.CFG_And_Lo;
+    if (group == ReadErased::WithEeprom) {
+        run.PGM_And_Hi &= run.EE_And_Hi;
+        run.PGM_And_Lo &= run.EE_And_Lo;
+    }
+    if (group == ReadErased::Words12) {
+        run.PGM_And_Hi &= run.ID_And_Hi;
+        run.PGM_And_Lo &= run.ID_And_Lo;
+    }
+    const std::int32_t erased = group == ReadErased::Words12 ? 0x0FFF : 0x3FFF;
+    if (run.PGM_And_Hi * 256 + run.PGM_And_Lo == erased)
+        Module1::msgCmt(app, "読み出し完了。　デバイスは消去されています。", "");
+    else if (app.device.values.config.CP_Set_Flag)
+        Module1::msgCmt(app,
+                        "redコードプロテクトされています。（または不適切なデータがコードプロテクト"
+                        "ビットにセットされています。）",
+                        "");
+    else
+        Module1::msgCmt(app, "読み出し完了。", "");
+}
+
+} // namespace
+
+void readPath(App& app) {
+    auto& main = app.frmMain();
+    Module1::Control_Disable(app);
+    main.MousePointer = forms::vbHourglass;
+    main.Lbl_ID_Rev.Caption = "";
+    main.Lbl_ID_Dev.Caption = "";
+    Mod_MCU::Socket_Check(app, app.run.CFG_Step_Result);
+    if (app.run.CFG_Step_Result == "NG")
+        return;
+    if (!readStep(app, "プログラムメモリ読み出し中..........", Mod_MCU::Read_PGM) ||
+        !readStep(app, "ＥＥＰＲＯＭデータメモリ読み出し中..........", Mod_MCU::Read_EE) ||
+        !readStep(app, "コンフィギュレーションワード読み出し中..........", Mod_MCU::Read_CFG))
+        return;
+    if (!pgmtype::isPic18F(app.device.values.PGM_TYPE))
+        takeConfigurationWords(app);
+    Mod_HFGrid::HFGrid_Refresh(app);
+    reportErasedOrProtected(app);
+    main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
+    writeEndLine(app, kReadEndText);
+    app.device.values.config.CFG_Read_Flag = false;
+}
+
+} // namespace corvex::ui

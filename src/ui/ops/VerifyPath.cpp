@@ -1,0 +1,116 @@
+// The verify of a device without a family module: configuration first (a protected chip stops
+// there), then program memory and EEPROM, the report of the key's group and the end line of the
+// log.
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/StatusLine.h"
+#include "device/model/PgmTypeTraits.h"
+#include "link/ops/ConfigVerify.h"
+#include "link/ops/MainPort.h"
+#include "link/ops/MemoryVerify.h"
+#include "link/ops/SocketCheck.h"
+#include "ui/ops/OperationKeyGroups.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/OwnPaths.h"
+
+namespace corvex::ui {
+
+namespace {
+
+constexpr std::string_view kVerified = "ベリファイは正常終了しました。";
+constexpr std::string_view kDifferent = "redベリファイエラーを検出しました。";
+
+void step(App& app, std::string_view text) {
+    Module1::msgCmt(app, text, "");
+    link::DoEvents(app);
+}
+
+void differencesBox(App& app, const std::string& text) {
+    app.host().MsgBox("\r\n" + text, forms::vbCritical | forms::vbOKOnly, "ベリファイエラー");
+}
+
+std::string areaLine(std::string_view label, const std::string& result) {
+    return std::string(label) + "\t：　" + result + "　　　　　\r";
+}
+
+std::string areasText(const RunState& run) {
+    return areaLine("プログラムメモリ", run.PGM_Result) +
+           (run.EE_Result == "--" ? std::string()
+                                  : areaLine("ＥＥＰＲＯＭデータメモリ", run.EE_Result)) +
+           "Ｃｏｎｆｉｇワード \t：　" + run.CFG_Result + "　（Ｃｏｎｆｉｇ：" +
+           run.Verify_CFG_Text + "，ＩＤ：" + run.Verify_ID_Text + "）　　";
+}
+
+void report(App& app) {
+    const RunState& run = app.run;
+    const std::string all = run.PGM_Result + run.EE_Result + run.CFG_Result;
+    const bool verified = all == "OK--OK" || all == "OKOKOK";
+    switch (operationTraitsOf(app.device.values.PGM_TYPE).verify) {
+    case VerifyReport::Words12:
+        if (run.PGM_Result + run.CFG_Result == "OKOK") {
+            Module1::msgCmt(app, kVerified, "");
+            return;
+        }
+        Module1::msgCmt(app, kDifferent, "");
+        differencesBox(app,
+                       "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Result + "　　　　　\r" +
+                           "Ｃｏｎｆｉｇ.ワード \t：　" + run.CFG_Result +
+                           (run.CFG_Result == "NG" ? "　　（0x" + run.Verify_CFG_Text + "）　　"
+                                                   : std::string()));
+        return;
+    case VerifyReport::Calibrated: {
+        const std::string calibration = "\r\nマイコン内部のＢＧ(コンフィグ内)データ:0x" +
+                                        run.CFG_Read_Text.substr(0, 1) +
+                                        " ,キャリブレーションデータ:0x" + run.Calib_Read_Text;
+        Module1::msgCmt(app, verified ? kVerified : kDifferent, calibration);
+        if (!verified)
+            differencesBox(app, areasText(run));
+        return;
+    }
+    case VerifyReport::Areas:
+        Module1::msgCmt(app, verified ? kVerified : kDifferent, "");
+        if (!verified)
+            differencesBox(app, areasText(run));
+        return;
+    case VerifyReport::None:
+        return;
+    }
+}
+
+} // namespace
+
+void verifyPath(App& app) {
+    RunState& run = app.run;
+    Module1::Control_Disable(app);
+    app.frmMain().MousePointer = forms::vbHourglass;
+    showPcBuffers(app);
+    Mod_MCU::Socket_Check(app, run.CFG_Step_Result);
+    if (run.CFG_Step_Result == "NG")
+        return;
+    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    step(app, "ベリファイ中..........コンフィギュレーションワード");
+    Module1::PGM_Display(app);
+    std::string protection;
+    Mod_MCU::Verify_CFG(app, protection, run.CFG_Result);
+    if (protection == "CP") {
+        Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
+        app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
+                          "ベリファイををスキップしました。             ",
+                          forms::vbCritical | forms::vbOKOnly, "ベリファイ");
+        return;
+    }
+    step(app, "ベリファイ中..........プログラムメモリー");
+    Mod_MCU::Verify_PGM(app, run.PGM_Result);
+    step(app, "ベリファイ中..........ＥＥＰＲＯＭデータメモリ");
+    Mod_MCU::Verify_EE(app, run.EE_Result);
+    report(app);
+    for (int pause = 0; pause < 2; ++pause) {
+        link::DoEvents(app);
+        app.clock().sleep(200);
+    }
+    link::DoEvents(app);
+    writeEndLine(app, kVerifyEndText);
+}
+
+} // namespace corvex::ui

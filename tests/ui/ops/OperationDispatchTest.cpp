@@ -1,0 +1,265 @@
+// The dispatch of the operation commands: which family procedures each device name reaches,
+// and what runs when a module or a slot is missing or a judged erase step fails.
+#include "ui/ops/OperationDispatch.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace corvex::ui {
+namespace {
+
+using families::FamilyModule;
+using Command = OperationCommand;
+
+constexpr std::pair<families::Procedure FamilyModule::*, const char*> kSlots[] = {
+    {&FamilyModule::Blank_All, "Blank_All"},         {&FamilyModule::Verify_All, "Verify_All"},
+    {&FamilyModule::Program_All, "Program_All"},     {&FamilyModule::Read_All, "Read_All"},
+    {&FamilyModule::Chip_Erase, "Chip_Erase"},       {&FamilyModule::Erase_EE, "Erase_EE"},
+    {&FamilyModule::Erase_PGM, "Erase_PGM"},         {&FamilyModule::Erase_Block, "Erase_Block"},
+    {&FamilyModule::Erase_CFG, "Erase_CFG"},         {&FamilyModule::Write_EE_All, "Write_EE_All"},
+    {&FamilyModule::Write_PGM_CFG, "Write_PGM_CFG"}, {&FamilyModule::Write_EE, "Write_EE"},
+    {&FamilyModule::Verify_EE, "Verify_EE"},         {&FamilyModule::Write_PGM, "Write_PGM"},
+    {&FamilyModule::Verify_PGM, "Verify_PGM"},       {&FamilyModule::Read_PGM, "Read_PGM"},
+    {&FamilyModule::Read_CFG, "Read_CFG"},           {&FamilyModule::Read_EE, "Read_EE"},
+};
+
+std::string slotName(families::Procedure FamilyModule::*slot) {
+    for (const auto& [member, name] : kSlots)
+        if (member == slot)
+            return name;
+    return "?";
+}
+
+// The cell as text: "Module.Slot" per call (with "!" when judged), "(C)" for the calibration
+// switch, "msg:" and the text, "pause", "release"; "" for no case.
+std::string describe(std::string_view device, Command command) {
+    const DispatchRow* row = dispatchRowOf(device);
+    if (!row)
+        return "no row";
+    std::string text;
+    for (const CellStep& step : row->cells[static_cast<std::size_t>(command)]) {
+        if (!text.empty())
+            text += ", ";
+        switch (step.kind) {
+        case CellStep::Kind::Call:
+            text += std::string(step.module.empty() ? row->module : step.module) + "." +
+                    slotName(step.slot) + (step.judged ? "!" : "");
+            break;
+        case CellStep::Kind::CalibrationSelect:
+            text += "(C)";
+            break;
+        case CellStep::Kind::Status:
+            text += "msg:" + std::string(step.text);
+            break;
+        case CellStep::Kind::PauseAndYield:
+            text += "pause";
+            break;
+        case CellStep::Kind::ReleasePort:
+            text += "release";
+            break;
+        }
+    }
+    return text;
+}
+
+struct TableCase {
+    const char* device;
+    Command command;
+    const char* cell;
+};
+
+constexpr const char* kFull =
+    "msg:Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了";
+constexpr const char* kHalf =
+    "msg:Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了";
+
+const TableCase kTable[] = {
+    // Main window: the row's module, with the exceptions of the table.
+    {"PIC16F684", Command::Blank, "PIC16F6XX.Blank_All"},
+    {"PIC16F684", Command::Verify, "PIC16F6XX.Verify_All"},
+    {"PIC16F684", Command::Program, "PIC16F6XX.Program_All"},
+    {"PIC16F684", Command::Read, "PIC16F6XX.Read_All"},
+    {"PIC16F1827", Command::Blank, "PIC16F19xx.Blank_All"},
+    {"PIC16LF1826", Command::Verify, "PIC1XF18XX.Verify_All"},
+    {"PIC16F1939", Command::Blank, "PIC16F1939.Blank_All"},
+    {"PIC12F510", Command::Read, "PIC10F200.Read_All"},
+    {"PIC12C509A", Command::Program, "PIC12C5XXX.Program_All"},
+    {"QX-BRD887", Command::Read, "QXBRD887.Read_All"},
+    {"PIC18F1230", Command::Verify, "PIC18F2320.Verify_All"},
+    {"PIC18F1230", Command::Program, "PIC18F1320.Program_All"},
+    {"PIC18F1220", Command::Verify, "PIC18F1320.Verify_All"},
+    {"PIC18F2480", Command::Read, "PIC18F2550.Read_All"},
+    {"PIC18LF13K50", Command::Program,
+     "PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!, PIC18F14K50.Program_All"},
+    {"PIC18F14K50", Command::Verify, "PIC18F14K50.Verify_All"},
+    // Extended window: chip erase.
+    {"PIC16F1824", Command::ChipErase, "(C), PIC1XF18XX.Chip_Erase"},
+    {"PIC10F222", Command::ChipErase, "(C), PIC10F200.Chip_Erase"},
+    {"PIC12F510", Command::ChipErase, "(C), PIC10F200.Chip_Erase, PIC10F200.Chip_Erase"},
+    {"PIC12F683", Command::ChipErase, "PIC12F683.Chip_Erase"},
+    {"PIC16F877A", Command::ChipErase, "PIC16F877A.Chip_Erase"},
+    {"QX-BRD887", Command::ChipErase, "(C), QXBRD887.Chip_Erase"},
+    {"PIC18F452", Command::ChipErase, "PIC18F452.Chip_Erase"},
+    {"PIC18F2515", Command::ChipErase,
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_EE!, PIC18F2515.Erase_CFG!, "
+     "PIC18F2515.Erase_Block!, msg:終了しました。"},
+    {"PIC18F4585", Command::ChipErase,
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE!, PIC18F4585.Erase_CFG!, "
+     "PIC18F4585.Erase_Block!, msg:終了しました。"},
+    {"PIC18F13K50", Command::ChipErase,
+     "PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!, PIC18F14K50.Chip_Erase"},
+    {"PIC12C508", Command::ChipErase, ""},
+    // EEPROM and program-memory erase.
+    {"PIC16F690", Command::EraseEE, "PIC16F6XX.Erase_EE"},
+    {"PIC16F737", Command::EraseEE, ""},
+    {"PIC18F14K50", Command::EraseEE,
+     "PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!"},
+    {"PIC18F2450", Command::EraseEE, ""},
+    {"PIC16F57", Command::ErasePGM, "PIC16F57.Erase_PGM"},
+    {"PIC18F8722", Command::ErasePGM, "PIC18F8722.Erase_Block"},
+    // EEPROM program.
+    {"PIC16F88X", Command::ProgramEE, "no row"},
+    {"PIC16F886", Command::ProgramEE, "PIC16F88X.Write_EE_All"},
+    {"PIC18F2320", Command::ProgramEE, "PIC18F2320.Write_EE, PIC18F2320.Verify_EE"},
+    {"PIC18F2431", Command::ProgramEE, "PIC18F2431.Write_EE, PIC18F2320.Verify_EE"},
+    {"PIC18F2515", Command::ProgramEE, ""},
+    // Program-memory program.
+    {"PIC12LF1822", Command::ProgramPGM, "PIC1XF18XX.Write_PGM_CFG, release"},
+    {"PIC16F1933", Command::ProgramPGM, "PIC16F19xx.Write_PGM_CFG"},
+    {"PIC16F716", Command::ProgramPGM, "PIC16F716.Write_PGM_CFG"},
+    {"PIC12F683", Command::ProgramPGM, ""},
+    {"PIC16F610", Command::ProgramPGM, ""},
+    {"PIC16F54", Command::ProgramPGM, ""},
+    {"PIC18F258", Command::ProgramPGM, "PIC18F252.Program_All"},
+    {"PIC18F2420", Command::ProgramPGM,
+     "PIC18F2420.Erase_Block!, pause, PIC18F2420.Write_PGM, PIC18F2420.Verify_PGM"},
+    // Program-memory and EEPROM read.
+    {"PIC16F1829", Command::ReadPGM,
+     "PIC1XF18XX.Read_PGM, PIC1XF18XX.Read_CFG, "
+     "msg:Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了"},
+};
+
+TEST(DispatchTable, EachDeviceGroupReachesTheProceduresOfItsCell) {
+    for (const TableCase& c : kTable)
+        EXPECT_EQ(describe(c.device, c.command), c.cell) << c.device;
+}
+
+TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIC16F1934", kFull}, {"PIC16F887", kFull}, {"PIC16F946", kFull}, {"PIC16HV785", kFull},
+        {"PIC16F716", kFull},  {"QX-BRD887", kFull}, {"PIC16F684", kHalf}, {"PIC12F635", kHalf},
+        {"PIC12HV615", kHalf}, {"PIC12F683", kHalf}, {"PIC16F876", kHalf}, {"QX-BRD877A", kHalf},
+    };
+    for (const auto& [device, text] : cases)
+        EXPECT_TRUE(describe(device, Command::ReadPGM).ends_with(text)) << device;
+    EXPECT_EQ(describe("PIC16F57", Command::ReadPGM), "");
+    EXPECT_EQ(describe("PIC10F206", Command::ReadPGM), "PIC10F200.Read_All");
+    EXPECT_EQ(describe("PIC18F2515", Command::ReadPGM), "PIC18F2515.Read_PGM, PIC18F2550.Read_CFG");
+    EXPECT_EQ(describe("PIC18F2515", Command::ReadEE), "");
+    EXPECT_EQ(describe("PIC18F2455", Command::ReadEE), "PIC18F2455.Read_EE");
+}
+
+TEST(DispatchTable, EveryNameHasOneRow) {
+    std::vector<std::string_view> names;
+    for (const DispatchRow& row : dispatchRows())
+        names.insert(names.end(), row.names.begin(), row.names.end());
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
+    EXPECT_EQ(names.size(), 126u);
+}
+
+// Fake modules: each procedure names itself in a message box, so the host's record is the
+// order of the calls.
+template <const char* Name> void record(App& app) {
+    app.host().MsgBox(Name, 0, "");
+}
+
+constexpr char kEraseEE[] = "Erase_EE";
+constexpr char kProgramAll[] = "Program_All";
+constexpr char kChipErase[] = "Chip_Erase";
+constexpr char kReadPGM[] = "Read_PGM";
+constexpr char kReadCFG[] = "Read_CFG";
+
+void failingEraseEE(App& app) {
+    record<kEraseEE>(app);
+    app.run.EE_Step_Result = "ER";
+}
+
+void goodEraseEE(App& app) {
+    record<kEraseEE>(app);
+    app.run.EE_Step_Result = "OK";
+}
+
+constexpr FamilyModule kGood14K50{.name = "PIC18F14K50",
+                                  .Program_All = record<kProgramAll>,
+                                  .Chip_Erase = record<kChipErase>,
+                                  .Erase_EE = goodEraseEE};
+constexpr FamilyModule kFailing14K50{
+    .name = "PIC18F14K50", .Program_All = record<kProgramAll>, .Erase_EE = failingEraseEE};
+constexpr FamilyModule k6xx{.name = "PIC16F6XX",
+                            .Chip_Erase = record<kChipErase>,
+                            .Read_PGM = record<kReadPGM>,
+                            .Read_CFG = record<kReadCFG>};
+
+const FamilyModule* goodModules(std::string_view name) {
+    for (const FamilyModule* m : {&kGood14K50, &k6xx})
+        if (m->name == name)
+            return m;
+    return nullptr;
+}
+
+const FamilyModule* failingModules(std::string_view name) {
+    return name == kFailing14K50.name ? &kFailing14K50 : nullptr;
+}
+
+std::vector<std::string> calls(forms::TestHost& host) {
+    std::vector<std::string> names;
+    for (const auto& box : host.boxes)
+        names.push_back(box.prompt);
+    return names;
+}
+
+TEST(Dispatch, RunsTheCellsStepsInOrder) {
+    test::TestApp t;
+    auto& main = t.app.frmMain();
+    EXPECT_EQ(dispatch(t.app, "PIC18F13K50", Command::Program, goodModules), DispatchOutcome::Done);
+    EXPECT_EQ(calls(*t.host), (std::vector<std::string>{"Erase_EE", "Erase_EE", "Program_All"}));
+
+    t.host->boxes.clear();
+    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ReadPGM, goodModules), DispatchOutcome::Done);
+    EXPECT_EQ(calls(*t.host), (std::vector<std::string>{"Read_PGM", "Read_CFG"}));
+    EXPECT_EQ(main.LabelCmt.Caption(),
+              "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了 ");
+
+    main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ChipErase, goodModules), DispatchOutcome::Done);
+    EXPECT_EQ(main.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+}
+
+TEST(Dispatch, AFailedEraseStepStopsTheCell) {
+    test::TestApp t;
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::Program, failingModules),
+              DispatchOutcome::Stopped);
+    EXPECT_EQ(calls(*t.host), std::vector<std::string>{"Erase_EE"});
+}
+
+TEST(Dispatch, AMissingModuleOrSlotLeavesTheCommandToItsOwnPath) {
+    test::TestApp t;
+    // Nothing of a cell runs unless all of it is built.
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, failingModules),
+              DispatchOutcome::Stopped);
+    t.host->boxes.clear();
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::ChipErase, failingModules),
+              DispatchOutcome::OwnPath);
+    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::Blank, goodModules), DispatchOutcome::OwnPath);
+    EXPECT_EQ(dispatch(t.app, "PIC16F84A", Command::Blank, goodModules), DispatchOutcome::OwnPath);
+    EXPECT_EQ(dispatch(t.app, "PIC12C508", Command::ChipErase, goodModules),
+              DispatchOutcome::OwnPath);
+    EXPECT_TRUE(t.host->boxes.empty());
+}
+
+} // namespace
+} // namespace corvex::ui
