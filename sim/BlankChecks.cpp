@@ -25,9 +25,10 @@ std::uint16_t walkAnd(const Chip& chip, std::uint32_t first, std::uint32_t count
     return all;
 }
 
-// "b" "s" (12- and 14-bit), "b" "8" (the board's own firmware module), "b" "S" (parity
-// memory), count (2 bytes): the AND of the first count words of the program walk, high byte
-// first, and the end mark. On a 12-bit chip the walk begins at the configuration word.
+// "b" "s" (12- and 14-bit), "b" "8" (the board's own firmware module; the PIC16F57), "b" "K"
+// (the PIC10F200 group), "b" "S" (parity memory), count (2 bytes): the AND of the first count words
+// of the program walk, high byte first, and the end mark. On a 12-bit chip the walk begins at the
+// configuration word.
 Handler programAnd(Cells cells) {
     return [cells](Exchange& ex) {
         ex.readNumber(2, [cells](Exchange& ex, std::uint32_t count) {
@@ -74,7 +75,8 @@ void pic18ProgramAnd(Exchange& ex) {
 
 void installBlankChecks(CommandTable& table) {
     table.add("bs", {Core::Baseline12, Core::Midrange14}, programAnd(Cells::Plain));
-    table.add("b8", Core::Midrange14, programAnd(Cells::Plain));
+    table.add("b8", {Core::Baseline12, Core::Midrange14}, programAnd(Cells::Plain));
+    table.add("bK", Core::Baseline12, programAnd(Cells::Plain));
     table.add("bS", Core::Midrange14, programAnd(Cells::WithCheckBits));
     table.add("bps", Core::Baseline12, configurationAndProgramAnd);
     table.add("bpl", Core::Baseline12, configurationAndProgramAnd);

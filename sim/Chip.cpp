@@ -335,8 +335,11 @@ bool Chip::erase(EraseTarget target) {
     const Pic18Blocks& b = model_.blocks;
     switch (target.area) {
     case EraseArea::Chip:
+    case EraseArea::ChipAndBackupCalibration:
         for (Segment& segment : segments_)
-            if (segment.kind == CellKind::Program || segment.kind == CellKind::Id)
+            if (segment.kind == CellKind::Program || segment.kind == CellKind::Id ||
+                (segment.kind == CellKind::BackupCalibration &&
+                 target.area == EraseArea::ChipAndBackupCalibration))
                 std::fill(segment.cells.begin(), segment.cells.end(), mask_);
         eraseConfiguration();
         std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);

@@ -19,6 +19,7 @@ enum class CellKind {
     DeviceId,
     Calibration,       // factory values no programming or erase changes
     BackupCalibration, // the 12-bit backup OSCCAL word: programmable, kept by a chip erase
+                       // unless it starts in the ID words
     Reserved,          // reads as erased, cannot be written
     None,              // outside the chip's address map
 };

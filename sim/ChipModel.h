@@ -47,7 +47,10 @@ struct Pic18Blocks {
 
 // What an erase clears.
 enum class EraseArea {
-    Chip,          // program memory, EEPROM, ID and configuration, protection with them
+    Chip, // program memory, EEPROM, ID and configuration, protection with them
+    // 12-bit flash: the bulk erase with the address in the ID words, which takes the backup
+    // OSCCAL word with the rest of the chip
+    ChipAndBackupCalibration,
     Program,       // program memory
     Eeprom,        // data EEPROM
     Configuration, // configuration cells

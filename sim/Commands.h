@@ -27,9 +27,9 @@ void installWordCommands(CommandTable& table);
 // bytes ("w" letter "c" per family, "X" "w" "e" "c").
 void installSmallAreaWrites(CommandTable& table);
 
-// Blank checks that answer the AND of a memory: "b" "s" (12- and 14-bit), "b" "8", "b" "S"
-// (14-bit), "b" "p" "s" and "b" "p" "l" (12-bit EPROM, configuration word first), "X" "b" "s"
-// (PIC18).
+// Blank checks that answer the AND of a memory: "b" "s", "b" "8" (12- and 14-bit), "b" "K"
+// (12-bit), "b" "S" (14-bit), "b" "p" "s" and "b" "p" "l" (12-bit EPROM, configuration word first),
+// "X" "b" "s" (PIC18).
 void installBlankChecks(CommandTable& table);
 
 // Erases: "b" "d" and "b" "D" with an erase code (14-bit), "X" "b" "d" (PIC18 chip erase).
@@ -39,6 +39,11 @@ void installEraseCommands(CommandTable& table);
 // program walk (each family's letters; the 12-bit streams are among the small-area writes),
 // eight bytes a request over the 8 KiB panels of a PIC18 ("X" "w" "e" "p").
 void installProgramStreams(CommandTable& table);
+
+// The 12-bit flash family's own commands: the bulk erase "b" "d" / "b" "D" (code 0x11 and a
+// count), the configuration word written and answered "b" "5" / "b" "6", and the program
+// streams "w" "e" "J" (from the configuration word) and "w" "5" "g" (from program word 0).
+void installBaselineFlashCommands(CommandTable& table);
 
 void installStandardCommands(CommandTable& table);
 

@@ -65,11 +65,11 @@ void installMemoryReads(CommandTable& table) {
     table.add("rsd", Core::Midrange14, readEeprom);
     // The same reads under the letters of the families that name them otherwise: the 16C5x
     // ("r" "p" "s", "r" "p" "l"), the parity family ("r" "S" "p", "r" "S" "c") and the board's
-    // own processor ("r" "8" "p", "r" "8" "d", "r" "8" "c").
+    // own processor ("r" "8" "p", "r" "8" "d", "r" "8" "c"; "r" "8" "p" also the PIC16F57's).
     table.add("rps", Core::Baseline12, readWalk(Walk::Program));
     table.add("rpl", Core::Baseline12, readWalk(Walk::Program));
     table.add("rSp", Core::Midrange14, readWalk(Walk::Program));
-    table.add("r8p", Core::Midrange14, readWalk(Walk::Program));
+    table.add("r8p", {Core::Baseline12, Core::Midrange14}, readWalk(Walk::Program));
     table.add("r8d", Core::Midrange14, readEeprom);
     table.add("rSc", Core::Midrange14, readWalk(Walk::Configuration));
     table.add("r8c", Core::Midrange14, readWalk(Walk::Configuration));

@@ -11,6 +11,7 @@ void installStandardCommands(CommandTable& table) {
     installBlankChecks(table);
     installEraseCommands(table);
     installProgramStreams(table);
+    installBaselineFlashCommands(table);
 }
 
 } // namespace corvex::sim

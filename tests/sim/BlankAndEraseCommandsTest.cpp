@@ -97,5 +97,35 @@ TEST_F(BlankAndEraseCommandsTest, UnknownCodeIsDroppedAndRefusedEraseAnswersStar
     EXPECT_EQ(command("Nbd", {0x07}, 1), Bytes{'*'});
 }
 
+TEST_F(BlankAndEraseCommandsTest, TwelveBitBulkEraseTakesTheBackupWordOnlyFromTheIdWords) {
+    use("PIC10F200");
+    Chip& chip = board.chip();
+    const std::uint32_t backup = chip.backupOscCalAddress();
+    chip.program(0x0000, 0x0123);
+    // Up to the last program word: program memory and the OSCCAL word, not the backup word.
+    EXPECT_EQ(command("Nbd", {0x11, 0x01, 0x01}, 1), Bytes{'@'});
+    EXPECT_EQ(chip.read(0x0000), 0x0FFF);
+    EXPECT_EQ(chip.read(0x00FF), 0x0FFF);
+    EXPECT_NE(chip.read(backup), 0x0FFF);
+    // Into the ID words: the backup word too.
+    EXPECT_EQ(command("Nbd", {0x11, 0x01, 0x02}, 1), Bytes{'@'});
+    EXPECT_EQ(chip.read(backup), 0x0FFF);
+    // Another code is dropped.
+    chip.program(0x0000, 0x0123);
+    pc.letters("Nbd");
+    pc.byte(0x12);
+    pc.byte(0x01);
+    pc.byte(0x02);
+    EXPECT_EQ(pc.await(1, 100ms), Bytes{});
+    EXPECT_EQ(chip.read(0x0000), 0x0123);
+}
+
+TEST_F(BlankAndEraseCommandsTest, TwelveBitConfigurationWordAnswersWhatTheChipHolds) {
+    use("PIC16F54");
+    EXPECT_EQ(command("Nb6", {0x00, 0x01, 0x0F, 0xF2}, 3), (Bytes{0x0F, 0xF2, '@'}));
+    // Programming only clears bits: a word with a bit set again reads back without it.
+    EXPECT_EQ(command("Nb6", {0x00, 0x01, 0x0F, 0xFD}, 3), (Bytes{0x0F, 0xF0, '@'}));
+}
+
 } // namespace
 } // namespace corvex::sim::test

@@ -1,0 +1,94 @@
+#include "sim/Board.h"
+#include "sim/Commands.h"
+
+#include <algorithm>
+
+namespace corvex::sim {
+
+namespace {
+
+// The board's code for the bulk erase of a 12-bit flash chip.
+constexpr std::uint32_t kBulkErase = 0x11;
+
+// "b" "d" (PIC10F200 group, PIC16F54) / "b" "D" (PIC16F57), code 0x11 (1 byte), count (2
+// bytes): steps the chip's address count - 1 increments from the configuration word, then
+// bulk-erases it (program memory, ID words and configuration word; from the ID words on also
+// the backup OSCCAL word). "@" once erased, "*" when the chip refuses; another code is dropped.
+void bulkErase(Exchange& ex) {
+    ex.readNumber(1, [](Exchange& ex, std::uint32_t code) {
+        ex.readNumber(2, [code](Exchange& ex, std::uint32_t count) {
+            if (code != kBulkErase)
+                return;
+            Chip& chip = ex.chip();
+            const std::uint32_t last = chip.walkAddress(Walk::Program, count == 0 ? 0 : count - 1);
+            const bool inIdWords = chip.kind(last) == CellKind::Id;
+            const bool erased =
+                chip.erase({inIdWords ? EraseArea::ChipAndBackupCalibration : EraseArea::Chip});
+            ex.work(chip.model().times.erase);
+            if (erased)
+                ex.sendEndMark();
+            else
+                ex.send(std::uint8_t{'*'});
+        });
+    });
+}
+
+// "b" "5" (PIC16F57) / "b" "6" (PIC16F54), count (2 bytes), then count words: programs them
+// from the configuration word on, then answers the words the chip holds and "@".
+void writeConfigurationWords(Exchange& ex) {
+    ex.readNumber(2, [](Exchange& ex, std::uint32_t count) {
+        const std::uint32_t words = std::min<std::uint32_t>(count, 16);
+        ex.read(2 * words, [words](Exchange& ex, std::span<const std::uint8_t> data) {
+            Chip& chip = ex.chip();
+            for (std::uint32_t k = 0; k < words; ++k)
+                chip.program(chip.walkAddress(Walk::Configuration, k),
+                             static_cast<std::uint16_t>(bigEndian(data.subspan(2 * k, 2))));
+            ex.work(chip.model().times.program * words);
+            ex.reply(chip.dumpWalk(Walk::Configuration, 0, words), Ack::None);
+        });
+    });
+}
+
+enum class Report {
+    StarAndWord, // "*" and the word held (the streams from the configuration word)
+    WordAndMark, // the word held and "@" (the PIC16F57's stream from program word 0)
+};
+
+// A program stream, count (2 bytes): count words on request from step first of the walk on.
+// A word the chip does not take ends the stream with the report in place of the next request.
+Handler programStream(std::uint32_t first, Report form) {
+    return [first, form](Exchange& ex) {
+        ex.readNumber(2, [first, form](Exchange& ex, std::uint32_t count) {
+            const Micros cycle = ex.chip().model().times.program;
+            ex.stream({.items = count, .itemSize = 2, .itemTime = cycle},
+                      [first, form](Exchange& ex, std::size_t i,
+                                    std::span<const std::uint8_t> item) -> std::optional<Bytes> {
+                          Chip& chip = ex.chip();
+                          const std::uint32_t address = chip.walkAddress(
+                              Walk::Program, first + static_cast<std::uint32_t>(i));
+                          if (chip.program(address, static_cast<std::uint16_t>(bigEndian(item))))
+                              return std::nullopt;
+                          Bytes report;
+                          if (form == Report::StarAndWord)
+                              report.push_back('*');
+                          appendWord(report, chip.read(address));
+                          if (form == Report::WordAndMark)
+                              report.push_back(kEndMark);
+                          return report;
+                      });
+        });
+    };
+}
+
+} // namespace
+
+void installBaselineFlashCommands(CommandTable& table) {
+    table.add("bd", Core::Baseline12, bulkErase);
+    table.add("bD", Core::Baseline12, bulkErase);
+    table.add("b5", Core::Baseline12, writeConfigurationWords);
+    table.add("b6", Core::Baseline12, writeConfigurationWords);
+    table.add("weJ", Core::Baseline12, programStream(0, Report::StarAndWord));
+    table.add("w5g", Core::Baseline12, programStream(1, Report::WordAndMark));
+}
+
+} // namespace corvex::sim
