@@ -20,7 +20,8 @@ struct RunState {
     std::int32_t Pass_Count = 0;
     std::int32_t Error_Count = 0;
     // The code-protect state found by the last configuration blank check, read or verification
-    // ("CP" or "--" for the 14-bit devices; "--", "P-", "-D" or "PD" for PIC18 devices).
+    // ("CP" or "--" for the 14-bit devices; "--", "P-", "-D" or "PD" for PIC18 devices;
+    // "PROTECT", "NO_PROTECT" or "--" for the 12-bit flash devices).
     std::string CP_Status;
     // The result text of the last programming run, as the operation log writes it.
     std::string Pgm_Result_Msg;
@@ -61,6 +62,17 @@ struct RunState {
     std::int32_t ID_And_Hi = 0, ID_And_Lo = 0;
     // The chip's calibration word, high and low byte, kept across an erase.
     std::uint8_t Calib_Word_Hi = 0, Calib_Word_Lo = 0;
+    // The 12-bit flash parts' backup copy of their OSCCAL word, kept across an erase.
+    std::uint8_t BackupOSC_Word_Hi = 0, BackupOSC_Word_Lo = 0;
+
+    // The area results of the 12-bit flash runs ("BLANK", "WRITTEN", "CALIB", "ERROR"), the
+    // run's status-line text, the configuration word sent at the head of the program stream
+    // and the last program word as the last verification read it back ("0x" and four digits).
+    std::string CFG_Step_Result, PGM_Step_Result, ID_Step_Result;
+    std::string OSCCAL_Step_Result, BackupOSC_Step_Result;
+    std::string Status12_Msg;
+    std::uint16_t Stream_CFG_Word = 0;
+    std::string Verify_Calib_Text;
     // The chip's configuration block of 8 words as last read (17 bytes with the end mark), to
     // be written back after an erase, and its bandgap bits (bits 13-12 of the configuration
     // word, 0 to 3).

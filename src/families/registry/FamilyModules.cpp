@@ -1,5 +1,7 @@
 #include "families/registry/FamilyModules.h"
 
+#include "families/baseline12/Modules12.h"
+
 #include <array>
 
 namespace corvex::families {
@@ -7,7 +9,11 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-constexpr std::array<const FamilyModule*, 0> modules{};
+const std::array<const FamilyModule*, 3> modules{
+    &baseline12::kModulePIC10F200,
+    &baseline12::kModulePIC16F57,
+    &baseline12::kModulePIC16F54,
+};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // The board-resident blank checks against a chip in the emulated socket: what goes out for
 // each algorithm key, the verdicts on a blank and on a written chip, and the failures.
 #include "link/ops/BlankChecks.h"
-#include "ChipBench.h"
 #include "link/ops/Erase.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the calibration word and the configuration block read before, written back after; and the
 // configuration block prepared for the configuration programming.
 #include "link/ops/CalibrationKeeping.h"
-#include "ChipBench.h"
 #include "core/model/Parity.h"
 #include "link/ops/Erase.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The board-resident erases against the emulated board: the code each device sends and what
 // the chip loses and keeps, the skipped and the unknown devices, the failures.
 #include "link/ops/Erase.h"
-#include "ChipBench.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "link/ops/ProgramWrite.h"
 #include "link/ops/SmallAreaWrites.h"
 
-#include "ChipBench.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

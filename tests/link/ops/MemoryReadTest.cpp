@@ -1,6 +1,6 @@
 #include "link/ops/MemoryRead.h"
 
-#include "ChipBench.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "link/ops/MemoryRead.h"
 #include "link/ops/ProgramWriteRows.h"
 
-#include "ChipBench.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

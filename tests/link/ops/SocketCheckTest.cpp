@@ -1,8 +1,8 @@
 // The socket check against the emulated board: its read for each algorithm key, the ID table,
 // the question on a chip of another type, and its failures.
 #include "link/ops/SocketCheck.h"
-#include "ChipBench.h"
 #include "link/ops/SocketIdTable.h"
+#include "support/ChipBench.h"
 
 #include <gtest/gtest.h>
 

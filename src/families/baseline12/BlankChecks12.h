@@ -1,0 +1,52 @@
+#pragma once
+// The blank checks of the 12-bit flash modules: each reads one area of the chip through the
+// board and gives its status, "BLANK", "WRITTEN" ("CALIB" for a calibration word that is a
+// MOVLW) or "ERROR" for a reply that did not come, lacks its end mark or holds no 12-bit word.
+// The configuration check also gives the code-protect state, "PROTECT" or "NO_PROTECT". The
+// checks neither lock controls nor release the port: their callers do.
+
+#include "families/baseline12/Variant12.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::baseline12 {
+
+// The program size of the selected device (PGM_SIZE_WORD), within what a 12-bit chip can be.
+std::uint32_t programSize(const App& app);
+
+// Positions of the single-word exchanges on the calibrated parts: the OSCCAL word (the last
+// program word), ID word k and the backup OSCCAL word.
+std::uint32_t osccalPosition(const App& app);
+std::uint32_t idPosition(const App& app, std::uint32_t k);
+std::uint32_t backupPosition(const App& app);
+
+// The configuration word: status and code-protect state (left as they were on "ERROR").
+// Blank_CFG also puts the word into CFG_Image, Text_Config1, CFG_Value(1) and the grid.
+void Blank_CFG(App& app, const Variant& variant, std::string& status, std::string& cp);
+void Blank_CFG_Status(App& app, const Variant& variant, std::string& status, std::string& cp);
+
+// Program memory, checked by the board, which sends back one word.
+void Blank_PGM(App& app, const Variant& variant, std::string& status);
+
+// The OSCCAL word into Calib_Word_Hi/Lo; Blank_OSCCAL also shows it in Text_OSCCAL_Data.
+void Blank_OSCCAL(App& app, std::string& status);
+void Blank_OSCCAL_Status(App& app, std::string& status);
+// The backup OSCCAL word; Blank_Backup_OSCCAL keeps it in BackupOSC_Word_Hi/Lo and shows it
+// in Text_BackUpOSC_Data, the status-only check keeps and shows nothing.
+void Blank_Backup_OSCCAL(App& app, std::string& status);
+void Blank_Backup_OSCCAL_Status(App& app, std::string& status);
+
+// The four ID words into CFG_Image bytes 0 to 7 and the trace label.
+void Blank_ID(App& app, const Variant& variant, std::string& status);
+
+// The trace label of the version window: prefix and the four ID words of CFG_Image
+// ("BLANK CHECK :0FFF:0FFF:0FFF:0FFF").
+void traceIdWords(App& app, std::string_view prefix);
+
+} // namespace corvex::baseline12

@@ -1,0 +1,64 @@
+#include "families/baseline12/BlankRun12.h"
+
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/BlankReport12.h"
+#include "families/baseline12/RunFrame12.h"
+
+namespace corvex::baseline12 {
+
+namespace {
+
+std::uint16_t wordOf(std::uint8_t hi, std::uint8_t lo) {
+    return static_cast<std::uint16_t>((hi & 0x0F) << 8 | lo);
+}
+
+bool anyError(const RunState& run, const Variant& variant) {
+    if (run.PGM_Step_Result == "ERROR" || run.CFG_Step_Result == "ERROR" ||
+        run.ID_Step_Result == "ERROR")
+        return true;
+    return variant.calibration &&
+           (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR");
+}
+
+} // namespace
+
+void Blank_Sequence(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    Module1::PGM_Display(app);
+    Blank_CFG(app, variant, run.CFG_Step_Result, run.CP_Status);
+    Blank_PGM(app, variant, run.PGM_Step_Result);
+    if (variant.calibration)
+        Blank_OSCCAL(app, run.OSCCAL_Step_Result);
+    Blank_ID(app, variant, run.ID_Step_Result);
+    if (variant.calibration)
+        Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+}
+
+void Blank_All(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    beginRun(app);
+    app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
+    Module1::PGM_Display(app);
+    Blank_Sequence(app, variant);
+    if (anyError(run, variant)) {
+        run.Status12_Msg = "PROTOCOL ERROR";
+    } else {
+        run.Status12_Msg = blankReport(
+            variant, {.cfg = run.CFG_Step_Result,
+                      .cp = run.CP_Status,
+                      .pgm = run.PGM_Step_Result,
+                      .id = run.ID_Step_Result,
+                      .osccal = run.OSCCAL_Step_Result,
+                      .backup = run.BackupOSC_Step_Result,
+                      .osccalWord = wordOf(run.Calib_Word_Hi, run.Calib_Word_Lo),
+                      .backupWord = wordOf(run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo)});
+        appendLogLine(app, "ﾌﾞﾗﾝｸﾁｪｯｸ操作終了");
+    }
+    Module1::msgCmt(app, run.Status12_Msg, "");
+    endRun(app);
+}
+
+} // namespace corvex::baseline12

@@ -1,0 +1,24 @@
+#pragma once
+// The blank-check run of a 12-bit flash module, as the blank-check button starts it: every
+// area checked in a fixed order, the report and its verdict on the status line, a line in the
+// operation log.
+
+#include "families/baseline12/Variant12.h"
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::baseline12 {
+
+// Redraws the program-memory view, then checks the configuration word, program memory, the
+// OSCCAL word, the ID words and the backup OSCCAL word (the calibration words only where the
+// module has them) into the run state's area results. Every check runs whatever the earlier
+// ones gave.
+void Blank_Sequence(App& app, const Variant& variant);
+
+// The whole run: locked controls, the checks, "PROTOCOL ERROR" for a malformed reply or the
+// report and a log line, the port released, the controls unlocked.
+void Blank_All(App& app, const Variant& variant);
+
+} // namespace corvex::baseline12

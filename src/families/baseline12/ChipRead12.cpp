@@ -1,0 +1,26 @@
+#include "families/baseline12/ChipRead12.h"
+
+#include "app/App.h"
+#include "core/ops/ProgressDisplay.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/Link12.h"
+
+namespace corvex::baseline12 {
+
+std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
+                                                  std::string_view letters, std::uint32_t count) {
+    Module1::msgCmt(app, text, "");
+    app.host().DoEvents();
+    const double maximum = 2.0 * count + 1;
+    auto words = readWords(app, letters, count, [&app, maximum](std::size_t n) {
+        app.host().DoEvents();
+        Module1::msgProgressBar(app, "ON", 0, maximum, static_cast<double>(n));
+    });
+    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    if (!words)
+        Module1::msgCmt(app, "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。",
+                        "");
+    return words;
+}
+
+} // namespace corvex::baseline12

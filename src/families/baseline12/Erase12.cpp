@@ -1,0 +1,101 @@
+#include "families/baseline12/Erase12.h"
+
+#include "app/App.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/Link12.h"
+#include "families/baseline12/OsccalKeeping12.h"
+#include "link/ops/Mod_MCU.h"
+
+namespace corvex::baseline12 {
+
+namespace {
+
+// The erase code of the bulk erase, sent without a pause, and the count (argument 0).
+constexpr std::uint8_t kBulkEraseCode = 0x11;
+
+constexpr link::Exchange bulkErase(std::string_view letters) {
+    return {
+        .letters = letters,
+        .fields = {link::Field::fixed(kBulkEraseCode).pause(0), link::Field::arg(0, 2)},
+        .reply = link::ReplyForm::Bytes,
+        .length = link::Count::fixed(1),
+        .bound = kWordBound,
+        .endMark = true,
+    };
+}
+
+bool calibrationKept(const RunState& run) {
+    return run.OSCCAL_Step_Result != "ERROR" && run.BackupOSC_Step_Result != "ERROR";
+}
+
+} // namespace
+
+void Bulk_Erase(App& app, const Variant& variant, std::string& result) {
+    auto& main = app.frmMain();
+    main.CmbInit.Visible = false;
+    main.TxtInit.Visible = false;
+    std::string board;
+    Mod_MCU::Board_Check(app, board);
+    if (board == "NG") {
+        result = "ERROR";
+        return;
+    }
+    Mod_MCU::Board_Search(app);
+    if (!app.link.Board_Connected) {
+        result = "ERROR";
+        return;
+    }
+    Module1::msgCmt(app, "コードプロテクト解除中・・・・", "");
+    const link::Outcome reply =
+        run12(app, bulkErase(variant.eraseLetters), {.args = {programSize(app) + 2}});
+    if (reply.why == link::Why::TimedOut) {
+        result = "ERROR";
+        return;
+    }
+    result = reply.ok() ? "BLANK" : "ERROR";
+    Module1::msgCmt(app, reply.ok() ? "BULK ERASE COMPLETE" : "ERASE FALSE", "");
+}
+
+void Chip_Erase(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    Module1::Control_Disable(app);
+    if (variant.calibration) {
+        Blank_OSCCAL(app, run.OSCCAL_Step_Result);
+        Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+        if (!calibrationKept(run)) {
+            // Without both words read, an erase would lose the factory calibration.
+            Module1::msgCmt(app, "ERASE FALSE", "");
+            Module1::Control_Enable(app);
+            return;
+        }
+    }
+    Bulk_Erase(app, variant, run.PGM_Step_Result);
+    bool written = true;
+    if (variant.calibration) {
+        Write_OSCCAL(app, run.OSCCAL_Step_Result);
+        Write_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+        written = run.OSCCAL_Step_Result == "CALIB" && run.BackupOSC_Step_Result == "CALIB";
+    }
+    if (run.PGM_Step_Result == "ERROR")
+        Module1::msgCmt(app, "ERASE FALSE", "");
+    else if (!written)
+        Module1::msgCmt(app, "redキャリブレーションデータの書込み失敗", "");
+    else
+        Module1::msgCmt(app, "DEVICE ERASED", "");
+    Module1::Control_Enable(app);
+}
+
+void Erase_PGM(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    Blank_CFG_Status(app, variant, run.CFG_Step_Result, run.CP_Status);
+    if (run.CFG_Step_Result == "ERROR")
+        Module1::msgCmt(app, "PROTOCOL ERROR", "");
+    else if (run.CP_Status == "PROTECT")
+        Module1::msgCmt(app, "DEVICE PROTECTED. ", "");
+    else
+        Chip_Erase(app, variant);
+}
+
+} // namespace corvex::baseline12

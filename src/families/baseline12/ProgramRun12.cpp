@@ -1,0 +1,136 @@
+#include "families/baseline12/ProgramRun12.h"
+
+#include "app/App.h"
+#include "core/ops/StatusLine.h"
+#include "device/model/Core12Disasm.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/Erase12.h"
+#include "families/baseline12/Link12.h"
+#include "families/baseline12/OsccalKeeping12.h"
+#include "families/baseline12/OverwriteQuestion.h"
+#include "families/baseline12/RunFrame12.h"
+
+namespace corvex::baseline12 {
+
+namespace {
+
+bool anyError(const RunState& run, const Variant& variant) {
+    if (run.CFG_Step_Result == "ERROR" || run.PGM_Step_Result == "ERROR" ||
+        run.ID_Step_Result == "ERROR")
+        return true;
+    return variant.calibration &&
+           (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR");
+}
+
+// The OSCCAL word about to be written is a calibration value, or the user says to write it
+// all the same.
+bool osccalConfirmed(App& app) {
+    const Word12 word{app.run.Calib_Word_Hi, app.run.Calib_Word_Lo};
+    if (isMovlw(word))
+        return true;
+    const std::string prompt = "書き込むOSCCALデータ 0x" + threeDigits(word.value() & 0x0FFF) +
+                               " はキャリブレーションデータ(MOVLW 0xC00～0xCFF)ではありません。" +
+                               "\r" + "このまま書き込みますか？";
+    return app.host().MsgBox(prompt,
+                             forms::vbOKCancel | forms::vbExclamation | forms::vbDefaultButton2,
+                             "OSCCAL") == forms::vbOK;
+}
+
+std::string resultLine(const Variant& variant, const RunState& run) {
+    const bool cfg = run.CFG_Step_Result == "ERROR";
+    const bool pgm = run.PGM_Step_Result == "ERROR";
+    if (cfg && pgm)
+        return "red PORGRAMING FALSE !! ( PROGRAM AREA and CONFIG WORD ) ";
+    if (pgm)
+        return "red PROGRAMING FALSE !! ( PROGRAM AREA )";
+    if (cfg)
+        return "red PROGRAMING FALSE !! (CONFIG WORD )";
+    return std::string(variant.successLine);
+}
+
+// The run between the lock and the end; returns the run's status-line text.
+std::string programRun(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    auto& main = app.frmMain();
+    if (variant.calibration && typedOsccalChosen(app) &&
+        !typedOsccalUsable(main.Text_OSCCAL_Data.Text()))
+        return "redキャリブレーションデータが正しくありません。　１６進数３桁で入力してください。";
+    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked())) {
+        Program_Blank_Sequence(app, variant);
+        Module1::msgCmt(app, "", "");
+        if (anyError(run, variant))
+            return "PROTOCOL ERROR";
+        const bool written = run.CFG_Step_Result == "WRITTEN" || run.PGM_Step_Result == "WRITTEN" ||
+                             run.ID_Step_Result == "WRITTEN";
+        run.Status12_Msg = written ? "redDEVICE PROGRAMED   !" : "PROGRAM CODE EREA BLANK";
+        Module1::msgCmt(app, run.Status12_Msg, "");
+        if (!askOverwrite(app,
+                          run.CP_Status == "PROTECT" ? "DEVICE PROGRAMED ( CODE PROTECTED )"
+                                                     : "DEVICE PROGRAMED ( NOT PROTECTED )",
+                          "OVER WRITE  ?"))
+            return "OVER WRITE CANCELED";
+    }
+    app.host().DoEvents();
+    app.clock().sleep(100);
+    if (variant.calibration) {
+        OSCCAL_Select(app, run.OSCCAL_Step_Result);
+        Read_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+        // Nothing is erased unless both calibration words are known.
+        if (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR")
+            return "PROTOCOL ERROR";
+        if (!osccalConfirmed(app))
+            return "OVER WRITE CANCELED";
+    }
+    ID_Buffer_Set(app);
+    Bulk_Erase(app, variant, run.PGM_Step_Result);
+    Write_PGM(app, variant, run.PGM_Step_Result);
+    Verify_PGM_Written(app, variant, run.PGM_Step_Result);
+    Write_CFG(app, variant, run.CFG_Step_Result);
+    return resultLine(variant, run);
+}
+
+} // namespace
+
+void Program_All(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    run.CFG_Step_Result.clear();
+    run.PGM_Step_Result.clear();
+    run.ID_Step_Result.clear();
+    if (variant.calibration) {
+        run.OSCCAL_Step_Result.clear();
+        run.BackupOSC_Step_Result.clear();
+    }
+    beginRun(app);
+    auto& main = app.frmMain();
+    if (variant.calibration)
+        main.Lbl_Calib_ReadWrite_Data.Text = "--";
+    else
+        main.Lbl_Calib_ReadWrite_Data.Visible = false;
+    run.Status12_Msg = programRun(app, variant);
+    Module1::msgCmt(app, run.Status12_Msg, "");
+    endRun(app);
+    main.Command_program.SetFocus();
+}
+
+void Program_Blank_Sequence(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    Blank_CFG_Status(app, variant, run.CFG_Step_Result, run.CP_Status);
+    Blank_PGM(app, variant, run.PGM_Step_Result);
+    if (variant.calibration) {
+        Blank_OSCCAL_Status(app, run.OSCCAL_Step_Result);
+        Blank_Backup_OSCCAL_Status(app, run.BackupOSC_Step_Result);
+    }
+}
+
+void ID_Buffer_Set(App& app) {
+    const std::string text = app.frmMain().Text_ID.Text();
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string_view digit =
+            k < text.size() ? std::string_view(text).substr(k, 1) : std::string_view();
+        app.buffers.CFG_Image[2 * k] = 0x0F;
+        app.buffers.CFG_Image[2 * k + 1] =
+            static_cast<std::uint8_t>(0xF0 | PIC10F200::Hex_Char_To_Value(digit));
+    }
+}
+
+} // namespace corvex::baseline12

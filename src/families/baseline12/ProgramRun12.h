@@ -1,0 +1,36 @@
+#pragma once
+// The programming run of a 12-bit flash module: blank checks and the overwrite question, the
+// calibration words kept (PIC10F200 group), the ID words from the panel, the bulk erase, the
+// program stream at the board's requests, the read-back and comparison, and the final
+// configuration word; one English result line.
+
+#include "families/baseline12/Variant12.h"
+
+#include <string>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::baseline12 {
+
+// The whole run, as the program button starts it.
+void Program_All(App& app, const Variant& variant);
+
+// The checks before programming: configuration word and program memory, and on the calibrated
+// parts the OSCCAL and backup OSCCAL words, into the run state's area results (the ID result
+// is left as it is).
+void Program_Blank_Sequence(App& app, const Variant& variant);
+
+// ID word k = 0x0FF0 | the value of the (k + 1)-th hex digit of Text_ID, into CFG_Image.
+void ID_Buffer_Set(App& app);
+
+// The program stream: result "WRITTEN" or "ERROR".
+void Write_PGM(App& app, const Variant& variant, std::string& result);
+// Reads the chip back and compares it with the buffers: result "WRITTEN" or "ERROR".
+void Verify_PGM_Written(App& app, const Variant& variant, std::string& result);
+// The final configuration word: result "ERROR" when it did not go in (PIC10F200 group: left
+// as it was otherwise; the others: "WRITTEN").
+void Write_CFG(App& app, const Variant& variant, std::string& result);
+
+} // namespace corvex::baseline12

@@ -1,0 +1,179 @@
+#include "app/App.h"
+#include "core/ops/ProgressDisplay.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/ChipRead12.h"
+#include "families/baseline12/Differences12.h"
+#include "families/baseline12/Link12.h"
+#include "families/baseline12/ProgramRun12.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace corvex::baseline12 {
+
+namespace {
+
+constexpr link::Bound kRequestBound = link::Bound::total(std::chrono::seconds(10));
+
+void putWord(std::vector<std::uint8_t>& buffer, std::size_t word, std::uint8_t hi,
+             std::uint8_t lo) {
+    buffer[2 * word] = hi;
+    buffer[2 * word + 1] = lo;
+}
+
+// The words the run writes besides the image's program: the OSCCAL word as the last program
+// word, the ID words after program memory and the backup OSCCAL word after them.
+void placeRunWords(App& app, const Variant& variant) {
+    const std::size_t p = programSize(app);
+    auto& pgm = app.buffers.PGM_Buffer;
+    const auto& image = app.buffers.CFG_Image;
+    const RunState& run = app.run;
+    if (variant.calibration)
+        putWord(pgm, p - 1, run.Calib_Word_Hi, run.Calib_Word_Lo);
+    for (std::size_t k = 0; k < 4; ++k)
+        putWord(pgm, p + k, image[2 * k], image[2 * k + 1]);
+    if (variant.calibration)
+        putWord(pgm, p + 4, run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo);
+}
+
+// The status-line text of a stream that stopped, by what stopped it.
+std::string_view streamFailure(const link::Outcome& outcome, std::uint32_t count) {
+    switch (outcome.why) {
+    case link::Why::Aborted:
+    case link::Why::Failed:
+        return "PROGRAMING FASLE (ABT)";
+    case link::Why::NoEndMark:
+        return "PROGRAMING FALSE (EOF)";
+    default:
+        return outcome.awaited >= count ? "PROGRAMEING FALSE (RXO)" : "PROGRAMING FALSE (TIME OUT)";
+    }
+}
+
+void failureBox(App& app, const Variant& variant) {
+    if (variant.streamFailureBox)
+        app.host().MsgBox("PROGRAMING FALSE", forms::vbOKOnly);
+}
+
+std::uint16_t imageConfigWord(const App& app) {
+    return static_cast<std::uint16_t>(app.buffers.CFG_Image[14] << 8 | app.buffers.CFG_Image[15]);
+}
+
+constexpr link::Exchange boardConfigWrite(std::string_view letters) {
+    return {
+        .letters = letters,
+        .fields = {link::Field::fixed(1, 2), link::Field::arg(0, 2)},
+        .reply = link::ReplyForm::Bytes,
+        .length = link::Count::fixed(3),
+        .bound = kWordBound,
+        .endMark = true,
+    };
+}
+
+// The stream's head word read back and compared, then the final word as a one-word stream
+// whose closing "@" says the chip took it.
+void configByStream(App& app, const Variant& variant, std::string& result) {
+    const std::optional<Word12> head = readWord(app, configurationWord(variant.readLetters), 0);
+    if (!head || head->value() != app.run.Stream_CFG_Word) {
+        result = "ERROR";
+        return;
+    }
+    const std::array<std::uint8_t, 2> word{app.buffers.CFG_Image[14], app.buffers.CFG_Image[15]};
+    const link::Outcome written =
+        run12(app, wordStreamWrite(variant.configWriteLetters, variant.requestRule, kWordBound),
+              {.args = {1}, .units = word});
+    if (!written.ok())
+        result = "ERROR";
+}
+
+void configByBoardWord(App& app, const Variant& variant, std::string& result) {
+    Module1::msgCmt(app, variant.configWriteText, "");
+    const std::uint16_t expected = imageConfigWord(app);
+    const link::Outcome reply =
+        run12(app, boardConfigWrite(variant.configWriteLetters), {.args = {expected}});
+    const std::optional<Word12> held = reply.ok() ? wordAt(reply.bytes, 0) : std::nullopt;
+    const std::uint16_t mask = variant.configCompareMask;
+    result = held && (held->value() & mask) == (expected & mask) ? "WRITTEN" : "ERROR";
+}
+
+} // namespace
+
+void Write_PGM(App& app, const Variant& variant, std::string& result) {
+    Module1::msgCmt(app, "NOW PROGRAMING", "");
+    const std::uint32_t p = programSize(app);
+    const std::uint32_t count = p + variant.writeCountExtra;
+    std::vector<std::uint8_t> units;
+    units.reserve(2 * std::size_t{count});
+    if (variant.streamLeadsWithConfig) {
+        const auto cp = static_cast<std::uint16_t>(app.device.values.CP);
+        app.run.Stream_CFG_Word = imageConfigWord(app) | cp;
+        units.push_back(static_cast<std::uint8_t>(app.run.Stream_CFG_Word >> 8));
+        units.push_back(static_cast<std::uint8_t>(app.run.Stream_CFG_Word));
+    }
+    placeRunWords(app, variant);
+    const auto& pgm = app.buffers.PGM_Buffer;
+    units.insert(units.end(), pgm.begin(),
+                 pgm.begin() + static_cast<std::ptrdiff_t>(2 * std::size_t{count} - units.size()));
+    traceIdWords(app, "PGM :");
+
+    const double maximum = 2.0 * (p + variant.progressCountExtra);
+    const link::Outcome outcome = run12(
+        app, wordStreamWrite(variant.writeLetters, variant.requestRule, kRequestBound),
+        {.args = {count}, .units = units, .progress = [&app, &variant, maximum](std::size_t w) {
+             Module1::msgProgressBar(app, "ON", 0, maximum,
+                                     static_cast<double>(2 * w + variant.progressLead));
+             app.host().DoEvents();
+         }});
+    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    if (!outcome.ok()) {
+        Module1::msgCmt(app, streamFailure(outcome, count), "");
+        result = "ERROR";
+        failureBox(app, variant);
+    } else if (variant.streamFailureBox && result == "ERROR") {
+        failureBox(app, variant);
+    } else {
+        Module1::msgCmt(app, "PROGRAMING SUCCESS", "");
+        result = "WRITTEN";
+    }
+}
+
+void Verify_PGM_Written(App& app, const Variant& variant, std::string& result) {
+    const std::uint32_t p = programSize(app);
+    const std::uint32_t count = p + variant.verifyWrittenExtra;
+    const auto words = readChip(app, variant.verifyWrittenText, variant.readLetters, count);
+    if (!words) {
+        result = "ERROR";
+        return;
+    }
+    result = "WRITTEN";
+    placeRunWords(app, variant);
+    const auto& pgm = app.buffers.PGM_Buffer;
+    DifferenceList differences(app);
+    for (std::size_t r = 1; r < count; ++r) {
+        const std::size_t i = 2 * r;
+        const auto read = static_cast<std::uint16_t>((*words)[i] << 8 | (*words)[i + 1]);
+        const auto expected = static_cast<std::uint16_t>(pgm[i - 2] << 8 | pgm[i - 1]);
+        if (i == 2 * std::size_t{p})
+            app.run.Verify_Calib_Text = "0x" + fourDigits(read);
+        if (read != expected) {
+            differences.add(
+                writtenDifferenceLine(static_cast<std::uint16_t>(r - 1), expected, read));
+            result = "ERROR";
+        }
+        if (differences.full()) {
+            result = "ERROR";
+            return;
+        }
+    }
+}
+
+void Write_CFG(App& app, const Variant& variant, std::string& result) {
+    if (variant.configWrite == ConfigWrite::ReadBackThenStream)
+        configByStream(app, variant, result);
+    else
+        configByBoardWord(app, variant, result);
+}
+
+} // namespace corvex::baseline12

@@ -1,0 +1,33 @@
+#pragma once
+// Reading a 12-bit flash chip back: the whole chip into the PC buffers, and the verification
+// of the chip against them (configuration word first, program memory and ID words unless the
+// chip is code-protected).
+
+#include "families/baseline12/Variant12.h"
+
+#include <string>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::baseline12 {
+
+// Configuration word, program memory, ID words and, on the calibrated parts, the OSCCAL and
+// backup OSCCAL words into the buffers and the panel; whether the chip is erased or
+// protected; a line in the operation log.
+void Read_All(App& app, const Variant& variant);
+
+// The verification run: the result on the status line, a message box on an error, a line in
+// the operation log unless the chip is protected.
+void Verify_All(App& app, const Variant& variant);
+
+// The configuration word against CFG_Image: result "WRITTEN" or "ERROR"; CP_Status and
+// Verify_CFG_Text from a well-formed reply.
+void Verify_CFG(App& app, const Variant& variant, std::string& result);
+
+// Program memory and ID words against PGM_Buffer and CFG_Image, the differences listed in
+// the program-memory view: result "WRITTEN" or "ERROR".
+void Verify_PGM(App& app, const Variant& variant, std::string& result);
+
+} // namespace corvex::baseline12

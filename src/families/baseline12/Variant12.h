@@ -1,0 +1,145 @@
+#pragma once
+// The 12-bit flash modules as data: one implementation serves PIC10F200 (with PIC10F202/204/
+// 206/220/222 and PIC12F508/509/510), PIC16F57 and PIC16F54, and each module is one row of
+// what sets it apart: its letters and counts, the make-up of its write stream, how it reads
+// a board that gives up, how it writes the configuration word, its texts and report, and
+// whether it keeps the calibration words.
+
+#include "link/wire/WireStream.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace corvex::baseline12 {
+
+// How the final configuration word goes to the chip.
+enum class ConfigWrite : std::uint8_t {
+    // The word at the head of the program stream is read back and compared, then the final
+    // word goes out as a one-word program stream (PIC10F200).
+    ReadBackThenStream,
+    // One command that programs the word and answers the word the chip holds and "@".
+    BoardWord,
+};
+
+struct Variant {
+    std::string_view module;
+    // OSCCAL and backup OSCCAL words: blank-checked, kept across an erase, written.
+    bool calibration = false;
+
+    // Reads from the configuration word on: the blank check of the configuration word, the
+    // stream reads of read, verify and the ID check.
+    std::string_view readLetters;
+    // The board's program-memory blank check and its count: the program size plus this.
+    std::string_view blankLetters;
+    std::uint32_t blankCountExtra = 0;
+    // The bulk erase.
+    std::string_view eraseLetters;
+
+    // The program stream: letters, word count (program size plus this), whether the
+    // configuration word leads it, and the rule for what arrives in place of a request.
+    std::string_view writeLetters;
+    std::uint32_t writeCountExtra = 0;
+    bool streamLeadsWithConfig = true;
+    link::RequestRule requestRule = link::RequestRule::AnyBytes;
+    // Progress of the stream: maximum 2 × (program size + this), value 2w + progressLead.
+    std::uint32_t progressCountExtra = 0;
+    std::uint32_t progressLead = 0;
+    // A failed stream, or an erase that failed before a stream that ended well, also shows
+    // the message box "PROGRAMING FALSE".
+    bool streamFailureBox = false;
+
+    // The read-back after programming: status-line text and word count (program size plus
+    // this).
+    std::string_view verifyWrittenText;
+    std::uint32_t verifyWrittenExtra = 0;
+
+    // The final configuration word.
+    ConfigWrite configWrite = ConfigWrite::BoardWord;
+    std::string_view configWriteLetters;
+    std::uint16_t configCompareMask = 0xFFFF;
+    std::string_view configWriteText;
+
+    // The result line of a run in which nothing failed.
+    std::string_view successLine;
+    // The code-protect state a read or verify gives a chip that is not protected.
+    std::string_view notProtected;
+    // The first part of the extra text of the verify's result.
+    std::string_view verifyWordText;
+};
+
+inline constexpr Variant kPIC10F200{
+    .module = "PIC10F200",
+    .calibration = true,
+    .readLetters = "rsp",
+    .blankLetters = "bK",
+    .blankCountExtra = 0,
+    .eraseLetters = "bd",
+    .writeLetters = "weJ",
+    .writeCountExtra = 6,
+    .streamLeadsWithConfig = true,
+    .requestRule = link::RequestRule::StarAndMoreFails,
+    .progressCountExtra = 6,
+    .progressLead = 0,
+    .streamFailureBox = false,
+    .verifyWrittenText = "ベリファイ中..........プログラムメモリー",
+    .verifyWrittenExtra = 6,
+    .configWrite = ConfigWrite::ReadBackThenStream,
+    .configWriteLetters = "weJ",
+    .configCompareMask = 0xFFFF,
+    .configWriteText = "",
+    .successLine = " PROGRAMING SUCCESS !! ",
+    .notProtected = "NO_PROTECT",
+    .verifyWordText = "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ",
+};
+
+inline constexpr Variant kPIC16F57{
+    .module = "PIC16F57",
+    .calibration = false,
+    .readLetters = "r8p",
+    .blankLetters = "b8",
+    .blankCountExtra = 1,
+    .eraseLetters = "bD",
+    .writeLetters = "w5g",
+    .writeCountExtra = 4,
+    .streamLeadsWithConfig = false,
+    .requestRule = link::RequestRule::TwelveBitAborts,
+    .progressCountExtra = 4,
+    .progressLead = 2,
+    .streamFailureBox = true,
+    .verifyWrittenText = " VERIFING PROGRAM MEMORY AREA ..............",
+    .verifyWrittenExtra = 5,
+    .configWrite = ConfigWrite::BoardWord,
+    .configWriteLetters = "b5",
+    .configCompareMask = 0xFFFF,
+    .configWriteText = " CONFIG    WRITE & VERIFING ",
+    .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
+    .notProtected = "--",
+    .verifyWordText = "リセットベクタ(0x7FF)のデータワード = ",
+};
+
+inline constexpr Variant kPIC16F54{
+    .module = "PIC16F54",
+    .calibration = false,
+    .readLetters = "rsp",
+    .blankLetters = "bs",
+    .blankCountExtra = 1,
+    .eraseLetters = "bd",
+    .writeLetters = "weJ",
+    .writeCountExtra = 5,
+    .streamLeadsWithConfig = true,
+    .requestRule = link::RequestRule::TwelveBitAborts,
+    .progressCountExtra = 4,
+    .progressLead = 0,
+    .streamFailureBox = true,
+    .verifyWrittenText = " VERIFING PROGRAM MEMORY AREA ..............",
+    .verifyWrittenExtra = 5,
+    .configWrite = ConfigWrite::BoardWord,
+    .configWriteLetters = "b6",
+    .configCompareMask = 0x0FFF,
+    .configWriteText = " CONFIG    WRITE & VERIFING ",
+    .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
+    .notProtected = "--",
+    .verifyWordText = "リセットベクタ(0x7FF)のデータワード = ",
+};
+
+} // namespace corvex::baseline12

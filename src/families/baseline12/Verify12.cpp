@@ -1,0 +1,128 @@
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/ChipRead12.h"
+#include "families/baseline12/Differences12.h"
+#include "families/baseline12/Link12.h"
+#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/RunFrame12.h"
+#include "link/ops/VerifyDifferences.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace corvex::baseline12 {
+
+namespace {
+
+void verifyReport(App& app, const Variant& variant) {
+    const RunState& run = app.run;
+    const std::string extra = "\r\n" + std::string(variant.verifyWordText) + run.Verify_Calib_Text;
+    if (run.CFG_Step_Result == "WRITTEN" && run.PGM_Step_Result == "WRITTEN") {
+        Module1::msgCmt(app, "ベリファイは正常終了しました。", extra);
+    } else {
+        Module1::msgCmt(app, "redベリファイエラーを検出しました。", extra);
+        std::string prompt = "\r\nプログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Step_Result +
+                             "　　　　　\rＣｏｎｆｉｇ.ワード \t：　" + run.CFG_Step_Result;
+        if (run.CFG_Step_Result == "ERROR")
+            prompt += "　　（0x" + run.Verify_CFG_Text + "）　　";
+        app.host().MsgBox(prompt, forms::vbCritical, "ベリファイエラー");
+    }
+    for (int pause = 0; pause < 2; ++pause) {
+        app.host().DoEvents();
+        app.clock().sleep(100);
+    }
+    app.host().DoEvents();
+    appendLogLine(app, "ﾍﾞﾘﾌｧｲ 操作終了");
+}
+
+} // namespace
+
+void Verify_All(App& app, const Variant& variant) {
+    RunState& run = app.run;
+    beginRun(app);
+    app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
+    Module1::PGM_Display(app);
+    Module1::EEPROM_Display(app);
+    app.host().DoEvents();
+    run.PGM_Step_Result = "WRITTEN";
+    run.CFG_Step_Result = "WRITTEN";
+    Verify_CFG(app, variant, run.CFG_Step_Result);
+    if (run.CFG_Step_Result != "ERROR" && run.CP_Status == "PROTECT") {
+        Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
+        app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
+                          "ベリファイををスキップしました。             ",
+                          forms::vbCritical, "ベリファイ");
+    } else {
+        Verify_PGM(app, variant, run.PGM_Step_Result);
+        verifyReport(app, variant);
+    }
+    endRun(app);
+}
+
+void Verify_CFG(App& app, const Variant& variant, std::string& result) {
+    Module1::msgCmt(app, "ベリファイ中..........コンフィギュレーションワード", "");
+    app.host().DoEvents();
+    const std::optional<Word12> word = readWord(app, configurationWord(variant.readLetters), 0);
+    if (!word) {
+        result = "ERROR";
+        Module1::msgCmt(app,
+                        "コンフィギュレーションワードのベリファイに失敗しました。  "
+                        "終了コードを受信できませんでした。",
+                        "");
+        return;
+    }
+    RunState& run = app.run;
+    const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
+    run.CP_Status = std::string(variant.notProtected);
+    if ((word->value() & mask) != mask) {
+        run.CP_Status = "PROTECT";
+        Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
+    }
+    run.Verify_CFG_Text = fourDigits(word->value());
+    const auto& image = app.buffers.CFG_Image;
+    if (word->value() == (image[14] << 8 | image[15])) {
+        result = "WRITTEN";
+        return;
+    }
+    result = "ERROR";
+    Module1::msgCmt(app,
+                    "コンフィギュレーションワードのベリファイエラー\r\n"
+                    "デバイスにプログラミングされているデータ。ＣＯＮＦＩＧ：0x" +
+                        run.Verify_CFG_Text,
+                    "");
+}
+
+void Verify_PGM(App& app, const Variant& variant, std::string& result) {
+    const std::size_t p = programSize(app);
+    const auto words = readChip(app, "ベリファイ中..........プログラムメモリー",
+                                variant.readLetters, static_cast<std::uint32_t>(p + 5));
+    if (!words) {
+        result = "ERROR";
+        return;
+    }
+    result = "WRITTEN";
+    auto& pgm = app.buffers.PGM_Buffer;
+    std::copy_n(app.buffers.CFG_Image.begin(), 8, pgm.begin() + static_cast<std::ptrdiff_t>(2 * p));
+    DifferenceList differences(app);
+    for (std::size_t i = 2; i <= 2 * p + 9; i += 2) {
+        const auto read = static_cast<std::uint16_t>((*words)[i] << 8 | (*words)[i + 1]);
+        const auto expected = static_cast<std::uint16_t>(pgm[i - 2] << 8 | pgm[i - 1]);
+        const bool calibrationWord = i == 2 * p;
+        if (calibrationWord)
+            app.run.Verify_Calib_Text = "0x" + fourDigits(read);
+        if (read != expected && !(calibrationWord && variant.calibration)) {
+            differences.add(
+                link::differenceLine(static_cast<std::uint32_t>(i / 2 - 1), expected, read));
+            result = "ERROR";
+        }
+        if (differences.full()) {
+            result = "ERROR";
+            return;
+        }
+        app.run.Rx_Position = static_cast<std::int32_t>(i);
+    }
+}
+
+} // namespace corvex::baseline12

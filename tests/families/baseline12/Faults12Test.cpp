@@ -1,0 +1,150 @@
+// What the 12-bit flash modules make of a board that answers wrongly or not at all, and of a
+// user who does not consent: never success for a failure, never an erase without consent.
+
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/BlankRun12.h"
+#include "families/baseline12/Erase12.h"
+#include "families/baseline12/ProgramRun12.h"
+#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/RunFrame12.h"
+
+#include "Bench12.h"
+#include "support/TempDir.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+using test::Bench12;
+
+namespace {
+
+constexpr std::uint32_t kWords = 4;
+
+TEST(BoardFaults12, BulkEraseAfterAFailedBoardCheckIsAnError) {
+    Bench12 bench("PIC16F57", kWords);
+    bench.chip().program(1, 0x0123);
+    bench.board().inject(sim::Fault::silence("?", true));
+    bench.app().run.PGM_Step_Result = "BLANK";
+    baseline12::Chip_Erase(bench.app(), bench.variant);
+    EXPECT_EQ(bench.app().run.PGM_Step_Result, "ERROR");
+    EXPECT_EQ(bench.status(), "ERASE FALSE ");
+    EXPECT_EQ(bench.programWord(1), 0x0123);
+}
+
+TEST(BoardFaults12, FinalConfigurationWordIsCheckedByTheBoardsReply) {
+    for (bool fault : {false, true}) {
+        Bench12 bench("PIC10F200", kWords);
+        auto& app = bench.app();
+        app.run.Stream_CFG_Word = 0x0FFF;
+        app.buffers.CFG_Image[14] = 0x0F;
+        app.buffers.CFG_Image[15] = 0xFA;
+        if (fault)
+            bench.board().inject(sim::Fault::noEndMark("weJ"));
+        std::string result = "BLANK";
+        baseline12::Write_CFG(app, bench.variant, result);
+        EXPECT_EQ(result, fault ? "ERROR" : "BLANK");
+        EXPECT_EQ(bench.config(), 0x0FFA);
+    }
+}
+
+TEST(BoardFaults12, WhatArrivesInPlaceOfARequest) {
+    struct Case {
+        const char* device;
+        sim::Bytes arrival;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"PIC10F200", {'*', 0x0F, 0xFF}, "PROGRAMING FASLE (ABT) "},
+        {"PIC10F200", {0x0F, 0xFF}, "PROGRAMING FALSE (TIME OUT) "},
+        {"PIC16F57", {0x0F, 0xFF}, "PROGRAMING FASLE (ABT) "},
+        {"PIC16F57", {0x0F, 0xFF, '@'}, "PROGRAMING FASLE (ABT) "},
+        {"PIC16F57", {0x0F, 0xFF, 'R'}, "PROGRAMING FALSE (TIME OUT) "},
+        {"PIC16F54", {'*', 0x01, '@'}, "PROGRAMING FASLE (ABT) "},
+    };
+    for (const Case& c : cases) {
+        Bench12 bench(c.device, kWords);
+        bench.board().inject(
+            sim::Fault::abortAt(std::string(bench.variant.writeLetters), 2, c.arrival));
+        std::string result = "BLANK";
+        baseline12::Write_PGM(bench.app(), bench.variant, result);
+        EXPECT_EQ(result, "ERROR") << c.device;
+        EXPECT_EQ(bench.status(), c.status) << c.device;
+        EXPECT_EQ(bench.host().boxes.size(), bench.variant.streamFailureBox ? 1u : 0u);
+    }
+}
+
+TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
+    Bench12 bench("PIC16F54", kWords);
+    std::string result = "ERROR";
+    baseline12::Write_PGM(bench.app(), bench.variant, result);
+    EXPECT_EQ(result, "ERROR");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
+}
+
+TEST(BoardFaults12, WordAboveTwelveBitsIsAMalformedReply) {
+    Bench12 bench("PIC10F200", kWords);
+    bench.board().inject(sim::Fault::garbage("br", {0x80, 0x00, '@'}));
+    std::string status;
+    baseline12::Blank_OSCCAL(bench.app(), status);
+    EXPECT_EQ(status, "ERROR");
+}
+
+TEST(BoardFaults12, ProgramReadWithoutEndMarkSaysSo) {
+    Bench12 bench("PIC16F54", kWords);
+    bench.board().inject(sim::Fault::noEndMark("rsp"));
+    baseline12::Read_All(bench.app(), bench.variant);
+    EXPECT_EQ(bench.status(),
+              "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 ");
+}
+
+TEST(BoardFaults12, MalformedConfigurationReplyDecidesNoProtection) {
+    Bench12 bench("PIC10F200", kWords);
+    bench.chip().program(bench.chip().configAddress(), 0x0FF7); // code-protected
+    bench.app().run.CP_Status = "NO_PROTECT";
+    bench.board().inject(sim::Fault::noEndMark("rsp"));
+    std::string result;
+    baseline12::Verify_CFG(bench.app(), bench.variant, result);
+    EXPECT_EQ(result, "ERROR");
+    EXPECT_EQ(bench.app().run.CP_Status, "NO_PROTECT");
+
+    baseline12::Verify_CFG(bench.app(), bench.variant, result);
+    EXPECT_EQ(bench.app().run.CP_Status, "PROTECT");
+}
+
+TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
+    Bench12 bench("PIC10F200", kWords);
+    bench.chip().program(0, 0x0123);
+    bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    baseline12::Program_All(bench.app(), bench.variant);
+    EXPECT_EQ(bench.app().run.Status12_Msg, "OVER WRITE CANCELED");
+    EXPECT_EQ(bench.app().run.Dialog_Answer, 2);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt, "DEVICE PROGRAMED ( NOT PROTECTED )\rOVER WRITE  ?");
+    EXPECT_EQ(bench.programWord(0), 0x0123);
+    EXPECT_EQ(bench.sent().find("Nbd"), std::string::npos);
+}
+
+TEST(BoardFaults12, MalformedReplyIsAProtocolErrorAfterEveryCheck) {
+    Bench12 bench("PIC10F200", kWords);
+    bench.board().inject(sim::Fault::noEndMark("br"));
+    baseline12::Blank_All(bench.app(), bench.variant);
+    EXPECT_EQ(bench.app().run.Status12_Msg, "PROTOCOL ERROR");
+    EXPECT_EQ(bench.app().run.OSCCAL_Step_Result, "ERROR");
+    EXPECT_EQ(bench.app().run.ID_Step_Result, "BLANK");
+    EXPECT_EQ(bench.app().run.BackupOSC_Step_Result, "CALIB");
+}
+
+TEST(OperationLog12, LineHasTabsDateAndCrLf) {
+    test::TempDir documents;
+    documents.write("TAVLIN4_TEMP/LOG_NEW0.txt", "");
+    platform::Folders folders;
+    folders.documents = documents.path();
+    test::TestApp t(folders);
+    baseline12::appendLogLine(t.app, "ﾌﾞﾗﾝｸﾁｪｯｸ操作終了");
+    EXPECT_EQ(documents.read("TAVLIN4_TEMP/LOG_NEW0.txt"),
+              "\tﾌﾞﾗﾝｸﾁｪｯｸ操作終了\t2026/01/05 9:00:00\r\n");
+}
+
+} // namespace

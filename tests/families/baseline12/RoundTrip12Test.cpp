@@ -1,0 +1,90 @@
+// The three 12-bit flash modules through a chip's life on the emulated board, with the chip's
+// real sizes: blank check of a new chip, programming, verification, read-back into cleared
+// buffers, chip erase and the blank check after it. The calibrated parts keep their OSCCAL
+// word and its backup throughout.
+
+#include "families/baseline12/BlankRun12.h"
+#include "families/baseline12/Erase12.h"
+#include "families/baseline12/ProgramRun12.h"
+#include "families/baseline12/ReadVerify12.h"
+
+#include "Bench12.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace corvex;
+using test::Bench12;
+
+namespace {
+
+class RoundTrip12 : public testing::TestWithParam<const char*> {};
+
+TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
+    Bench12 bench(GetParam());
+    App& app = bench.app();
+    const baseline12::Variant& variant = bench.variant;
+    const std::uint32_t p = bench.words();
+    const std::uint16_t osccal = bench.osccal();
+    const std::uint16_t backup = bench.backup();
+
+    baseline12::Blank_All(app, variant);
+    EXPECT_TRUE(app.run.Status12_Msg.ends_with(
+        variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
+                            : "◎DVICE BULK ERASED ( COMPLETE )"))
+        << app.run.Status12_Msg;
+
+    bench.fillImage(0x155);
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    bench.host().answerMsgBox(forms::vbOK); // overwrite
+    bench.reopen();
+    baseline12::Program_All(app, variant);
+    EXPECT_EQ(app.run.Status12_Msg, variant.successLine) << bench.status();
+    for (std::uint32_t a = 0; a + 1 < p; ++a)
+        ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
+    EXPECT_EQ(bench.config(), 0x0FFA);
+    EXPECT_EQ(bench.chip().read(p + 1), 0x0FF2);
+    if (variant.calibration) {
+        EXPECT_EQ(bench.osccal(), osccal);
+        EXPECT_EQ(bench.backup(), backup);
+    }
+
+    bench.reopen();
+    baseline12::Verify_All(app, variant);
+    EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
+    const std::vector<std::uint8_t> written(app.buffers.PGM_Buffer.begin(),
+                                            app.buffers.PGM_Buffer.begin() + 2 * p);
+
+    std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
+    app.buffers.CFG_Image.fill(0);
+    bench.reopen();
+    baseline12::Read_All(app, variant);
+    EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
+    for (std::uint32_t i = 0; i < 2 * p; ++i)
+        ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
+    EXPECT_EQ(app.frmMain().Text_ID.Text(), "12AB");
+    EXPECT_EQ(app.buffers.CFG_Image[14], 0x0F);
+    EXPECT_EQ(app.buffers.CFG_Image[15], 0xFA);
+
+    bench.reopen();
+    baseline12::Chip_Erase(app, variant);
+    EXPECT_EQ(bench.status(), "DEVICE ERASED ");
+    bench.reopen();
+    baseline12::Blank_All(app, variant);
+    EXPECT_TRUE(app.run.Status12_Msg.ends_with(
+        variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
+                            : "◎DVICE BULK ERASED ( COMPLETE )"))
+        << app.run.Status12_Msg;
+    if (variant.calibration) {
+        EXPECT_EQ(bench.osccal(), osccal);
+        EXPECT_EQ(bench.backup(), backup);
+    }
+    EXPECT_EQ(bench.host().pendingAnswers(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, RoundTrip12,
+                         testing::Values("PIC10F200", "PIC10F206", "PIC12F509", "PIC16F57",
+                                         "PIC16F54"));
+
+} // namespace
