@@ -7,32 +7,6 @@ namespace corvex::sim {
 
 namespace {
 
-// The board's code for the bulk erase of a 12-bit flash chip.
-constexpr std::uint32_t kBulkErase = 0x11;
-
-// "b" "d" (PIC10F200 group, PIC16F54) / "b" "D" (PIC16F57), code 0x11 (1 byte), count (2
-// bytes): steps the chip's address count - 1 increments from the configuration word, then
-// bulk-erases it (program memory, ID words and configuration word; from the ID words on also
-// the backup OSCCAL word). "@" once erased, "*" when the chip refuses; another code is dropped.
-void bulkErase(Exchange& ex) {
-    ex.readNumber(1, [](Exchange& ex, std::uint32_t code) {
-        ex.readNumber(2, [code](Exchange& ex, std::uint32_t count) {
-            if (code != kBulkErase)
-                return;
-            Chip& chip = ex.chip();
-            const std::uint32_t last = chip.walkAddress(Walk::Program, count == 0 ? 0 : count - 1);
-            const bool inIdWords = chip.kind(last) == CellKind::Id;
-            const bool erased =
-                chip.erase({inIdWords ? EraseArea::ChipAndBackupCalibration : EraseArea::Chip});
-            ex.work(chip.model().times.erase);
-            if (erased)
-                ex.sendEndMark();
-            else
-                ex.send(std::uint8_t{'*'});
-        });
-    });
-}
-
 // "b" "5" (PIC16F57) / "b" "6" (PIC16F54), count (2 bytes), then count words: programs them
 // from the configuration word on, then answers the words the chip holds and "@".
 void writeConfigurationWords(Exchange& ex) {
@@ -83,8 +57,6 @@ Handler programStream(std::uint32_t first, Report form) {
 } // namespace
 
 void installBaselineFlashCommands(CommandTable& table) {
-    table.add("bd", Core::Baseline12, bulkErase);
-    table.add("bD", Core::Baseline12, bulkErase);
     table.add("b5", Core::Baseline12, writeConfigurationWords);
     table.add("b6", Core::Baseline12, writeConfigurationWords);
     table.add("weJ", Core::Baseline12, programStream(0, Report::StarAndWord));

@@ -32,7 +32,8 @@ void installSmallAreaWrites(CommandTable& table);
 // "X" "b" "s" (PIC18).
 void installBlankChecks(CommandTable& table);
 
-// Erases: "b" "d" and "b" "D" with an erase code (14-bit), "X" "b" "d" (PIC18 chip erase).
+// Erases: "b" "d" and "b" "D" with an erase code (14-bit) or the bulk-erase code and a count
+// (12-bit), "X" "b" "d" (PIC18 chip erase).
 void installEraseCommands(CommandTable& table);
 
 // Programming program memory in request-paced streams: one word a request along the 14-bit
@@ -40,9 +41,9 @@ void installEraseCommands(CommandTable& table);
 // eight bytes a request over the 8 KiB panels of a PIC18 ("X" "w" "e" "p").
 void installProgramStreams(CommandTable& table);
 
-// The 12-bit flash family's own commands: the bulk erase "b" "d" / "b" "D" (code 0x11 and a
-// count), the configuration word written and answered "b" "5" / "b" "6", and the program
-// streams "w" "e" "J" (from the configuration word) and "w" "5" "g" (from program word 0).
+// The 12-bit flash family's own writes: the configuration word written and answered "b" "5" /
+// "b" "6", and the program streams "w" "e" "J" (from the configuration word) and "w" "5" "g"
+// (from program word 0).
 void installBaselineFlashCommands(CommandTable& table);
 
 void installStandardCommands(CommandTable& table);

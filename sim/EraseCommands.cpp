@@ -49,6 +49,27 @@ void eraseByCode(Exchange& ex) {
     });
 }
 
+// The board's code for the bulk erase of a 12-bit flash chip.
+constexpr std::uint32_t kBulkErase = 0x11;
+
+// "b" "d" (PIC10F200 group, PIC16F54) / "b" "D" (PIC16F57) on a 12-bit chip, code 0x11 (1
+// byte), count (2 bytes): steps the chip's address count - 1 increments from the configuration
+// word, then bulk-erases it (program memory, ID words and configuration word; from the ID
+// words on also the backup OSCCAL word). Another code is dropped.
+void bulkErase12(Exchange& ex) {
+    ex.readNumber(1, [](Exchange& ex, std::uint32_t code) {
+        ex.readNumber(2, [code](Exchange& ex, std::uint32_t count) {
+            if (code != kBulkErase)
+                return;
+            const Chip& chip = ex.chip();
+            const std::uint32_t last = chip.walkAddress(Walk::Program, count == 0 ? 0 : count - 1);
+            eraseAndAnswer(ex,
+                           {chip.kind(last) == CellKind::Id ? EraseArea::ChipAndBackupCalibration
+                                                            : EraseArea::Chip});
+        });
+    });
+}
+
 // "X" "b" "d": the chip erase of the PIC18FXX2.
 void eraseChipPic18(Exchange& ex) {
     eraseAndAnswer(ex, EraseTarget{EraseArea::Chip});
@@ -59,6 +80,8 @@ void eraseChipPic18(Exchange& ex) {
 void installEraseCommands(CommandTable& table) {
     table.add("bd", Core::Midrange14, eraseByCode);
     table.add("bD", Core::Midrange14, eraseByCode);
+    table.add("bd", Core::Baseline12, bulkErase12);
+    table.add("bD", Core::Baseline12, bulkErase12);
     table.add("Xbd", Core::Pic18, eraseChipPic18);
 }
 
