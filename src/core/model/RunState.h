@@ -65,11 +65,11 @@ struct RunState {
     // The 12-bit flash parts' backup copy of their OSCCAL word, kept across an erase.
     std::uint8_t BackupOSC_Word_Hi = 0, BackupOSC_Word_Lo = 0;
 
-    // The area results of the 12-bit flash runs ("BLANK", "WRITTEN", "CALIB", "ERROR"), the
-    // run's status-line text, the configuration word sent at the head of the program stream
-    // and the last program word as the last verification read it back ("0x" and four digits).
-    std::string CFG_Step_Result, PGM_Step_Result, ID_Step_Result;
-    std::string OSCCAL_Step_Result, BackupOSC_Step_Result;
+    // The area results of the 12-bit flash runs ("BLANK", "WRITTEN", "CALIB", "ERROR"; the
+    // program and configuration ones in PGM_Step_Result and CFG_Step_Result), the run's
+    // status-line text, the configuration word sent at the head of the program stream and the
+    // last program word as the last verification read it back ("0x" and four digits).
+    std::string ID_Step_Result, OSCCAL_Step_Result, BackupOSC_Step_Result;
     std::string Status12_Msg;
     std::uint16_t Stream_CFG_Word = 0;
     std::string Verify_Calib_Text;
