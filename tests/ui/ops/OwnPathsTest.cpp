@@ -2,6 +2,7 @@
 // verified and read back through the emulated board, with the counters, the status texts and
 // the lines of the operation log.
 #include "OperationBench.h"
+#include "core/model/HexDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,129 @@ TEST(OwnPaths, ProgramThenVerifyThenReadAFlashChip) {
         << log[0];
     EXPECT_TRUE(log[1].starts_with("\tﾍﾞﾘﾌｧｲ 操作終了\t2026/01/05 ")) << log[1];
     EXPECT_TRUE(log[2].starts_with("\tリード 操作終了\t2026/01/05 ")) << log[2];
+}
+
+} // namespace
+} // namespace corvex::ui
+
+namespace corvex::ui {
+namespace {
+
+// A chip that holds a program: the blank check reports it, the program run asks before
+// writing over it, and only a yes goes on.
+TEST(OwnPaths, AWrittenChipIsReportedAndOverwrittenOnlyAfterAYes) {
+    OperationBench bench("PIC16F84A");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    fillBuffers(app, 0x05);
+    main.Command_program.press();
+    ASSERT_EQ(app.run.Pass_Count, 1) << bench.status();
+
+    bench.host().boxes.clear();
+    main.Command_blank.press();
+    EXPECT_EQ(bench.status(), "デバイスは消去されてません。\r\n ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ブランクチェック");
+    EXPECT_EQ(bench.host().boxes[0].prompt,
+              "プログラムメモリ\t：　消去されていません。　　　　　　　　\r\n"
+              "ＥＥＰＲＯＭデータメモリ\t：　消去されていません。　　　　　　　　\r\n"
+              "ＣＯＮＦＩＧ　，　ＩＤ\t：　ブランク。　　　　　　　　　　　　　\r\n");
+
+    // Closing the question is no: nothing is erased, nothing counted.
+    bench.host().boxes.clear();
+    main.Command_program.press();
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt, "書込み済みです。\r\n上書きしますか？");
+    EXPECT_EQ(app.run.Dialog_Answer, 2);
+    EXPECT_EQ(bench.status(), "上書き操作をキャンセルしました。 ");
+    EXPECT_EQ(app.run.Pgm_Count, 1);
+
+    bench.host().answerMsgBox(forms::vbOK);
+    fillBuffers(app, 0x33);
+    main.Command_program.press();
+    EXPECT_EQ(app.run.Pgm_Count, 2);
+    EXPECT_EQ(app.run.Pass_Count, 2) << bench.status();
+}
+
+TEST(OwnPaths, VerifyDifferencesAreListedByArea) {
+    OperationBench bench("PIC16F84A");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    fillBuffers(app, 0x05);
+    main.Command_program.press();
+    ASSERT_EQ(app.run.Pass_Count, 1) << bench.status();
+    app.buffers.PGM_Buffer[7] ^= 0x01;
+    bench.host().boxes.clear();
+    main.Command_Verify.press();
+    EXPECT_EQ(bench.status(), "ベリファイエラーを検出しました。 ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ベリファイエラー");
+    EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
+        "\r\nプログラムメモリ\t：　NG　　　　　\rＥＥＰＲＯＭデータメモリ\t：　OK　　　　　\r"
+        "Ｃｏｎｆｉｇワード \t：　OK　（Ｃｏｎｆｉｇ："))
+        << bench.host().boxes[0].prompt;
+    EXPECT_NE(bench.log().find("\tﾍﾞﾘﾌｧｲ 操作終了\t"), std::string::npos);
+}
+
+// "12F6": the chip's calibration word and band-gap bits survive the erase.
+TEST(OwnPaths, TheCalibrationWordIsKeptThroughTheErase) {
+    OperationBench bench("PIC12F629");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    const std::uint32_t last = static_cast<std::uint32_t>(app.device.values.PGM_SIZE_WORD) - 1;
+    const std::uint16_t calibration = bench.chip().read(last);
+    main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    fillBuffers(app, 0x11);
+    main.Command_program.press();
+    EXPECT_EQ(app.run.Pass_Count, 1) << bench.status();
+    EXPECT_EQ(bench.chip().read(last), calibration);
+    const std::string word = hex4Digits(calibration);
+    EXPECT_EQ(main.Lbl_Calib_ReadWrite_Data.Text(), "R:" + word + ",W:" + word);
+    EXPECT_NE(bench.log().find("  R:" + word + ",W:" + word + "  "), std::string::npos)
+        << bench.log();
+}
+
+// Without the chip's calibration word in hand the chip is not erased: it would be lost.
+TEST(OwnPaths, AFailedCalibrationReadStopsBeforeTheErase) {
+    OperationBench bench("PIC12F629");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    fillBuffers(app, 0x11);
+    main.Command_program.press();
+    ASSERT_EQ(app.run.Pass_Count, 1) << bench.status();
+    const std::uint16_t written = bench.chip().read(0);
+    bench.bench().board().inject(sim::Fault::silence("br"));
+    bench.host().boxes.clear();
+    bench.host().answerMsgBox(forms::vbOK);
+    fillBuffers(app, 0x12);
+    main.Command_program.press();
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_EQ(app.run.Pgm_Count, 1);
+    EXPECT_EQ(bench.chip().read(0), written);
+    EXPECT_NE(bench.status().find("キャリブレーションデータを読み出せませんでした。"),
+              std::string::npos)
+        << bench.status();
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
+}
+
+TEST(OwnPaths, PanelCalibrationTextsAreCheckedBeforeTheChipIsTouched) {
+    const std::pair<const char*, const char*> cases[] = {{"G1", "0"}, {"", "0"},  {"123", "0"},
+                                                         {"3F", "4"}, {"3F", ""}, {"3F", "x"}};
+    for (const auto& [calibration, bandGap] : cases) {
+        OperationBench bench("PIC12F629");
+        App& app = bench.app();
+        auto& main = app.frmMain();
+        main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+        main.Text_Calib_Data.Text = calibration;
+        main.Text_BG.Text = bandGap;
+        const std::uint16_t before = bench.chip().read(0);
+        main.Command_program.press();
+        EXPECT_EQ(app.run.Pgm_Count, 0) << calibration << "/" << bandGap;
+        EXPECT_EQ(bench.host().boxes.size(), 1u) << calibration << "/" << bandGap;
+        EXPECT_EQ(bench.chip().read(0), before);
+        EXPECT_TRUE(main.Command_program.Enabled());
+    }
 }
 
 } // namespace
