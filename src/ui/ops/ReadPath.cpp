@@ -45,10 +45,9 @@ void reportErasedOrProtected(App& app) {
     RunState& run = app.run;
     run.PGM_And_Hi &= run.CFG_And_Hi;
     run.PGM_And_Lo &= run.CFG_And_Lo;
-    if (group == ReadErased::WithEeprom) {
-        run.PGM_And_Hi &= run.EE_And_Hi;
+    // Only the data bytes of the EEPROM: the high byte of a 14-bit location is no data.
+    if (group == ReadErased::WithEeprom)
         run.PGM_And_Lo &= run.EE_And_Lo;
-    }
     if (group == ReadErased::Words12) {
         run.PGM_And_Hi &= run.ID_And_Hi;
         run.PGM_And_Lo &= run.ID_And_Lo;

@@ -3,6 +3,7 @@
 // the lines of the operation log.
 #include "OperationBench.h"
 #include "core/model/HexDigits.h"
+#include "core/ops/SelectedDeviceChecksum.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +74,6 @@ TEST(OwnPaths, ProgramThenVerifyThenReadAFlashChip) {
     EXPECT_TRUE(log[1].starts_with("\tﾍﾞﾘﾌｧｲ 操作終了\t2026/01/05 ")) << log[1];
     EXPECT_TRUE(log[2].starts_with("\tリード 操作終了\t2026/01/05 ")) << log[2];
 }
-
-} // namespace
-} // namespace corvex::ui
-
-namespace corvex::ui {
-namespace {
 
 // A chip that holds a program: the blank check reports it, the program run asks before
 // writing over it, and only a yes goes on.
@@ -152,6 +147,20 @@ TEST(OwnPaths, TheCalibrationWordIsKeptThroughTheErase) {
     EXPECT_EQ(main.Lbl_Calib_ReadWrite_Data.Text(), "R:" + word + ",W:" + word);
     EXPECT_NE(bench.log().find("  R:" + word + ",W:" + word + "  "), std::string::npos)
         << bench.log();
+}
+
+TEST(OwnPaths, AnErasedChipReadsAsErasedAndAWrittenOneAsRead) {
+    OperationBench bench("PIC16F84A");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    main.Command_read.press();
+    EXPECT_EQ(bench.status(), "読み出し完了。　デバイスは消去されています。 ");
+    EXPECT_EQ(main.LblCheckSUM.Caption(), Mod_MCU::CheckSUM_Calc(app));
+    bench.chip().set(5, 0x1234);
+    main.Command_read.press();
+    EXPECT_EQ(bench.status(), "読み出し完了。 ");
+    EXPECT_EQ(app.buffers.PGM_Buffer[10], 0x12);
+    EXPECT_EQ(app.buffers.PGM_Buffer[11], 0x34);
 }
 
 // Without the chip's calibration word in hand the chip is not erased: it would be lost.
