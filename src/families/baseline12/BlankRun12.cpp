@@ -6,6 +6,8 @@
 #include "families/baseline12/BlankChecks12.h"
 #include "families/baseline12/BlankReport12.h"
 #include "families/baseline12/RunFrame12.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
 
 namespace corvex::baseline12 {
 
@@ -55,10 +57,10 @@ void Blank_All(App& app, const Variant& variant) {
                       .backup = run.BackupOSC_Step_Result,
                       .osccalWord = wordOf(run.Calib_Word_Hi, run.Calib_Word_Lo),
                       .backupWord = wordOf(run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo)});
-        appendLogLine(app, "ﾌﾞﾗﾝｸﾁｪｯｸ操作終了");
+        ui::writeEndLine(app, ui::kBlankEndText);
     }
     Module1::msgCmt(app, run.Status12_Msg, "");
-    endRun(app);
+    ui::closeMainCommand(app, ui::OperationCommand::Blank);
 }
 
 } // namespace corvex::baseline12

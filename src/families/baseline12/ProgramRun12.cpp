@@ -7,8 +7,9 @@
 #include "families/baseline12/Erase12.h"
 #include "families/baseline12/Link12.h"
 #include "families/baseline12/OsccalKeeping12.h"
-#include "families/baseline12/OverwriteQuestion.h"
 #include "families/baseline12/RunFrame12.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OverwriteQuestion.h"
 
 namespace corvex::baseline12 {
 
@@ -64,10 +65,10 @@ std::string programRun(App& app, const Variant& variant) {
                              run.ID_Step_Result == "WRITTEN";
         run.Status12_Msg = written ? "redDEVICE PROGRAMED   !" : "PROGRAM CODE EREA BLANK";
         Module1::msgCmt(app, run.Status12_Msg, "");
-        if (!askOverwrite(app,
-                          run.CP_Status == "PROTECT" ? "DEVICE PROGRAMED ( CODE PROTECTED )"
-                                                     : "DEVICE PROGRAMED ( NOT PROTECTED )",
-                          "OVER WRITE  ?"))
+        if (!ui::askOverwrite(app,
+                              run.CP_Status == "PROTECT" ? "DEVICE PROGRAMED ( CODE PROTECTED )"
+                                                         : "DEVICE PROGRAMED ( NOT PROTECTED )",
+                              "OVER WRITE  ?"))
             return "OVER WRITE CANCELED";
     }
     app.host().DoEvents();
@@ -108,8 +109,7 @@ void Program_All(App& app, const Variant& variant) {
         main.Lbl_Calib_ReadWrite_Data.Visible = false;
     run.Status12_Msg = programRun(app, variant);
     Module1::msgCmt(app, run.Status12_Msg, "");
-    endRun(app);
-    main.Command_program.SetFocus();
+    ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 
 void Program_Blank_Sequence(App& app, const Variant& variant) {

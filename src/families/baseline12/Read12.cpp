@@ -10,6 +10,8 @@
 #include "families/baseline12/Link12.h"
 #include "families/baseline12/ReadVerify12.h"
 #include "families/baseline12/RunFrame12.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
 
 #include <optional>
 #include <vector>
@@ -122,7 +124,7 @@ void showReadResult(App& app) {
     else
         Module1::msgCmt(app, "読み出し完了。", "");
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-    appendLogLine(app, "リード 操作終了");
+    ui::writeEndLine(app, ui::kReadEndText);
 }
 
 void readAll(App& app, const Variant& variant) {
@@ -144,8 +146,7 @@ void Read_All(App& app, const Variant& variant) {
     main.Lbl_ID_Dev.Caption = "";
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     readAll(app, variant);
-    endRun(app, false);
-    app.device.values.config.CFG_Read_Flag = false;
+    ui::closeMainCommand(app, ui::OperationCommand::Read);
 }
 
 } // namespace corvex::baseline12

@@ -8,6 +8,8 @@
 #include "families/baseline12/ReadVerify12.h"
 #include "families/baseline12/RunFrame12.h"
 #include "link/ops/VerifyDifferences.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,7 +36,7 @@ void verifyReport(App& app, const Variant& variant) {
         app.clock().sleep(100);
     }
     app.host().DoEvents();
-    appendLogLine(app, "ﾍﾞﾘﾌｧｲ 操作終了");
+    ui::writeEndLine(app, ui::kVerifyEndText);
 }
 
 } // namespace
@@ -58,7 +60,7 @@ void Verify_All(App& app, const Variant& variant) {
         Verify_PGM(app, variant, run.PGM_Step_Result);
         verifyReport(app, variant);
     }
-    endRun(app);
+    ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }
 
 void Verify_CFG(App& app, const Variant& variant, std::string& result) {

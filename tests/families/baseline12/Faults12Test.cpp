@@ -6,11 +6,8 @@
 #include "families/baseline12/Erase12.h"
 #include "families/baseline12/ProgramRun12.h"
 #include "families/baseline12/ReadVerify12.h"
-#include "families/baseline12/RunFrame12.h"
 
 #include "Bench12.h"
-#include "support/TempDir.h"
-#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +118,7 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
     EXPECT_EQ(bench.app().run.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.app().run.Dialog_Answer, 2);
     ASSERT_EQ(bench.host().boxes.size(), 1u);
-    EXPECT_EQ(bench.host().boxes[0].prompt, "DEVICE PROGRAMED ( NOT PROTECTED )\rOVER WRITE  ?");
+    EXPECT_EQ(bench.host().boxes[0].prompt, "DEVICE PROGRAMED ( NOT PROTECTED )\r\nOVER WRITE  ?");
     EXPECT_EQ(bench.programWord(0), 0x0123);
     EXPECT_EQ(bench.sent().find("Nbd"), std::string::npos);
 }
@@ -134,17 +131,6 @@ TEST(BoardFaults12, MalformedReplyIsAProtocolErrorAfterEveryCheck) {
     EXPECT_EQ(bench.app().run.OSCCAL_Step_Result, "ERROR");
     EXPECT_EQ(bench.app().run.ID_Step_Result, "BLANK");
     EXPECT_EQ(bench.app().run.BackupOSC_Step_Result, "CALIB");
-}
-
-TEST(OperationLog12, LineHasTabsDateAndCrLf) {
-    test::TempDir documents;
-    documents.write("TAVLIN4_TEMP/LOG_NEW0.txt", "");
-    platform::Folders folders;
-    folders.documents = documents.path();
-    test::TestApp t(folders);
-    baseline12::appendLogLine(t.app, "ﾌﾞﾗﾝｸﾁｪｯｸ操作終了");
-    EXPECT_EQ(documents.read("TAVLIN4_TEMP/LOG_NEW0.txt"),
-              "\tﾌﾞﾗﾝｸﾁｪｯｸ操作終了\t2026/01/05 9:00:00\r\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "families/baseline12/Erase12.h"
 #include "families/baseline12/ProgramRun12.h"
 #include "families/baseline12/ReadVerify12.h"
+#include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
 
@@ -88,3 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Modules, RoundTrip12,
                                          "PIC16F54"));
 
 } // namespace
+
+// The operation buttons of the main window reach the modules through their dispatch.
+TEST(Buttons12, EveryDeviceOfTheModulesThroughTheMainWindow) {
+    for (const char* device : {"PIC10F202", "PIC12F508", "PIC16F57", "PIC16F54"}) {
+        Bench12 bench(device);
+        App& app = bench.app();
+        app.link.MSCom.setPortOpen(false);
+        bench.fillImage(0x2A);
+        app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+        bench.host().answerMsgBox(forms::vbOK);
+        ui::runMainCommand(app, ui::OperationCommand::Program);
+        EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << device;
+        ui::runMainCommand(app, ui::OperationCommand::Verify);
+        EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << device;
+        ui::runMainCommand(app, ui::OperationCommand::Read);
+        EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << device;
+        ui::runMainCommand(app, ui::OperationCommand::Blank);
+        EXPECT_TRUE(app.run.Status12_Msg.ends_with("★DEVICE NOT ERASED")) << device;
+        EXPECT_FALSE(app.link.MSCom.PortOpen()) << device;
+        EXPECT_TRUE(app.frmMain().Command_program.Enabled()) << device;
+    }
+}
