@@ -54,15 +54,18 @@ void configurationAndProgramAnd(Exchange& ex) {
 }
 
 // "X" "b" "s", address value and word count (3 bytes each): the AND of the high bytes and of
-// the low bytes of count program words from the address, high first, and the end mark.
+// the low bytes of count program words from the address, high first, and the end mark, after
+// the board has read every word (ChipTimes::scanWord each).
 void pic18ProgramAnd(Exchange& ex) {
     ex.readNumber(3, [](Exchange& ex, std::uint32_t value) {
         ex.readNumber(3, [value](Exchange& ex, std::uint32_t count) {
             const Chip& chip = ex.chip();
             const std::uint32_t start = xFrameAddress(value);
+            const std::uint32_t words = std::min(count, kMaxWalkWords);
+            ex.work(chip.model().times.scanWord * words);
             std::uint8_t high = 0xFF;
             std::uint8_t low = 0xFF;
-            for (std::uint32_t word = 0; word < std::min(count, kMaxWalkWords); ++word) {
+            for (std::uint32_t word = 0; word < words; ++word) {
                 low &= static_cast<std::uint8_t>(chip.read(start + 2 * word));
                 high &= static_cast<std::uint8_t>(chip.read(start + 2 * word + 1));
             }

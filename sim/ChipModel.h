@@ -72,11 +72,13 @@ struct EraseKey {
 };
 
 // How long the chip works: one programming cycle (a word, or a row of write latches), one data
-// EEPROM byte, one erase.
+// EEPROM byte, one erase; and how long the board's own PIC18 blank check of program memory
+// takes a word (it reads the whole memory before it answers).
 struct ChipTimes {
     Micros program{0};
     Micros eeprom{0};
     Micros erase{0};
+    Micros scanWord{0};
 };
 
 struct ChipModel {

@@ -141,7 +141,7 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
         case Area::Program:
             for (std::size_t k = 0; k < data.size(); ++k) {
                 const std::uint32_t a = p.address + static_cast<std::uint32_t>(k);
-                buffers.PGM_Buffer[a ^ 1] = data[k];
+                buffers.PGM_Buffer[pic18ImageIndex(a)] = data[k];
                 if (a >= programBytes)
                     ++outside;
                 if ((buffers.PGM_Buffer[a & ~1u] & buffers.PGM_Buffer[a | 1u]) != 0xFF)

@@ -64,6 +64,16 @@ struct ConfigWordsView {
     std::span<const std::int32_t, 129> CFG_Option;
 };
 
+// PIC18 program memory in PGM_Buffer: every word high byte first, so the chip byte at address a
+// sits at index a ^ 1 (and the image byte at index i is the chip byte at i ^ 1). Chip order
+// and image order meet only through this.
+constexpr std::size_t pic18ImageIndex(std::size_t chipAddress) {
+    return chipAddress ^ 1u;
+}
+// Stores bytes in chip address order from chip address first on, as far as the buffer goes.
+void storePic18Program(std::vector<std::uint8_t>& PGM_Buffer, std::size_t first,
+                       std::span<const std::uint8_t> chipBytes);
+
 // Program words and EEPROM locations of the device that fit the buffers (never negative).
 std::size_t programWords(const BufferDevice& device);
 std::size_t eepromLocations(const BufferDevice& device);

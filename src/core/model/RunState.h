@@ -82,6 +82,25 @@ struct RunState {
     // The configuration block the configuration programming sends: ID and configuration words
     // from CFG_Image, the reserved words and the device ID as read from the chip.
     std::array<std::uint8_t, 28> CFG_Block{};
+
+    // The results the device-family procedures keep under their names: per area "OK", "NG",
+    // "ER" or "--", and the three joined in the order program memory, EEPROM, configuration.
+    std::string PGM_Step_Result;
+    std::string EE_Step_Result;
+    std::string CFG_Step_Result;
+    std::string Result_List;
+
+    // The percentage the PIC18 percentage progress display computed last; kept from one run to
+    // the next (0 at start-up).
+    std::int32_t Progress_Last_Percent = 0;
+    // The device ID the last PIC18 device check read, as its texts show it:
+    // "[DEVID1:0x07C0 , DEVID2:0x03]".
+    std::string Devid_Text;
+    // The two PIC18 device-ID bytes of the last configuration read (revision byte first).
+    std::array<std::int32_t, 3> DevID_Bytes{};
+    // After a PIC18 configuration read, one mark per configuration word 1 to 7: "o" where the
+    // word differs from its erased value, "-" where it equals it.
+    std::string CFG_Verify_Marks;
 };
 
 } // namespace corvex

@@ -18,6 +18,13 @@ bool fitsSingle(double x) {
 
 } // namespace
 
+ProgressDraw progressDraw(double minimum, double maximum, double value) {
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.0f%%", std::floor(value / maximum * 100));
+    return {static_cast<float>(minimum), static_cast<float>(maximum), static_cast<float>(value),
+            percent};
+}
+
 ProgressStep progressStep(std::string_view mode, double minimum, double maximum, double value) {
     ProgressStep step;
     step.hide = mode == "OFF" || value == maximum;
@@ -28,19 +35,11 @@ ProgressStep progressStep(std::string_view mode, double minimum, double maximum,
     const double d = roundHalfEven(maximum / 100);
     if (std::fmod(roundHalfEven(value), d) != 0)
         return step;
-    char percent[32];
-    std::snprintf(percent, sizeof percent, "%.0f%%", std::floor(value / maximum * 100));
-    step.draw = ProgressDraw{static_cast<float>(minimum), static_cast<float>(maximum),
-                             static_cast<float>(value), percent};
+    step.draw = progressDraw(minimum, maximum, value);
     return step;
 }
 
-} // namespace corvex
-
-namespace corvex::Module1 {
-
-void msgProgressBar(App& app, std::string_view mode, double minimum, double maximum, double value) {
-    const ProgressStep step = progressStep(mode, minimum, maximum, value);
+void showProgress(App& app, const ProgressStep& step) {
     auto& frm = app.frmMain();
     if (step.hide) {
         frm.P_Bar.Visible = false;
@@ -54,6 +53,14 @@ void msgProgressBar(App& app, std::string_view mode, double minimum, double maxi
         frm.Lbl_Persent.Caption = step.draw->percent;
         frm.Lbl_Persent.Visible = true;
     }
+}
+
+} // namespace corvex
+
+namespace corvex::Module1 {
+
+void msgProgressBar(App& app, std::string_view mode, double minimum, double maximum, double value) {
+    showProgress(app, progressStep(mode, minimum, maximum, value));
 }
 
 } // namespace corvex::Module1

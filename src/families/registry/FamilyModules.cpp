@@ -1,6 +1,7 @@
 #include "families/registry/FamilyModules.h"
 
 #include "families/baseline12/Modules12.h"
+#include "families/pic18/PIC18_Modules.h"
 
 #include <array>
 
@@ -9,10 +10,12 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-const std::array<const FamilyModule*, 3> modules{
+const std::array<const FamilyModule*, 5> modules{
     &baseline12::kModulePIC10F200,
     &baseline12::kModulePIC16F57,
     &baseline12::kModulePIC16F54,
+    &pic18::PIC18F1320,
+    &pic18::PIC18F2320,
 };
 
 } // namespace

@@ -157,12 +157,10 @@ void readPic18(App& app, std::string& result) {
             return;
         }
         auto& buffer = app.buffers.PGM_Buffer;
-        for (std::size_t j = 0; j + 1 < block.length + 1 && j + 1 < reply.bytes.size(); j += 2) {
-            buffer[block.first + j] = reply.bytes[j + 1];
-            buffer[block.first + j + 1] = reply.bytes[j];
-            app.run.PGM_And_Lo &= reply.bytes[j + 1];
-            app.run.PGM_And_Hi &= reply.bytes[j];
-        }
+        const auto data = std::span(reply.bytes).first(block.length);
+        storePic18Program(buffer, block.first, data);
+        for (std::size_t k = 0; k < data.size(); ++k)
+            (k % 2 == 0 ? app.run.PGM_And_Hi : app.run.PGM_And_Lo) &= data[k];
     }
     link::progressOff(app);
     Module1::PGM_Display(app);

@@ -23,7 +23,7 @@ std::vector<std::uint8_t> panelBlocks(const std::vector<std::uint8_t>& buffer, s
     for (std::size_t offset = 0; offset < kPanelBytes; offset += kPanelBlockBytes)
         for (std::size_t panel = 0; panel < panels; ++panel)
             for (std::size_t i = 0; i < kPanelBlockBytes; ++i)
-                blocks.push_back(buffer[(panel * kPanelBytes + offset + i) ^ 1u]);
+                blocks.push_back(buffer[pic18ImageIndex(panel * kPanelBytes + offset + i)]);
     return blocks;
 }
 

@@ -99,6 +99,9 @@ struct Exchange {
     // The wait for the reply, for a chunk, or for each request of a stream.
     Bound bound = kSingleReply;
     bool endMark = false;
+    // A reply the board works on for long in silence: the wait also looks at the input this
+    // often (0: only when a byte arrives), so that the progress hook can show the time taken.
+    std::uint16_t lookEveryMs = 0;
     // Streams.
     std::uint8_t unitSize = 2;
     RequestRule requests = RequestRule::AnyBytes;

@@ -79,7 +79,8 @@ Outcome receiveBytes(const Wire& wire, const Exchange& row, const Call& call) {
         const std::size_t awaited = chunks.bytes.size() + row.ack.step;
         return ending(whyOf(chunks.end), std::move(chunks.bytes), awaited);
     }
-    const Reply reply = receive(wire, length, row.bound, row.ack, call.progress);
+    const Reply reply = receive(wire, length, row.bound, row.ack, call.progress,
+                                std::chrono::milliseconds(row.lookEveryMs));
     if (!reply.complete()) {
         const bool beforeAck =
             row.ack.kind == AckPolicy::Kind::OnceAt && reply.waiting < row.ack.step;

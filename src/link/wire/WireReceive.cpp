@@ -62,7 +62,7 @@ bool portFailed(const platform::SerialPort& port) {
 enum class Fill { AtLeast, Exactly };
 
 Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
-           const PollHook& onPoll) {
+           const PollHook& onPoll, platform::Micros lookEvery = {}) {
     using platform::Micros;
     auto& port = wire.port;
     auto& clock = wire.clock;
@@ -96,7 +96,9 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
         if (bound.exceeded(since, now) || now > ceiling)
             return {WaitEnd::TimedOut, waiting};
         // Wake 1 us past the bound: the first moment it counts as exceeded.
-        const Micros deadline = std::min(since + bound.limit, ceiling) + Micros(1);
+        Micros deadline = std::min(since + bound.limit, ceiling) + Micros(1);
+        if (lookEvery > Micros(0))
+            deadline = std::min(deadline, now + lookEvery);
         wire.events.waitForInput(port, deadline - now);
     }
 }
@@ -104,8 +106,8 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
 } // namespace
 
 Reply waitFor(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
-              const PollHook& onPoll) {
-    return wait(wire, count, Fill::AtLeast, bound, ack, onPoll);
+              const PollHook& onPoll, platform::Micros lookEvery) {
+    return wait(wire, count, Fill::AtLeast, bound, ack, onPoll, lookEvery);
 }
 
 Reply waitForExactly(const Wire& wire, std::size_t count, Bound bound, const PollHook& onPoll) {
@@ -113,8 +115,8 @@ Reply waitForExactly(const Wire& wire, std::size_t count, Bound bound, const Pol
 }
 
 Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
-              const PollHook& onPoll) {
-    const Reply reply = waitFor(wire, count, bound, ack, onPoll);
+              const PollHook& onPoll, platform::Micros lookEvery) {
+    const Reply reply = waitFor(wire, count, bound, ack, onPoll, lookEvery);
     if (reply.complete())
         readInput(wire);
     return reply;

@@ -66,9 +66,10 @@ struct Reply {
 // Called on each look at the input with the count waiting (progress display).
 using PollHook = std::function<void(std::size_t waiting)>;
 
-// Sets Time_Start and waits until at least count bytes are waiting. Does not read them.
+// Sets Time_Start and waits until at least count bytes are waiting. Does not read them. With
+// lookEvery the wait also looks at the input (and calls onPoll) at least that often.
 Reply waitFor(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
-              const PollHook& onPoll = {});
+              const PollHook& onPoll = {}, platform::Micros lookEvery = {});
 
 // Sets Time_Start and waits until exactly count bytes are waiting (the PIC18 program-memory
 // chunks, taken 16 at a time). A count that has run past it is never taken: the wait goes on
@@ -78,7 +79,7 @@ Reply waitForExactly(const Wire& wire, std::size_t count, Bound bound, const Pol
 // Waits as above; when the bytes are there, reads the whole input into Rx_Buffer. After a
 // time-out nothing is read.
 Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack = AckPolicy::none(),
-              const PollHook& onPoll = {});
+              const PollHook& onPoll = {}, platform::Micros lookEvery = {});
 
 struct Chunks {
     WaitEnd end = WaitEnd::TimedOut;

@@ -1,0 +1,180 @@
+#include "families/pic18/PIC18_Blank.h"
+
+#include "core/ops/BufferViews.h"
+#include "core/ops/OperationLog.h"
+#include "core/ops/SelectedDevice.h"
+#include "core/ops/StatusLine.h"
+#include "families/pic18/PIC18_CodeProtect.h"
+#include "families/pic18/PIC18_Exchanges.h"
+#include "families/pic18/PIC18_MODULE_ControlLock.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/Mod_MCU.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace corvex::pic18 {
+
+namespace {
+
+constexpr std::string_view kCheckingProgram =
+    "ブランクチェック中..........ＦＬＡＳＨコードメモリー.....３０秒ほどお待ちください。";
+
+std::string_view stateText(std::string_view result) {
+    return result == "OK" ? "：　ブランク。　　　　　　　　　　　　　"
+                          : "：　消去されていません。　　　　　　　　";
+}
+
+// Shows the whole seconds since the wait began, once each.
+class SecondsShown {
+public:
+    explicit SecondsShown(App& app) : app_(app) {}
+
+    void operator()(std::size_t) {
+        const auto elapsed = app_.clock().now() - app_.link.Time_Start;
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+        if (seconds == shown_)
+            return;
+        shown_ = seconds;
+        Module1::msgCmt(app_, kCheckingProgram, std::to_string(seconds) + "秒経過");
+        app_.host().DoEvents();
+    }
+
+private:
+    App& app_;
+    long long shown_ = 0;
+};
+
+void unlockAtEnd(App& app) {
+    auto& main = app.frmMain();
+    if (!main.mnuLock.Checked()) {
+        PIC18_MODULE::Control_Enable(app);
+        return;
+    }
+    main.Command_program.Enabled = true;
+    main.Command_blank.Enabled = true;
+    main.Command_Verify.Enabled = true;
+}
+
+std::int32_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t k) {
+    return bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
+}
+
+// The ID and configuration check; "ER" when a reply does not come.
+std::string blankSide(App& app) {
+    auto& run = app.run;
+    const link::Outcome id = link::runDeviceExchange(app, sideBlank(kIdStart, 8));
+    if (!id.ok())
+        return "ER";
+    run.CFG_And_Lo = 0xFF;
+    for (std::size_t i = 0; i < 8; ++i)
+        run.CFG_And_Lo &= id.bytes[i];
+    std::string result = run.CFG_And_Lo == 0xFF ? "OK" : "NG";
+    app.clock().sleep(20);
+    const link::Outcome config = link::runDeviceExchange(app, sideBlank(kConfigStart, 0x100));
+    if (!config.ok())
+        return "ER";
+    const auto& values = app.device.values;
+    for (std::size_t k = 1; k <= 7; ++k)
+        if (wordOf(config.bytes, k) != values.config.CFG_Default[k])
+            result = "NG";
+    run.CP_Status =
+        blankRuleState(wordOf(config.bytes, 5), values.CP_MASK_CF5, values.config.CFG_Xor[5]);
+    return result;
+}
+
+} // namespace
+
+void Blank_PGM(App& app) {
+    auto& run = app.run;
+    Module1::msgCmt(app, kCheckingProgram, "");
+    const auto words = static_cast<std::uint32_t>(programWords(bufferDevice(app)));
+    const link::Outcome reply = link::runDeviceExchange(
+        app, kProgramBlank, {.args = {words}, .progress = SecondsShown(app)});
+    if (!reply.ok()) {
+        Module1::msgCmt(
+            app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
+            "");
+        run.PGM_Step_Result = "ER";
+        return;
+    }
+    run.PGM_Step_Result = reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
+}
+
+void Blank_EE(App& app) {
+    auto& run = app.run;
+    Module1::msgCmt(app, "ブランクチェック中..........ＥＥＰＲＯＭメモリ.....", "");
+    const std::size_t count = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
+    const link::Outcome reply =
+        link::runDeviceExchange(app, kEepromRead, {.args = {static_cast<std::uint32_t>(count)}});
+    if (!reply.ok() && reply.why != link::Why::NoEndMark) {
+        Module1::msgCmt(
+            app, "ＥＥＰＲＯＭデータメモリブランクチェック失敗。　　読み出しデータ不足。", "");
+        run.EE_Step_Result = "ER";
+        return;
+    }
+    run.EE_And_Lo = 0xFF;
+    if (!reply.ok()) {
+        Module1::msgCmt(
+            app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
+            "");
+        run.EE_Step_Result = "NG";
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        run.EE_And_Lo &= reply.bytes[i];
+    run.EE_Step_Result = run.EE_And_Lo == 0xFF ? "OK" : "NG";
+}
+
+void Blank_CFG(App& app) {
+    auto& run = app.run;
+    Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード.....", "");
+    run.CP_Status = "--";
+    run.CFG_Step_Result = blankSide(app);
+    if (run.CFG_Step_Result == "ER") {
+        Module1::msgCmt(app, "コンフィグ・ＩＤワードブランクチェック失敗。　　読み出しデータ不足。",
+                        "");
+        return;
+    }
+    if (const std::string_view protection = protectionText(run.CP_Status); !protection.empty())
+        Module1::msgCmt(app, protection, "");
+}
+
+std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
+                        std::string_view cpStatus) {
+    std::string report;
+    report += "プログラムコードメモリ\t" + std::string(stateText(pgm)) + "\r\n";
+    report += "ＥＥＰＲＯＭデータメモリ\t" + std::string(stateText(ee)) + "\r\n";
+    report += "ＣＯＮＦＩＧ　，　ＩＤ\t" + std::string(stateText(cfg)) + "\r\n";
+    return report + std::string(protectionText(cpStatus));
+}
+
+void Blank_All(App& app) {
+    auto& run = app.run;
+    auto& main = app.frmMain();
+    PIC18_MODULE::Control_Disable(app);
+    main.MousePointer = 11;
+    Module1::msgCmt(app, "ブランクチェック中..........", "");
+    run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = run.CP_Status = "--";
+    Module1::PGM_Display(app);
+    Blank_PGM(app);
+    Blank_EE(app);
+    Blank_CFG(app);
+    run.Result_List = run.PGM_Step_Result + run.EE_Step_Result + run.CFG_Step_Result;
+    if (run.Result_List == "OKOKOK") {
+        Module1::msgCmt(app, "デバイスは消去されています。\r\n", "");
+    } else {
+        Module1::msgCmt(app, "redデバイスは消去されてません。\r\n", "");
+        app.host().MsgBox(blankReport(run.PGM_Step_Result, run.EE_Step_Result, run.CFG_Step_Result,
+                                      run.CP_Status),
+                          forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
+    }
+    Module1::Log_Operation_End(app, "ﾌﾞﾗﾝｸﾁｪｯｸ操作終了");
+    Mod_MCU::Com_Release(app);
+    unlockAtEnd(app);
+    main.MousePointer = 0;
+    main.Refresh();
+}
+
+} // namespace corvex::pic18

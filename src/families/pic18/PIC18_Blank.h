@@ -1,0 +1,29 @@
+#pragma once
+// The blank checks of the PIC18 engine: program memory (the board ANDs it), the data EEPROM
+// and the ID and configuration area (the program looks at them), and the whole check behind
+// the blank-check button. Each area gives "OK" (blank), "NG" (not blank) or "ER" (the reply
+// failed).
+
+#include "app/App.h"
+
+#include <string>
+#include <string_view>
+
+namespace corvex::pic18 {
+
+// run.PGM_Step_Result. The status line counts the seconds while the board works.
+void Blank_PGM(App& app);
+// run.EE_Step_Result and run.EE_And_Lo; EE_Buffer is not changed.
+void Blank_EE(App& app);
+// run.CFG_Step_Result, run.CFG_And_Lo and run.CP_Status by the blank-check rule; the ID and
+// configuration buffers are not changed.
+void Blank_CFG(App& app);
+// The blank-check button's operation: the three areas, the status line, the report box when
+// something is not blank, the log line; the controls locked and the port released around it.
+void Blank_All(App& app);
+
+// The report box's text: one line per area and the code-protect line.
+std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
+                        std::string_view cpStatus);
+
+} // namespace corvex::pic18

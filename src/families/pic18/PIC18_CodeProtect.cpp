@@ -1,0 +1,33 @@
+#include "families/pic18/PIC18_CodeProtect.h"
+
+namespace corvex::pic18 {
+
+std::string codeProtectState(std::int32_t word, std::int32_t programMask, std::int32_t dataMask) {
+    std::string state = "--";
+    if ((word & programMask) != programMask)
+        state[0] = 'P';
+    if ((word & dataMask) != dataMask)
+        state[1] = 'D';
+    return state;
+}
+
+std::string readRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5) {
+    return codeProtectState(word5, CP_MASK_CF5 & 0x7FFF, CP_MASK_CF5 & 0x8000);
+}
+
+std::string blankRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5, std::int32_t xor5) {
+    // Bit 15 is the data EEPROM's: it never marks program memory as protected.
+    return codeProtectState(word5, CP_MASK_CF5 & xor5 & 0x7FFF, CP_MASK_CF5 & 0x8000);
+}
+
+std::string_view protectionText(std::string_view state) {
+    if (state == "P-")
+        return "プログラムメモリがコードプロテクトされています。";
+    if (state == "-D")
+        return "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。";
+    if (state == "PD")
+        return "プログラムメモリ＆ＥＥＰＲＯＭデータメモリがコードプロテクトされています。";
+    return "";
+}
+
+} // namespace corvex::pic18

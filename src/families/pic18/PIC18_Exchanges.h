@@ -1,0 +1,108 @@
+#pragma once
+// The exchanges of the PIC18 engine as rows of the exchange language. Every conversation
+// opens with the power-mode letter, after which whatever waits is dropped; then "X", the
+// command letters and two 3-byte values, most significant byte first: the first address of
+// the area + 1 and a count. Further commands of the same conversation go on without a new
+// mode letter.
+//
+// Bounds: data and the board's requests 10 s, a program-memory chunk 3 s, and the board's own
+// blank check of program memory, which reads the whole memory in silence and may take tens
+// of seconds (the status line asks for about 30), kProgramScan.
+
+#include "link/wire/Exchange.h"
+
+#include <chrono>
+#include <cstdint>
+
+namespace corvex::pic18 {
+
+// Address values: the first address of each area + 1.
+inline constexpr std::uint32_t kProgramStart = 0x000001;
+inline constexpr std::uint32_t kEepromStart = 0x000001;
+inline constexpr std::uint32_t kIdStart = 0x200001;
+inline constexpr std::uint32_t kConfigStart = 0x300001;
+inline constexpr std::uint32_t kDeviceIdStart = 0x3FFFFF;
+
+// The opening of a conversation: the mode letter, then the input dropped.
+inline constexpr link::Opening kOpen{
+    .discardBefore = false, .modeLetter = true, .discardAfterMode = true};
+// A further command of the same conversation.
+inline constexpr link::Opening kGoOn{.discardBefore = false, .modeLetter = false};
+
+inline constexpr link::Bound kDataBound = link::Bound::total(std::chrono::seconds(10));
+inline constexpr link::Bound kChunkBound = link::Bound::total(std::chrono::seconds(3));
+// Three times the half minute the status line announces.
+inline constexpr link::Bound kProgramScan = link::Bound::total(std::chrono::seconds(90));
+
+constexpr link::Exchange xCommand(link::Opening opening, std::string_view letters,
+                                  link::Field address, link::Field count) {
+    return {
+        .opening = opening,
+        .letters = letters,
+        .fields = {address, count},
+        .reply = link::ReplyForm::Bytes,
+        .bound = kDataBound,
+    };
+}
+
+// The two device-ID bytes below 0x3FFFFF and the end mark.
+inline constexpr link::Exchange kDeviceIdCheck = [] {
+    auto row =
+        xCommand(kOpen, "Xrsc", link::Field::fixed(kDeviceIdStart, 3), link::Field::fixed(2, 3));
+    row.length = link::Count::fixed(3);
+    row.endMark = true;
+    return row;
+}();
+
+// Program memory from address 0, byte count argument 0: 16-byte chunks, each taken when
+// exactly 16 bytes wait and answered with "@" at once, 3 s for each.
+inline constexpr link::Exchange kProgramRead = [] {
+    auto row =
+        xCommand(kOpen, "Xrsp", link::Field::fixed(kProgramStart, 3), link::Field::arg(0, 3));
+    row.length = link::Count::of(0);
+    row.ack = link::AckPolicy::chunks(16);
+    row.bound = kChunkBound;
+    return row;
+}();
+
+// The data EEPROM from location 0, byte count argument 0: the bytes and the end mark at once.
+inline constexpr link::Exchange kEepromRead = [] {
+    auto row = xCommand(kOpen, "Xrsd", link::Field::fixed(kEepromStart, 3), link::Field::arg(0, 3));
+    row.length = link::Count::of(0, 1, 1);
+    row.endMark = true;
+    return row;
+}();
+
+// 16 bytes of the ID, configuration or device-ID area: "@" on every look that finds the 16
+// bytes waiting, until the board's "@" follows them (not examined).
+constexpr link::Exchange sideRead(link::Opening opening, std::uint32_t addressValue) {
+    auto row =
+        xCommand(opening, "Xrsc", link::Field::fixed(addressValue, 3), link::Field::fixed(16, 3));
+    row.length = link::Count::fixed(17);
+    row.ack = link::AckPolicy::everyPollAtMultiple(16, false);
+    return row;
+}
+
+// The board's blank check of program memory, word count argument 0: the AND of the high and
+// of the low bytes, and the end mark. The wait looks at the clock every quarter second so
+// that the status line can count the seconds.
+inline constexpr link::Exchange kProgramBlank = [] {
+    auto row = xCommand(kOpen, "Xbs", link::Field::fixed(kProgramStart, 3), link::Field::arg(0, 3));
+    row.length = link::Count::fixed(3);
+    row.bound = kProgramScan;
+    row.endMark = true;
+    row.lookEveryMs = 250;
+    return row;
+}();
+
+// count bytes of the ID or configuration area for a blank check: "@" on every look that finds
+// a multiple of 8 bytes waiting, none waiting included, until the board's end mark.
+constexpr link::Exchange sideBlank(std::uint32_t addressValue, std::uint32_t count) {
+    auto row =
+        xCommand(kOpen, "Xrsc", link::Field::fixed(addressValue, 3), link::Field::fixed(count, 3));
+    row.length = link::Count::fixed(count + 1);
+    row.ack = link::AckPolicy::everyPollAtMultiple(8, true);
+    return row;
+}
+
+} // namespace corvex::pic18

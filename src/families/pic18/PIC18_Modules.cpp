@@ -1,0 +1,26 @@
+#include "families/pic18/PIC18_Modules.h"
+
+#include "families/pic18/PIC18_Blank.h"
+#include "families/pic18/PIC18_Read.h"
+
+namespace corvex::pic18 {
+
+namespace {
+
+constexpr families::FamilyModule engineModule(std::string_view name) {
+    return {
+        .name = name,
+        .Blank_All = Blank_All,
+        .Read_All = Read_All,
+        .Read_PGM = Read_PGM,
+        .Read_CFG = Read_CFG,
+        .Read_EE = Read_EE,
+    };
+}
+
+} // namespace
+
+const families::FamilyModule PIC18F1320 = engineModule("PIC18F1320");
+const families::FamilyModule PIC18F2320 = engineModule("PIC18F2320");
+
+} // namespace corvex::pic18

@@ -1,0 +1,260 @@
+#include "families/pic18/PIC18_Read.h"
+
+#include "core/model/HexDigits.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/OperationLog.h"
+#include "core/ops/SelectedDevice.h"
+#include "core/ops/SelectedDeviceChecksum.h"
+#include "core/ops/StatusLine.h"
+#include "device/ops/ConfigGrid.h"
+#include "families/pic18/PIC18_CodeProtect.h"
+#include "families/pic18/PIC18_DeviceCheck.h"
+#include "families/pic18/PIC18_Exchanges.h"
+#include "families/pic18/PIC18_MODULE_ControlLock.h"
+#include "families/pic18/PIC18_MODULE_Progress.h"
+#include "families/pic18/PIC18_MODULE_Views.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/Mod_MCU.h"
+
+#include <algorithm>
+
+namespace corvex::pic18 {
+
+namespace {
+
+constexpr std::string_view kReadingProgram =
+    "リード..........ＦＬＡＳＨコードメモリーのリード中..........";
+constexpr std::string_view kReadingEeprom =
+    "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........";
+constexpr std::string_view kReadingConfig =
+    "リード..........コンフィギュレーションワードのリード中..........";
+
+void status(App& app, std::string_view message, std::string_view extra = "") {
+    Module1::msgCmt(app, message, extra);
+}
+
+void progressOff(App& app) {
+    PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
+}
+
+std::size_t eepromBytes(App& app) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
+}
+
+std::string hexByteText(std::int32_t value) {
+    std::string text = "0x";
+    appendHexByte(text, static_cast<std::uint8_t>(value));
+    return text;
+}
+
+// One 16-byte area of the configuration side; nullopt when its reply did not come.
+std::optional<std::vector<std::uint8_t>> readSide(App& app, link::Opening opening,
+                                                  std::uint32_t addressValue, bool coreProgress) {
+    const link::Outcome reply = link::runDeviceExchange(
+        app, sideRead(opening, addressValue), {.progress = [&app, coreProgress](std::size_t n) {
+            if (coreProgress)
+                Module1::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
+            else
+                PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
+        }});
+    progressOff(app);
+    if (!reply.ok())
+        return std::nullopt;
+    return reply.bytes;
+}
+
+void showId(App& app, const std::vector<std::uint8_t>& bytes) {
+    auto& id = app.buffers.ID_Buffer;
+    std::string digits;
+    for (std::size_t i = 0; i < 8; ++i) {
+        id[i] = bytes[i];
+        digits.push_back(hexDigitChar(bytes[i]));
+    }
+    auto& box = app.frmMain().Text_ID;
+    box.MaxLength = 8;
+    box.Text = "";
+    box.Text = digits;
+}
+
+void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes) {
+    auto& config = app.device.values.config;
+    std::copy_n(bytes.begin(), 16, app.buffers.CFG_Bytes.begin());
+    std::string marks;
+    for (std::size_t k = 1; k <= 7; ++k) {
+        config.CFG_Value[k] = bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
+        marks += config.CFG_Value[k] != config.CFG_Default[k] ? "o" : "-";
+    }
+    app.run.CFG_Verify_Marks = marks;
+    Mod_HFGrid::HFGrid_Refresh(app);
+}
+
+void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
+    auto& devid = app.run.DevID_Bytes;
+    devid[0] = bytes[0];
+    devid[1] = bytes[1];
+    app.frmMain().Label_DEV_rev.Caption = hexByteText(devid[0]);
+    app.frmMain().Label_DEV_id.Caption = hexByteText(devid[1]);
+}
+
+bool readAreas(App& app) {
+    app.run.CFG_Step_Result = Device_ID_Check(app);
+    if (app.run.CFG_Step_Result == "NG")
+        return false;
+    status(app, kReadingProgram);
+    app.host().DoEvents();
+    Read_PGM(app);
+    if (app.run.PGM_Step_Result == "NG")
+        return false;
+    status(app, kReadingEeprom);
+    app.host().DoEvents();
+    Read_EE(app);
+    if (app.run.EE_Step_Result == "NG")
+        return false;
+    status(app, kReadingConfig);
+    app.host().DoEvents();
+    Read_CFG(app);
+    return app.run.CFG_Step_Result != "NG";
+}
+
+} // namespace
+
+void Read_PGM(App& app) {
+    auto& run = app.run;
+    status(app, kReadingProgram);
+    app.host().DoEvents();
+    const std::size_t words = programWords(bufferDevice(app));
+    const double progressMax = 2.0 * (static_cast<double>(words) + 1);
+    run.PGM_Step_Result = "";
+    const link::Outcome reply = link::runDeviceExchange(
+        app, kProgramRead,
+        {.args = {static_cast<std::uint32_t>(2 * words)},
+         .progress = [&app, progressMax](std::size_t n) {
+             PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax, static_cast<double>(n));
+         }});
+    auto& buffer = app.buffers.PGM_Buffer;
+    storePic18Program(buffer, 0, reply.bytes);
+    if (reply.ok()) {
+        run.PGM_Step_Result = "OK";
+        run.PGM_And_Lo = run.PGM_And_Hi = 0xFF;
+        for (std::size_t w = 0; w < words; ++w) {
+            run.PGM_And_Lo &= buffer[2 * w];
+            run.PGM_And_Hi &= buffer[2 * w + 1];
+        }
+        status(app, "プログラムメモリ読み出し完了。");
+        app.host().DoEvents();
+    } else {
+        run.PGM_Step_Result = "NG";
+        status(app, "プログラムメモリ リードエラー。");
+    }
+    progressOff(app);
+    Module1::PGM_Display(app);
+}
+
+void Read_EE(App& app) {
+    auto& run = app.run;
+    status(app, kReadingEeprom);
+    app.host().DoEvents();
+    run.EE_And_Hi = run.EE_And_Lo = 0xFF;
+    const std::size_t count = eepromBytes(app);
+    const double progressMax = static_cast<double>(count) + 1;
+    const link::Outcome reply = link::runDeviceExchange(
+        app, kEepromRead,
+        {.args = {static_cast<std::uint32_t>(count)},
+         .progress = [&app, progressMax](std::size_t n) {
+             PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax, static_cast<double>(n));
+         }});
+    progressOff(app);
+    if (!reply.ok()) {
+        status(app,
+               reply.why == link::Why::NoEndMark
+                   ? "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。"
+                   : "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。");
+        app.host().DoEvents();
+        run.EE_Step_Result = "NG";
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        app.buffers.EE_Buffer[i] = reply.bytes[i];
+        run.EE_And_Lo &= reply.bytes[i];
+    }
+    PIC18_MODULE::EEPROM_Display(app);
+    status(app, "ＥＥＰＲＯＭデータメモリ読み出し完了。");
+    app.host().DoEvents();
+    run.EE_Step_Result = "OK";
+}
+
+void Read_CFG(App& app) {
+    status(app, kReadingConfig);
+    app.host().DoEvents();
+    app.device.values.config.CFG_Read_Flag = true;
+    const auto id = readSide(app, kOpen, kIdStart, true);
+    const auto config = id ? readSide(app, kGoOn, kConfigStart, false) : std::nullopt;
+    const auto devid = config ? readSide(app, kGoOn, kDeviceIdStart, false) : std::nullopt;
+    if (id)
+        showId(app, *id);
+    if (config)
+        takeConfiguration(app, *config);
+    if (!devid) {
+        status(app, "redコンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。");
+        app.run.CFG_Step_Result = "NG";
+        return;
+    }
+    showDeviceId(app, *devid);
+    const std::int32_t word5 = app.device.values.config.CFG_Value[5];
+    app.run.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
+    const std::string_view protection = protectionText(app.run.CP_Status);
+    status(app, protection.empty() ? "読み出し完了。" : protection);
+    app.host().DoEvents();
+    app.run.CFG_Step_Result = "OK";
+}
+
+ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
+                        std::string_view cpStatus) {
+    std::string list;
+    if (pgmAnd != 0xFFFF)
+        list += "コードメモリ、";
+    if (eeAnd != 0xFFFF)
+        list += "EEPROMデータメモリ、";
+    if (marks.find('o') != std::string_view::npos)
+        list += "ｺﾝﾌｨｸﾞﾜｰﾄﾞ[" + std::string(marks) + "] ";
+    if (list.empty())
+        return {"リード..........リード終了。　デバイスは消去されています。", ""};
+    if (cpStatus == "P-")
+        return {"redリード..........リード終了。　プログラムメモリがコードプロテクトされています。"
+                "（または不適切なデータがコンフィグワードにセットされています。）",
+                ""};
+    if (cpStatus == "-D")
+        return {"redリード..........リード終了。　ＥＥＰＲＯＭデータメモリコードプロテクトされてい"
+                "ます。（または不適切なデータがコンフィグワードにセットされています。）",
+                ""};
+    if (cpStatus == "PD")
+        return {"redリード..........リード終了。　プログラムメモリ＆ＥＥＰＲＯＭデータメモリがコー"
+                "ドプロテクトされています。（または不適切なデータがコンフィグワードにセットされて"
+                "います。）",
+                ""};
+    return {"リード..........リード終了。　", list + "にデーターが書かれています。"};
+}
+
+void Read_All(App& app) {
+    auto& run = app.run;
+    auto& main = app.frmMain();
+    PIC18_MODULE::Control_Disable(app);
+    main.MousePointer = 11;
+    if (readAreas(app)) {
+        run.PGM_And_Hi = run.PGM_And_Hi * 256 + run.PGM_And_Lo;
+        run.EE_And_Hi = run.EE_And_Hi * 256 + run.EE_And_Lo;
+        const ReadSummary summary =
+            readSummary(run.PGM_And_Hi, run.EE_And_Hi, run.CFG_Verify_Marks, run.CP_Status);
+        status(app, summary.message, summary.extra);
+        main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
+        Module1::Log_Operation_End(app, "リード 操作終了");
+    }
+    Mod_MCU::Com_Release(app);
+    PIC18_MODULE::Control_Enable(app);
+    main.MousePointer = 0;
+    main.Refresh();
+    app.device.values.config.CFG_Read_Flag = false;
+}
+
+} // namespace corvex::pic18

@@ -1,0 +1,39 @@
+#pragma once
+// The reading procedures of the PIC18 engine: program memory, data EEPROM, and the ID,
+// configuration and device-ID areas into the PC buffers and the main window's views, and the
+// whole read behind the read button.
+
+#include "app/App.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvex::pic18 {
+
+// Program memory into PGM_Buffer, words high byte first; run.PGM_Step_Result "OK" or "NG" (a
+// chunk that does not come within its bound). What came before a failure is kept and shown.
+void Read_PGM(App& app);
+// The data EEPROM into EE_Buffer; run.EE_Step_Result "OK" or "NG" (no end mark, no reply).
+void Read_EE(App& app);
+// The ID, configuration and device-ID areas: ID_Buffer and Text_ID, CFG_Bytes, CFG_Value(1-7)
+// and the grids, run.DevID_Bytes and the device-ID labels, run.CFG_Verify_Marks and
+// run.CP_Status; sets CFG_Read_Flag. run.CFG_Step_Result "OK", or "NG" when a reply did not
+// come.
+void Read_CFG(App& app);
+// The read button's operation: device check, the three readers, the summary, the checksum and
+// the log line; the controls locked and the port released around it.
+void Read_All(App& app);
+
+// The status line at the end of a whole read.
+struct ReadSummary {
+    std::string message;
+    std::string extra;
+};
+// pgmAnd and eeAnd: the 16-bit ANDs of the areas (0xFFFF: erased); marks: the seven marks of
+// the configuration words; cpStatus: the code-protect state, looked at only when something
+// is written.
+ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
+                        std::string_view cpStatus);
+
+} // namespace corvex::pic18

@@ -1,0 +1,85 @@
+#include "families/pic18/PIC18_DeviceCheck.h"
+#include "families/pic18/PIC18_Read.h"
+
+#include "sim/ChipModel.h"
+#include "support/Pic18Bench.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+
+namespace {
+
+constexpr const char* kOtherDevice =
+    "指定しているマイコンとソケットにセットしているマイコンの種類が違います。";
+
+TEST(PIC18_DeviceCheck, TheRightChipPasses) {
+    test::Pic18Bench bench("PIC18F1320");
+    EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "OK");
+    EXPECT_EQ(bench.status(), "書込みマイコンの種類の確認終了。 ");
+    EXPECT_EQ(bench.app().run.Devid_Text, "[DEVID1:0x07C0 , DEVID2:0x03]");
+    EXPECT_TRUE(bench.host().boxes.empty());
+}
+
+TEST(PIC18_DeviceCheck, AnotherChipAsksWhetherToGoOn) {
+    struct Answer {
+        std::optional<int> answer; // nullopt: the box is closed
+        const char* result;
+    };
+    for (const Answer& a :
+         {Answer{forms::vbOK, "OK"}, Answer{forms::vbCancel, "NG"}, Answer{std::nullopt, "NG"}}) {
+        test::Pic18Bench bench("PIC18F1320", *sim::findChipModel("PIC18F2320"));
+        if (a.answer)
+            bench.host().answerMsgBox(*a.answer);
+        EXPECT_EQ(pic18::Device_ID_Check(bench.app()), a.result);
+        EXPECT_EQ(bench.status(), std::string(kOtherDevice) + "[DEVID1:0x0500 , DEVID2:0x03] ");
+        ASSERT_EQ(bench.host().boxes.size(), 1u);
+        const auto& box = bench.host().boxes[0];
+        EXPECT_EQ(box.title, "書込みマイコンの種類の確認");
+        EXPECT_EQ(box.style, forms::vbOKCancel | forms::vbCritical | forms::vbDefaultButton2);
+        EXPECT_EQ(box.prompt, std::string(kOtherDevice) +
+                                  "\r\n[DEVID1:0x0500 , DEVID2:0x03]\r\n"
+                                  "　継続する時は、　　『ＯＫ』　　 を押してください。\r\n"
+                                  "　中止する時は、『キャンセル』　を押してください。");
+    }
+}
+
+TEST(PIC18_DeviceCheck, AnEmptySocketIsNoChip) {
+    test::Pic18Bench bench("PIC18F2320", sim::emptySocket(sim::Core::Pic18));
+    EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "NG");
+    EXPECT_EQ(bench.app().frmMain().LabelCmt.ForeColor(), forms::vbRed);
+    EXPECT_EQ(
+        bench.status(),
+        "マイコンがソケットに正しくセットされていません。 キットの組立て直後の場合は、製作にミ"
+        "スがある可能性があります。メニューバー ⇒ ヘルプ ⇒ "
+        "製作確認資料をご覧になり確認を行ってください。　　[DEVID1:0x0000 , DEVID2:0x00]");
+    EXPECT_TRUE(bench.host().boxes.empty());
+}
+
+TEST(PIC18_DeviceCheck, SilenceAndAMissingEndMarkFailWithinTheBound) {
+    const sim::Fault faults[] = {sim::Fault::silence("Xrsc"),
+                                 sim::Fault::wrongEndMark("Xrsc", {0x41})};
+    for (const sim::Fault& fault : faults) {
+        test::Pic18Bench bench("PIC18F1320");
+        bench.board().inject(fault);
+        const auto start = bench.clock().now();
+        EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "NG");
+        EXPECT_EQ(bench.status(),
+                  "モジュールチェック失敗。　　終了コードを受信できませんでした。 ");
+        EXPECT_LE(bench.clock().now() - start, std::chrono::seconds(11));
+    }
+}
+
+// A failed device check reads nothing and leaves the window usable.
+TEST(PIC18_DeviceCheck, ReadAllStopsAtAFailedCheck) {
+    test::Pic18Bench bench("PIC18F1320", sim::emptySocket(sim::Core::Pic18));
+    App& app = bench.app();
+    pic18::Read_All(app);
+    EXPECT_EQ(bench.sent().find("Xrsp"), std::string::npos);
+    EXPECT_EQ(bench.workFile("LOG_NEW0.txt"), "");
+    EXPECT_TRUE(app.frmMain().Command_read.Enabled());
+    EXPECT_EQ(app.frmMain().MousePointer(), 0);
+    EXPECT_FALSE(app.device.values.config.CFG_Read_Flag);
+}
+
+} // namespace
