@@ -83,13 +83,6 @@ struct RunState {
     // from CFG_Image, the reserved words and the device ID as read from the chip.
     std::array<std::uint8_t, 28> CFG_Block{};
 
-    // The results the device-family procedures keep under their names: per area "OK", "NG",
-    // "ER" or "--", and the three joined in the order program memory, EEPROM, configuration.
-    std::string PGM_Step_Result;
-    std::string EE_Step_Result;
-    std::string CFG_Step_Result;
-    std::string Result_List;
-
     // The percentage the PIC18 percentage progress display computed last; kept from one run to
     // the next (0 at start-up).
     std::int32_t Progress_Last_Percent = 0;

@@ -1,7 +1,6 @@
 #include "families/pic18/PIC18_Blank.h"
 
 #include "core/ops/BufferViews.h"
-#include "core/ops/OperationLog.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_CodeProtect.h"
@@ -9,6 +8,7 @@
 #include "families/pic18/PIC18_MODULE_ControlLock.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
+#include "ui/ops/OperationLog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -170,7 +170,7 @@ void Blank_All(App& app) {
                                       run.CP_Status),
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
-    Module1::Log_Operation_End(app, "ﾌﾞﾗﾝｸﾁｪｯｸ操作終了");
+    ui::writeEndLine(app, ui::kBlankEndText);
     Mod_MCU::Com_Release(app);
     unlockAtEnd(app);
     main.MousePointer = 0;

@@ -2,7 +2,6 @@
 
 #include "core/model/HexDigits.h"
 #include "core/ops/BufferViews.h"
-#include "core/ops/OperationLog.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/StatusLine.h"
@@ -15,6 +14,7 @@
 #include "families/pic18/PIC18_MODULE_Views.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
+#include "ui/ops/OperationLog.h"
 
 #include <algorithm>
 
@@ -248,7 +248,7 @@ void Read_All(App& app) {
             readSummary(run.PGM_And_Hi, run.EE_And_Hi, run.CFG_Verify_Marks, run.CP_Status);
         status(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-        Module1::Log_Operation_End(app, "リード 操作終了");
+        ui::writeEndLine(app, ui::kReadEndText);
     }
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable(app);
