@@ -20,7 +20,7 @@ constexpr families::FamilyModule engineModule(std::string_view name) {
 
 } // namespace
 
-const families::FamilyModule PIC18F1320 = engineModule("PIC18F1320");
-const families::FamilyModule PIC18F2320 = engineModule("PIC18F2320");
+const families::FamilyModule kModulePIC18F1320 = engineModule("PIC18F1320");
+const families::FamilyModule kModulePIC18F2320 = engineModule("PIC18F2320");
 
 } // namespace corvex::pic18

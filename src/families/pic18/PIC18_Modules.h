@@ -7,7 +7,7 @@
 
 namespace corvex::pic18 {
 
-extern const families::FamilyModule PIC18F1320;
-extern const families::FamilyModule PIC18F2320;
+extern const families::FamilyModule kModulePIC18F1320;
+extern const families::FamilyModule kModulePIC18F2320;
 
 } // namespace corvex::pic18

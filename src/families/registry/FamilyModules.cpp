@@ -11,11 +11,8 @@ namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
 const std::array<const FamilyModule*, 5> modules{
-    &baseline12::kModulePIC10F200,
-    &baseline12::kModulePIC16F57,
-    &baseline12::kModulePIC16F54,
-    &pic18::PIC18F1320,
-    &pic18::PIC18F2320,
+    &baseline12::kModulePIC10F200, &baseline12::kModulePIC16F57, &baseline12::kModulePIC16F54,
+    &pic18::kModulePIC18F1320,     &pic18::kModulePIC18F2320,
 };
 
 } // namespace
