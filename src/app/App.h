@@ -107,6 +107,9 @@ public:
     // The device chooser and the power-up question; showing loads them.
     ui::frmDeviceSelect& frmDeviceSelect() { return windows_.frmDeviceSelect; }
     ui::Frm_VPP_DECIDE& Frm_VPP_DECIDE() { return windows_.Frm_VPP_DECIDE; }
+    // The EEPROM editor and the serial-number settings; showing loads them.
+    ui::frmEepromDataModify& frmEepromDataModify() { return windows_.frmEepromDataModify; }
+    ui::frmSerialPgmSetting& frmSerialPgmSetting() { return windows_.frmSerialPgmSetting; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

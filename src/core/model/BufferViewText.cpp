@@ -1,5 +1,6 @@
 #include "core/model/BufferViewText.h"
 
+#include "core/model/ByteCharacters.h"
 #include "core/model/HexDigits.h"
 #include "device/model/PgmTypeTraits.h"
 
@@ -9,18 +10,13 @@ namespace corvex {
 
 namespace {
 
-constexpr std::string_view NoCharacter = "\xEF\xBD\xA5"; // ･ U+FF65
-
 void putHex(std::string& out, std::uint32_t value, int digits) {
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
         out.push_back(hexDigitChar(value >> shift));
 }
 
 void putCharacter(std::string& out, std::uint8_t b) {
-    if (b > 31 && b < 127)
-        out.push_back(static_cast<char>(b));
-    else
-        out += NoCharacter;
+    out += byteCharacter(b, ByteCharacters::Printable);
 }
 
 } // namespace

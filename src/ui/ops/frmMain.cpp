@@ -65,6 +65,7 @@ void frmMain::Form_Unload(int&) {
     const std::string folder = workFolder();
     for (const char* name : {"temp.txt", "pgmmemory_temp.txt", "eepmemory_temp.txt"})
         deleteWorkingFile(folder, name);
+    app_.frmSerialPgmSetting().Unload();
     Mod_MCU::Com_Release(app_);
     if (WindowState != forms::vbMinimized) {
         settings::save(app_, &Settings6::MainLeft, static_cast<float>(Left()));

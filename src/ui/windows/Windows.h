@@ -10,8 +10,10 @@
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmBoard.h"
 #include "ui/windows/frmDeviceSelect.h"
+#include "ui/windows/frmEepromDataModify.h"
 #include "ui/windows/frmMain.h"
 #include "ui/windows/frmOption.h"
+#include "ui/windows/frmSerialPgmSetting.h"
 
 #include <vector>
 
@@ -24,7 +26,8 @@ namespace corvex::ui {
 struct Windows {
     explicit Windows(App& app)
         : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmMemStatus(app),
-          frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app), Frm_VPP_DECIDE(app) {}
+          frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app), Frm_VPP_DECIDE(app),
+          frmEepromDataModify(app), frmSerialPgmSetting(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
@@ -36,12 +39,24 @@ struct Windows {
     ui::frmBoard frmBoard;
     ui::frmDeviceSelect frmDeviceSelect;
     ui::Frm_VPP_DECIDE Frm_VPP_DECIDE;
+    ui::frmEepromDataModify frmEepromDataModify;
+    ui::frmSerialPgmSetting frmSerialPgmSetting;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
     std::vector<forms::Form*> all() {
-        return {&frmMain,   &Dialog_Update, &frmMPASMWIN, &frmMsg,          &frmMemStatus,
-                &frmOption, &frmAbout,      &frmBoard,    &frmDeviceSelect, &Frm_VPP_DECIDE};
+        return {&frmMain,
+                &Dialog_Update,
+                &frmMPASMWIN,
+                &frmMsg,
+                &frmMemStatus,
+                &frmOption,
+                &frmAbout,
+                &frmBoard,
+                &frmDeviceSelect,
+                &Frm_VPP_DECIDE,
+                &frmEepromDataModify,
+                &frmSerialPgmSetting};
     }
 };
 

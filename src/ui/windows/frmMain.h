@@ -248,6 +248,8 @@ public:
 
     // Opens the program-memory usage window (core/ops/frmMemStatus.cpp).
     void nmuMemStatus_Click();
+    // Shows the serial-number settings (ui/ops/frmMain_SerialPgmSetting.cpp).
+    void mnuSerialPgmSetting_Click();
 
     // Device selection: makes the device shown in Combo_device the selected one
     // (device/ops/frmMain_DeviceSelection.cpp).

@@ -28,6 +28,7 @@ void frmMain::connectEvents() {
         CORVEX_EVENT(frmMain, mnuPcBufferMemoryClear, Click),
         CORVEX_EVENT(frmMain, mnuPcBufferMemory_0, Click),
         CORVEX_EVENT(frmMain, nmuMemStatus, Click),
+        CORVEX_EVENT(frmMain, mnuSerialPgmSetting, Click),
         CORVEX_EVENT(frmMain, mnuFirmwareUpdate, Click),
         CORVEX_EVENT(frmMain, mnuMPASMsetting, Click),
         CORVEX_EVENT(frmMain, mnuSourceOpen, Click),

@@ -1,0 +1,31 @@
+#include "core/model/ByteCharacters.h"
+
+#include "platform/TextDecoding.h"
+
+namespace corvex {
+
+namespace {
+
+bool shown(std::uint8_t b, ByteCharacters rule) {
+    switch (rule) {
+    case ByteCharacters::Printable:
+        return b >= 0x20 && b <= 0x7E;
+    case ByteCharacters::GridFill:
+        return (b >= 0x21 && b <= 0x7F && b != 0x22 && b != 0x2C) || (b >= 0xA1 && b <= 0xDF);
+    case ByteCharacters::Edited:
+        return (b >= 0x20 && b <= 0x7F) || (b >= 0xA1 && b <= 0xDF);
+    }
+    return false;
+}
+
+} // namespace
+
+std::string byteCharacter(std::uint8_t b, ByteCharacters rule) {
+    if (!shown(b, rule))
+        return std::string(NoCharacter);
+    if (b < 0x80)
+        return std::string(1, static_cast<char>(b));
+    return platform::cp932ToUtf8(std::string(1, static_cast<char>(b)));
+}
+
+} // namespace corvex
