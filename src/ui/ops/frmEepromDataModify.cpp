@@ -68,7 +68,8 @@ void frmEepromDataModify::Form_Unload(int&) {
 
 void frmEepromDataModify::HFlexGrid_setting() {
     MSFGrid1.FormatString = std::string(Header);
-    MSFGrid1.ColWidth(0) = 700;
+    // The address column holds "0x" and six digits whole.
+    MSFGrid1.ColWidth(0) = 840;
     MSFGrid1.ColAlignment(0) = forms::flexAlignLeftCenter;
     for (int col = 1; col <= LastByteColumn; ++col) {
         MSFGrid1.ColWidth(col) = 450;

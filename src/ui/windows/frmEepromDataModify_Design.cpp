@@ -44,8 +44,8 @@ void frmEepromDataModify::design() {
     constexpr DesignFont gothic{"ＭＳ ゴシック", 11};
     // clang-format off
     std::vector<DesignRow> rows{
-        {.name = "frmEepromDataModify", .place = {0, 0, 10620, 6705}, .caption = "EEPROM データメモリ修正", .flags = NoMaxButton | NoMinButton, .borderStyle = 3},
-        {.name = "Label1", .place = {120, 120, 10260, 255}, .caption = "修正終了後は、拡張プログラミングウインドウの「EEPROM DATAメモリ」の[プログラム]ボタンを押してください。", .foreColor = RGB(0, 0, 192)},
+        {.name = "frmEepromDataModify", .place = {0, 0, 10740, 6705}, .caption = "EEPROM データメモリ修正", .flags = NoMaxButton | NoMinButton, .borderStyle = 3},
+        {.name = "Label1", .place = {120, 120, 10380, 255}, .caption = "修正終了後は、拡張プログラミングウインドウの「EEPROM DATAメモリ」の[プログラム]ボタンを押してください。", .foreColor = RGB(0, 0, 192)},
         {.name = "Label2", .place = {120, 480, 600, 225}, .caption = "Hex", .alignment = vbCenter},
         {.name = "Label3", .place = {840, 480, 600, 225}, .caption = "Dec", .alignment = vbCenter},
         {.name = "Label4", .place = {1560, 480, 600, 225}, .caption = "Ascii", .alignment = vbCenter},
@@ -59,10 +59,10 @@ void frmEepromDataModify::design() {
         rows.push_back({.name = "ChkBin", .index = bit, .place = {bitLeft(bit), 765, 195, 255}});
     // clang-format off
     const std::array tail{
-        DesignRow{.name = "MSFGrid1", .place = {120, 1200, 10260, 4200}, .font = gothic, .rows = 2, .cols = 18},
-        DesignRow{.name = "OKButton", .place = {7800, 5520, 1215, 375}, .caption = "OK"},
-        DesignRow{.name = "CancelButton", .place = {9165, 5520, 1215, 375}, .caption = "キャンセル", .flags = Cancel},
-        DesignRow{.name = "sbStatusBar", .place = {0, 6000, 10500, 300}},
+        DesignRow{.name = "MSFGrid1", .place = {120, 1200, 10380, 4200}, .font = {"ＭＳ ゴシック", 9}, .rows = 2, .cols = 18},
+        DesignRow{.name = "OKButton", .place = {7920, 5520, 1215, 375}, .caption = "OK"},
+        DesignRow{.name = "CancelButton", .place = {9285, 5520, 1215, 375}, .caption = "キャンセル", .flags = Cancel},
+        DesignRow{.name = "sbStatusBar", .place = {0, 6000, 10620, 300}},
     };
     // clang-format on
     rows.insert(rows.end(), tail.begin(), tail.end());

@@ -34,7 +34,7 @@ void frmSerialPgmSetting::design() {
     // clang-format off
     const DesignRow rows[] = {
         {.name = "frmSerialPgmSetting", .place = {0, 0, 6360, 6255}, .caption = "シリアルデータプログラミング", .flags = NoMaxButton | NoMinButton, .borderStyle = 3},
-        {.name = "Label2", .place = {120, 120, 6000, 450}, .foreColor = RGB(0, 0, 192), .flags = WordWrap},
+        {.name = "Label2", .place = {120, 90, 6000, 540}, .foreColor = RGB(0, 0, 192), .flags = WordWrap},
         {.name = "Frame1", .place = {120, 660, 6000, 1035}, .caption = "書込みアドレス設定"},
         {.name = "Label3", .container = "Frame1", .place = {120, 270, 2400, 225}, .caption = "書込みアドレス (16進数)"},
         {.name = "Label4", .container = "Frame1", .place = {120, 600, 600, 225}, .caption = "開始："},
