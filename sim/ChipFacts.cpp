@@ -42,6 +42,14 @@ constexpr std::array<std::string_view, 6> kCalibrationWord88x{
     "PIC16F882", "PIC16F883", "PIC16F884", "PIC16F886", "PIC16F887", "QX-BRD887"};
 constexpr std::array<std::string_view, 5> kCalibrationWords91x{
     "PIC16F913", "PIC16F914", "PIC16F916", "PIC16F917", "PIC16F946"};
+constexpr std::array<std::string_view, 8> kCalibrationWordF6xx{
+    "PIC16F631", "PIC16F677", "PIC16F684", "PIC16F685",
+    "PIC16F687", "PIC16F688", "PIC16F689", "PIC16F690"};
+constexpr std::array<std::string_view, 3> kCalibrationWordsF63x{"PIC12F635", "PIC16F636",
+                                                                "PIC16F639"};
+constexpr std::array<std::string_view, 8> kCalibrationWordF609{
+    "PIC12F609", "PIC12HV609", "PIC12F615", "PIC12HV615",
+    "PIC16F610", "PIC16HV610", "PIC16F616", "PIC16HV616"};
 constexpr std::array<std::string_view, 13> kSmallBootBlock{
     "PIC18F242",  "PIC18F248",  "PIC18F252",  "PIC18F258",  "PIC18F442",  "PIC18F452", "PIC18F1220",
     "PIC18F1320", "PIC18F2220", "PIC18F2320", "PIC18F1230", "PIC18F2431", "PIC18F8720"};
@@ -102,6 +110,12 @@ FamilyFacts familyFacts(std::string_view name, std::string_view algorithm,
         family.calibration = {0x215A};
     if (listed(kCalibrationWords91x, name))
         family.calibration = {0x2153, 0x3FFC};
+    if (listed(kCalibrationWordF6xx, name))
+        family.calibration = {0x2152};
+    if (listed(kCalibrationWordsF63x, name))
+        family.calibration = {0x2152, 0x3FDD};
+    if (listed(kCalibrationWordF609, name))
+        family.calibration = {0x3F7F};
     if (algorithm == "12F6")
         family.configFactory = {0x2FFF};
     family.backupOscCal = algorithm == "10F2";

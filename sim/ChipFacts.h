@@ -15,7 +15,10 @@
 //   (key 10F2) keep a backup copy right after the ID words.
 // - Bandgap bits of the 12F6 parts: their configuration word leaves the factory as 0x2FFF.
 // - Calibration words of the configuration space: PIC16F88x and QX-BRD887 0x215A after their
-//   two configuration words; PIC16F91x 0x2153 and 0x3FFC; PIC12F683 0x215A.
+//   two configuration words; PIC16F91x 0x2153 and 0x3FFC; PIC12F683 0x215A; PIC16F631 to
+//   PIC16F690 0x2152 (oscillator +5, POR and BOR 2); PIC12F635, PIC16F636 and PIC16F639 0x2152
+//   and 0x3FDD (WUR 3, LVD 5); PIC12F609, PIC12F615, PIC16F610, PIC16F616 and their HV parts
+//   0x3F7F (oscillator -3).
 // - The enhanced midrange parts (PIC1xF1xxx) have their configuration space at 0x8000.
 // - Revision: 5 on the 14-bit core, 3 on the PIC18, within the device's revision bits.
 // - PIC18 boot block: 512 bytes on the PIC18FXX2/XX8, 1220, 1320, 2220, 2320, 1230, 2431 and

@@ -106,7 +106,7 @@ void installSmallAreaWrites(CommandTable& table) {
     // from the configuration word on, only further.
     for (const char* letters : {"wps", "wpl", "wsc", "wec", "wsp"})
         table.add(letters, Core::Baseline12, writeConfigWords(false));
-    for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c"})
+    for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi"})
         table.add(letters, Core::Midrange14, writeConfigWords(true));
     table.add("Xwec", Core::Pic18, writeConfig18);
 }

@@ -1,25 +1,27 @@
 #include "device/ops/DeviceInit.h"
 
+#include "families/registry/FamilyModules.h"
+
 namespace corvex {
 
 namespace {
 
 struct FamilyInit {
     DeviceGroup group;
-    DeviceInitProc init;
+    std::string_view module;
 };
 
-// The family modules' entries, by group.
+// The family module whose Device_Init each group runs, once the module is built.
 constexpr FamilyInit familyInits[] = {
-    {DeviceGroup::EnhancedMidrange, nullptr}, // PIC16F19xx.Device_Init
-    {DeviceGroup::F88x, nullptr},             // PIC16F88X.Device_Init
-    {DeviceGroup::F91x, nullptr},             // PIC16F91X.Device_Init
-    {DeviceGroup::F7x7, nullptr},             // PIC16F7X7.Device_Init
-    {DeviceGroup::F6xx, nullptr},             // PIC16F6XX.Device_Init
-    {DeviceGroup::F63x, nullptr},             // PIC1XF63X.Device_Init
-    {DeviceGroup::F609, nullptr},             // PIC12F609.Device_Init
-    {DeviceGroup::F785, nullptr},             // PIC16F785.Device_Init
-    {DeviceGroup::F716, nullptr},             // PIC16F716.Device_Init
+    {DeviceGroup::EnhancedMidrange, "PIC16F19xx"},
+    {DeviceGroup::F88x, "PIC16F88X"},
+    {DeviceGroup::F91x, "PIC16F91X"},
+    {DeviceGroup::F7x7, "PIC16F7X7"},
+    {DeviceGroup::F6xx, "PIC16F6XX"},
+    {DeviceGroup::F63x, "PIC1XF63X"},
+    {DeviceGroup::F609, "PIC12F609"},
+    {DeviceGroup::F785, "PIC16F785"},
+    {DeviceGroup::F716, "PIC16F716"},
 };
 
 constexpr DeviceInitProc pic12f683Init = nullptr; // PIC12F683.Device_Init
@@ -28,8 +30,10 @@ constexpr DeviceInitProc pic12f683Init = nullptr; // PIC12F683.Device_Init
 
 DeviceInitProc deviceInitOf(DeviceGroup group) {
     for (const FamilyInit& entry : familyInits)
-        if (entry.group == group)
-            return entry.init;
+        if (entry.group == group) {
+            const families::FamilyModule* module = families::familyModuleNamed(entry.module);
+            return module != nullptr ? module->Device_Init : nullptr;
+        }
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The family set-up procedures (Device_Init) that device selection runs: one per device group
-// whose family module has one, and PIC12F683's own. A family module fills its entry when it is
-// built; until then its devices get none.
+// The family set-up procedures (Device_Init) that device selection runs: the Device_Init of the
+// family module each device group names, taken from the list of built modules (a group whose
+// module is not built yet gets none), and PIC12F683's own.
 
 #include "device/model/DeviceGroups.h"
 

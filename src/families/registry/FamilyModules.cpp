@@ -1,6 +1,7 @@
 #include "families/registry/FamilyModules.h"
 
 #include "families/baseline12/Modules12.h"
+#include "families/midrange14/Modules.h"
 #include "families/pic18/PIC18_Modules.h"
 
 #include <array>
@@ -10,8 +11,9 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-const std::array<const FamilyModule*, 5> modules{
-    &baseline12::kModulePIC10F200, &baseline12::kModulePIC16F57, &baseline12::kModulePIC16F54,
+const std::array<const FamilyModule*, 8> modules{
+    &baseline12::kModulePIC10F200, &baseline12::kModulePIC16F57,  &baseline12::kModulePIC16F54,
+    &midrange14::kModulePIC16F6XX, &midrange14::kModulePIC1XF63X, &midrange14::kModulePIC12F609,
     &pic18::kModulePIC18F1320,     &pic18::kModulePIC18F2320,
 };
 

@@ -82,9 +82,9 @@ Outcome receiveBytes(const Wire& wire, const Exchange& row, const Call& call) {
     const Reply reply = receive(wire, length, row.bound, row.ack, call.progress,
                                 std::chrono::milliseconds(row.lookEveryMs));
     if (!reply.complete()) {
-        const bool beforeAck =
-            row.ack.kind == AckPolicy::Kind::OnceAt && reply.waiting < row.ack.step;
-        return ending(whyOf(reply.end), {}, beforeAck ? row.ack.step : length);
+        const std::size_t restart = row.ack.restartAt();
+        const bool beforeAck = restart != 0 && reply.waiting < restart;
+        return ending(whyOf(reply.end), {}, beforeAck ? restart : length);
     }
     const auto& bytes = wire.state.Rx_Buffer;
     return ending(row.endMark && !endsWithMark(bytes, length) ? Why::NoEndMark : Why::Done, bytes);

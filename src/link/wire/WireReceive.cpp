@@ -44,8 +44,23 @@ public:
                 return {};
             done_ = true;
             break;
+        case AckPolicy::Kind::EveryPollAtThenOnceAt:
+            if (!done_ && waiting >= policy_.last)
+                done_ = true;
+            else if (done_ || waiting != policy_.step)
+                return {};
+            break;
         }
         return {true, acknowledge(wire)};
+    }
+
+    // The reply is complete: an acknowledgement due at its data's end that no look has sent
+    // yet goes out now.
+    PortError finish(const Wire& wire) {
+        if (policy_.kind != AckPolicy::Kind::EveryPollAtThenOnceAt || done_)
+            return PortError::None;
+        done_ = true;
+        return acknowledge(wire);
     }
 
 private:
@@ -76,7 +91,9 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
     for (;;) {
         const auto waiting = static_cast<std::size_t>(port.InBufferCount());
         if (fill == Fill::Exactly ? waiting == count : waiting >= count)
-            return {WaitEnd::Complete, waiting};
+            return {acknowledger.finish(wire) == PortError::None ? WaitEnd::Complete
+                                                                 : WaitEnd::PortLost,
+                    waiting};
         if (portFailed(port))
             return {WaitEnd::PortLost, waiting};
         if (waiting != seen) {
@@ -87,7 +104,7 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
         const auto acknowledged = acknowledger.poll(wire, waiting);
         if (acknowledged.error != PortError::None)
             return {WaitEnd::PortLost, waiting};
-        if (acknowledged.sent && ack.kind == AckPolicy::Kind::OnceAt)
+        if (acknowledged.sent && ack.restartAt() != 0 && waiting >= ack.restartAt())
             origin = since = clock.now();
         if (onPoll)
             onPoll(waiting);

@@ -33,21 +33,34 @@ struct AckPolicy {
         // The PIC18 chunk rule: chunks of step bytes, each taken when exactly step bytes wait
         // and answered at once, without the pause (receiveChunks).
         Chunks,
+        // On every poll that finds exactly step bytes, and once more when the count first
+        // reaches last, also when the reply is complete by then (the 14-bit configuration
+        // reads whose end mark follows the data); the bound starts again at that last one.
+        EveryPollAtThenOnceAt,
     };
     Kind kind = Kind::None;
     std::size_t step = 0;
     bool zeroToo = false;
+    std::size_t last = 0;
 
     static constexpr AckPolicy none() { return {}; }
-    static constexpr AckPolicy before() { return {Kind::Before, 0, false}; }
+    static constexpr AckPolicy before() { return {Kind::Before, 0, false, 0}; }
     static constexpr AckPolicy newMultiple(std::size_t step) {
-        return {Kind::NewMultiple, step, false};
+        return {Kind::NewMultiple, step, false, 0};
     }
     static constexpr AckPolicy everyPollAtMultiple(std::size_t step, bool zeroToo) {
-        return {Kind::EveryPollAtMultiple, step, zeroToo};
+        return {Kind::EveryPollAtMultiple, step, zeroToo, 0};
     }
-    static constexpr AckPolicy onceAt(std::size_t count) { return {Kind::OnceAt, count, false}; }
-    static constexpr AckPolicy chunks(std::size_t step) { return {Kind::Chunks, step, false}; }
+    static constexpr AckPolicy onceAt(std::size_t count) { return {Kind::OnceAt, count, false, 0}; }
+    static constexpr AckPolicy chunks(std::size_t step) { return {Kind::Chunks, step, false, 0}; }
+    static constexpr AckPolicy everyPollAtThenOnceAt(std::size_t step, std::size_t last) {
+        return {Kind::EveryPollAtThenOnceAt, step, false, last};
+    }
+    // The count whose acknowledgement starts the bound again (0: none): the reply's data is
+    // complete there and only its end mark is still to come.
+    constexpr std::size_t restartAt() const {
+        return kind == Kind::OnceAt ? step : kind == Kind::EveryPollAtThenOnceAt ? last : 0;
+    }
 };
 
 enum class WaitEnd {

@@ -48,6 +48,8 @@ TEST_F(CalibrationEditors, TheChipsOwnDataSwitchesThePanelValuesOff) {
     EXPECT_TRUE(on(window.Text_OSCCAL_Data));
 
     app.device.values.PGM_TYPE = "12F6";
+    // The PIC16F684's set-up turned the 12F683 tab's editors off; the switch leaves them be.
+    window.Cmb_FCAL_Calib.Enabled = true;
     chip.Value = forms::vbChecked;
     chip.Value = forms::vbUnchecked;
     EXPECT_TRUE(on(window.Text_BG));

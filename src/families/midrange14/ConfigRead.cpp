@@ -1,0 +1,104 @@
+#include "app/App.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/SelectedDeviceChecksum.h"
+#include "core/ops/StatusLine.h"
+#include "device/ops/ConfigGrid.h"
+#include "families/midrange14/CalibrationPanel.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/ConfigSpaceReply.h"
+#include "families/midrange14/Exchange14.h"
+#include "link/ops/DeviceExchange.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+constexpr std::string_view kReading = "コンフィギュレーションワード読み出し中.....";
+constexpr std::string_view kShort =
+    "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。";
+constexpr std::string_view kNoEndMark =
+    "コンフィギュレーションワード読み出し失敗。　　終了コードを受信できませんでした。";
+constexpr std::string_view kProtected =
+    "リード..........このデバイスはコードプロテクトされています。";
+constexpr std::string_view kDone = "コンフィギュレーションワード読み出し終了";
+
+// The first 16 bytes come at once; "@" on every look that finds them, and once more when
+// the data is complete, before the end mark.
+constexpr std::size_t kFirstPortion = 16;
+
+std::string threeDigits(unsigned value) {
+    return {hexDigitChar(value >> 8), hexDigitChar(value >> 4), hexDigitChar(value)};
+}
+
+std::string wordDigits(std::uint8_t high, std::uint8_t low) {
+    std::string text;
+    appendHexByte(text, high & 0x3F);
+    appendHexByte(text, low);
+    return text;
+}
+
+// The ID boxes, the device ID and revision, the configuration word and the checksum.
+void showWords(App& app, std::span<const std::uint8_t> r) {
+    auto& main = app.frmMain();
+    main.Lbl_ID_Rev.Caption = "";
+    main.Lbl_ID_Dev.Caption = "";
+    main.Lbl_ID_Rev.Caption = threeDigits(r[2 * kDeviceIdWord + 1] & 0x1Fu);
+    main.Lbl_ID_Dev.Caption =
+        threeDigits(deviceFieldOf(r[2 * kDeviceIdWord], r[2 * kDeviceIdWord + 1]));
+    std::string digits;
+    for (std::size_t n = 0; n < kIdWords; ++n)
+        digits.push_back(hexDigitChar(r[2 * n + 1]));
+    main.Text_ID.MaxLength = 4;
+    main.Text_ID.Text = digits;
+    forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4};
+    for (std::size_t n = 0; n < kIdWords; ++n)
+        boxes[n]->Text = wordDigits(r[2 * n], r[2 * n + 1]);
+    main.Text_Config1.Caption = wordDigits(r[2 * kConfigWord], r[2 * kConfigWord + 1]);
+    main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
+}
+
+// Configuration words 1 to 7 of the grids are device words 0x2007 to 0x200D.
+void takeConfigValues(App& app) {
+    auto& config = app.device.values.config;
+    const auto& image = app.buffers.CFG_Image;
+    for (std::size_t n = 1; n <= 7; ++n)
+        if (app.device.values.CONFIG_Present[n] != 0)
+            config.CFG_Value[n] = (image[2 * n + 12] & 0x3F) << 8 | image[2 * n + 13];
+}
+
+} // namespace
+
+std::string Read_CFG(App& app, const Profile& profile) {
+    app.device.values.config.CFG_Read_Flag = true;
+    Module1::msgCmt(app, kReading, "");
+    app.host().DoEvents();
+    const std::size_t words = profile.configWords();
+    const link::Outcome reply = link::runDeviceExchange(
+        app,
+        configSpaceRead(words, link::AckPolicy::everyPollAtThenOnceAt(kFirstPortion, 2 * words)));
+    if (!reply.ok()) {
+        const bool dataMissing = reply.why == link::Why::PortLost ||
+                                 reply.why == link::Why::BadCall ||
+                                 (reply.why == link::Why::TimedOut && reply.awaited == 2 * words);
+        Module1::msgCmt(app, dataMissing ? kShort : kNoEndMark, "");
+        return "NG";
+    }
+    const std::span<const std::uint8_t> r(reply.bytes.data(), 2 * words);
+    std::copy(r.begin(), r.end(), app.buffers.CFG_Image.begin());
+    const WordAnds ands = andsOf(r, words);
+    app.run.CFG_And_Hi = ands.high;
+    app.run.CFG_And_Lo = ands.low;
+    app.run.CP_Status = "";
+    if (codeProtected(r, app.device.values.CP)) {
+        app.run.CP_Status = "CP";
+        Module1::msgCmt(app, kProtected, "");
+    }
+    showWords(app, r);
+    showCalibration(app, profile);
+    Module1::msgCmt(app, kDone, "");
+    takeConfigValues(app);
+    Mod_HFGrid::HFGrid_Refresh(app);
+    return "OK";
+}
+
+} // namespace corvex::families::midrange14

@@ -1,0 +1,44 @@
+#pragma once
+// Reading a configuration-space reply of the 14-bit flash template: word n is bytes 2n (high)
+// and 2n + 1 (low). Only replies that came whole are read, so every index is inside.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace corvex::families::midrange14 {
+
+inline constexpr std::size_t kIdWords = 4;
+inline constexpr std::size_t kDeviceIdWord = 6;
+inline constexpr std::size_t kConfigWord = 7;
+
+constexpr unsigned wordAt(std::span<const std::uint8_t> bytes, std::size_t n) {
+    return static_cast<unsigned>(bytes[2 * n] << 8 | bytes[2 * n + 1]);
+}
+
+// Code protection: a bit the device description's CP mask has set is clear in the
+// configuration word.
+constexpr bool codeProtected(std::span<const std::uint8_t> reply, std::int32_t cp) {
+    const auto mask = static_cast<unsigned>(cp);
+    return (wordAt(reply, kConfigWord) & mask) != mask;
+}
+
+struct WordAnds {
+    std::uint8_t high = 0x3F;
+    std::uint8_t low = 0xFF;
+};
+
+// The AND of the high and of the low bytes of the ID words and of words 7 to last - 1 (the
+// configuration word and the calibration words up to last).
+constexpr WordAnds andsOf(std::span<const std::uint8_t> reply, std::size_t last) {
+    WordAnds ands;
+    for (std::size_t n = 0; n < last; ++n) {
+        if (n >= kIdWords && n < kConfigWord)
+            continue;
+        ands.high &= reply[2 * n];
+        ands.low &= reply[2 * n + 1];
+    }
+    return ands;
+}
+
+} // namespace corvex::families::midrange14

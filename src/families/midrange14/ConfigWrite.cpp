@@ -1,0 +1,84 @@
+#include "app/App.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/CalibrationPanel.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/ConfigSpaceReply.h"
+#include "families/midrange14/Exchange14.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/WriteDetails.h"
+
+#include <array>
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+constexpr std::string_view kWriting = "コンフィギュレーションワード プログラミング中..........";
+constexpr std::string_view kDone = "コンフィギュレーションワードのプログラミングに成功しました。";
+constexpr std::string_view kFailed =
+    "コンフィギュレーションワードのプログラミングに失敗しました。　　";
+
+// Without calibration words: the ID words, the reserved words, the device ID and the
+// configuration word.
+constexpr std::size_t kWordsWithoutCalibration = 8;
+// The reserved words and the device ID go out with bit 15 set: the board passes them over.
+constexpr std::array<std::size_t, 3> kPassedOver{8, 10, 12};
+
+// The ID word a box's text spells: its first four characters as hexadecimal digits, any
+// other or a missing one counting 0.
+unsigned idWordOf(const std::string& text) {
+    const auto digit = [&text](std::size_t i) {
+        return i < text.size() ? std::string_view(text).substr(i, 1) : std::string_view();
+    };
+    return static_cast<unsigned>(Module1::Hex4_Value(digit(0), digit(1), digit(2), digit(3)));
+}
+
+void takeIdWords(App& app) {
+    auto& main = app.frmMain();
+    const forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3,
+                                     &main.Text_ID4};
+    auto& image = app.buffers.CFG_Image;
+    for (std::size_t k = 0; k < kIdWords; ++k) {
+        const unsigned word = idWordOf(boxes[k]->Text());
+        image[2 * k] = static_cast<std::uint8_t>((word >> 8) & 0x3F);
+        image[2 * k + 1] = static_cast<std::uint8_t>(word & 0xFF);
+    }
+}
+
+} // namespace
+
+std::string Write_CFG(App& app, const Profile& profile) {
+    Module1::msgCmt(app, kWriting, "");
+    app.host().DoEvents();
+    // One state of the check box decides both what is composed and how many words go out.
+    const bool composed = app.frmMain().Chk_12F_CalibData_Select.Value() != forms::vbChecked;
+    if (composed)
+        composeCalibration(app, profile);
+    takeIdWords(app);
+    const std::size_t words = composed ? profile.configWords() : kWordsWithoutCalibration;
+
+    auto& image = app.buffers.CFG_Image;
+    std::vector<std::uint8_t> units(image.begin(), image.begin() + 2 * words);
+    for (const std::size_t i : kPassedOver)
+        units[i] |= 0x80;
+    const link::Outcome outcome =
+        link::runDeviceExchange(app, configSpaceWrite(profile.writeConfigLetters),
+                                {.args = {static_cast<std::uint32_t>(words)}, .units = units});
+    for (const std::size_t i : kPassedOver)
+        image[i] &= 0x3F;
+
+    if (outcome.ok()) {
+        Module1::msgCmt(app, kDone, "");
+        return "OK";
+    }
+    // A stream the board stopped, or closed without "@", or that ran out of time: the word
+    // last sent is the one that failed.
+    const std::size_t sent = outcome.awaited;
+    Module1::msgCmt(app, kFailed,
+                    "\r\n( Address = " + std::to_string(static_cast<long>(sent) - 1) +
+                        "  Read = ????  Write = " + link::unitDigits(units, 2, sent) + " )");
+    return "NG";
+}
+
+} // namespace corvex::families::midrange14

@@ -1,0 +1,36 @@
+#include "families/midrange14/Modules.h"
+
+#include "app/App.h"
+#include "families/midrange14/CalibrationPanel.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Profiles.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+// The slots of a module: the template's procedures on the module's profile, their results
+// in the run state under the step names the commands read.
+template <const Profile& P> void deviceInit(App& app) {
+    Device_Init(app, P);
+}
+
+template <const Profile& P> void readConfig(App& app) {
+    app.run.CFG_Step_Result = Read_CFG(app, P);
+}
+
+template <const Profile& P> constexpr FamilyModule moduleOf() {
+    return {
+        .name = P.name,
+        .Read_CFG = readConfig<P>,
+        .Device_Init = deviceInit<P>,
+    };
+}
+
+} // namespace
+
+const FamilyModule kModulePIC16F6XX = moduleOf<PIC16F6XX>();
+const FamilyModule kModulePIC1XF63X = moduleOf<PIC1XF63X>();
+const FamilyModule kModulePIC12F609 = moduleOf<PIC12F609>();
+
+} // namespace corvex::families::midrange14

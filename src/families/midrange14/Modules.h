@@ -1,0 +1,13 @@
+#pragma once
+// The family modules of the 14-bit flash template: each one the template's procedures bound
+// to its profile.
+
+#include "families/FamilyModule.h"
+
+namespace corvex::families::midrange14 {
+
+extern const FamilyModule kModulePIC16F6XX;
+extern const FamilyModule kModulePIC1XF63X;
+extern const FamilyModule kModulePIC12F609;
+
+} // namespace corvex::families::midrange14

@@ -1,0 +1,48 @@
+#pragma once
+// What one module of the 14-bit flash template is: the data that sets it apart from the other
+// modules of the template. The procedures are one implementation that reads these values;
+// a module is its profile and nothing else.
+
+#include "families/midrange14/CalibrationSelectors.h"
+#include "families/midrange14/DeviceIdCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace corvex::families::midrange14 {
+
+// The POR and BOR fields of a device of the module.
+struct DeviceCalibration {
+    std::string_view device;
+    PorBor layout;
+};
+
+struct Profile {
+    std::string_view name; // the module name, e.g. "PIC16F6XX"
+    // The devices the module serves and their device fields.
+    std::span<const DeviceIdField> deviceIds;
+    // The letters of the configuration-space write.
+    std::string_view writeConfigLetters;
+    // Calibration words after the configuration word: 1, or 2 with WUR and LVD.
+    std::size_t calibrationWords;
+    // POR and BOR fields by device name, and those of any other name.
+    std::span<const DeviceCalibration> calibrationLayouts;
+    PorBor otherDevices;
+    // Bits 5-0 of calibration word 1 when the device has no POR and BOR fields.
+    std::uint16_t calibrationFill;
+
+    // The layout for the device named device.
+    constexpr PorBor layoutOf(std::string_view device) const {
+        for (const DeviceCalibration& entry : calibrationLayouts)
+            if (entry.device == device)
+                return entry.layout;
+        return otherDevices;
+    }
+    // The words of configuration space the module reads: ID, reserved, device ID,
+    // configuration word and calibration.
+    constexpr std::size_t configWords() const { return 8 + calibrationWords; }
+};
+
+} // namespace corvex::families::midrange14

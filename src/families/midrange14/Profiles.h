@@ -1,0 +1,15 @@
+#pragma once
+// The modules of the 14-bit flash template, by module name.
+
+#include "families/midrange14/Profile.h"
+
+namespace corvex::families::midrange14 {
+
+// PIC16F631, PIC16F677, PIC16F684, PIC16F685, PIC16F687, PIC16F688, PIC16F689, PIC16F690.
+extern const Profile PIC16F6XX;
+// PIC12F635, PIC16F636, PIC16F639: a second calibration word with WUR and LVD.
+extern const Profile PIC1XF63X;
+// PIC12F609, PIC12F615, PIC16F610, PIC16F616 and their high-voltage parts: FCAL only.
+extern const Profile PIC12F609;
+
+} // namespace corvex::families::midrange14
