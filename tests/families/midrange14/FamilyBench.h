@@ -4,7 +4,7 @@
 
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/Profiles.h"
-#include "link/ops/ChipBench.h"
+#include "support/ChipBench.h"
 
 #include <string>
 
