@@ -109,6 +109,22 @@ TEST_F(ExchangeRun, EveryReplyFormAndAcknowledgementOnTheWire) {
         {"@ once after 16 bytes, then the end mark",
          ask("~b", ReplyForm::Bytes, Count::fixed(17), AckPolicy::onceAt(16)), 16,
          "> \"n~b\" 00 10\n< " + data(0, 16) + "\n> \"@\"\n< \"@\"\n", withMark16},
+        {"@ on the look at 16 and once more when the data is in",
+         ask("~b", ReplyForm::Bytes, Count::of(0, 1, 1), AckPolicy::everyPollAtThenOnceAt(16, 18)),
+         18,
+         "> \"n~b\" 00 12\n< " + data(0, 16) + "\n> \"@\"\n< " +
+             [] {
+                 sim::Bytes tail = pattern(18);
+                 tail.erase(tail.begin(), tail.begin() + 16);
+                 tail.push_back('@');
+                 return sim::renderBytes(tail);
+             }() +
+             "\n> \"@\"\n",
+         [] {
+             sim::Bytes b = pattern(18);
+             b.push_back('@');
+             return b;
+         }()},
         {"chunks of 16, each answered at once",
          ask("~b", ReplyForm::Bytes, Count::of(0), AckPolicy::chunks(16), false), 32,
          "> \"n~b\" 00 \" \"\n< " + data(0, 16) + "\n> \"@\"\n< " + data(16, 16) +
@@ -179,6 +195,9 @@ TEST_F(ExchangeRun, TimeOutSaysWhatWasAwaited) {
          ask("~b", ReplyForm::Bytes, Count::fixed(17), AckPolicy::onceAt(16)), 16, 16, 0},
         {"the end mark after it: the whole reply", sim::Fault::noEndMark("~b"),
          ask("~b", ReplyForm::Bytes, Count::fixed(17), AckPolicy::onceAt(16)), 16, 17, 0},
+        {"data before the last acknowledgement: the data", sim::Fault::truncate("~b", 17),
+         ask("~b", ReplyForm::Bytes, Count::of(0, 1, 1), AckPolicy::everyPollAtThenOnceAt(16, 18)),
+         18, 18, 0},
         {"chunks: those taken and the next", sim::Fault::truncate("~b", 16),
          ask("~b", ReplyForm::Bytes, Count::of(0), AckPolicy::chunks(16), false), 48, 32, 16},
         {"a stream: the unit whose request did not come", sim::Fault::truncate("~w", 2), stream, 4,
