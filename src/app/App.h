@@ -96,6 +96,8 @@ public:
     // The source tools' settings window and the build's information window; showing loads them.
     tools::frmMPASMWIN& frmMPASMWIN() { return windows_.frmMPASMWIN; }
     tools::frmMsg& frmMsg() { return windows_.frmMsg; }
+    // The overwrite search window; showing loads it.
+    tools::frmSerch& frmSerch() { return windows_.frmSerch; }
     core::frmMemStatus& frmMemStatus() { return windows_.frmMemStatus; }
     ui::frmOption& frmOption() { return windows_.frmOption; }
     ui::frmAbout& frmAbout() { return windows_.frmAbout; }

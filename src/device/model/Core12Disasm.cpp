@@ -28,45 +28,72 @@ constexpr std::array<std::string_view, 8> literalOps{"RETLW", "CALL",  "GOTO",  
 
 } // namespace
 
-std::string Core12_Disasm(int high, int low) {
-    high &= 0x0F;
-    low &= 0xFF;
-    const int word = high << 8 | low;
+Core12Instruction Core12_Decode(int word) {
+    using Form = Core12Instruction::Form;
+    word &= 0xFFF;
+    const int low = word & 0xFF;
+    const int f = low & 0x1F;
     switch (word) {
     case 0x000:
-        return "NOP";
+        return {.mnemonic = "NOP"};
     case 0x002:
-        return "OPTION";
+        return {.mnemonic = "OPTION"};
     case 0x003:
-        return "SLEEP";
+        return {.mnemonic = "SLEEP"};
     case 0x004:
-        return "CLRWDT";
+        return {.mnemonic = "CLRWDT"};
     case 0x040:
-        return "CLRW";
+        return {.mnemonic = "CLRW"};
     default:
         break;
     }
-    const int f = low & 0x1F;
     if (word < 0x020)
-        return "TRIS 0x" + hh(low & 0x07);
+        return {
+            .mnemonic = "TRIS", .form = Form::Tris, .f = low & 0x07, .instruction = word < 0x008};
     if (word < 0x040)
-        return "MOVWF 0x" + hh(f);
+        return {.mnemonic = "MOVWF", .form = Form::File, .f = f};
     if (word < 0x080)
-        return "CLRF 0x" + hh(f);
-    if (word < 0x400) {
-        const std::string_view destination = (low & 0x20) != 0 ? " ,F" : " ,W";
-        return std::string(fileOps[static_cast<std::size_t>(word >> 6)]) + " 0x" + hh(f) +
-               std::string(destination);
-    }
+        return {.mnemonic = "CLRF", .form = Form::File, .f = f, .instruction = word >= 0x060};
+    if (word < 0x400)
+        return {.mnemonic = fileOps[static_cast<std::size_t>(word >> 6)],
+                .form = Form::FileDest,
+                .f = f,
+                .d = (low >> 5) & 1};
     if (word < 0x800)
-        return std::string(bitOps[static_cast<std::size_t>((word >> 8) & 0x03)]) + " 0x" + hh(f) +
-               " ," + std::to_string(low >> 5);
+        return {.mnemonic = bitOps[static_cast<std::size_t>((word >> 8) & 0x03)],
+                .form = Form::Bit,
+                .f = f,
+                .bit = low >> 5};
+    const int high = word >> 8;
     const std::string_view name = literalOps[static_cast<std::size_t>(high - 8)];
-    if (high == 0x0A)
-        return std::string(name) + " 0x0" + hh(low);
-    if (high == 0x0B)
-        return std::string(name) + " 0x1" + hh(low);
-    return std::string(name) + " 0x" + hh(low);
+    if (high == 0x09)
+        return {.mnemonic = name, .form = Form::Call, .k = low};
+    if (high == 0x0A || high == 0x0B)
+        return {.mnemonic = name, .form = Form::Goto, .k = word & 0x1FF};
+    return {.mnemonic = name, .form = Form::Literal, .k = low};
+}
+
+std::string Core12_Disasm(int high, int low) {
+    using Form = Core12Instruction::Form;
+    const Core12Instruction in = Core12_Decode((high & 0x0F) << 8 | (low & 0xFF));
+    const std::string name(in.mnemonic);
+    switch (in.form) {
+    case Form::None:
+        return name;
+    case Form::Tris:
+    case Form::File:
+        return name + " 0x" + hh(in.f);
+    case Form::FileDest:
+        return name + " 0x" + hh(in.f) + (in.d != 0 ? " ,F" : " ,W");
+    case Form::Bit:
+        return name + " 0x" + hh(in.f) + " ," + std::to_string(in.bit);
+    case Form::Literal:
+    case Form::Call:
+        return name + " 0x" + hh(in.k);
+    case Form::Goto:
+        return name + " 0x" + hexDigitChar(static_cast<unsigned>(in.k >> 8)) + hh(in.k & 0xFF);
+    }
+    return name;
 }
 
 std::string OSCCAL_Info_Text(std::string_view data) {

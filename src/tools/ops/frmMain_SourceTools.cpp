@@ -1,5 +1,6 @@
 // The main window's source tool commands: the settings window, the choice of the source, the
-// build with its reload, the build followed by programming, and the editor.
+// build with its reload, the build followed by programming, the editor and the overwrite
+// search.
 #include "app/App.h"
 #include "core/ops/SettingsKeys.h"
 #include "tools/model/SourceNames.h"
@@ -43,6 +44,10 @@ void frmMain::mnuASMwithRELOAD_Click() {
 void frmMain::mnuAsmReloadProgram_Click() {
     if (buildAndReload(app_))
         programBuiltFile(app_);
+}
+
+void frmMain::mnuSerch_Click() {
+    app_.frmSerch().Show(forms::vbModeless, this);
 }
 
 void frmMain::mnuEditer_Click() {

@@ -6,6 +6,7 @@
 #include "fwupdate/windows/Dialog_Update.h"
 #include "tools/windows/frmMPASMWIN.h"
 #include "tools/windows/frmMsg.h"
+#include "tools/windows/frmSerch.h"
 #include "ui/windows/Frm_VPP_DECIDE.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmBoard.h"
@@ -25,14 +26,15 @@ namespace corvex::ui {
 
 struct Windows {
     explicit Windows(App& app)
-        : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmMemStatus(app),
-          frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app), Frm_VPP_DECIDE(app),
-          frmEepromDataModify(app), frmSerialPgmSetting(app) {}
+        : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmSerch(app),
+          frmMemStatus(app), frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app),
+          Frm_VPP_DECIDE(app), frmEepromDataModify(app), frmSerialPgmSetting(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
     tools::frmMPASMWIN frmMPASMWIN;
     tools::frmMsg frmMsg;
+    tools::frmSerch frmSerch;
     core::frmMemStatus frmMemStatus;
     ui::frmOption frmOption;
     ui::frmAbout frmAbout;
@@ -45,18 +47,10 @@ struct Windows {
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
     std::vector<forms::Form*> all() {
-        return {&frmMain,
-                &Dialog_Update,
-                &frmMPASMWIN,
-                &frmMsg,
-                &frmMemStatus,
-                &frmOption,
-                &frmAbout,
-                &frmBoard,
-                &frmDeviceSelect,
-                &Frm_VPP_DECIDE,
-                &frmEepromDataModify,
-                &frmSerialPgmSetting};
+        return {
+            &frmMain,        &Dialog_Update,       &frmMPASMWIN,        &frmMsg,   &frmSerch,
+            &frmMemStatus,   &frmOption,           &frmAbout,           &frmBoard, &frmDeviceSelect,
+            &Frm_VPP_DECIDE, &frmEepromDataModify, &frmSerialPgmSetting};
     }
 };
 

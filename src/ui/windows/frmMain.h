@@ -262,6 +262,7 @@ public:
     void mnuASMwithRELOAD_Click();
     void mnuAsmReloadProgram_Click();
     void mnuEditer_Click();
+    void mnuSerch_Click();
 
     // Window events. Form_Load places the window from the settings; Form_Unload releases the
     // port, stores the place and deletes the working files. The unload of the main window ends the

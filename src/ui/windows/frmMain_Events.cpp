@@ -35,6 +35,7 @@ void frmMain::connectEvents() {
         CORVEX_EVENT(frmMain, mnuASMwithRELOAD, Click),
         CORVEX_EVENT(frmMain, mnuAsmReloadProgram, Click),
         CORVEX_EVENT(frmMain, mnuEditer, Click),
+        CORVEX_EVENT(frmMain, mnuSerch, Click),
     };
     forms::connectEvents(*this, events);
     connectPanelEvents();

@@ -5,10 +5,10 @@
 
 #include "support/RunTool.h"
 #include "support/TempDir.h"
+#include "support/WordsHex.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -60,25 +60,10 @@ Instruction parseGpdasm(const std::string& text) {
 
 // An Intel HEX file of 2048 12-bit words first .. first + 2047 at addresses 0 to 2047.
 std::string wordsFile(int first) {
-    std::string hex;
-    for (int w0 = 0; w0 < 2048; w0 += 8) {
-        std::vector<int> bytes{16, (w0 * 2) >> 8, (w0 * 2) & 0xFF, 0};
-        for (int w = w0; w < w0 + 8; ++w) {
-            bytes.push_back((first + w) & 0xFF);
-            bytes.push_back((first + w) >> 8);
-        }
-        int sum = 0;
-        char line[8];
-        hex += ":";
-        for (int b : bytes) {
-            std::snprintf(line, sizeof line, "%02X", b);
-            hex += line;
-            sum += b;
-        }
-        std::snprintf(line, sizeof line, "%02X\n", (-sum) & 0xFF);
-        hex += line;
-    }
-    return hex + ":00000001FF\n";
+    std::vector<int> words;
+    for (int w = 0; w < 2048; ++w)
+        words.push_back(first + w);
+    return test::wordsHexFile(words);
 }
 
 // gpdasm's text of every word, by word value.
@@ -136,6 +121,11 @@ TEST(Core12Disasm, AgreesWithGpdasmWhereverBothDecode) {
     for (int word = 0x041; word <= 0x05F; ++word) // no instruction; decoded as CLRF (low 5 bits)
         documented.push_back(word);
     EXPECT_EQ(differences, documented);
+    std::vector<int> withoutInstruction;
+    for (int word = 0; word < 4096; ++word)
+        if (!PIC10F200::Core12_Decode(word).instruction)
+            withoutInstruction.push_back(word);
+    EXPECT_EQ(withoutInstruction, documented);
     EXPECT_EQ(decode(0x008), "TRIS 0x00");
     EXPECT_EQ(decode(0x041), "CLRF 0x01");
 }
