@@ -96,7 +96,8 @@ Listing disassemblyListing(const ListingCore& core, const ListingInput& input,
                 target >= 0 && target < words)
                 Label_Flag[static_cast<std::size_t>(target)] = true;
 
-    DecodeState state{.Device_Str = input.Device_Str};
+    DecodeState state;
+    state.Device_Str = input.Device_Str;
     state.hasLabel = [&Label_Flag, words](std::int32_t address) {
         return address >= 0 && address < words && Label_Flag[static_cast<std::size_t>(address)];
     };
