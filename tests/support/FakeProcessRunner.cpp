@@ -51,6 +51,8 @@ platform::ProcessStart FakeProcessRunner::start(const std::vector<std::string>& 
                     std::strerror(errorNumber),
                 errorNumber};
     }
+    if (onStart)
+        onStart(argv, workingFolder);
     const int pid = 1000 + static_cast<int>(records_.size());
     return {std::make_unique<FakeProcess>(record, runningPolls, endStatus, pid), {}, 0};
 }

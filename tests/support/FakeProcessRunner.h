@@ -4,6 +4,7 @@
 
 #include "platform/Process.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     int errorNumber = 0;
     int runningPolls = 0;
     platform::ProcessStatus endStatus{platform::ProcessStatus::State::Exited, 0};
+    // Runs at each start that is not refused, with its argument vector and folder: what the
+    // program would have done (a test's stand-in for an assembler writes its HEX file here).
+    std::function<void(const std::vector<std::string>&, const std::string&)> onStart;
 
     platform::ProcessStart start(const std::vector<std::string>& argv,
                                  const std::string& workingFolder = {}) override;

@@ -17,8 +17,6 @@ struct StartUpValues {
     std::string Selected_Device;
     // The main window's caption before a path: "CorvexﾗｲﾀV4 V6.76.1  ".
     std::string Title_Text;
-    // The external assembler or compiler.
-    std::string AsmFilePathWithFileName;
 };
 
 } // namespace corvex

@@ -216,7 +216,7 @@ StartUpEnd Main(App& app, const std::vector<std::string>& args) {
     restoreMarks(app);
     createMissingLogFiles(workFolder);
     rotateLogFiles(workFolder);
-    app.startUp.AsmFilePathWithFileName = settings::readText(app, "AsmFilePathWithFileName", "");
+    settings::read(app, "AsmFilePathWithFileName");
     loadCommandLineFile(app);
     unlock(app);
     return StartUpEnd::Running;

@@ -41,8 +41,6 @@ inline constexpr std::string_view ToolTimedOut =
     "REDアセンブル・コンパイルが時間内に終わりませんでした。　中止しました。";
 inline constexpr std::string_view AssemblyError = "アセンブルエラーを検出しました。";
 inline constexpr std::string_view CompileError = "コンパイルエラーを検出しました。";
-inline constexpr std::string_view ProgramNotAvailable =
-    "RED【生成 ReLoad 書込】の書込みはまだ使えません。　プログラムボタンで書込んでください。";
 
 // The question after a picc build.
 inline const std::string PiccQuestion =

@@ -10,15 +10,14 @@ class App;
 
 namespace corvex::tools {
 
-// Loads Hex_File_Path into the selected device's buffers and shows it, as the main window's
-// reload does: a device must be chosen, and a file that cannot be opened is reported.
+// Loads Hex_File_Path again through the main window's open command (no file dialog): the
+// device selection applied again, the caption naming the file, the family's reader.
 void reloadHexFile(App& app);
 
-// Fills the PC buffers with the selected device's erased value and redraws their views.
+// The main window's buffer clear: the selected device's erased value, the views redrawn.
 void clearPcBuffers(App& app);
 
-// The programming run after a build. Programming from the source tools is not available
-// yet: this says so on the status line.
+// The main window's program command on the buffers the build loaded.
 void programBuiltFile(App& app);
 
 // Shows a text file: in the user's editor ($VISUAL, else $EDITOR, else the desktop's opener)

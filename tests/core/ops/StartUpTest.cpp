@@ -147,7 +147,7 @@ TEST_F(StartUp, StoredSettingsAreRestored) {
     EXPECT_TRUE(main.nmuFile2.Visible());
     EXPECT_EQ(main.nmuFile2.Caption(), "/home/u/led    PIC16F84A");
     EXPECT_EQ(main.nmuDevice2.Caption(), "12");
-    EXPECT_EQ(app.startUp.AsmFilePathWithFileName, "/usr/bin/gpasm");
+    EXPECT_EQ(app.settings6.AsmFilePathWithFileName, "/usr/bin/gpasm");
     EXPECT_EQ(main.Combo_device.ListIndex(), position);
     // No board on port 5: the search says so, and start-up goes on.
     EXPECT_EQ(app.link.MSCom.CommPort(), 5);

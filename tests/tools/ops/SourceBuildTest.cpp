@@ -50,13 +50,15 @@ constexpr const char* BadSource = "\tlist p=16f877a\n\tbogus 1\n\tend\n";
 struct SourceBuild : ::testing::Test {
     EditorVariable editor;
     RecordingRunner* runner = new RecordingRunner; // owned by the App
-    test::WorkFolderApp work{{}, std::unique_ptr<platform::ProcessRunner>(runner)};
+    test::WorkFolderApp work{CORVEX_DATA, std::unique_ptr<platform::ProcessRunner>(runner)};
     App& app = *work.app;
     test::TempDir dir;
     forms::TestHost& host = static_cast<forms::TestHost&>(app.host());
 
     void SetUp() override {
-        work.selectDevice("FLASH4", "PIC16F877A", 8192, 256);
+        work.loadDeviceList();
+        ASSERT_TRUE(work.chooseDevice("PIC16F877A"));
+        host.shown.clear(); // the socket picture of the choice
         app.settings6.AsmFilePathWithFileName = "/usr/bin/gpasm";
         app.settings().write("AsmAfter", "lst");
     }
@@ -80,7 +82,7 @@ struct SourceBuild : ::testing::Test {
 TEST_F(SourceBuild, GpasmBuildsTheSourceOfTheLoadedHexFileAndReloadsIt) {
     const std::string source = dir.write("rel.2/prog.asm", GoodSource);
     app.buffers.Hex_File_Path = dir.write("rel.2/prog.hex", "stale");
-    app.frmMain().mnuAsmReloadProgram_Click();
+    app.frmMain().mnuASMwithRELOAD_Click();
     ASSERT_EQ(runner->started.size(), 1u);
     EXPECT_EQ(runner->started[0].argv, (std::vector<std::string>{"/usr/bin/gpasm", "prog.asm"}));
     EXPECT_EQ(runner->started[0].folder, dir.file("rel.2"));
@@ -89,8 +91,8 @@ TEST_F(SourceBuild, GpasmBuildsTheSourceOfTheLoadedHexFileAndReloadsIt) {
     EXPECT_EQ(app.buffers.PGM_Buffer[2], 0x28);
     EXPECT_EQ(app.buffers.PGM_Buffer[3], 0x05);
     EXPECT_TRUE(app.frmMain().RichTxtPgmMem.Text().starts_with("000000: 3001 2805 "));
-    // The program step is reached, and says it cannot program from here yet.
-    EXPECT_EQ(status(), std::string(tools::texts::ProgramNotAvailable).substr(3) + " ");
+    // The reload is the open command's: the caption names the file.
+    EXPECT_EQ(app.frmMain().Caption(), app.startUp.Title_Text + dir.file("rel.2/prog.hex"));
     EXPECT_TRUE(editorStarts().empty());
 }
 
@@ -176,7 +178,7 @@ TEST_F(SourceBuild, PiccAsksWhetherToReloadAndNeverPrograms) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].prompt, tools::texts::PiccQuestion);
     EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
-    EXPECT_NE(status(), std::string(tools::texts::ProgramNotAvailable).substr(3) + " ");
+    EXPECT_EQ(app.run.Pgm_Count, 0);
 }
 
 TEST_F(SourceBuild, InformationWindowShowsTheCommandWhenChosen) {
