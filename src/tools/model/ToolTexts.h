@@ -41,6 +41,7 @@ inline constexpr std::string_view ToolTimedOut =
     "REDアセンブル・コンパイルが時間内に終わりませんでした。　中止しました。";
 inline constexpr std::string_view AssemblyError = "アセンブルエラーを検出しました。";
 inline constexpr std::string_view CompileError = "コンパイルエラーを検出しました。";
+inline constexpr std::string_view FileNotOpened = "ファイルを開けませんでした。";
 
 // The question after a picc build.
 inline const std::string PiccQuestion =

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "tools/model/ToolCommand.h"
+#include "tools/model/ToolTexts.h"
 
 #include <cstdlib>
 
@@ -35,10 +36,11 @@ void programBuiltFile(App& app) {
 
 void openTextFile(App& app, const std::string& path, bool editor) {
     const std::string command = editor ? userEditor() : std::string();
-    if (command.empty())
-        app.shell().open(path);
-    else
-        app.shell().start(editorArguments(command, path));
+    const std::string why = command.empty() ? app.shell().open(path)
+                                            : app.shell().start(editorArguments(command, path));
+    if (!why.empty())
+        app.host().MsgBox(std::string(texts::FileNotOpened) + "\r\n" + path + "\r\n" + why,
+                          forms::vbExclamation);
 }
 
 } // namespace corvex::tools

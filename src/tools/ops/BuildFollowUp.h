@@ -22,6 +22,7 @@ void programBuiltFile(App& app);
 
 // Shows a text file: in the user's editor ($VISUAL, else $EDITOR, else the desktop's opener)
 // when editor is set, otherwise with the desktop's opener. The file is only ever an argument.
+// A program that does not start is said in a message box.
 void openTextFile(App& app, const std::string& path, bool editor);
 
 } // namespace corvex::tools

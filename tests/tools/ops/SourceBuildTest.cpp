@@ -114,6 +114,18 @@ TEST_F(SourceBuild, AssemblyErrorOpensTheListingInTheEditorAndClearsTheBuffers) 
               (std::vector<std::vector<std::string>>{{EditorStandIn, "-f", dir.file("bad.lst")}}));
 }
 
+TEST_F(SourceBuild, AnEditorThatDoesNotStartIsSaid) {
+    setenv("VISUAL", "/nonexistent/editor", 1);
+    dir.write("bad.asm", BadSource);
+    app.buffers.Hex_File_Path = dir.file("bad.hex");
+    app.frmMain().mnuASMwithRELOAD_Click();
+    EXPECT_EQ(status(), "アセンブルエラーを検出しました。 ");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].prompt.starts_with("ファイルを開けませんでした。\r\n" +
+                                                 dir.file("bad.lst") + "\r\n"))
+        << host.boxes[0].prompt;
+}
+
 TEST_F(SourceBuild, ChosenSourceNamesTheHexFileAndTheFolder) {
     dir.write("dot.d/main.asm", GoodSource);
     host.answerFileDialog(dir.file("dot.d/main.asm"));
