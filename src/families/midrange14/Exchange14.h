@@ -32,6 +32,23 @@ constexpr link::Exchange configSpaceRead(std::size_t words, link::AckPolicy ack)
     };
 }
 
+// A paced bulk read of the area the letters name: the count given as argument 0 (two bytes),
+// two bytes a word or location and the end mark, "@" each time the bytes waiting reach a new
+// multiple of 16.
+constexpr link::Exchange areaRead(std::string_view letters, link::Opening opening,
+                                  link::Bound bound) {
+    return {
+        .opening = opening,
+        .letters = letters,
+        .fields = {link::Field::arg(0, 2)},
+        .reply = link::ReplyForm::Bytes,
+        .length = link::Count::of(0, 2, 1),
+        .ack = link::AckPolicy::newMultiple(16),
+        .bound = bound,
+        .endMark = true,
+    };
+}
+
 // Configuration words from 0x2000 on, the count given as argument 0, each on the board's
 // request; four bytes in place of a request stop the stream, "@" closes it.
 constexpr link::Exchange configSpaceWrite(std::string_view letters) {

@@ -1,6 +1,7 @@
 #include "families/midrange14/Modules.h"
 
 #include "app/App.h"
+#include "families/midrange14/AreaReads.h"
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Profiles.h"

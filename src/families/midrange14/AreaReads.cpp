@@ -1,0 +1,173 @@
+#include "families/midrange14/AreaReads.h"
+
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/SelectedDeviceChecksum.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Exchange14.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/ReplyProgress.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
+
+#include <chrono>
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+constexpr std::string_view kPgmReading = "Ｆｌａｓｈプログラムメモリ読み出し中.....";
+constexpr std::string_view kPgmDone = "Ｆｌａｓｈプログラムメモリ読み出し終了";
+constexpr std::string_view kPgmNoEndMark =
+    "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。";
+constexpr std::string_view kNoEeprom = "ＯＴＰ版は、ＥＥＰＲＯＭデータメモリを内蔵していません。";
+constexpr std::string_view kEeReading = "ＥＥＰＲＯＭデータメモリ読み出し中.....";
+constexpr std::string_view kEeDone = "ＥＥＰＲＯＭデータメモリ読み出し終了";
+constexpr std::string_view kEeShort =
+    "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。";
+constexpr std::string_view kEeNoEndMark =
+    "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。";
+
+// Program memory may take as long as the board keeps sending; the EEPROM has 10 s in all.
+constexpr link::Exchange kProgramRead =
+    areaRead("rsp", kFrame, link::Bound::idle(std::chrono::seconds(10)));
+constexpr link::Exchange kEepromRead =
+    areaRead("rsd", {.discardBefore = false, .discardAfterMode = true},
+             link::Bound::total(std::chrono::seconds(10)));
+
+link::Outcome readArea(App& app, const link::Exchange& row, std::size_t count) {
+    const link::Outcome reply =
+        link::runDeviceExchange(app, row,
+                                {.args = {static_cast<std::uint32_t>(count)},
+                                 .progress = link::replyProgress(app, 2 * count + 1)});
+    link::progressOff(app);
+    return reply;
+}
+
+// Copies count words of a whole reply into buffer, folding their high and low bytes into the
+// two accumulators.
+void takeWords(std::span<std::uint8_t> buffer, const std::vector<std::uint8_t>& reply,
+               std::size_t count, std::int32_t& andHi, std::int32_t& andLo) {
+    for (std::size_t i = 0; i < 2 * count; i += 2) {
+        buffer[i] = reply[i];
+        buffer[i + 1] = reply[i + 1];
+        andHi &= reply[i];
+        andLo &= reply[i + 1];
+    }
+}
+
+// A count that fits its buffer, two bytes a word or location.
+std::size_t fitting(std::int32_t count, std::size_t bufferBytes) {
+    return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), bufferBytes / 2);
+}
+
+constexpr std::string_view kPgmStep = "プログラムメモリ読み出し中..........";
+constexpr std::string_view kEeStep = "ＥＥＰＲＯＭデータメモリ読み出し中..........";
+constexpr std::string_view kCfgStep = "コンフィギュレーションワード読み出し中..........";
+constexpr std::string_view kErased = "読み出し完了。　デバイスは消去されています。";
+constexpr std::string_view kProtected =
+    "redコードプロテクトされています。（または不適切なデータがコードプロテクトビットにセットされ"
+    "ています。）";
+constexpr std::string_view kRead = "読み出し完了。";
+
+void step(App& app, std::string_view text) {
+    Module1::msgCmt(app, text, "");
+    app.host().DoEvents();
+}
+
+// The areas one after another; false at the first that fails.
+bool readAreas(App& app, const Profile& profile) {
+    RunState& run = app.run;
+    run.CFG_Step_Result = Device_ID_Check(app, profile);
+    if (run.CFG_Step_Result == "NG")
+        return false;
+    step(app, kPgmStep);
+    run.PGM_Step_Result = Read_PGM(app);
+    if (run.PGM_Step_Result == "NG")
+        return false;
+    step(app, kEeStep);
+    run.EE_Step_Result = Read_EE(app);
+    if (run.EE_Step_Result == "NG")
+        return false;
+    step(app, kCfgStep);
+    run.CFG_Step_Result = Read_CFG(app, profile);
+    return run.CFG_Step_Result != "NG";
+}
+
+// Erased when every word read has its low 14 bits set; else protected, or plainly read.
+void showReadResult(App& app) {
+    RunState& run = app.run;
+    run.PGM_And_Hi &= run.CFG_And_Hi;
+    run.PGM_And_Lo &= run.CFG_And_Lo;
+    if (app.device.values.EEPROM_BYTE != 0) {
+        run.PGM_And_Hi &= run.EE_And_Hi;
+        run.PGM_And_Lo &= run.EE_And_Lo;
+    }
+    if ((run.PGM_And_Hi << 8 | run.PGM_And_Lo) == 0x3FFF)
+        Module1::msgCmt(app, kErased, "");
+    else if (run.CP_Status == "CP")
+        Module1::msgCmt(app, kProtected, "");
+    else
+        Module1::msgCmt(app, kRead, "");
+    app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
+    ui::writeEndLine(app, ui::kReadEndText);
+}
+
+} // namespace
+
+std::string Read_PGM(App& app) {
+    Module1::msgCmt(app, kPgmReading, "");
+    app.host().DoEvents();
+    auto& buffer = app.buffers.PGM_Buffer;
+    const std::size_t words = fitting(app.device.values.PGM_SIZE_WORD, buffer.size());
+    const link::Outcome reply = readArea(app, kProgramRead, words);
+    if (!reply.ok()) {
+        Module1::msgCmt(app, kPgmNoEndMark, "");
+        return "NG";
+    }
+    app.run.PGM_And_Hi = 0xFF;
+    app.run.PGM_And_Lo = 0xFF;
+    takeWords(buffer, reply.bytes, words, app.run.PGM_And_Hi, app.run.PGM_And_Lo);
+    Module1::PGM_Display(app);
+    Module1::msgCmt(app, kPgmDone, "");
+    return "OK";
+}
+
+std::string Read_EE(App& app) {
+    auto& buffer = app.buffers.EE_Buffer;
+    const std::size_t locations = fitting(app.device.values.EEPROM_BYTE, buffer.size());
+    if (locations == 0) {
+        Module1::msgCmt(app, kNoEeprom, "");
+        return "--";
+    }
+    Module1::msgCmt(app, kEeReading, "");
+    app.host().DoEvents();
+    RunState& run = app.run;
+    run.EE_And_Hi = 0x3F;
+    run.EE_And_Lo = 0xFF;
+    const link::Outcome reply = readArea(app, kEepromRead, locations);
+    if (!reply.ok()) {
+        Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kEeNoEndMark : kEeShort, "");
+        return "NG";
+    }
+    takeWords(buffer, reply.bytes, locations, run.EE_And_Hi, run.EE_And_Lo);
+    Module1::EEPROM_Display(app);
+    Module1::msgCmt(app, kEeDone, "");
+    return "OK";
+}
+
+void Read_All(App& app, const Profile& profile) {
+    Module1::Control_Disable(app);
+    auto& main = app.frmMain();
+    main.MousePointer = forms::vbHourglass;
+    main.Lbl_ID_Rev.Caption = "";
+    main.Lbl_ID_Dev.Caption = "";
+    if (readAreas(app, profile))
+        showReadResult(app);
+    app.device.values.config.CFG_Read_Flag = false;
+    ui::closeMainCommand(app, ui::OperationCommand::Read);
+}
+
+} // namespace corvex::families::midrange14

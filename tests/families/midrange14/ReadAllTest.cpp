@@ -1,0 +1,86 @@
+// The read operation of the 14-bit flash template on devices cut down to eight program words
+// and two EEPROM locations, so that a whole read fits on a page.
+#include "families/midrange14/AreaReads.h"
+
+#include "FamilyBench.h"
+
+#include <gtest/gtest.h>
+
+namespace corvex::families::midrange14 {
+namespace {
+
+void cutDown(test::FamilyBench& bench, std::int32_t eeprom) {
+    auto& v = bench.app().device.values;
+    v.PGM_SIZE_WORD = 8;
+    v.EEPROM_BYTE = eeprom;
+}
+
+TEST(ReadAll, ErasedChipByteForByte) {
+    test::FamilyBench bench("PIC16F684", PIC16F6XX);
+    cutDown(bench, 2);
+    bench.chip().setEeprom(1, 0x5A);
+    Read_All(bench.app(), PIC16F6XX);
+    EXPECT_EQ(bench.transcript(),
+              "> \"nrsc\" 00 08\n"
+              "< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 10 85 \"?\" FF\n"
+              "> \"@\"\n< \"@\"\n"
+              "> \"nrsp\" 00 08\n"
+              "< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF\n"
+              "> \"@\"\n< \"@\"\n"
+              "> \"nrsd\" 00 02\n"
+              "< 00 FF 00 \"Z@\"\n"
+              "> \"nrsc\" 00 09\n"
+              "< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 10 85 \"?\" FF\n"
+              "> \"@\"\n< \"!R@\"\n> \"@\"\n");
+    EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.EE_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.CFG_Step_Result, "OK");
+    EXPECT_EQ(bench.app().buffers.EE_Buffer[3], 0x5A);
+    EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);
+    // The factory calibration word takes part in the erased test: not erased.
+    EXPECT_EQ(bench.status().rfind("読み出し完了。 ", 0), 0u);
+}
+
+TEST(ReadAll, ErasedChipWithoutEeprom) {
+    test::FamilyBench bench("PIC12F609", PIC12F609);
+    cutDown(bench, 0);
+    bench.chip().set(0x2008, 0x3FFF);
+    Read_All(bench.app(), PIC12F609);
+    EXPECT_EQ(bench.app().run.EE_Step_Result, "--");
+    EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u);
+}
+
+TEST(ReadAll, ProtectedChip) {
+    test::FamilyBench bench("PIC16F684", PIC16F6XX);
+    cutDown(bench, 2);
+    bench.chip().set(0x2007, 0x3FBF);
+    Read_All(bench.app(), PIC16F6XX);
+    EXPECT_EQ(bench.status().rfind("コードプロテクトされています。", 0), 0u);
+}
+
+// The first area that fails ends the read with its own text.
+TEST(ReadAll, FailedArea) {
+    struct Case {
+        sim::Fault fault;
+        std::string RunState::*result;
+        std::string_view status;
+    };
+    for (const Case& c :
+         {Case{sim::Fault::noEndMark("rsd"), &RunState::EE_Step_Result,
+               "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。 "},
+          Case{sim::Fault::wrongEndMark("rsd", {0x00}), &RunState::EE_Step_Result,
+               "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。 "},
+          Case{sim::Fault::wrongEndMark("rsp", {0x00}), &RunState::PGM_Step_Result,
+               "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 "}}) {
+        test::FamilyBench bench("PIC16F684", PIC16F6XX);
+        cutDown(bench, 2);
+        bench.board().inject(c.fault);
+        Read_All(bench.app(), PIC16F6XX);
+        EXPECT_EQ(bench.app().run.*c.result, "NG");
+        EXPECT_EQ(bench.status(), c.status);
+        EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);
+    }
+}
+
+} // namespace
+} // namespace corvex::families::midrange14
