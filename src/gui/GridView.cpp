@@ -57,9 +57,11 @@ GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
     : ControlView(grid, new KeyTable, window), grid_(grid),
       widget_(static_cast<QTableWidget*>(widget())) {
     widget_->horizontalHeader()->hide();
-    // Columns as narrow as the design makes them (the EEPROM editor's byte columns are 30
-    // pixels), not as wide as the hidden header would have its sections.
+    // Columns and rows as narrow as the model makes them (the EEPROM editor's byte columns are
+    // 30 pixels), not as wide as the hidden headers would have their sections, so that the
+    // rows the model counts as shown are the ones on screen.
     widget_->horizontalHeader()->setMinimumSectionSize(1);
+    widget_->verticalHeader()->setMinimumSectionSize(1);
     widget_->verticalHeader()->hide();
     widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,6 +1,6 @@
 // The EEPROM editor and the serial-number settings drawn by Qt: a byte picked with the mouse,
-// the current cell moved with the keys while the editors follow, digits typed over the
-// selected byte, and a key the serial value boxes refuse.
+// the current cell moved with the keys while the editors follow and the rows scroll along, digits
+// typed over the selected byte, and a key the serial value boxes refuse.
 
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
@@ -20,7 +20,7 @@ class EepromEditorWindowTest : public ::testing::Test {
 protected:
     EepromEditorWindowTest() {
         app.device.values.PGM_TYPE = "FLASH4";
-        app.device.values.EEPROM_BYTE = 64;
+        app.device.values.EEPROM_BYTE = 1024;
         for (std::size_t k = 0; k < 64; ++k)
             app.buffers.EE_Buffer[2 * k + 1] = static_cast<std::uint8_t>(k);
         editor.Show();
@@ -69,6 +69,14 @@ TEST_F(EepromEditorWindowTest, ABytePickedMovedToWithTheKeysAndTyped) {
     EXPECT_EQ(editor.EE_Edit_Buffer[35], 0x5A);
     EXPECT_EQ(grid().item(3, 4)->text(), QStringLiteral("0x5A"));
     EXPECT_EQ(box(editor.Text_modify_asc).text(), QStringLiteral("Z"));
+
+    // Keys past the shown rows scroll the grid along.
+    grid().setFocus();
+    for (int k = 0; k < 30; ++k)
+        key(grid(), Qt::Key_Down);
+    EXPECT_EQ(editor.sbStatusBar.Panels(3).Text(), "ADDRESS:515");
+    EXPECT_TRUE(grid().viewport()->rect().intersects(
+        grid().visualItemRect(grid().item(editor.MSFGrid1.Row(), 4))));
 
     const QString shots = QStringLiteral(CORVEX_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(shots));

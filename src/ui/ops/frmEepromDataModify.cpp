@@ -16,6 +16,7 @@
 #include "families/pic18/PIC18_MODULE_Views.h"
 #include "ui/ops/EepromEditorOpen.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -177,7 +178,16 @@ void frmEepromDataModify::MSFGrid1_RowColChange() {
         MSFGrid1.Col = LastByteColumn;
         return;
     }
+    keepRowInView();
     showCurrentByte();
+}
+
+void frmEepromDataModify::keepRowInView() {
+    const int row = MSFGrid1.Row();
+    if (row < MSFGrid1.TopRow())
+        MSFGrid1.TopRow = std::max(row, MSFGrid1.FixedRows());
+    while (!MSFGrid1.RowIsVisible(row) && MSFGrid1.TopRow() < row)
+        MSFGrid1.TopRow = MSFGrid1.TopRow() + 1;
 }
 
 void frmEepromDataModify::ChkBin_Click(int) {

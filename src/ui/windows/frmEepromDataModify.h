@@ -72,6 +72,8 @@ private:
     // The selection's updates of the editors: the character column selects the row's last
     // byte.
     void showCurrentByte();
+    // A key move past the shown rows scrolls the grid so that the current row shows.
+    void keepRowInView();
     // The frame of an edit: the new value of the current byte from its source, then every
     // other editor and the row's character column brought up to date.
     enum class Source { Bits, Decimal, Hexadecimal };

@@ -59,7 +59,7 @@ void frmEepromDataModify::design() {
         rows.push_back({.name = "ChkBin", .index = bit, .place = {bitLeft(bit), 765, 195, 255}});
     // clang-format off
     const std::array tail{
-        DesignRow{.name = "MSFGrid1", .place = {120, 1200, 10380, 4200}, .font = {"ＭＳ ゴシック", 9}, .rows = 2, .cols = 18},
+        DesignRow{.name = "MSFGrid1", .place = {120, 1200, 10380, 4200}, .font = {"ＭＳ ゴシック", 9}, .rows = 2, .cols = 18, .rowHeightMin = 285},
         DesignRow{.name = "OKButton", .place = {7920, 5520, 1215, 375}, .caption = "OK"},
         DesignRow{.name = "CancelButton", .place = {9285, 5520, 1215, 375}, .caption = "キャンセル", .flags = Cancel},
         DesignRow{.name = "sbStatusBar", .place = {0, 6000, 10620, 300}},

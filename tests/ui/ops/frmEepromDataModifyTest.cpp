@@ -107,6 +107,18 @@ std::string dots(int n) {
     return text;
 }
 
+TEST_F(EepromEditor, KeyMovesBeyondTheShownRowsScrollTheGrid) {
+    work.selectDevice("18F_00", "PIC18F8722", 65536, 1024);
+    editor.Show();
+    ASSERT_EQ(grid.Rows(), 65);
+    ASSERT_FALSE(grid.RowIsVisible(40));
+    grid.Row = 40;
+    EXPECT_TRUE(grid.RowIsVisible(40));
+    EXPECT_EQ(address(), "ADDRESS:624");
+    grid.Row = 2;
+    EXPECT_EQ(grid.TopRow(), 2);
+}
+
 TEST_F(EepromEditor, TheCharacterRulesOfFillSelectionAndEdit) {
     editor.Show();
     // Filled: the blank, the double quote and the comma as dots, the delete as itself.
