@@ -164,7 +164,7 @@ void Blank_Backup_OSCCAL_Status(App& app, std::string& status) {
 
 void Blank_ID(App& app, const Variant& variant, std::string& status) {
     Module1::msgCmt(app, "BLANK CHECK USER ID LOCATION", "");
-    if (variant.calibration)
+    if (variant.osccalBoxes)
         idWordsOneByOne(app, status);
     else
         idWordsFromStream(app, variant, status);

@@ -56,11 +56,11 @@ std::string_view plainVerdict(const BlankFindings& found) {
 std::string blankReport(const Variant& variant, const BlankFindings& found) {
     std::string report =
         found.cp == "PROTECT" ? "●DEVICE = PROTECTED   " : "●DEVICE = NOT PROTECT ";
-    if (!variant.calibration)
+    if (!variant.osccalBoxes)
         report += kLineBreak;
     report += field(found.cfg, "●CONFIG = BLANK       ", "●CONFIG = WRITTEN     ");
     report += field(found.pgm, "●PROGRAM = BLANK      ", "●PROGRAM = WRITTEN    ");
-    if (variant.calibration) {
+    if (variant.osccalBoxes) {
         report += kLineBreak;
         report += calibrationField(found.osccal, found.osccalWord, "●CALIB = 0x",
                                    "●CALIB = BLANK(0xFFF) ");

@@ -21,7 +21,7 @@ bool anyError(const RunState& run, const Variant& variant) {
     if (run.PGM_Step_Result == "ERROR" || run.CFG_Step_Result == "ERROR" ||
         run.ID_Step_Result == "ERROR")
         return true;
-    return variant.calibration &&
+    return variant.osccalBoxes &&
            (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR");
 }
 
@@ -32,10 +32,10 @@ void Blank_Sequence(App& app, const Variant& variant) {
     Module1::PGM_Display(app);
     Blank_CFG(app, variant, run.CFG_Step_Result, run.CP_Status);
     Blank_PGM(app, variant, run.PGM_Step_Result);
-    if (variant.calibration)
+    if (variant.osccalBoxes)
         Blank_OSCCAL(app, run.OSCCAL_Step_Result);
     Blank_ID(app, variant, run.ID_Step_Result);
-    if (variant.calibration)
+    if (variant.osccalBoxes)
         Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
 }
 

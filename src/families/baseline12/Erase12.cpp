@@ -61,7 +61,7 @@ void Bulk_Erase(App& app, const Variant& variant, std::string& result) {
 void Chip_Erase(App& app, const Variant& variant) {
     RunState& run = app.run;
     Module1::Control_Disable(app);
-    if (variant.calibration) {
+    if (variant.osccalBoxes) {
         Blank_OSCCAL(app, run.OSCCAL_Step_Result);
         Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
         if (!calibrationKept(run)) {
@@ -73,7 +73,7 @@ void Chip_Erase(App& app, const Variant& variant) {
     }
     Bulk_Erase(app, variant, run.PGM_Step_Result);
     bool written = true;
-    if (variant.calibration) {
+    if (variant.osccalBoxes) {
         Write_OSCCAL(app, run.OSCCAL_Step_Result);
         Write_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
         written = run.OSCCAL_Step_Result == "CALIB" && run.BackupOSC_Step_Result == "CALIB";

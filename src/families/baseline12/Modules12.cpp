@@ -2,6 +2,7 @@
 
 #include "families/baseline12/BlankRun12.h"
 #include "families/baseline12/Erase12.h"
+#include "families/baseline12/OtpBlank12.h"
 #include "families/baseline12/ProgramRun12.h"
 #include "families/baseline12/ReadVerify12.h"
 
@@ -45,5 +46,11 @@ template <const Variant& V> constexpr families::FamilyModule moduleOf() {
 const families::FamilyModule kModulePIC10F200 = moduleOf<kPIC10F200>();
 const families::FamilyModule kModulePIC16F57 = moduleOf<kPIC16F57>();
 const families::FamilyModule kModulePIC16F54 = moduleOf<kPIC16F54>();
+const families::FamilyModule kModulePIC12C5XXX{
+    .name = kPIC12C5XXX.module,
+    .Blank_All = &otp::Blank_All,
+    .Verify_All = &verifyAll<kPIC12C5XXX>,
+    .Read_All = &readAll<kPIC12C5XXX>,
+};
 
 } // namespace corvex::baseline12

@@ -1,6 +1,7 @@
 #pragma once
-// The 12-bit flash modules PIC10F200, PIC16F57 and PIC16F54: one implementation, each module
-// bound to its variant row.
+// The 12-bit modules PIC10F200, PIC16F57 and PIC16F54, bound to their variant rows of one
+// implementation, and the one-time-programmable PIC12C5XXX, whose read and verify are a
+// variant of theirs.
 
 #include "families/FamilyModule.h"
 
@@ -9,5 +10,6 @@ namespace corvex::baseline12 {
 extern const families::FamilyModule kModulePIC10F200;
 extern const families::FamilyModule kModulePIC16F57;
 extern const families::FamilyModule kModulePIC16F54;
+extern const families::FamilyModule kModulePIC12C5XXX;
 
 } // namespace corvex::baseline12

@@ -19,7 +19,7 @@ bool anyError(const RunState& run, const Variant& variant) {
     if (run.CFG_Step_Result == "ERROR" || run.PGM_Step_Result == "ERROR" ||
         run.ID_Step_Result == "ERROR")
         return true;
-    return variant.calibration &&
+    return variant.osccalBoxes &&
            (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR");
 }
 
@@ -53,7 +53,7 @@ std::string resultLine(const Variant& variant, const RunState& run) {
 std::string programRun(App& app, const Variant& variant) {
     RunState& run = app.run;
     auto& main = app.frmMain();
-    if (variant.calibration && typedOsccalChosen(app) &&
+    if (variant.osccalBoxes && typedOsccalChosen(app) &&
         !typedOsccalUsable(main.Text_OSCCAL_Data.Text()))
         return "redキャリブレーションデータが正しくありません。　１６進数３桁で入力してください。";
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked())) {
@@ -73,7 +73,7 @@ std::string programRun(App& app, const Variant& variant) {
     }
     app.host().DoEvents();
     app.clock().sleep(100);
-    if (variant.calibration) {
+    if (variant.osccalBoxes) {
         OSCCAL_Select(app, run.OSCCAL_Step_Result);
         Read_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
         // Nothing is erased unless both calibration words are known.
@@ -97,13 +97,13 @@ void Program_All(App& app, const Variant& variant) {
     run.CFG_Step_Result.clear();
     run.PGM_Step_Result.clear();
     run.ID_Step_Result.clear();
-    if (variant.calibration) {
+    if (variant.osccalBoxes) {
         run.OSCCAL_Step_Result.clear();
         run.BackupOSC_Step_Result.clear();
     }
     beginRun(app);
     auto& main = app.frmMain();
-    if (variant.calibration)
+    if (variant.osccalBoxes)
         main.Lbl_Calib_ReadWrite_Data.Text = "--";
     else
         main.Lbl_Calib_ReadWrite_Data.Visible = false;
@@ -116,7 +116,7 @@ void Program_Blank_Sequence(App& app, const Variant& variant) {
     RunState& run = app.run;
     Blank_CFG_Status(app, variant, run.CFG_Step_Result, run.CP_Status);
     Blank_PGM(app, variant, run.PGM_Step_Result);
-    if (variant.calibration) {
+    if (variant.osccalBoxes) {
         Blank_OSCCAL_Status(app, run.OSCCAL_Step_Result);
         Blank_Backup_OSCCAL_Status(app, run.BackupOSC_Step_Result);
     }

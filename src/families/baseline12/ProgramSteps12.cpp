@@ -31,11 +31,11 @@ void placeRunWords(App& app, const Variant& variant) {
     auto& pgm = app.buffers.PGM_Buffer;
     const auto& image = app.buffers.CFG_Image;
     const RunState& run = app.run;
-    if (variant.calibration)
+    if (variant.osccalBoxes)
         putWord(pgm, p - 1, run.Calib_Word_Hi, run.Calib_Word_Lo);
     for (std::size_t k = 0; k < 4; ++k)
         putWord(pgm, p + k, image[2 * k], image[2 * k + 1]);
-    if (variant.calibration)
+    if (variant.osccalBoxes)
         putWord(pgm, p + 4, run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo);
 }
 

@@ -21,11 +21,12 @@ namespace corvex::baseline12 {
 namespace {
 
 // The calibration word (program word P - 1) shown and taken into CALIB.
-void showCalibration(App& app, std::uint8_t hi, std::uint8_t lo) {
+void showCalibration(App& app, const Variant& variant, std::uint8_t hi, std::uint8_t lo) {
     app.run.Calib_Word_Hi = hi;
     app.run.Calib_Word_Lo = lo;
     auto& main = app.frmMain();
-    main.Text_OSCCAL_Data.Text = threeDigits(static_cast<std::uint16_t>((hi & 0x0F) << 8 | lo));
+    if (variant.osccalBoxes)
+        main.Text_OSCCAL_Data.Text = threeDigits(static_cast<std::uint16_t>((hi & 0x0F) << 8 | lo));
     std::string digits;
     appendHexByte(digits, lo);
     app.device.values.CALIB = "movlw 0x" + digits;
@@ -41,7 +42,7 @@ void takeStream(App& app, const Variant& variant, const std::vector<std::uint8_t
     const bool calibrated = variant.calibration && !app.device.values.CALIB.empty();
     const std::size_t lastIndex = calibrated ? 2 * p - 1 : 2 * p + 1;
     if (calibrated)
-        showCalibration(app, words[2 * p], words[2 * p + 1]);
+        showCalibration(app, variant, words[2 * p], words[2 * p + 1]);
     run.PGM_And_Hi = 255;
     run.PGM_And_Lo = 255;
     for (std::size_t i = 2; i <= lastIndex; i += 2) {
@@ -90,7 +91,7 @@ bool readConfigurationAndBackup(App& app, const Variant& variant) {
     app.buffers.CFG_Image[14] = cfg->hi;
     app.buffers.CFG_Image[15] = cfg->lo;
     Module1::CFG_ID_Display(app);
-    if (!variant.calibration)
+    if (!variant.osccalBoxes)
         return true;
     const std::optional<Word12> backup = readWord(app, singleWord("br"), backupPosition(app));
     if (!backup) {

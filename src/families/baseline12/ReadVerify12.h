@@ -1,5 +1,5 @@
 #pragma once
-// Reading a 12-bit flash chip back: the whole chip into the PC buffers, and the verification
+// Reading a 12-bit chip back: the whole chip into the PC buffers, and the verification
 // of the chip against them (configuration word first, program memory and ID words unless the
 // chip is code-protected).
 
@@ -22,12 +22,13 @@ void Read_All(App& app, const Variant& variant);
 // the operation log unless the chip is protected.
 void Verify_All(App& app, const Variant& variant);
 
-// The configuration word against CFG_Image: result "WRITTEN" or "ERROR"; CP_Status and
-// Verify_CFG_Text from a well-formed reply.
-void Verify_CFG(App& app, const Variant& variant, std::string& result);
+// The configuration word against CFG_Image: result the variant's word for a match or a
+// difference; CP_Status and Verify_CFG_Text from a well-formed reply. False when the reply
+// was not one: nothing is then known of the chip's protection.
+bool Verify_CFG(App& app, const Variant& variant, std::string& result);
 
 // Program memory and ID words against PGM_Buffer and CFG_Image, the differences listed in
-// the program-memory view: result "WRITTEN" or "ERROR".
+// the program-memory view: result the variant's word for a match or a difference.
 void Verify_PGM(App& app, const Variant& variant, std::string& result);
 
 } // namespace corvex::baseline12

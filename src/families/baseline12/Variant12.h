@@ -1,9 +1,10 @@
 #pragma once
-// The 12-bit flash modules as data: one implementation serves PIC10F200 (with PIC10F202/204/
-// 206/220/222 and PIC12F508/509/510), PIC16F57 and PIC16F54, and each module is one row of
-// what sets it apart: its letters and counts, the make-up of its write stream, how it reads
-// a board that gives up, how it writes the configuration word, its texts and report, and
-// whether it keeps the calibration words.
+// The 12-bit modules as data: one implementation serves PIC10F200 (with PIC10F202/204/206/220/
+// 222 and PIC12F508/509/510), PIC16F57 and PIC16F54, and the read and verify of the one-time-
+// programmable PIC12C5XXX; each module is one row of what sets it apart: its letters and
+// counts, the make-up of its write stream, how it reads a board that gives up, how it writes
+// the configuration word, its texts, result words and report, and which calibration words it
+// has.
 
 #include "link/wire/WireStream.h"
 
@@ -22,22 +23,25 @@ enum class ConfigWrite : std::uint8_t {
 };
 
 struct Variant {
-    std::string_view module;
-    // OSCCAL and backup OSCCAL words: blank-checked, kept across an erase, written.
+    std::string_view module{};
+    // A calibration word in the last program word, which a verification never reports.
     bool calibration = false;
+    // The flash parts' OSCCAL handling: the backup OSCCAL word and the panel's OSCCAL boxes,
+    // blank-checked, kept across an erase, written.
+    bool osccalBoxes = false;
 
     // Reads from the configuration word on: the blank check of the configuration word, the
     // stream reads of read, verify and the ID check.
-    std::string_view readLetters;
+    std::string_view readLetters{};
     // The board's program-memory blank check and its count: the program size plus this.
-    std::string_view blankLetters;
+    std::string_view blankLetters{};
     std::uint32_t blankCountExtra = 0;
     // The bulk erase.
-    std::string_view eraseLetters;
+    std::string_view eraseLetters{};
 
     // The program stream: letters, word count (program size plus this), whether the
     // configuration word leads it, and the rule for what arrives in place of a request.
-    std::string_view writeLetters;
+    std::string_view writeLetters{};
     std::uint32_t writeCountExtra = 0;
     bool streamLeadsWithConfig = true;
     link::RequestRule requestRule = link::RequestRule::AnyBytes;
@@ -50,26 +54,33 @@ struct Variant {
 
     // The read-back after programming: status-line text and word count (program size plus
     // this).
-    std::string_view verifyWrittenText;
+    std::string_view verifyWrittenText{};
     std::uint32_t verifyWrittenExtra = 0;
 
     // The final configuration word.
     ConfigWrite configWrite = ConfigWrite::BoardWord;
-    std::string_view configWriteLetters;
+    std::string_view configWriteLetters{};
     std::uint16_t configCompareMask = 0xFFFF;
-    std::string_view configWriteText;
+    std::string_view configWriteText{};
 
     // The result line of a run in which nothing failed.
-    std::string_view successLine;
-    // The code-protect state a read or verify gives a chip that is not protected.
-    std::string_view notProtected;
+    std::string_view successLine{};
+    // The verification: the letters of its configuration word read, its results for an area
+    // that matches and one that does not, and the code-protect state it gives a chip that is
+    // protected and one that is not.
+    std::string_view configVerifyLetters{};
+    std::string_view matches = "WRITTEN";
+    std::string_view differs = "ERROR";
+    std::string_view isProtected = "PROTECT";
+    std::string_view notProtected{};
     // The first part of the extra text of the verify's result.
-    std::string_view verifyWordText;
+    std::string_view verifyWordText{};
 };
 
 inline constexpr Variant kPIC10F200{
     .module = "PIC10F200",
     .calibration = true,
+    .osccalBoxes = true,
     .readLetters = "rsp",
     .blankLetters = "bK",
     .blankCountExtra = 0,
@@ -88,6 +99,7 @@ inline constexpr Variant kPIC10F200{
     .configCompareMask = 0xFFFF,
     .configWriteText = "",
     .successLine = " PROGRAMING SUCCESS !! ",
+    .configVerifyLetters = "rsp",
     .notProtected = "NO_PROTECT",
     .verifyWordText = "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ",
 };
@@ -113,6 +125,7 @@ inline constexpr Variant kPIC16F57{
     .configCompareMask = 0xFFFF,
     .configWriteText = " CONFIG    WRITE & VERIFING ",
     .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
+    .configVerifyLetters = "r8p",
     .notProtected = "--",
     .verifyWordText = "リセットベクタ(0x7FF)のデータワード = ",
 };
@@ -138,8 +151,23 @@ inline constexpr Variant kPIC16F54{
     .configCompareMask = 0x0FFF,
     .configWriteText = " CONFIG    WRITE & VERIFING ",
     .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
+    .configVerifyLetters = "rsp",
     .notProtected = "--",
     .verifyWordText = "リセットベクタ(0x7FF)のデータワード = ",
+};
+
+// The one-time-programmable PIC12C508/508A/509/509A/518/519: its read and verify.
+inline constexpr Variant kPIC12C5XXX{
+    .module = "PIC12C5XXX",
+    .calibration = true,
+    .osccalBoxes = false,
+    .readLetters = "rsp",
+    .configVerifyLetters = "rsc",
+    .matches = "OK",
+    .differs = "NG",
+    .isProtected = "CP",
+    .notProtected = "--",
+    .verifyWordText = "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ",
 };
 
 } // namespace corvex::baseline12

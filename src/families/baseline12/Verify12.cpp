@@ -21,13 +21,13 @@ namespace {
 void verifyReport(App& app, const Variant& variant) {
     const RunState& run = app.run;
     const std::string extra = "\r\n" + std::string(variant.verifyWordText) + run.Verify_Calib_Text;
-    if (run.CFG_Step_Result == "WRITTEN" && run.PGM_Step_Result == "WRITTEN") {
+    if (run.CFG_Step_Result == variant.matches && run.PGM_Step_Result == variant.matches) {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", extra);
     } else {
         Module1::msgCmt(app, "redベリファイエラーを検出しました。", extra);
         std::string prompt = "\r\nプログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Step_Result +
                              "　　　　　\rＣｏｎｆｉｇ.ワード \t：　" + run.CFG_Step_Result;
-        if (run.CFG_Step_Result == "ERROR")
+        if (run.CFG_Step_Result == variant.differs)
             prompt += "　　（0x" + run.Verify_CFG_Text + "）　　";
         app.host().MsgBox(prompt, forms::vbCritical, "ベリファイエラー");
     }
@@ -48,10 +48,10 @@ void Verify_All(App& app, const Variant& variant) {
     Module1::PGM_Display(app);
     Module1::EEPROM_Display(app);
     app.host().DoEvents();
-    run.PGM_Step_Result = "WRITTEN";
-    run.CFG_Step_Result = "WRITTEN";
-    Verify_CFG(app, variant, run.CFG_Step_Result);
-    if (run.CFG_Step_Result != "ERROR" && run.CP_Status == "PROTECT") {
+    run.PGM_Step_Result = variant.matches;
+    run.CFG_Step_Result = variant.matches;
+    const bool answered = Verify_CFG(app, variant, run.CFG_Step_Result);
+    if (answered && run.CP_Status == variant.isProtected) {
         Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
         app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
                           "ベリファイををスキップしました。             ",
@@ -63,37 +63,39 @@ void Verify_All(App& app, const Variant& variant) {
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }
 
-void Verify_CFG(App& app, const Variant& variant, std::string& result) {
+bool Verify_CFG(App& app, const Variant& variant, std::string& result) {
     Module1::msgCmt(app, "ベリファイ中..........コンフィギュレーションワード", "");
     app.host().DoEvents();
-    const std::optional<Word12> word = readWord(app, configurationWord(variant.readLetters), 0);
+    const std::optional<Word12> word =
+        readWord(app, configurationWord(variant.configVerifyLetters), 0);
     if (!word) {
-        result = "ERROR";
+        result = std::string(variant.differs);
         Module1::msgCmt(app,
                         "コンフィギュレーションワードのベリファイに失敗しました。  "
                         "終了コードを受信できませんでした。",
                         "");
-        return;
+        return false;
     }
     RunState& run = app.run;
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
     run.CP_Status = std::string(variant.notProtected);
     if ((word->value() & mask) != mask) {
-        run.CP_Status = "PROTECT";
+        run.CP_Status = std::string(variant.isProtected);
         Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
     }
     run.Verify_CFG_Text = fourDigits(word->value());
     const auto& image = app.buffers.CFG_Image;
     if (word->value() == (image[14] << 8 | image[15])) {
-        result = "WRITTEN";
-        return;
+        result = std::string(variant.matches);
+        return true;
     }
-    result = "ERROR";
+    result = std::string(variant.differs);
     Module1::msgCmt(app,
                     "コンフィギュレーションワードのベリファイエラー\r\n"
                     "デバイスにプログラミングされているデータ。ＣＯＮＦＩＧ：0x" +
                         run.Verify_CFG_Text,
                     "");
+    return true;
 }
 
 void Verify_PGM(App& app, const Variant& variant, std::string& result) {
@@ -101,10 +103,10 @@ void Verify_PGM(App& app, const Variant& variant, std::string& result) {
     const auto words = readChip(app, "ベリファイ中..........プログラムメモリー",
                                 variant.readLetters, static_cast<std::uint32_t>(p + 5));
     if (!words) {
-        result = "ERROR";
+        result = std::string(variant.differs);
         return;
     }
-    result = "WRITTEN";
+    result = std::string(variant.matches);
     auto& pgm = app.buffers.PGM_Buffer;
     std::copy_n(app.buffers.CFG_Image.begin(), 8, pgm.begin() + static_cast<std::ptrdiff_t>(2 * p));
     DifferenceList differences(app);
@@ -117,10 +119,10 @@ void Verify_PGM(App& app, const Variant& variant, std::string& result) {
         if (read != expected && !(calibrationWord && variant.calibration)) {
             differences.add(
                 link::differenceLine(static_cast<std::uint32_t>(i / 2 - 1), expected, read));
-            result = "ERROR";
+            result = std::string(variant.differs);
         }
         if (differences.full()) {
-            result = "ERROR";
+            result = std::string(variant.differs);
             return;
         }
         app.run.Rx_Position = static_cast<std::int32_t>(i);

@@ -1,0 +1,112 @@
+#include "families/baseline12/OtpBlank12.h"
+
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/Link12.h"
+#include "families/baseline12/RunFrame12.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
+
+#include <optional>
+
+namespace corvex::baseline12::otp {
+
+namespace {
+
+std::optional<Word12> programCheck(App& app, std::uint32_t count) {
+    return readWord(app, singleWord("bs", kCheckBound), count);
+}
+
+// The program-memory part of the check: "OK", "NG" or "ER".
+std::string programMemory(App& app) {
+    const std::uint32_t p = programSize(app);
+    RunState& run = app.run;
+    const std::optional<Word12> first = programCheck(app, p);
+    if (!first)
+        return "ER";
+    run.PGM_And_Hi = first->hi;
+    run.PGM_And_Lo = first->lo;
+    if (first->value() != kErasedWord)
+        return "NG";
+    // Up to the calibration word, then also the ID words: a blank chip answers its
+    // calibration word twice.
+    const std::optional<Word12> calibration = programCheck(app, p + 1);
+    if (!calibration)
+        return "ER";
+    run.Calib_Word_Hi = calibration->hi;
+    run.Calib_Word_Lo = calibration->lo;
+    const std::optional<Word12> withIds = programCheck(app, p + 5);
+    if (!withIds)
+        return "ER";
+    return withIds->value() == calibration->value() ? "OK" : "NG";
+}
+
+// One line of the report's message box.
+std::string reportLine(std::string_view area, const std::string& result) {
+    return std::string(area) + "\t" +
+           (result == "OK" ? "：　ブランク。　　　　　　　　　　　　　"
+                           : "：　消去されていません。　　　　　　　　") +
+           "\r\n";
+}
+
+} // namespace
+
+void Blank_Sequence(App& app, std::string& pgm, std::string& cfg, std::string& cp) {
+    Module1::msgCmt(app, "ブランクチェック中..........", "");
+    pgm = "--";
+    cfg = "--";
+    Module1::PGM_Display(app);
+    Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
+    pgm = programMemory(app);
+    if (pgm == "ER")
+        Module1::msgCmt(
+            app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
+            "");
+    Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード", "");
+    const std::optional<Word12> word = readWord(app, configurationWord("rsc"), 0);
+    if (!word) {
+        cfg = "ER";
+        Module1::msgCmt(app,
+                        "コンフィギュレーションワードブランクチェック失敗。　　終了コードを受信で"
+                        "きませんでした。",
+                        "");
+        return;
+    }
+    const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
+    cp = "--";
+    if ((word->value() & mask) != mask) {
+        cp = "CP";
+        Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
+    }
+    app.run.CFG_And_Hi = word->hi;
+    app.run.CFG_And_Lo = word->lo;
+    cfg = word->value() == kErasedWord ? "OK" : "NG";
+}
+
+void Blank_All(App& app) {
+    beginRun(app);
+    app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
+    std::string pgm, cfg, cp;
+    Blank_Sequence(app, pgm, cfg, cp);
+    const RunState& run = app.run;
+    const std::string calibration =
+        "キャリブレーションデータ格納アドレス(0x" +
+        fourDigits(static_cast<std::uint16_t>(programSize(app) - 1)) + ")のデータは0x" +
+        fourDigits(static_cast<std::uint16_t>(run.Calib_Word_Hi << 8 | run.Calib_Word_Lo)) +
+        " です。";
+    if (pgm == "OK" && cfg == "OK") {
+        Module1::msgCmt(app, "デバイスは消去されています。\r\n" + calibration, "");
+    } else {
+        Module1::msgCmt(app, "redデバイスは消去されてません。\r\n" + calibration, "");
+        app.host().MsgBox(reportLine("プログラムメモリ　ｏｒ　ＩＤ", pgm) +
+                              reportLine("ＣＯＮＦＩＧ.ワード　　　　", cfg) +
+                              (cp == "CP" ? "このデバイスはコードプロテクトされています。" : ""),
+                          forms::vbExclamation, "ブランクチェック");
+    }
+    ui::writeEndLine(app, ui::kBlankEndText);
+    ui::closeMainCommand(app, ui::OperationCommand::Blank);
+}
+
+} // namespace corvex::baseline12::otp
