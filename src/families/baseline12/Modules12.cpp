@@ -3,6 +3,7 @@
 #include "families/baseline12/BlankRun12.h"
 #include "families/baseline12/Erase12.h"
 #include "families/baseline12/OtpBlank12.h"
+#include "families/baseline12/OtpProgram12.h"
 #include "families/baseline12/ProgramRun12.h"
 #include "families/baseline12/ReadVerify12.h"
 
@@ -50,6 +51,7 @@ const families::FamilyModule kModulePIC12C5XXX{
     .name = kPIC12C5XXX.module,
     .Blank_All = &otp::Blank_All,
     .Verify_All = &verifyAll<kPIC12C5XXX>,
+    .Program_All = &otp::Program_All,
     .Read_All = &readAll<kPIC12C5XXX>,
 };
 

@@ -170,10 +170,6 @@ bool programConfiguration(App& app, const OperationKeyTraits& traits) {
     return true;
 }
 
-std::string areaLine(std::string_view label, std::string_view separator, const std::string& r) {
-    return std::string(label) + "\t" + std::string(separator) + r + "　　　　　\r\n";
-}
-
 void summary(App& app) {
     RunState& run = app.run;
     const auto elapsed =
@@ -197,11 +193,11 @@ void summary(App& app) {
     run.Pgm_Result_Msg = failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
     status(app, "red" + run.Pgm_Result_Msg);
     main.LOG_data_write();
-    std::string box = areaLine("プログラムメモリ　　　　", "=　 ", run.PGM_Result);
+    std::string box = programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.PGM_Result);
     if (run.EE_Result != "--")
-        box += areaLine("ＥＥＰＲＯＭデータメモリ", "=　 ", run.EE_Result);
+        box += programmingAreaLine("ＥＥＰＲＯＭデータメモリ", "=　 ", run.EE_Result);
     if (run.CFG_Result != "--")
-        box += areaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.CFG_Result);
+        box += programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.CFG_Result);
     app.host().MsgBox(box, forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
 

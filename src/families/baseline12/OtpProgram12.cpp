@@ -1,0 +1,270 @@
+#include "families/baseline12/OtpProgram12.h"
+
+#include "app/App.h"
+#include "core/model/GeneralDate.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/ProgressDisplay.h"
+#include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/Link12.h"
+#include "families/baseline12/OtpBlank12.h"
+#include "families/baseline12/ReadVerify12.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/OverwriteQuestion.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace corvex::baseline12::otp {
+
+namespace {
+
+constexpr link::Bound kRequestBound = link::Bound::total(std::chrono::seconds(10));
+constexpr std::string_view kStreamFailed = "プログラムメモリのプログラミングに失敗しました。  ";
+constexpr std::string_view kOscillatorHint =
+    "\r\n念のためデバイスと書き込みのオシレータ設定を確認してください。";
+
+std::string h4(std::uint16_t word) {
+    return fourDigits(word);
+}
+
+std::uint16_t calibrationWord(const RunState& run) {
+    return static_cast<std::uint16_t>(run.Calib_Word_Hi << 8 | run.Calib_Word_Lo);
+}
+
+// The user's calibration value: exactly two hex digits.
+bool calibrationTextUsable(std::string_view text) {
+    return text.size() == 2 && hexDigitValue(text[0], true) && hexDigitValue(text[1], true);
+}
+
+bool keepsChipCalibration(App& app) {
+    return app.frmMain().Chk_12F_CalibData_Select.Value() == forms::vbChecked;
+}
+
+// The blank check and, for a written chip, the question; false when the run stops here.
+bool blankOrConsented(App& app) {
+    std::string pgm = "--";
+    std::string cfg = "--";
+    RunState& run = app.run;
+    Blank_Sequence(app, pgm, cfg, run.CP_Status);
+    if (pgm == "ER" || cfg == "ER")
+        return false;
+    if (pgm == "OK" && cfg == "OK") {
+        Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
+        return true;
+    }
+    Module1::msgCmt(app, "デバイスにコードが書き込まれています。", "");
+    if (ui::askOverwrite(app,
+                         run.CP_Status == "CP" ? "書込み済みです。(コードプロテクトされています｡)"
+                                               : "書込み済みです。",
+                         "上書きしますか？"))
+        return true;
+    Module1::msgCmt(app, "上書き操作をキャンセルしました。", "");
+    return false;
+}
+
+// The chip's own calibration word, read from this chip with a checked reply; false when the
+// reply was not one.
+bool readChipCalibration(App& app) {
+    const std::optional<Word12> word = readWord(app, singleWord("br"), osccalPosition(app));
+    if (!word)
+        return false;
+    app.run.Calib_Word_Hi = word->hi;
+    app.run.Calib_Word_Lo = word->lo;
+    return true;
+}
+
+// The stream's words: the configuration word with its code-protect bits set, program words 0
+// to P - 2, the calibration word and the ID words cut to their low 4 bits (also in CFG_Image).
+std::vector<std::uint8_t> streamUnits(App& app) {
+    const std::size_t p = programSize(app);
+    auto& image = app.buffers.CFG_Image;
+    auto& pgm = app.buffers.PGM_Buffer;
+    const RunState& run = app.run;
+    const auto head = static_cast<std::uint16_t>((image[14] << 8 | image[15]) |
+                                                 static_cast<std::uint16_t>(app.device.values.CP));
+    for (std::size_t k = 0; k < 4; ++k) {
+        image[2 * k] = 0;
+        image[2 * k + 1] &= 0x0F;
+    }
+    pgm[2 * p - 2] = run.Calib_Word_Hi;
+    pgm[2 * p - 1] = run.Calib_Word_Lo;
+    std::copy_n(image.begin(), 8, pgm.begin() + static_cast<std::ptrdiff_t>(2 * p));
+    std::vector<std::uint8_t> units{static_cast<std::uint8_t>(head >> 8),
+                                    static_cast<std::uint8_t>(head)};
+    units.insert(units.end(), pgm.begin(), pgm.begin() + static_cast<std::ptrdiff_t>(2 * p + 8));
+    return units;
+}
+
+// The program stream; false, with its failure text, when it stopped.
+bool programStream(App& app) {
+    const std::uint32_t count = programSize(app) + 5;
+    const std::vector<std::uint8_t> units = streamUnits(app);
+    traceIdWords(app, "PGM :");
+    const double maximum = 2.0 * (count - 1);
+    const link::Outcome outcome =
+        run12(app, wordStreamWrite("wsp", link::RequestRule::StarAndMoreFails, kRequestBound),
+              {.args = {count}, .units = units, .progress = [&app, maximum](std::size_t w) {
+                   Module1::msgProgressBar(app, "ON", 0, maximum, 2.0 * static_cast<double>(w));
+                   app.host().DoEvents();
+               }});
+    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    if (outcome.ok()) {
+        Module1::msgCmt(app, "プログラムメモリのプログラミングに成功しました。", "");
+        return true;
+    }
+    const std::string failed(kStreamFailed);
+    switch (outcome.why) {
+    case link::Why::Aborted:
+    case link::Why::Failed:
+        Module1::msgCmt(app, failed + "(ABT)", "");
+        break;
+    case link::Why::NoEndMark:
+        Module1::msgCmt(app, failed + "(EOF)", "");
+        break;
+    default:
+        Module1::msgCmt(app, failed + (outcome.awaited >= count ? "(RXO)" : "(TMO)"),
+                        kOscillatorHint);
+        break;
+    }
+    return false;
+}
+
+// The configuration word as the user set it, code protection included; false, with the word
+// the chip holds and the stop box, when the board does not close the write with "@".
+bool configurationWrite(App& app) {
+    Module1::msgCmt(app, "コンフィギュレーションワードのプログラム中..........", "");
+    app.host().DoEvents();
+    app.clock().sleep(100);
+    const auto& image = app.buffers.CFG_Image;
+    const std::array<std::uint8_t, 2> word{image[14], image[15]};
+    // The chip's word, two bytes, may come in place of the end mark: read it whole.
+    link::Exchange row = wordStreamWrite("wsc", link::RequestRule::AnyBytes, kRequestBound);
+    row.endPauseMs = 10;
+    const link::Outcome outcome = run12(app, row, {.args = {1}, .units = word});
+    if (outcome.ok()) {
+        Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに成功しました。", "");
+        return true;
+    }
+    const std::string read =
+        outcome.bytes.size() >= 2
+            ? h4(static_cast<std::uint16_t>(outcome.bytes[0] << 8 | outcome.bytes[1]))
+            : std::string("----");
+    Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに失敗しました。　　\r\n",
+                    "( Read = " + read + "  Write = " +
+                        h4(static_cast<std::uint16_t>(image[14] << 8 | image[15])) + " )");
+    app.host().MsgBox("コンフィグレーションのプログラミングに失敗しました。", forms::vbCritical);
+    return false;
+}
+
+void report(App& app) {
+    RunState& run = app.run;
+    const auto elapsed =
+        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.Time_Op_Start));
+    const std::string time = timeOfDay(app.clock().localNow());
+    const std::string extra =
+        "\r\n" + std::string(kPIC12C5XXX.verifyWordText) + run.Verify_Calib_Text;
+    if (run.PGM_Result == "OK" && run.CFG_Result == "OK") {
+        ++run.Pass_Count;
+        run.Pgm_Result_Msg = ui::successResultMessage(elapsed, time, run.Pass_Count, run.Pgm_Count);
+        Module1::msgCmt(app, run.Pgm_Result_Msg, extra);
+    } else {
+        ++run.Error_Count;
+        run.Pgm_Result_Msg = ui::failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
+        Module1::msgCmt(app, "red" + run.Pgm_Result_Msg, extra);
+        app.host().MsgBox(
+            ui::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.PGM_Result) +
+                ui::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.CFG_Result),
+            forms::vbInformation, "ベリファイ");
+    }
+    app.frmMain().LOG_data_write();
+}
+
+void programRun(App& app) {
+    RunState& run = app.run;
+    auto& main = app.frmMain();
+    if (!keepsChipCalibration(app) && !calibrationTextUsable(main.Text_Calib_Data.Text())) {
+        Module1::msgCmt(app, "redキャリブレーションデータは１６進数２桁で入力してください。", "");
+        return;
+    }
+    Module1::msgCmt(app, "ブランクチェック中..........", "");
+    app.host().DoEvents();
+    if (!blankOrConsented(app))
+        return;
+    ++run.Pgm_Count;
+    Module1::msgCmt(app, "プログラムメモリのプログラム中..........", "");
+    app.host().DoEvents();
+    app.clock().sleep(100);
+    // Never a word held from an earlier chip: this chip's own word, read now.
+    if (!readChipCalibration(app)) {
+        Module1::msgCmt(
+            app, "redキャリブレーションデータを読み出せませんでした。　書込みを中止しました。", "");
+        return;
+    }
+    main.Lbl_Calib_ReadWrite_Data.Text = "R:" + h4(calibrationWord(run)) + ",";
+    if (keepsChipCalibration(app)) {
+        std::string digits;
+        appendHexByte(digits, run.Calib_Word_Lo);
+        main.Text_Calib_Data.Text = digits;
+    } else {
+        run.Calib_Word_Hi = 0x0C;
+        run.Calib_Word_Lo =
+            static_cast<std::uint8_t>(Vb_common::HexStr_To_Val(main.Text_Calib_Data.Text()) & 0xFF);
+    }
+    CFG_Word_From_Grid(app);
+    if (!programStream(app))
+        return;
+    Module1::msgCmt(app, "プログラムメモリのベリファイ中..........", "");
+    app.host().DoEvents();
+    app.clock().sleep(100);
+    Verify_PGM(app, kPIC12C5XXX, run.PGM_Result);
+    if (!run.Verify_Calib_Text.empty())
+        main.Lbl_Calib_ReadWrite_Data.Text =
+            main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + run.Verify_Calib_Text.substr(2);
+    if (!configurationWrite(app))
+        return;
+    Module1::msgCmt(app, "コンフィギュレーションワードのベリファイ中..........", "");
+    app.host().DoEvents();
+    Verify_CFG(app, kPIC12C5XXX, run.CFG_Result);
+    report(app);
+}
+
+} // namespace
+
+void Program_All(App& app) {
+    RunState& run = app.run;
+    run.Time_Op_Start = app.clock().seconds();
+    Module1::Control_Disable(app);
+    auto& main = app.frmMain();
+    main.MousePointer = forms::vbHourglass;
+    Module1::PGM_Display(app);
+    Module1::EEPROM_Display(app);
+    main.Lbl_Calib_ReadWrite_Data.Text = "--";
+    // Nothing counts as verified until a verification says so.
+    run.PGM_Result = "NG";
+    run.EE_Result = "--";
+    run.CFG_Result = "NG";
+    run.Verify_Calib_Text.clear();
+    programRun(app);
+    ui::closeMainCommand(app, ui::OperationCommand::Program);
+}
+
+void CFG_Word_From_Grid(App& app) {
+    auto& grids = app.frmMain().HFGrid;
+    const std::string text = grids.contains(1) ? std::string(grids[1].TextMatrix(0, 1)) : "";
+    // A grid without its word shows none: the word it would show.
+    const auto value = static_cast<std::uint16_t>((text.size() == 6 && text.starts_with("0x")
+                                                       ? Vb_common::HexStr_To_Val(text.substr(2))
+                                                       : app.device.values.config.CFG_Value[1]) &
+                                                  0x0FFF);
+    app.buffers.CFG_Image[14] = static_cast<std::uint8_t>(value >> 8);
+    app.buffers.CFG_Image[15] = static_cast<std::uint8_t>(value);
+}
+
+} // namespace corvex::baseline12::otp

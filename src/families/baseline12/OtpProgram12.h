@@ -1,0 +1,20 @@
+#pragma once
+// The programming run of the one-time-programmable PIC12C5XXX: the blank check and, for a
+// written chip, the overwrite question; the calibration word kept or made from the user's
+// value; configuration, program, calibration and ID words in one stream at the board's
+// requests; program memory verified; the configuration word written and verified; the counters,
+// the result line and the operation log.
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::baseline12::otp {
+
+void Program_All(App& app);
+
+// The configuration word to write, from the value cell of configuration word 1 in the grid
+// ("0x" and four hex digits, 12 bits of it), into CFG_Image bytes 14 and 15.
+void CFG_Word_From_Grid(App& app);
+
+} // namespace corvex::baseline12::otp

@@ -1,0 +1,164 @@
+// The programming run of the one-time-programmable PIC12C5XXX on the emulated board, whose
+// chip takes only 1 -> 0 and cannot be erased.
+
+#include "families/baseline12/OtpProgram12.h"
+#include "families/baseline12/ReadVerify12.h"
+
+#include "Bench12.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace corvex;
+using test::Bench12;
+
+namespace {
+
+struct OtpBench : Bench12 {
+    explicit OtpBench(const char* device, std::uint32_t words = 0) : Bench12(device, words) {
+        fillImage(0x155);
+        // ID words 0x0FF1, 0x0FF2, 0x0FFA, 0x0FFB.
+        for (std::size_t k = 0; k < 4; ++k) {
+            app().buffers.CFG_Image[2 * k] = 0x0F;
+            app().buffers.CFG_Image[2 * k + 1] =
+                std::array<std::uint8_t, 4>{0xF1, 0xF2, 0xFA, 0xFB}[k];
+        }
+        app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+        app().device.values.config.CFG_Value[1] = 0x0FFA;
+    }
+    void program() {
+        reopen();
+        baseline12::otp::Program_All(app());
+    }
+};
+
+TEST(OtpProgram12, BlankChipIsProgrammedVerifiedAndCounted) {
+    for (const char* device : {"PIC12C508A", "PIC12C509A"}) {
+        OtpBench bench(device);
+        App& app = bench.app();
+        const std::uint16_t calibration = bench.osccal();
+        const std::uint32_t p = bench.words();
+        bench.program();
+        EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
+        EXPECT_EQ(app.run.Pass_Count, 1);
+        EXPECT_EQ(app.run.Pgm_Count, 1);
+        EXPECT_TRUE(bench.host().boxes.empty());
+        for (std::uint32_t a = 0; a + 1 < p; ++a)
+            ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
+        EXPECT_EQ(bench.osccal(), calibration);
+        EXPECT_EQ(bench.chip().read(p), 0x0001); // ID words cut to their digits
+        EXPECT_EQ(bench.chip().read(p + 3), 0x000B);
+        EXPECT_EQ(bench.config(), 0x0FFA);
+        const std::string kept = "R:" + std::string(calibration == 0x0C24 ? "0C24" : "????");
+        EXPECT_EQ(app.frmMain().Lbl_Calib_ReadWrite_Data.Text(), kept + ",W:0C24");
+    }
+}
+
+TEST(OtpProgram12, SecondProgramWithOtherDataFails) {
+    OtpBench bench("PIC12C508A", 4);
+    App& app = bench.app();
+    bench.program();
+    ASSERT_EQ(app.run.Pass_Count, 1);
+    bench.fillImage(0x0AA);
+    bench.host().answerMsgBox(forms::vbOK); // write over the written chip
+    bench.program();
+    // The chip takes no 0 bit back to 1: the board gives up on the first such word.
+    EXPECT_TRUE(bench.status().starts_with("プログラムメモリのプログラミングに失敗しました。"))
+        << bench.status();
+    EXPECT_EQ(app.run.Pgm_Count, 2);
+    EXPECT_EQ(app.run.Pass_Count, 1);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt, "書込み済みです。\r\n上書きしますか？");
+
+    bench.reopen();
+    baseline12::Verify_All(app, baseline12::kPIC12C5XXX);
+    EXPECT_EQ(app.run.PGM_Step_Result, "NG");
+}
+
+TEST(OtpProgram12, CancelledQuestionWritesAndCountsNothing) {
+    OtpBench bench("PIC12C508A", 4);
+    bench.chip().program(0, 0x0123);
+    bench.program();
+    EXPECT_EQ(bench.status(), "上書き操作をキャンセルしました。 ");
+    EXPECT_EQ(bench.app().run.Pgm_Count, 0);
+    EXPECT_EQ(bench.sent().find("Nwsp"), std::string::npos);
+}
+
+TEST(OtpProgram12, UsersCalibrationValueMustBeTwoHexDigits) {
+    for (const char* typed : {"3", "3G", "3C4", ""}) {
+        OtpBench bench("PIC12C508A", 4);
+        bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+        bench.app().frmMain().Text_Calib_Data.Text = typed;
+        bench.program();
+        EXPECT_TRUE(bench.status().starts_with("キャリブレーションデータは")) << typed;
+        EXPECT_EQ(bench.sent(), "") << typed;
+    }
+    OtpBench bench("PIC12C508A", 4);
+    bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    // The factory word 0x0C24 can still become 0x0C20 (bits go from 1 to 0 only).
+    bench.app().frmMain().Text_Calib_Data.Text = "20";
+    bench.program();
+    EXPECT_EQ(bench.osccal(), 0x0C20);
+    EXPECT_EQ(bench.app().frmMain().Lbl_Calib_ReadWrite_Data.Text(), "R:0C24,W:0C20");
+}
+
+TEST(OtpProgram12, CalibrationWordIsReadFromThisChipOrNothingIsWritten) {
+    OtpBench bench("PIC12C508A", 4);
+    bench.app().run.Calib_Word_Hi = 0x0C; // held from an earlier chip
+    bench.app().run.Calib_Word_Lo = 0x99;
+    bench.board().inject(sim::Fault::noEndMark("br"));
+    bench.program();
+    EXPECT_TRUE(bench.status().starts_with("キャリブレーションデータを読み出せませんでした"))
+        << bench.status();
+    EXPECT_EQ(bench.sent().find("Nwsp"), std::string::npos);
+    EXPECT_EQ(bench.app().run.Pass_Count, 0);
+}
+
+TEST(OtpProgram12, TranscriptOfASmallChip) {
+    OtpBench bench("PIC12C508A", 4);
+    bench.clearTranscript();
+    bench.program();
+    EXPECT_EQ(bench.transcript(), "> \"Nbs\" 00 04\n"
+                                  "< 0F FF \"@\"\n"
+                                  "> \"Nbs\" 00 05\n"
+                                  "< 0C \"$@\"\n"
+                                  "> \"Nbs\" 00 09\n"
+                                  "< 0C \"$@\"\n"
+                                  "> \"Nrsc\" 00 01\n"
+                                  "< 0F FF \"@\"\n"
+                                  "> \"Nbr\" 00 05\n"
+                                  "< 0C \"$@\"\n"
+                                  "> \"Nwsp\" 00 09\n"
+                                  "< \"R\"\n"
+                                  "> 0F FA\n"
+                                  "< \"R\"\n"
+                                  "> 01 \"U\"\n"
+                                  "< \"R\"\n"
+                                  "> 04 0C\n"
+                                  "< \"R\"\n"
+                                  "> 06 C3\n"
+                                  "< \"R\"\n"
+                                  "> 0C \"$\"\n"
+                                  "< \"R\"\n"
+                                  "> 00 01\n"
+                                  "< \"R\"\n"
+                                  "> 00 02\n"
+                                  "< \"R\"\n"
+                                  "> 00 0A\n"
+                                  "< \"R\"\n"
+                                  "> 00 0B\n"
+                                  "< \"@\"\n"
+                                  "> \"Nrsp\" 00 09\n"
+                                  "< 0F FA 01 \"U\" 04 0C 06 C3 0C \"$\" 00 01 00 02 00 0A\n"
+                                  "> \"@\"\n"
+                                  "< 00 0B \"@\"\n"
+                                  "> \"Nwsc\" 00 01\n"
+                                  "< \"R\"\n"
+                                  "> 0F FA\n"
+                                  "< \"@\"\n"
+                                  "> \"Nrsc\" 00 01\n"
+                                  "< 0F FA \"@\"\n");
+}
+
+} // namespace
