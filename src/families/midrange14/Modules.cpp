@@ -20,10 +20,25 @@ template <const Profile& P> void readConfig(App& app) {
     app.run.CFG_Step_Result = Read_CFG(app, P);
 }
 
+template <const Profile& P> void readAll(App& app) {
+    Read_All(app, P);
+}
+
+void readProgram(App& app) {
+    app.run.PGM_Step_Result = Read_PGM(app);
+}
+
+void readEeprom(App& app) {
+    app.run.EE_Step_Result = Read_EE(app);
+}
+
 template <const Profile& P> constexpr FamilyModule moduleOf() {
     return {
         .name = P.name,
+        .Read_All = readAll<P>,
+        .Read_PGM = readProgram,
         .Read_CFG = readConfig<P>,
+        .Read_EE = readEeprom,
         .Device_Init = deviceInit<P>,
     };
 }

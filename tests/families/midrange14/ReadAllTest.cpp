@@ -1,6 +1,7 @@
 // The read operation of the 14-bit flash template on devices cut down to eight program words
 // and two EEPROM locations, so that a whole read fits on a page.
 #include "families/midrange14/AreaReads.h"
+#include "ui/ops/OperationDispatch.h"
 
 #include "FamilyBench.h"
 
@@ -79,6 +80,20 @@ TEST(ReadAll, FailedArea) {
         EXPECT_EQ(bench.app().run.*c.result, "NG");
         EXPECT_EQ(bench.status(), c.status);
         EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);
+    }
+}
+
+// The read button and the extended window's program-memory read reach the module: its
+// configuration read takes the calibration word too (nine words).
+TEST(ReadAll, TheCommandsReachTheModule) {
+    for (const ui::OperationCommand command :
+         {ui::OperationCommand::Read, ui::OperationCommand::ReadPGM}) {
+        test::FamilyBench bench("PIC16F684", PIC16F6XX);
+        cutDown(bench, 2);
+        EXPECT_EQ(ui::dispatch(bench.app(), "PIC16F684", command), ui::DispatchOutcome::Done);
+        EXPECT_NE(bench.transcript().find("> \"nrsc\" 00 09\n"), std::string::npos);
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.CFG_Step_Result, "OK");
     }
 }
 
