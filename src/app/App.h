@@ -112,6 +112,8 @@ public:
     // The EEPROM editor and the serial-number settings; showing loads them.
     ui::frmEepromDataModify& frmEepromDataModify() { return windows_.frmEepromDataModify; }
     ui::frmSerialPgmSetting& frmSerialPgmSetting() { return windows_.frmSerialPgmSetting; }
+    // The extended-programming window; showing it loads it.
+    ui::frmExtend_Program& frmExtend_Program() { return windows_.frmExtend_Program; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

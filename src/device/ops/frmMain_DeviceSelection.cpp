@@ -54,6 +54,9 @@ void frmMain::Combo_device_Click() {
     auto& device = app_.device;
     if (app_.link.Board_Connected)
         Module1::msgCmt(app_, "", "");
+    // The extended window works on one device; it does not outlive its choice.
+    if (app_.frmExtend_Program().Loaded())
+        app_.frmExtend_Program().Unload();
     CmbInit.Visible = false;
     TxtInit.Visible = false;
     if (name != device.Device_Name) {

@@ -84,6 +84,10 @@ void runMainCommand(App& app, OperationCommand command) {
     if (!OperationRun::isFree(app))
         return;
     const OperationRun running(app);
+    mainCommand(app, command);
+}
+
+void mainCommand(App& app, OperationCommand command) {
     auto& main = app.frmMain();
     if (command == OperationCommand::Program)
         app.run.Time_Op_Start = app.clock().seconds();

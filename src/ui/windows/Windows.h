@@ -12,6 +12,7 @@
 #include "ui/windows/frmBoard.h"
 #include "ui/windows/frmDeviceSelect.h"
 #include "ui/windows/frmEepromDataModify.h"
+#include "ui/windows/frmExtend_Program.h"
 #include "ui/windows/frmMain.h"
 #include "ui/windows/frmOption.h"
 #include "ui/windows/frmSerialPgmSetting.h"
@@ -28,7 +29,8 @@ struct Windows {
     explicit Windows(App& app)
         : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmSerch(app),
           frmMemStatus(app), frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app),
-          Frm_VPP_DECIDE(app), frmEepromDataModify(app), frmSerialPgmSetting(app) {}
+          Frm_VPP_DECIDE(app), frmEepromDataModify(app), frmSerialPgmSetting(app),
+          frmExtend_Program(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
@@ -43,14 +45,25 @@ struct Windows {
     ui::Frm_VPP_DECIDE Frm_VPP_DECIDE;
     ui::frmEepromDataModify frmEepromDataModify;
     ui::frmSerialPgmSetting frmSerialPgmSetting;
+    ui::frmExtend_Program frmExtend_Program;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
     std::vector<forms::Form*> all() {
-        return {
-            &frmMain,        &Dialog_Update,       &frmMPASMWIN,        &frmMsg,   &frmSerch,
-            &frmMemStatus,   &frmOption,           &frmAbout,           &frmBoard, &frmDeviceSelect,
-            &Frm_VPP_DECIDE, &frmEepromDataModify, &frmSerialPgmSetting};
+        return {&frmMain,
+                &Dialog_Update,
+                &frmMPASMWIN,
+                &frmMsg,
+                &frmSerch,
+                &frmMemStatus,
+                &frmOption,
+                &frmAbout,
+                &frmBoard,
+                &frmDeviceSelect,
+                &Frm_VPP_DECIDE,
+                &frmEepromDataModify,
+                &frmSerialPgmSetting,
+                &frmExtend_Program};
     }
 };
 

@@ -243,6 +243,8 @@ public:
     void Command_Verify_Click();
     void Command_program_Click();
     void Command_read_Click();
+    // Opens the extended-programming window, sized for the device (ui/ops/frmExtend_Program.cpp).
+    void Cmd_Extend_Program_Click();
     // Appends the line of a programming run to the operation log (ui/ops/OperationLog.cpp).
     void LOG_data_write();
 

@@ -14,6 +14,7 @@ void frmMain::connectEvents() {
         CORVEX_EVENT(frmMain, Command_Verify, Click),
         CORVEX_EVENT(frmMain, Command_program, Click),
         CORVEX_EVENT(frmMain, Command_read, Click),
+        CORVEX_EVENT(frmMain, Cmd_Extend_Program, Click),
         CORVEX_EVENT(frmMain, Cmd_open, Click),
         CORVEX_EVENT(frmMain, Cmd_save, Click),
         CORVEX_EVENT(frmMain, mnuFileOpen, Click),

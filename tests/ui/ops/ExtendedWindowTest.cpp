@@ -1,0 +1,182 @@
+// The extended-programming window: its layout by device, the area buttons on the board's own
+// algorithms, the calibration keeping of the "12F6" devices across an erase, and the lock of
+// both windows while an area button runs.
+#include "OperationBench.h"
+#include "core/ops/ControlLock.h"
+
+#include <gtest/gtest.h>
+
+namespace corvex::ui {
+namespace {
+
+using test::OperationBench;
+
+frmExtend_Program& openWindow(App& app) {
+    app.frmMain().Cmd_Extend_Program_Click();
+    return app.frmExtend_Program();
+}
+
+TEST(ExtendedWindow, LayoutFollowsTheDevice) {
+    {
+        OperationBench bench("PIC16F84A");
+        auto& window = openWindow(bench.app());
+        EXPECT_EQ(window.Height(), frmExtend_Program::heightWithEeprom);
+        EXPECT_TRUE(window.Frame1[1].Visible());
+        EXPECT_TRUE(window.Cmd_PGM_Erase.Visible());
+        EXPECT_EQ(window.Frame1[0].Caption(), "コードメモリ,CFG,ID");
+        EXPECT_TRUE(window.Cmd_DATA_Read.Enabled());
+    }
+    {
+        OperationBench bench("PIC12CE518");
+        auto& window = openWindow(bench.app());
+        EXPECT_EQ(window.Height(), frmExtend_Program::heightWithoutEeprom);
+        EXPECT_FALSE(window.Frame1[1].Visible());
+        EXPECT_FALSE(window.Cmd_PGM_Erase.Visible());
+    }
+    {
+        OperationBench bench("PIC16F77");
+        auto& window = openWindow(bench.app());
+        for (const forms::CommandButton* button : window.areaButtons())
+            EXPECT_FALSE(button->Enabled());
+        EXPECT_TRUE(window.Cmd_Chip_Erace.Enabled());
+    }
+}
+
+TEST(ExtendedWindow, ChoosingAnotherDeviceClosesIt) {
+    OperationBench bench("PIC16F84A");
+    App& app = bench.app();
+    auto& window = openWindow(app);
+    ASSERT_TRUE(window.Loaded());
+    window.Left = 1234;
+    auto& combo = app.frmMain().Combo_device;
+    combo.ListIndex = combo.ListIndex() == 0 ? 1 : 0;
+    EXPECT_FALSE(window.Loaded());
+    EXPECT_EQ(app.settings6.ExtPgmLeft, 1234);
+}
+
+// Program memory and configuration from the window, then the EEPROM, then both read back.
+TEST(ExtendedWindow, AreaButtonsProgramAndReadEachArea) {
+    OperationBench bench("PIC16F84A");
+    App& app = bench.app();
+    auto& window = openWindow(app);
+    app.buffers.PGM_Buffer[0] = 0x12;
+    app.buffers.PGM_Buffer[1] = 0x34;
+    app.buffers.EE_Buffer[1] = 0x5A;
+    window.Cmd_PGM_Program.press();
+    EXPECT_EQ(app.run.Pass_Count, 1) << bench.status();
+    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OK--OK");
+    EXPECT_EQ(bench.chip().read(0), 0x1234);
+    EXPECT_EQ(bench.chip().readEeprom(0), 0xFF);
+    EXPECT_FALSE(app.run.Ext_PGM_Flag);
+    EXPECT_EQ(app.frmMain().Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+
+    window.Cmd_DATA_Program.press();
+    EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリのプログラミング成功。 ");
+    EXPECT_EQ(bench.chip().readEeprom(0), 0x5A);
+
+    app.buffers.PGM_Buffer[0] = app.buffers.PGM_Buffer[1] = 0;
+    app.buffers.EE_Buffer[1] = 0;
+    window.Cmd_PGM_Read.press();
+    EXPECT_EQ(bench.status(), "プログラムメモリ読み出し成功。 ");
+    EXPECT_EQ(app.buffers.PGM_Buffer[1], 0x34);
+    window.Cmd_DATA_Read.press();
+    EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリ読み出し成功。 ");
+    EXPECT_EQ(app.buffers.EE_Buffer[1], 0x5A);
+
+    window.Cmd_DATA_Erase.press();
+    EXPECT_EQ(bench.status(), "データメモリの消去しました。 ");
+    EXPECT_EQ(bench.chip().readEeprom(0), 0xFF);
+    window.Cmd_Chip_Erace.press();
+    EXPECT_EQ(bench.status(), "チップイレースしました。 ");
+    EXPECT_EQ(bench.chip().read(0), 0x3FFF);
+}
+
+struct KeptWords {
+    std::uint16_t calibration, configuration, id0;
+};
+
+KeptWords wordsOf(OperationBench& bench) {
+    sim::Chip& chip = bench.chip();
+    return {chip.read(static_cast<std::uint32_t>(bench.app().device.values.PGM_SIZE_WORD) - 1),
+            chip.read(chip.configAddress()), chip.read(chip.idAddress())};
+}
+
+// The chip's calibration word and band-gap bits survive a chip erase and a program-memory
+// erase; the chip erase leaves the ID words and the other configuration bits erased.
+TEST(ExtendedWindow, TwelveF6EraseKeepsTheChipsCalibration) {
+    for (const bool chipErase : {true, false}) {
+        OperationBench bench("PIC12F629");
+        App& app = bench.app();
+        sim::Chip& chip = bench.chip();
+        chip.set(chip.configAddress(), 0x2184); // band gap 2, some options programmed
+        chip.set(chip.idAddress(), 0x0001);
+        const std::uint16_t calibration = wordsOf(bench).calibration;
+        auto& window = openWindow(app);
+        app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+        (chipErase ? window.Cmd_Chip_Erace : window.Cmd_PGM_Erase).press();
+        const KeptWords after = wordsOf(bench);
+        EXPECT_EQ(after.calibration, calibration) << chipErase;
+        EXPECT_EQ(after.configuration & 0x3000, 0x2000) << chipErase;
+        EXPECT_EQ(app.run.BG_Bits, 2);
+        if (chipErase) {
+            EXPECT_EQ(after.configuration, 0x2FFF);
+            EXPECT_EQ(after.id0, 0x3FFF);
+        }
+    }
+}
+
+TEST(ExtendedWindow, TwelveF6EraseWritesThePanelsValuesWhenTheBoxIsClear) {
+    OperationBench bench("PIC12F629");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    auto& window = openWindow(app);
+    main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    main.Text_Calib_Data.Text = "80";
+    main.Text_BG.Text = "2";
+    window.Cmd_Chip_Erace.press();
+    const KeptWords after = wordsOf(bench);
+    EXPECT_EQ(after.calibration, 0x3480);
+    EXPECT_EQ(after.configuration, 0x2FFF);
+    EXPECT_EQ(bench.status(), "チップイレースしました。 ");
+}
+
+TEST(ExtendedWindow, AFailedCalibrationReadStopsBeforeTheErase) {
+    OperationBench bench("PIC12F629");
+    App& app = bench.app();
+    sim::Chip& chip = bench.chip();
+    chip.set(5, 0x0123);
+    auto& window = openWindow(app);
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    bench.bench().board().inject(sim::Fault::silence("br"));
+    window.Cmd_Chip_Erace.press();
+    EXPECT_EQ(chip.read(5), 0x0123);
+    EXPECT_EQ(bench.status(), "チップイレースに失敗しました。 ");
+}
+
+TEST(ExtendedWindow, BothWindowsAreLockedWhileAnAreaButtonRuns) {
+    OperationBench bench("PIC16F84A");
+    App& app = bench.app();
+    auto& window = openWindow(app);
+    int yields = 0;
+    bool unlocked = false;
+    bench.host().duringDoEvents = [&] {
+        if (!app.run.Operation_Busy)
+            return;
+        ++yields;
+        unlocked = unlocked || window.Cmd_Chip_Erace.Enabled() || window.Cmd_DATA_Read.Enabled() ||
+                   app.frmMain().Command_program.Enabled();
+        app.frmMain().Command_read_Click();
+        window.Cmd_PGM_Erase_Click();
+    };
+    window.Cmd_PGM_Read.press();
+    bench.host().duringDoEvents = nullptr;
+    EXPECT_GT(yields, 2);
+    EXPECT_FALSE(unlocked);
+    EXPECT_TRUE(window.Cmd_Chip_Erace.Enabled());
+    EXPECT_TRUE(window.Cmd_DATA_Read.Enabled());
+    EXPECT_TRUE(app.frmMain().Command_program.Enabled());
+    EXPECT_EQ(bench.log(), "");
+}
+
+} // namespace
+} // namespace corvex::ui
