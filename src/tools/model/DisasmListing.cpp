@@ -26,7 +26,9 @@ std::string header(const ListingInput& input) {
     line("\t\tERRORLEVEL  -302,-306");
     line("");
     line("\t\t__CONFIG    H'" + hexDigits(input.configWord, 4) + "'");
-    line("\t\t__IDLOCS    H'" + input.idText + "'");
+    // gpasm rejects an empty H'': with no ID word there is no ID line.
+    if (!input.idText.empty())
+        line("\t\t__IDLOCS    H'" + input.idText + "'");
     line("");
     line(Rule);
     line(";               mnemonic operand                  address opcode  comment");

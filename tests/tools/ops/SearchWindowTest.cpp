@@ -351,6 +351,22 @@ TEST_F(SearchWindow, SixteenF84AListingWithLabelsAndBanksAssemblesBack) {
     EXPECT_EQ(mismatches(assembled(listing, 1024), words), std::vector<int>{});
 }
 
+// The ID box becomes the ID words gpasm assembles; an empty box writes no ID line, which
+// gpasm would reject as H''.
+TEST_F(SearchWindow, TheIdBoxBecomesTheIdWordsAndAnEmptyBoxWritesNoIdLine) {
+    const std::pair<const char*, std::vector<int>> cases[] = {{"1234", {1, 2, 3, 4}},
+                                                              {"", {-1, -1, -1, -1}}};
+    for (const auto& [idText, ids] : cases) {
+        open("FLASH0", "PIC16F84A", 1024, [](int) { return 0x3FFF; });
+        app.frmMain().Text_ID.Text = idText;
+        window.CmdSerch.press();
+        const std::string listing = listingFile();
+        EXPECT_EQ(listing.find("__IDLOCS") != std::string::npos, ids[0] != -1) << idText;
+        const std::vector<int> words = assembled(listing, 0x2004);
+        EXPECT_EQ(std::vector<int>(words.begin() + 0x2000, words.end()), ids) << idText;
+    }
+}
+
 // The 12-bit listing of every 12-bit word on a PIC12F509 (four programs of 1024 words) and a
 // PIC16F54 (eight of 512), against gpdasm and back through gpasm.
 TEST_F(SearchWindow, TwelveBitListingAgreesWithGpdasmAndAssemblesBack) {
