@@ -6,6 +6,7 @@
 #include "gui/FormWindow.h"
 #include "gui/MessageBoxes.h"
 #include "gui/PortWait.h"
+#include "gui/ScreenFit.h"
 #include "gui/Text.h"
 #include "gui/Twips.h"
 
@@ -52,6 +53,25 @@ void QtHost::placeAtStart(forms::Form& form) {
     form.Top = twips(area.center().y()) - form.Height() / 2;
 }
 
+void QtHost::keepOnScreen(forms::Form& form, FormWindow& w) {
+    // A window about to be shown lies wholly within the screen of its owner (or, without one,
+    // the screen it is on): centred on a small owner it could start above or beside the screen.
+    QWidget* owner = activeParent();
+    QScreen* screen = owner != nullptr && owner != &w ? owner->screen() : nullptr;
+    const QRect frame(px(form.Left()), px(form.Top()), px(form.Width()), px(form.Height()));
+    if (screen == nullptr)
+        screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QPoint at = fitWithin(frame, screen->availableGeometry());
+    if (at.x() != frame.x())
+        form.Left = twips(at.x());
+    if (at.y() != frame.y())
+        form.Top = twips(at.y());
+}
+
 QWidget* QtHost::activeParent() const {
     if (QWidget* active = QApplication::activeWindow())
         return active;
@@ -90,8 +110,10 @@ int QtHost::MsgBox(const std::string& prompt, int style, const std::string& titl
 void QtHost::show(forms::Form& form) {
     FormWindow& w = window(form);
     const bool wasShown = w.isVisible();
-    if (!wasShown)
+    if (!wasShown) {
+        keepOnScreen(form, w);
         keepAboveOwner(w);
+    }
     w.setWindowModality(Qt::NonModal);
     w.show();
     if (wasShown) { // an open window shown again comes to the front
@@ -112,6 +134,7 @@ void QtHost::showModal(forms::Form& form) {
     });
     if (w.isVisible())
         w.hide(); // modality is set on a hidden window only
+    keepOnScreen(form, w);
     keepAboveOwner(w);
     w.setWindowModality(Qt::ApplicationModal);
     w.show();

@@ -42,6 +42,7 @@ private:
     QWidget* activeParent() const;
     void placeAtStart(forms::Form& form);
     void keepAboveOwner(FormWindow& window);
+    void keepOnScreen(forms::Form& form, FormWindow& window);
 
     std::string title_;
     std::map<forms::Form*, std::unique_ptr<FormWindow>> windows_;

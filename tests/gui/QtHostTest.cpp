@@ -160,6 +160,57 @@ TEST_F(QtHostTest, WindowCentredOnTheScreenAtItsFirstShow) {
     host.closeAll();
 }
 
+// A window shown where it would stick out of the screen is moved onto it; one larger than
+// the screen starts at its top-left corner.
+TEST_F(QtHostTest, AWindowIsShownWhollyOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = twips(area.left()), top = twips(area.top());
+    const int right = twips(area.right() + 1), bottom = twips(area.bottom() + 1);
+    struct Case {
+        int left, top, width, height, expectedLeft, expectedTop;
+    };
+    const Case cases[] = {
+        {left + 1500, top + 1500, 3000, 1500, left + 1500, top + 1500},
+        {left - 2000, top - 1125, 3000, 1500, left, top},
+        {right - 1500, bottom - 750, 3000, 1500, right - 3000, bottom - 1500},
+        {left + 1500, top + 1500, right - left + 1500, bottom - top + 1500, left, top},
+        {right, top + 1500, right - left + 1500, 1500, left, top + 1500},
+    };
+    for (const Case& c : cases) {
+        forms::test::TestForm form(host);
+        form.Move(c.left, c.top, c.width, c.height);
+        form.Show();
+        EXPECT_EQ(form.Left(), c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(form.Top(), c.expectedTop) << c.left << "," << c.top;
+        EXPECT_EQ(host.window(form).pos(), QPoint(px(c.expectedLeft), px(c.expectedTop)));
+        host.closeAll();
+    }
+}
+
+// A tall modal window centred on a small owner at the top of the screen would start above it.
+TEST_F(QtHostTest, AModalWindowCentredOnASmallOwnerStaysOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    LabelsOnlyForm owner(host);
+    owner.Move(twips(area.left() + 200), twips(area.top()), 1500, 1000);
+    owner.Show();
+    processEvents();
+    forms::test::TestForm dialog(host);
+    dialog.Move(0, 0, 3000, 6000);
+    dialog.StartUpPosition = 1;
+    QPoint shownAt;
+    QTimer::singleShot(0, [&] {
+        shownAt = host.window(dialog).pos();
+        dialog.Hide();
+    });
+    dialog.Show(forms::vbModal);
+    EXPECT_EQ(dialog.Top(), twips(area.top()));
+    // Still centred across its owner, where the screen has room for it.
+    const QPoint ownerCentre = host.window(owner).frameGeometry().center();
+    EXPECT_NEAR(dialog.Left() + dialog.Width() / 2, twips(ownerCentre.x()), twipsPerPixel);
+    EXPECT_EQ(shownAt, QPoint(px(dialog.Left()), px(dialog.Top())));
+    host.closeAll();
+}
+
 TEST_F(QtHostTest, WindowWithoutFocusableControlsGetsAndLosesTheFocusItself) {
     LabelsOnlyForm labels(host);
     forms::test::TestForm other(host);
