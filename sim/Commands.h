@@ -38,7 +38,8 @@ void installEraseCommands(CommandTable& table);
 
 // Programming program memory in request-paced streams: one word a request along the 14-bit
 // program walk (each family's letters; the 12-bit streams are among the small-area writes),
-// eight bytes a request over the 8 KiB panels of a PIC18 ("X" "w" "e" "p").
+// eight bytes a request over the 8 KiB panels of a PIC18 ("X" "w" "e" "p") or in address order
+// ("X" "w" "e" "s").
 void installProgramStreams(CommandTable& table);
 
 // The 12-bit flash family's own writes: the configuration word written and answered "b" "5" /

@@ -10,6 +10,14 @@ namespace {
 constexpr std::uint32_t kPanelBytes = 0x2000;
 constexpr std::uint32_t kBlockBytes = 8;
 
+// Programs a block of PIC18 program memory from address first; bytes past the chip's program
+// memory are dropped.
+void programBlock(Chip& chip, std::uint32_t first, std::span<const std::uint8_t> block) {
+    for (std::uint32_t k = 0; k < block.size(); ++k)
+        if (first + k < chip.programCells())
+            chip.program(first + k, block[k]);
+}
+
 // A word count (2 bytes), then one word a request along the 14-bit program walk. A word the
 // chip does not take ends the stream with the board's abort: "@" and the word it holds.
 void writeWalk(Exchange& ex) {
@@ -42,14 +50,34 @@ void writePanels(Exchange& ex) {
                       [start, panels](Exchange& ex, std::size_t i,
                                       std::span<const std::uint8_t> block) -> std::optional<Bytes> {
                           const auto item = static_cast<std::uint32_t>(i);
-                          const std::uint32_t first =
-                              start + (item % panels) * kPanelBytes + (item / panels) * kBlockBytes;
-                          Chip& chip = ex.chip();
-                          for (std::uint32_t k = 0; k < kBlockBytes; ++k)
-                              if (first + k < chip.programCells())
-                                  chip.program(first + k, block[k]);
+                          programBlock(ex.chip(),
+                                       start + (item % panels) * kPanelBytes +
+                                           (item / panels) * kBlockBytes,
+                                       block);
                           return std::nullopt;
                       });
+        });
+    });
+}
+
+// "X" "w" "e" "s", the start address (3 bytes), the block count - 1 (2 bytes) and the write
+// buffer in 8-byte units (1 byte): the blocks of 8 bytes in address order from the start,
+// each on a request. Bytes past the chip's program memory are not written.
+void writeBlocks(Exchange& ex) {
+    ex.readNumber(3, [](Exchange& ex, std::uint32_t start) {
+        ex.readNumber(2, [start](Exchange& ex, std::uint32_t lastBlock) {
+            ex.readNumber(1, [start, lastBlock](Exchange& ex, std::uint32_t) {
+                ex.stream({.items = std::size_t{lastBlock} + 1,
+                           .itemSize = kBlockBytes,
+                           .itemTime = ex.chip().model().times.program},
+                          [start](Exchange& ex, std::size_t i,
+                                  std::span<const std::uint8_t> block) -> std::optional<Bytes> {
+                              programBlock(ex.chip(),
+                                           start + static_cast<std::uint32_t>(i) * kBlockBytes,
+                                           block);
+                              return std::nullopt;
+                          });
+            });
         });
     });
 }
@@ -61,6 +89,7 @@ void installProgramStreams(CommandTable& table) {
          {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe", "wGe", "w84"})
         table.add(letters, Core::Midrange14, writeWalk);
     table.add("Xwep", Core::Pic18, writePanels);
+    table.add("Xwes", Core::Pic18, writeBlocks);
 }
 
 } // namespace corvex::sim

@@ -45,17 +45,6 @@ private:
     long long shown_ = 0;
 };
 
-void unlockAtEnd(App& app) {
-    auto& main = app.frmMain();
-    if (!main.mnuLock.Checked()) {
-        PIC18_MODULE::Control_Enable(app);
-        return;
-    }
-    main.Command_program.Enabled = true;
-    main.Command_blank.Enabled = true;
-    main.Command_Verify.Enabled = true;
-}
-
 std::int32_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t k) {
     return bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
 }
@@ -172,7 +161,7 @@ void Blank_All(App& app) {
     }
     ui::writeEndLine(app, ui::kBlankEndText);
     Mod_MCU::Com_Release(app);
-    unlockAtEnd(app);
+    PIC18_MODULE::Control_Enable_After_Run(app);
     main.MousePointer = 0;
     main.Refresh();
 }

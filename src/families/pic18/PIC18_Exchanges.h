@@ -54,12 +54,13 @@ inline constexpr link::Exchange kDeviceIdCheck = [] {
     return row;
 }();
 
-// Program memory from address 0, byte count argument 0: 16-byte chunks, each taken when
-// exactly 16 bytes wait and answered with "@" at once, 3 s for each.
+// Program memory from address 0, byte count argument 0, of which the program takes argument 1
+// bytes: 16-byte chunks, each taken when exactly 16 bytes wait and answered with "@" at once,
+// 3 s for each.
 inline constexpr link::Exchange kProgramRead = [] {
     auto row =
         xCommand(kOpen, "Xrsp", link::Field::fixed(kProgramStart, 3), link::Field::arg(0, 3));
-    row.length = link::Count::of(0);
+    row.length = link::Count::of(1);
     row.ack = link::AckPolicy::chunks(16);
     row.bound = kChunkBound;
     return row;
@@ -104,5 +105,49 @@ constexpr link::Exchange sideBlank(std::uint32_t addressValue, std::uint32_t cou
     row.ack = link::AckPolicy::everyPollAtMultiple(8, true);
     return row;
 }
+
+// Program memory from address 0: 0x000000, the block count - 1 (argument 0, 2 bytes), the
+// write buffer in 8-byte units (argument 1), then argument 2 blocks of 8 bytes in chip order,
+// each on a request of any value, and the board's "@", 10 s for each.
+inline constexpr link::Exchange kProgramWrite{
+    .opening = kOpen,
+    .letters = "Xwes",
+    .fields = {link::Field::fixed(0, 3), link::Field::arg(0, 2), link::Field::arg(1, 1)},
+    .reply = link::ReplyForm::Stream,
+    .length = link::Count::of(2),
+    .bound = kDataBound,
+    .unitSize = 8,
+    .requests = link::RequestRule::AnyBytes,
+    .endBound = kDataBound,
+};
+
+// The data EEPROM from location 0, byte count argument 0: a byte on each request; "*" and the
+// byte held in place of a request is a failed write.
+inline constexpr link::Exchange kEepromWrite{
+    .opening = kOpen,
+    .letters = "Xwed",
+    .fields = {link::Field::fixed(kEepromStart, 3), link::Field::arg(0, 3)},
+    .reply = link::ReplyForm::Stream,
+    .length = link::Count::of(0),
+    .bound = kDataBound,
+    .unitSize = 1,
+    .requests = link::RequestRule::StarAndMoreFails,
+    .endBound = kDataBound,
+};
+
+// The 11 words of the ID and configuration bytes (the count 11 in both fields), a pair on
+// each request with 1 ms after it.
+inline constexpr link::Exchange kConfigWrite{
+    .opening = kOpen,
+    .letters = "Xwec",
+    .fields = {link::Field::fixed(11, 3), link::Field::fixed(11, 3)},
+    .reply = link::ReplyForm::Stream,
+    .length = link::Count::fixed(11),
+    .bound = kDataBound,
+    .unitSize = 2,
+    .requests = link::RequestRule::StarAndMoreFails,
+    .unitPauseMs = 1,
+    .endBound = kDataBound,
+};
 
 } // namespace corvex::pic18

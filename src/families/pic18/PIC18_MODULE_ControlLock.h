@@ -11,5 +11,8 @@ void Control_Disable(App& app);
 // Enables every locked control, the extended-programming button whatever the device, and lets
 // window events run.
 void Control_Enable(App& app);
+// The end of a blank check, verification or programming run: in the continuous programming
+// mode (mnuLock checked) only the program, blank-check and verify buttons, else every control.
+void Control_Enable_After_Run(App& app);
 
 } // namespace corvex::PIC18_MODULE

@@ -2,6 +2,8 @@
 
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_Read.h"
+#include "families/pic18/PIC18_Verify.h"
+#include "families/pic18/PIC18_Write.h"
 
 namespace corvex::pic18 {
 
@@ -11,7 +13,12 @@ constexpr families::FamilyModule engineModule(std::string_view name) {
     return {
         .name = name,
         .Blank_All = Blank_All,
+        .Verify_All = Verify_All,
         .Read_All = Read_All,
+        .Write_EE = Write_EE,
+        .Verify_EE = Verify_EE,
+        .Write_PGM = Write_PGM,
+        .Verify_PGM = Verify_PGM,
         .Read_PGM = Read_PGM,
         .Read_CFG = Read_CFG,
         .Read_EE = Read_EE,

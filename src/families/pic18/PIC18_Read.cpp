@@ -12,6 +12,7 @@
 #include "families/pic18/PIC18_MODULE_ControlLock.h"
 #include "families/pic18/PIC18_MODULE_Progress.h"
 #include "families/pic18/PIC18_MODULE_Views.h"
+#include "families/pic18/PIC18_Replies.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
 #include "ui/ops/OperationLog.h"
@@ -124,14 +125,10 @@ void Read_PGM(App& app) {
     status(app, kReadingProgram);
     app.host().DoEvents();
     const std::size_t words = programWords(bufferDevice(app));
-    const double progressMax = 2.0 * (static_cast<double>(words) + 1);
     run.PGM_Step_Result = "";
-    const link::Outcome reply = link::runDeviceExchange(
-        app, kProgramRead,
-        {.args = {static_cast<std::uint32_t>(2 * words)},
-         .progress = [&app, progressMax](std::size_t n) {
-             PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax, static_cast<double>(n));
-         }});
+    const auto bytes = static_cast<std::uint32_t>(2 * words);
+    const link::Outcome reply =
+        programReply(app, bytes, bytes, 2.0 * (static_cast<double>(words) + 1));
     auto& buffer = app.buffers.PGM_Buffer;
     storePic18Program(buffer, 0, reply.bytes);
     if (reply.ok()) {
@@ -157,14 +154,7 @@ void Read_EE(App& app) {
     app.host().DoEvents();
     run.EE_And_Hi = run.EE_And_Lo = 0xFF;
     const std::size_t count = eepromBytes(app);
-    const double progressMax = static_cast<double>(count) + 1;
-    const link::Outcome reply = link::runDeviceExchange(
-        app, kEepromRead,
-        {.args = {static_cast<std::uint32_t>(count)},
-         .progress = [&app, progressMax](std::size_t n) {
-             PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax, static_cast<double>(n));
-         }});
-    progressOff(app);
+    const link::Outcome reply = eepromReply(app, count);
     if (!reply.ok()) {
         status(app,
                reply.why == link::Why::NoEndMark

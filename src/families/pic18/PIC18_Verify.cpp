@@ -1,0 +1,265 @@
+#include "families/pic18/PIC18_Verify.h"
+
+#include "core/model/HexDigits.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/SelectedDevice.h"
+#include "core/ops/StatusLine.h"
+#include "families/pic18/PIC18_CodeProtect.h"
+#include "families/pic18/PIC18_DeviceCheck.h"
+#include "families/pic18/PIC18_Exchanges.h"
+#include "families/pic18/PIC18_MODULE_ControlLock.h"
+#include "families/pic18/PIC18_MODULE_Progress.h"
+#include "families/pic18/PIC18_MODULE_Views.h"
+#include "families/pic18/PIC18_Replies.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/Mod_MCU.h"
+#include "link/ops/VerifyDifferences.h"
+#include "ui/ops/OperationLog.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace corvex::pic18 {
+
+namespace {
+
+void progressOff(App& app) {
+    PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
+}
+
+void status(App& app, std::string_view message) {
+    Module1::msgCmt(app, message, "");
+}
+
+void pause(App& app, int ms) {
+    app.host().DoEvents();
+    app.clock().sleep(ms);
+}
+
+// A 16-byte area of the configuration side whose reply came whole with its end mark.
+std::optional<std::vector<std::uint8_t>> verifySide(App& app, std::uint32_t addressValue) {
+    const link::Outcome reply = link::runDeviceExchange(
+        app, sideRead(kOpen, addressValue), {.progress = [&app](std::size_t n) {
+            PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
+        }});
+    progressOff(app);
+    if (!reply.ok() || !link::endsWithMark(reply.bytes, 17))
+        return std::nullopt;
+    return reply.bytes;
+}
+
+std::string lowDigits(const std::vector<std::uint8_t>& bytes) {
+    std::string digits = "0x";
+    for (std::size_t k = 0; k < 8; ++k)
+        digits.push_back(hexDigitChar(bytes[k]));
+    return digits;
+}
+
+struct Protected {
+    std::string_view status;
+    std::string_view box;
+};
+
+Protected protectedTexts(std::string_view state) {
+    if (state == "P-")
+        return {"redベリファイ..........ＦＬＡＳＨコードメモリーがコードプロテクトされています。",
+                "プログラムメモリがコードプロテクトされています。"};
+    if (state == "-D")
+        return {"redベリファイ..........ＥＥＰＲＯＭデータメモリがコードプロテクトされています。",
+                "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。"};
+    return {"redベリファイ..........プログラム＆ＥＥＰＲＯＭデータ "
+            "メモリがコードプロテクトされています。",
+            "プログラム＆ＥＥＰＲＯＭデータ メモリがコードプロテクトされています。"};
+}
+
+// The verification proper, after the device check; nullopt when it stopped at a protected
+// chip.
+std::optional<ConfigVerify> verifyAreas(App& app) {
+    auto& run = app.run;
+    run.PGM_Result = run.EE_Result = run.CFG_Result = "";
+    status(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........");
+    pause(app, 100);
+    // A state left by an earlier operation says nothing about this chip.
+    run.CP_Status = "--";
+    const ConfigVerify config = Verify_CFG(app);
+    if (run.CP_Status != "--") {
+        const Protected texts = protectedTexts(run.CP_Status);
+        status(app, texts.status);
+        app.host().MsgBox(std::string(texts.box) +
+                              "\rベリファイををスキップしました。             ",
+                          forms::vbOKOnly | forms::vbCritical, "ベリファイ");
+        return std::nullopt;
+    }
+    status(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
+    pause(app, 100);
+    Verify_PGM(app);
+    status(app, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
+    pause(app, 100);
+    Verify_EE(app);
+    return config;
+}
+
+} // namespace
+
+bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t mask) {
+    return (expected & mask) == (read & mask);
+}
+
+void Verify_PGM(App& app) {
+    auto& run = app.run;
+    status(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
+    app.host().DoEvents();
+    const std::size_t words = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(app.buffers.LastAddressOfUserCodeForPIC18_Word, 0)), 0,
+        programWords(bufferDevice(app)));
+    run.PGM_Result = "";
+    // One word more is asked for than is compared.
+    const link::Outcome reply =
+        programReply(app, static_cast<std::uint32_t>(2 * (words + 1)),
+                     static_cast<std::uint32_t>(2 * words), 2.0 * (static_cast<double>(words) + 1));
+    bool differs = !reply.ok();
+    if (reply.ok()) {
+        const auto& image = app.buffers.PGM_Buffer;
+        link::ProgramDifferences differences(app);
+        for (std::size_t w = 0; w < words && !differences.full(); ++w) {
+            const auto expected = static_cast<std::uint32_t>(image[2 * w] << 8 | image[2 * w + 1]);
+            const auto read =
+                static_cast<std::uint32_t>(reply.bytes[2 * w + 1] << 8 | reply.bytes[2 * w]);
+            if (expected != read)
+                differences.add(static_cast<std::uint32_t>(w), expected, read);
+        }
+        differs = differences.any();
+    }
+    progressOff(app);
+    if (differs) {
+        run.PGM_Result = "NG";
+        status(app, "プログラムメモリ ベリファイエラー。");
+        return;
+    }
+    run.PGM_Result = "OK";
+    status(app, "プログラムメモリ ベリファイ完了。");
+    Module1::PGM_Display(app);
+}
+
+void Verify_EE(App& app) {
+    auto& run = app.run;
+    run.EE_Result = "";
+    const std::size_t count = static_cast<std::size_t>(std::clamp<std::int32_t>(
+        app.buffers.LastAddressOfUserDataForPIC18_Byte, 0,
+        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes)));
+    const link::Outcome reply = eepromReply(app, count);
+    if (!reply.ok()) {
+        status(app, reply.why == link::Why::NoEndMark
+                        ? "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  "
+                          "終了コードを受信できませんでした。"
+                        : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。");
+        run.EE_Result = "NG";
+        return;
+    }
+    run.EE_Result = "OK";
+    auto& view = app.frmMain().rText_EepromMem;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t expected = app.buffers.EE_Buffer[i];
+        if (reply.bytes[i] == expected)
+            continue;
+        view.SelText =
+            link::differenceLine(static_cast<std::uint32_t>(i), expected, reply.bytes[i], 2);
+        run.EE_Result = "NG";
+    }
+    status(app, run.EE_Result == "OK" ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
+                                      : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
+}
+
+ConfigVerify Verify_CFG(App& app) {
+    auto& run = app.run;
+    ConfigVerify found;
+    run.CFG_Result = "OK";
+    // Marks of an earlier check say nothing about this chip.
+    run.CFG_Verify_Marks = "";
+    const auto id = verifySide(app, kIdStart);
+    found.ID_Verify_Result = "OK";
+    if (!id) {
+        status(app, "ＩＤワードのベリファイに失敗しました。  終了コードを受信できませんでした。");
+        run.CFG_Result = "NG";
+        found.ID_Verify_Result = " ERROR";
+        return found;
+    }
+    for (std::size_t k = 0; k < 8; ++k)
+        if (((*id)[k] & 0x0F) != (app.buffers.ID_Buffer[k] & 0x0F)) {
+            status(app, "ＩＤワードのベリファイエラー");
+            run.CFG_Result = "NG";
+        }
+    if (run.CFG_Result == "NG")
+        found.ID_Verify_Result = lowDigits(*id);
+    const auto config = verifySide(app, kConfigStart);
+    found.CFG_Verify_Result = "OK";
+    if (!config) {
+        status(app, "コンフィギュレーションワードのベリファイに失敗しました。  "
+                    "終了コードを受信できませんでした。");
+        run.CFG_Result = "NG";
+        return found;
+    }
+    const auto& words = app.device.values.config;
+    std::string marks;
+    for (std::size_t n = 1; n <= 7; ++n) {
+        const std::int32_t read = (*config)[2 * n - 1] << 8 | (*config)[2 * n - 2];
+        const bool matches = configWordMatches(words.CFG_Value[n], read, words.CFG_Mask[n]);
+        marks += matches ? "o" : "x";
+        if (!matches)
+            found.CFG_Verify_Result = "NG";
+    }
+    run.CFG_Verify_Marks = marks;
+    if (found.ID_Verify_Result != "OK" || found.CFG_Verify_Result != "OK") {
+        status(app, "コンフィギュレーションワードのベリファイエラー");
+        run.CFG_Result = "NG";
+    }
+    const std::int32_t word5 = (*config)[9] << 8 | (*config)[8];
+    run.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
+    if (const std::string_view protection = protectionText(run.CP_Status); !protection.empty())
+        status(app, protection);
+    return found;
+}
+
+std::string verifyReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
+                         std::string_view marks, std::string_view id) {
+    const auto line = [](std::string_view label, std::string_view result) {
+        return std::string(label) + "\t：　" + std::string(result) + "　　　　　　　　\r";
+    };
+    return "\r\n" + line("プログラムコードメモリー　　", pgm) +
+           line("ＥＥＰＲＯＭデータメモリー　", ee) + line("コンフィグレーション･ＩＤ 　", cfg) +
+           "（Ｃｏｎｆｉｇ　： [" + std::string(marks) + "]　，　ＩＤ　： " + std::string(id) +
+           "）　　";
+}
+
+void Verify_All(App& app) {
+    auto& run = app.run;
+    auto& main = app.frmMain();
+    PIC18_MODULE::Control_Disable(app);
+    main.MousePointer = 11;
+    Module1::PGM_Display(app);
+    PIC18_MODULE::EEPROM_Display(app);
+    run.CFG_Step_Result = Device_ID_Check(app);
+    const auto config =
+        run.CFG_Step_Result != "NG" ? verifyAreas(app) : std::optional<ConfigVerify>{};
+    if (config) {
+        run.Result_List = run.PGM_Result + run.EE_Result + run.CFG_Result;
+        if (run.Result_List == "OKOKOK") {
+            status(app, "ベリファイは正常終了しました。");
+        } else {
+            status(app, "redベリファイエラーを検出しました。");
+            app.host().MsgBox(verifyReport(run.PGM_Result, run.EE_Result, run.CFG_Result,
+                                           run.CFG_Verify_Marks, config->ID_Verify_Result),
+                              forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
+        }
+        pause(app, 200);
+        app.host().DoEvents();
+        ui::writeEndLine(app, ui::kVerifyEndText);
+    }
+    Mod_MCU::Com_Release(app);
+    PIC18_MODULE::Control_Enable_After_Run(app);
+    main.MousePointer = 0;
+    main.Refresh();
+}
+
+} // namespace corvex::pic18

@@ -1,0 +1,43 @@
+#pragma once
+// The verification of the PIC18 engine: the chip read back and compared with the PC buffers,
+// program memory and EEPROM with one line per difference in their views, the ID and
+// configuration bytes with a mark per word; and the whole verification behind the verify
+// button.
+
+#include "app/App.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvex::pic18 {
+
+// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1, every one of them; run.PGM_Result "OK"
+// or "NG". At most 101 difference lines.
+void Verify_PGM(App& app);
+// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.EE_Result "OK" or "NG".
+void Verify_EE(App& app);
+// What the configuration verification found, for the report: the ID ("OK", " ERROR" for a
+// reply without its end mark, or "0x" and the low digit of each ID byte read) and the
+// configuration words ("OK" or "NG").
+struct ConfigVerify {
+    std::string ID_Verify_Result;
+    std::string CFG_Verify_Result;
+};
+// The ID bytes (their low four bits) and configuration words 1 to 7 (the bits of CFG_Mask);
+// run.CFG_Result, run.CFG_Verify_Marks ("o" matches, "x" differs) and, when both replies came
+// whole, run.CP_Status.
+ConfigVerify Verify_CFG(App& app);
+// The verify button's operation: device check, configuration, then program memory and EEPROM
+// unless the chip is code-protected; the status line, the report box on a difference, the log
+// line; the controls locked and the port released around it.
+void Verify_All(App& app);
+
+// Whether configuration word `read` holds what `expected` holds in the bits of mask.
+bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t mask);
+
+// The report box's text of a verification with a difference.
+std::string verifyReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
+                         std::string_view marks, std::string_view id);
+
+} // namespace corvex::pic18

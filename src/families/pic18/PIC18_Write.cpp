@@ -1,0 +1,161 @@
+#include "families/pic18/PIC18_Write.h"
+
+#include "core/model/DecimalText.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/SelectedDevice.h"
+#include "core/ops/StatusLine.h"
+#include "families/pic18/PIC18_Exchanges.h"
+#include "families/pic18/PIC18_MODULE_Progress.h"
+#include "link/ops/DeviceExchange.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace corvex::pic18 {
+
+namespace {
+
+void progressOff(App& app) {
+    PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
+}
+
+// Upper-case hexadecimal digits of value, the last `digits` of them.
+std::string hexDigits(std::uint32_t value, int digits) {
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = hexDigitChar(value);
+    return text;
+}
+
+std::size_t clampedCount(std::int32_t value, std::size_t most) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(value, 0, static_cast<std::int64_t>(most)));
+}
+
+} // namespace
+
+std::uint16_t programBlockField(std::int32_t words) {
+    const double blocks = (2.0 * words - 8) / 8;
+    return static_cast<std::uint16_t>(static_cast<std::int32_t>(roundHalfEven(blocks)));
+}
+
+void Write_PGM(App& app) {
+    auto& run = app.run;
+    run.PGM_Step_Result = "";
+    Module1::msgCmt(
+        app, "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミング中..........", "");
+    app.host().DoEvents();
+    const std::size_t words = clampedCount(app.buffers.LastAddressOfUserCodeForPIC18_Word,
+                                           programWords(bufferDevice(app)));
+    const std::size_t blocks = (2 * words + 7) / 8;
+    std::vector<std::uint8_t> units(blocks * 8, 0xFF);
+    for (std::size_t a = 0; a < 2 * words; ++a)
+        units[a] = app.buffers.PGM_Buffer[pic18ImageIndex(a)];
+    const auto bufferUnits =
+        static_cast<std::uint32_t>(roundHalfEven(app.device.values.WRITE_BUFFER_SIZE_BYTE / 8.0));
+    const double progressMax = 2.0 * static_cast<double>(words);
+    const link::Outcome outcome = link::runDeviceExchange(
+        app, kProgramWrite,
+        {.args = {programBlockField(static_cast<std::int32_t>(words)), bufferUnits,
+                  static_cast<std::uint32_t>(blocks)},
+         .units = units,
+         .progress = [&app, progressMax](std::size_t unit) {
+             PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax,
+                                                 8.0 * static_cast<double>(unit) + 1);
+             app.host().DoEvents();
+         }});
+    progressOff(app);
+    if (outcome.ok()) {
+        Module1::msgCmt(app, "コードメモリのプログラミング終了．．．．．．．．．．", "");
+        run.PGM_Step_Result = "OK";
+        return;
+    }
+    const bool request = outcome.why == link::Why::TimedOut && outcome.awaited < blocks;
+    const std::size_t at = 8 * (request ? outcome.awaited : blocks) + 1;
+    Module1::msgCmt(app, "プログラムメモリのプログラミングに失敗しました。 ",
+                    "0x" + hexDigits(static_cast<std::uint32_t>(at), 5) +
+                        (request ? "アドレスでタイムアウトが発生しました。"
+                                 : "アドレスで終了コードを受信できませんでした。"));
+    run.PGM_Step_Result = "NG";
+}
+
+void Write_EE(App& app) {
+    auto& run = app.run;
+    if (app.device.values.EEPROM_BYTE == 0) {
+        Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
+        run.EE_Step_Result = "--";
+        return;
+    }
+    const std::size_t count =
+        clampedCount(app.buffers.LastAddressOfUserDataForPIC18_Byte,
+                     clampedCount(app.device.values.EEPROM_BYTE, PcBuffers::EeBytes));
+    if (count == 0) {
+        Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリの書込みデータがありませんでした。", "");
+        run.EE_Step_Result = "OK";
+        return;
+    }
+    const auto& data = app.buffers.EE_Buffer;
+    const double progressMax = static_cast<double>(count);
+    const link::Outcome outcome =
+        link::runDeviceExchange(app, kEepromWrite,
+                                {.args = {static_cast<std::uint32_t>(count)},
+                                 .units = std::span(data).first(count),
+                                 .progress = [&app, progressMax](std::size_t unit) {
+                                     PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax,
+                                                                         static_cast<double>(unit));
+                                 }});
+    progressOff(app);
+    if (outcome.ok()) {
+        run.EE_Step_Result = "OK";
+        return;
+    }
+    run.EE_Step_Result = "NG";
+    if (outcome.why == link::Why::NoEndMark ||
+        (outcome.why == link::Why::TimedOut && outcome.awaited >= count)) {
+        Module1::msgCmt(app,
+                        "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。  "
+                        "終了コードを受信できませんでした。",
+                        "");
+        return;
+    }
+    // The byte that went out last: the one before, or the count's low byte before the first.
+    const std::size_t unit = std::min(outcome.awaited, count);
+    const std::uint8_t last = unit == 0 ? static_cast<std::uint8_t>(count) : data[unit - 1];
+    Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　",
+                    "( Address = " + hexDigits(static_cast<std::uint32_t>(unit), 4) +
+                        "  Write = " + hexDigits(last, 2) + " )");
+}
+
+void Write_CFG(App& app) {
+    auto& run = app.run;
+    std::vector<std::uint8_t> sequence(app.buffers.ID_Buffer.begin(),
+                                       app.buffers.ID_Buffer.begin() + 8);
+    for (std::size_t n = 1; n <= 7; ++n) {
+        const std::int32_t word = app.device.values.config.CFG_Value[n];
+        sequence.push_back(static_cast<std::uint8_t>(word & 0xFF));
+        sequence.push_back(static_cast<std::uint8_t>((word >> 8) & 0xFF));
+    }
+    const link::Outcome outcome = link::runDeviceExchange(
+        app, kConfigWrite, {.units = sequence, .progress = [&app](std::size_t unit) {
+                                PIC18_MODULE::msgProgressBar(app, "ON", 0, 11,
+                                                             2.0 * static_cast<double>(unit));
+                                app.host().DoEvents();
+                            }});
+    progressOff(app);
+    if (outcome.ok()) {
+        Module1::msgCmt(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。", "");
+        run.CFG_Step_Result = "OK";
+        return;
+    }
+    run.CFG_Step_Result = "NG";
+    if (outcome.why == link::Why::NoEndMark ||
+        (outcome.why == link::Why::TimedOut && outcome.awaited >= 11))
+        Module1::msgCmt(app,
+                        "ＩＤ・ＣＯＮＦＩＧのプログラミングに失敗しました。  "
+                        "終了コードを受信できませんでした。",
+                        "");
+    else
+        Module1::msgCmt(app, "ＩＤ・コンフィグのプログラミングに失敗しました。　　", "");
+}
+
+} // namespace corvex::pic18

@@ -1,0 +1,27 @@
+#pragma once
+// The writers of the PIC18 engine: program memory, data EEPROM, and the ID and configuration
+// bytes, each streamed from the PC buffers on the board's requests and closed by its "@".
+// None of them erases, verifies, locks the controls or releases the port.
+
+#include "app/App.h"
+
+#include <cstdint>
+#include <string>
+
+namespace corvex::pic18 {
+
+// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1 in blocks of 8 bytes in chip order;
+// run.PGM_Step_Result "OK" or "NG".
+void Write_PGM(App& app);
+// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1 of EE_Buffer; run.EE_Step_Result "OK",
+// "NG", or "--" for a device without data EEPROM.
+void Write_EE(App& app);
+// The eight ID bytes, then configuration words 1 to 7 low byte first; run.CFG_Step_Result
+// "OK" or "NG".
+void Write_CFG(App& app);
+
+// The block-count field of a program write: (2 x words - 8) / 8 rounded half to even, as 16
+// bits (the number of 8-byte blocks minus one; 0xFFFF for none).
+std::uint16_t programBlockField(std::int32_t words);
+
+} // namespace corvex::pic18

@@ -1,0 +1,130 @@
+#include "families/pic18/PIC18_Read.h"
+#include "families/pic18/PIC18_Verify.h"
+#include "families/pic18/PIC18_Write.h"
+
+#include "support/Pic18Bench.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+
+namespace {
+
+// An image in the PC buffers: program words, EEPROM bytes, ID and a configuration word.
+void fillImage(App& app) {
+    auto& buffers = app.buffers;
+    for (std::size_t w = 0; w < 300; ++w) {
+        buffers.PGM_Buffer[2 * w] = static_cast<std::uint8_t>(w >> 4);
+        buffers.PGM_Buffer[2 * w + 1] = static_cast<std::uint8_t>(w * 7);
+    }
+    buffers.EE_Buffer[0] = 0x11;
+    buffers.EE_Buffer[5] = 0x12;
+    for (std::size_t k = 0; k < 8; ++k)
+        buffers.ID_Buffer[k] = static_cast<std::uint8_t>(k + 1);
+    app.device.values.config.CFG_Value[2] = 0x1E0E; // PWRT on, BOR off
+}
+
+void writeAll(App& app) {
+    pic18::Write_PGM(app);
+    pic18::Write_EE(app);
+    pic18::Write_CFG(app);
+    EXPECT_EQ(app.run.PGM_Step_Result + app.run.EE_Step_Result + app.run.CFG_Step_Result, "OKOKOK");
+}
+
+class Pic18WriteVerify : public testing::TestWithParam<const char*> {};
+
+TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
+    test::Pic18Bench bench(GetParam());
+    App& app = bench.app();
+    fillImage(app);
+    writeAll(app);
+    EXPECT_EQ(bench.chip().read(0x0002), 0x07); // chip order: the low byte first
+    EXPECT_EQ(bench.chip().read(0x0003), 0x00);
+    EXPECT_EQ(bench.chip().read(0x0252), 0x1F); // word 297: 0x121F
+    EXPECT_EQ(bench.chip().read(0x0253), 0x12);
+    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+
+    app.link.MSCom.setPortOpen(true);
+    pic18::Verify_All(app);
+    EXPECT_EQ(app.run.Result_List, "OKOKOK");
+    EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_NE(bench.workFile("LOG_NEW0.txt").find("\tﾍﾞﾘﾌｧｲ 操作終了\t"), std::string::npos);
+
+    const auto image = app.buffers.PGM_Buffer;
+    std::fill_n(app.buffers.PGM_Buffer.begin(), 0x1000, 0);
+    app.link.MSCom.setPortOpen(true);
+    pic18::Read_All(app);
+    EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
+    EXPECT_EQ(app.device.values.config.CFG_Value[2], 0x1E0E);
+    EXPECT_EQ(app.frmMain().Text_ID.Text(), "12345678");
+}
+
+TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
+    test::Pic18Bench bench(GetParam());
+    App& app = bench.app();
+    fillImage(app);
+    writeAll(app);
+    // The last word of the program memory too: every word is compared.
+    app.buffers.PGM_Buffer[2 * 4095] = 0x12;
+    bench.chip().set(0x0246, 0x00); // word 0x0123 low byte
+    bench.chip().setEeprom(5, 0xFF);
+    bench.chip().set(0x200003, 0x09);
+    app.link.MSCom.setPortOpen(true);
+    pic18::Verify_All(app);
+    EXPECT_EQ(app.run.Result_List, "NGNGNG");
+    const std::string pgm = app.frmMain().RichTxtPgmMem.Text();
+    EXPECT_NE(pgm.find("Error　 アドレス:0x0123 , 正:0x12F5 , 誤:0x1200\r\n"), std::string::npos);
+    EXPECT_NE(pgm.find("Error　 アドレス:0x0FFF , 正:0x12FF , 誤:0xFFFF\r\n"), std::string::npos);
+    EXPECT_NE(app.frmMain().rText_EepromMem.Text().find(
+                  "Error　 アドレス:0x0005 , 正:0x12 , 誤:0xFF\r\n"),
+              std::string::npos);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ベリファイエラー");
+    EXPECT_TRUE(bench.host().boxes[0].prompt.ends_with(
+        "（Ｃｏｎｆｉｇ　： [ooooooo]　，　ＩＤ　： 0x12395678）　　"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Pic18WriteVerify, testing::Values("PIC18F1320", "PIC18F2320"));
+
+TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
+    {
+        test::Pic18Bench bench("PIC18F1320");
+        bench.board().inject(sim::Fault::silence("Xwes"));
+        pic18::Write_PGM(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "NG");
+        EXPECT_EQ(bench.status(), "プログラムメモリのプログラミングに失敗しました。  "
+                                  "0x00001アドレスでタイムアウトが発生しました。");
+    }
+    {
+        test::Pic18Bench bench("PIC18F1320");
+        bench.app().buffers.EE_Buffer[4] = 0x3F;
+        bench.board().inject(sim::Fault::failureAt("Xwed", 4, {'*', 0x00}));
+        pic18::Write_EE(bench.app());
+        EXPECT_EQ(bench.app().run.EE_Step_Result, "NG");
+        EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　 "
+                                  "( Address = 0005  Write = 3F )");
+    }
+    {
+        test::Pic18Bench bench("PIC18F2320");
+        bench.board().inject(sim::Fault::failureAt("Xwec", 0, {'*', 0x12}));
+        pic18::Write_CFG(bench.app());
+        EXPECT_EQ(bench.app().run.CFG_Step_Result, "NG");
+        EXPECT_EQ(bench.status(), "ＩＤ・コンフィグのプログラミングに失敗しました。　　 ");
+    }
+    {
+        test::Pic18Bench bench("PIC18F2320");
+        bench.app().device.values.EEPROM_BYTE = 0;
+        pic18::Write_EE(bench.app());
+        EXPECT_EQ(bench.app().run.EE_Step_Result, "--");
+        EXPECT_EQ(bench.sent(), "");
+    }
+}
+
+TEST(PIC18_Write, TheBlockCountField) {
+    EXPECT_EQ(pic18::programBlockField(4096), 0x03FF);
+    EXPECT_EQ(pic18::programBlockField(512), 0x007F);
+    EXPECT_EQ(pic18::programBlockField(0), 0xFFFF);
+}
+
+} // namespace
