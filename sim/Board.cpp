@@ -43,7 +43,7 @@ Bytes Board::takeOutput(Micros now) {
 
 std::optional<Micros> Board::nextOutputTime() const {
     if (output_.empty())
-        return std::nullopt;
+        return readDeadline_ ? std::optional<Micros>(*readDeadline_ + Micros(1)) : std::nullopt;
     return output_.front().first;
 }
 
@@ -93,6 +93,8 @@ void Board::feed(std::uint8_t byte, Micros at) {
         // and this is the start of something new. Nothing of the item reaches the chip.
         endExchange();
     } else if (readNext_) {
+        readDeadline_.reset();
+        readNone_ = nullptr;
         readBuffer_.push_back(byte);
         if (readBuffer_.size() < readNeed_)
             return;
@@ -167,6 +169,8 @@ void Board::settle() {
 
 void Board::endExchange() {
     readNext_ = nullptr;
+    readDeadline_.reset();
+    readNone_ = nullptr;
     readingItem_ = false;
     readBuffer_.clear();
     replyPending_ = false;
@@ -177,6 +181,18 @@ void Board::endExchange() {
 }
 
 void Board::expire(Micros now) {
+    if (readDeadline_ && now > *readDeadline_) {
+        const Micros at = *readDeadline_;
+        Then none = std::move(readNone_);
+        readDeadline_.reset();
+        readNone_ = nullptr;
+        readNext_ = nullptr;
+        boardTime_ = std::max(boardTime_, at);
+        lastActivity_ = std::max(lastActivity_, at);
+        Exchange ex(*this);
+        none(ex);
+        settle();
+    }
     const bool waiting = pending() || !letters_.empty();
     if (waiting && now - lastActivity_ > timing_.idleBound) {
         letters_.clear();
@@ -190,6 +206,12 @@ Board::ArmedFault* Board::fault(FaultKind kind) {
             (armed.fault.command.empty() || armed.fault.command == current_))
             return &armed;
     return nullptr;
+}
+
+void Board::readWithin(std::size_t n, Micros window, Continuation next, Then none) {
+    read(n, std::move(next));
+    readDeadline_ = boardTime_ + window;
+    readNone_ = std::move(none);
 }
 
 void Board::read(std::size_t n, Continuation next, bool item) {

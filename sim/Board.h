@@ -70,7 +70,8 @@ public:
     void receive(std::string_view text, Micros now);
     // The bytes the board has sent by now, oldest first; each is handed out once.
     Bytes takeOutput(Micros now);
-    // When the oldest byte not yet taken goes out; nullopt when nothing is on its way.
+    // When the oldest byte not yet taken goes out, or else when the board goes on by itself (a
+    // read whose bytes did not come); nullopt when nothing is on its way.
     std::optional<Micros> nextOutputTime() const;
     // Lets time pass without input (drops an exchange that waits too long for the PC).
     void advance(Micros now);
@@ -118,6 +119,7 @@ private:
     ArmedFault* fault(FaultKind kind);
 
     void read(std::size_t n, Continuation next, bool item = false);
+    void readWithin(std::size_t n, Micros window, Continuation next, Then none);
     void emit(std::span<const std::uint8_t> bytes);
     void emitEndMark();
     void schedule(std::uint8_t byte);
@@ -146,6 +148,10 @@ private:
     bool readingItem_ = false;
     Bytes readBuffer_;
     Continuation readNext_;
+    // A read whose bytes may not come: when none has arrived by readDeadline_, the exchange goes
+    // on with readNone_ instead.
+    std::optional<Micros> readDeadline_;
+    Then readNone_;
 
     bool replyPending_ = false;
     Bytes replyData_;

@@ -75,6 +75,29 @@ void eraseChipPic18(Exchange& ex) {
     eraseAndAnswer(ex, EraseTarget{EraseArea::Chip});
 }
 
+// How long "X" "b" "d" waits for erase values: the programs that send them do so 5 ms after
+// the letters.
+constexpr Micros kEraseValueWindow{20000};
+
+// "X" "b" "d" and two erase values (3 bytes each, the words for 3C0005h and 3C0004h): the erase
+// the chip's erase keys give them, then "@", or "*" when they name none of them or the chip
+// refuses it; without values, the chip erase.
+void eraseByValuesPic18(Exchange& ex) {
+    ex.readWithin(
+        6, kEraseValueWindow,
+        [](Exchange& ex, std::span<const std::uint8_t> values) {
+            Chip& chip = ex.chip();
+            const bool erased =
+                chip.eraseByValues(bigEndian(values.first(3)), bigEndian(values.subspan(3)));
+            ex.work(chip.model().times.erase);
+            if (erased)
+                ex.sendEndMark();
+            else
+                ex.send(std::uint8_t{'*'});
+        },
+        eraseChipPic18);
+}
+
 } // namespace
 
 void installEraseCommands(CommandTable& table) {
@@ -82,7 +105,7 @@ void installEraseCommands(CommandTable& table) {
     table.add("bD", Core::Midrange14, eraseByCode);
     table.add("bd", Core::Baseline12, bulkErase12);
     table.add("bD", Core::Baseline12, bulkErase12);
-    table.add("Xbd", Core::Pic18, eraseChipPic18);
+    table.add("Xbd", Core::Pic18, eraseByValuesPic18);
 }
 
 } // namespace corvex::sim

@@ -24,6 +24,10 @@ void Exchange::read(std::size_t n, Continuation next) {
     board_.read(n, std::move(next));
 }
 
+void Exchange::readWithin(std::size_t n, Micros window, Continuation next, Then none) {
+    board_.readWithin(n, window, std::move(next), std::move(none));
+}
+
 void Exchange::readNumber(std::size_t n, NumberContinuation next) {
     board_.read(n, [next = std::move(next)](Exchange& ex, std::span<const std::uint8_t> bytes) {
         next(ex, bigEndian(bytes));

@@ -63,6 +63,9 @@ public:
 
     // Waits for n bytes from the PC and hands them to next.
     void read(std::size_t n, Continuation next);
+    // Waits for n bytes as read does; when none of them has come within window, goes on with
+    // none instead (parameters that some programs send and others leave out).
+    void readWithin(std::size_t n, Micros window, Continuation next, Then none);
     // Waits for a count or address of n bytes (most significant first) and hands it to next.
     void readNumber(std::size_t n, NumberContinuation next);
     // Sends bytes after the board's reply latency (no end mark is added).

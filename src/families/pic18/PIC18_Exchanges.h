@@ -150,4 +150,17 @@ inline constexpr link::Exchange kConfigWrite{
     .endBound = kDataBound,
 };
 
+// An erase: "X" "b" "d" with 5 ms after the last letter, then the two erase values (arguments
+// 0 and 1), each as one 3-byte write followed by 5 ms; one byte back within 3 s ("@": erased).
+inline constexpr link::Exchange kErase{
+    .opening = kOpen,
+    .letters = "Xbd",
+    .lastLetterPauseMs = 5,
+    .fields = {link::Field::arg(0, 3).inOneWrite().pause(5),
+               link::Field::arg(1, 3).inOneWrite().pause(5)},
+    .reply = link::ReplyForm::Bytes,
+    .length = link::Count::fixed(1),
+    .bound = link::kSingleReply,
+};
+
 } // namespace corvex::pic18

@@ -1,6 +1,7 @@
 #include "families/pic18/PIC18_Modules.h"
 
 #include "families/pic18/PIC18_Blank.h"
+#include "families/pic18/PIC18_Erase.h"
 #include "families/pic18/PIC18_Read.h"
 #include "families/pic18/PIC18_Verify.h"
 #include "families/pic18/PIC18_Write.h"
@@ -15,6 +16,9 @@ constexpr families::FamilyModule engineModule(std::string_view name) {
         .Blank_All = Blank_All,
         .Verify_All = Verify_All,
         .Read_All = Read_All,
+        .Chip_Erase = Chip_Erase,
+        .Erase_EE = Erase_EE,
+        .Erase_Block = Erase_Block,
         .Write_EE = Write_EE,
         .Verify_EE = Verify_EE,
         .Write_PGM = Write_PGM,

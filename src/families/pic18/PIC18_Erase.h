@@ -1,0 +1,19 @@
+#pragma once
+// The erases of the PIC18 engine: "X" "b" "d" and the two 3-byte values of the device's
+// ERASE3C0005-04_ keys, each answered by the board with one byte, "@" when it has erased. None
+// of them locks the controls, shows progress or releases the port.
+
+#include "app/App.h"
+
+namespace corvex::pic18 {
+
+// The whole chip and its code protection; run.PGM_Step_Result "OK" or "NG".
+void Chip_Erase(App& app);
+// The data EEPROM; run.EE_Step_Result "OK" or "NG".
+void Erase_EE(App& app);
+// The boot block and blocks 1 to 8 the device has (value 2's first byte not 0), each with its
+// own opening; run.Result_List one "OK " or "NG " per block, run.PGM_Step_Result "OK", "NG",
+// or "ER" when a block's reply did not come (the blocks after it are not erased).
+void Erase_Block(App& app);
+
+} // namespace corvex::pic18

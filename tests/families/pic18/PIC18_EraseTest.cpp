@@ -1,0 +1,100 @@
+#include "families/pic18/PIC18_Erase.h"
+#include "families/pic18/PIC18_Blank.h"
+
+#include "support/Pic18Bench.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvex;
+
+namespace {
+
+// A chip with something in every area and its code protection on.
+void writeEverywhere(sim::Chip& chip) {
+    chip.set(0x0000, 0x00);
+    chip.set(0x0400, 0x00);
+    chip.setEeprom(0, 0x00);
+    chip.set(0x200000, 0x00);
+    chip.set(0x300008, 0x00); // CONFIG5L: every block code-protected
+}
+
+class Pic18Erase : public testing::TestWithParam<const char*> {};
+
+TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
+    {
+        test::Pic18Bench bench(GetParam());
+        writeEverywhere(bench.chip());
+        pic18::Chip_Erase(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+        EXPECT_EQ(bench.status(),
+                  "チップ消去..........チップイレース（コードプロテクト解除）しました。 ");
+        pic18::Blank_All(bench.app());
+        EXPECT_EQ(bench.app().run.Result_List, "OKOKOK");
+    }
+    {
+        test::Pic18Bench bench(GetParam());
+        bench.chip().setEeprom(7, 0x00);
+        pic18::Erase_EE(bench.app());
+        EXPECT_EQ(bench.app().run.EE_Step_Result, "OK");
+        EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリー消去..........成功しました。 ");
+        EXPECT_EQ(bench.chip().readEeprom(7), 0xFF);
+    }
+    {
+        test::Pic18Bench bench(GetParam());
+        bench.chip().set(0x0000, 0x00); // boot block
+        bench.chip().set(0x0FFE, 0x00); // block 1
+        pic18::Erase_Block(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+        // One mark per block the device has (PIC18F1320: boot block and two blocks).
+        const std::string marks = bench.app().run.Result_List;
+        EXPECT_TRUE(marks.starts_with("OK OK OK ")) << marks;
+        EXPECT_EQ(marks.find("NG"), std::string::npos) << marks;
+        EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去.........成功しました。 ");
+        pic18::Blank_PGM(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Pic18Erase, testing::Values("PIC18F1320", "PIC18F2320"));
+
+// The mode letter and "X" "b" "d" with 5 ms after "d", the two values as one write each with
+// 5 ms after it, and the board's "@".
+TEST(PIC18_EraseTranscript, ChipErase) {
+    test::Pic18Bench bench("PIC18F1320");
+    pic18::Chip_Erase(bench.app());
+    EXPECT_EQ(bench.transcript(), "> \"nXbd\" 00 00 00 04 00 80\n"
+                                  "< \"@\"\n");
+}
+
+TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
+    {
+        test::Pic18Bench bench("PIC18F1320");
+        bench.board().inject(sim::Fault::wrongEndMark("Xbd", {'*'}));
+        pic18::Erase_Block(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "NG");
+        EXPECT_EQ(bench.app().run.Result_List, "NG OK OK ");
+        EXPECT_EQ(bench.status(),
+                  "ＦＬＡＳＨプログラムメモリ消去.........失敗しました。 [ NG OK OK ]");
+    }
+    {
+        test::Pic18Bench bench("PIC18F1320");
+        bench.chip().set(0x0FFE, 0x00);
+        bench.board().inject(sim::Fault::silence("Xbd"));
+        pic18::Erase_Block(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "ER");
+        EXPECT_EQ(bench.status(),
+                  "ＦＬＡＳＨプログラムメモリ消去..........通信エラーが起きました。 ");
+        EXPECT_EQ(bench.chip().read(0x0FFE), 0x00); // the blocks after it are left alone
+    }
+    {
+        test::Pic18Bench bench("PIC18F2320");
+        bench.board().inject(sim::Fault::silence("Xbd"));
+        pic18::Chip_Erase(bench.app());
+        EXPECT_EQ(bench.app().run.PGM_Step_Result, "NG");
+        EXPECT_EQ(bench.status(),
+                  "チップ消去.........."
+                  "チップイレース（コードプロテクト解除）で通信エラーが起きました。 ");
+    }
+}
+
+} // namespace
