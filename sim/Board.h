@@ -46,6 +46,9 @@ struct BoardState {
     char powerMode = 0;
     // The power-on delay in milliseconds set by "m" "D".
     std::uint8_t powerDelayMs = 0;
+    // The programming voltages and signals at the socket, switched by "P" (on) and "p" (off)
+    // for the user to measure them; the power-up order is the one powerMode holds.
+    bool outputsOn = false;
     // The board processor's program memory, written by the loader ("U").
     Firmware firmware;
 };

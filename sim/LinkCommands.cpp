@@ -19,6 +19,9 @@ void installLinkCommands(CommandTable& table) {
     });
     table.add("n", [](Exchange& ex) { ex.state().powerMode = 'n'; });
     table.add("N", [](Exchange& ex) { ex.state().powerMode = 'N'; });
+    // The voltage check: VPP/VDD and PGC/PGD on and off at the socket, nothing answered.
+    table.add("P", [](Exchange& ex) { ex.state().outputsOn = true; });
+    table.add("p", [](Exchange& ex) { ex.state().outputsOn = false; });
 }
 
 } // namespace corvex::sim

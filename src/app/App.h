@@ -38,6 +38,9 @@ struct Platform {
     platform::PortFactory ports = {}; // opens the transport behind a COM number
     // Where COM n leads ("/dev/ttyUSB0"), for the port dialog; empty when not known.
     std::function<std::string(int comNo)> portPath = {};
+    // The name of that device that stays with its adapter (/dev/serial/by-id/...), which the
+    // port dialog stores for a chosen number; empty when there is none.
+    std::function<std::string(int comNo)> stablePortPath = {};
     // Starts other programs. Required: the program gives the real runner, tests a fake one.
     std::unique_ptr<platform::ProcessRunner> processes = {};
     // Opens files and web addresses; when not given, xdg-open through processes.
@@ -60,6 +63,9 @@ public:
     const platform::PortFactory& ports() const { return platform_.ports; }
     std::string portPath(int comNo) const {
         return platform_.portPath ? platform_.portPath(comNo) : std::string();
+    }
+    std::string stablePortPath(int comNo) const {
+        return platform_.stablePortPath ? platform_.stablePortPath(comNo) : std::string();
     }
     platform::ProcessRunner& processes() { return *platform_.processes; }
     platform::ShellOpen& shell() { return *platform_.shell; }
@@ -114,6 +120,12 @@ public:
     ui::frmSerialPgmSetting& frmSerialPgmSetting() { return windows_.frmSerialPgmSetting; }
     // The extended-programming window; showing it loads it.
     ui::frmExtend_Program& frmExtend_Program() { return windows_.frmExtend_Program; }
+    // The power-up option window, the voltage check window, the overwrite question and the
+    // device index; showing loads them.
+    ui::frmPowerOption& frmPowerOption() { return windows_.frmPowerOption; }
+    ui::frmVPP_Check& frmVPP_Check() { return windows_.frmVPP_Check; }
+    ui::frmHint& frmHint() { return windows_.frmHint; }
+    ui::frmIndex& frmIndex() { return windows_.frmIndex; }
 
     // Every window of the program, as made from its design (none is loaded by this).
     std::vector<forms::Form*> windows() { return windows_.all(); }

@@ -20,6 +20,7 @@ Platform makeSystemPlatform() {
                                    platform::ComPortMap::settingsKeys(*result.settings));
     result.ports = platform::ttyPortFactory(map);
     result.portPath = [map](int comNo) { return map.resolve(comNo).path; };
+    result.stablePortPath = [map](int comNo) { return map.stablePath(comNo); };
     result.processes = std::make_unique<platform::SystemProcessRunner>();
     result.shell = std::make_unique<platform::ShellOpen>(*result.processes);
     result.folders = {platform::documentsFolder(env),

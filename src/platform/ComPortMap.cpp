@@ -138,4 +138,17 @@ std::vector<ComMapping> ComPortMap::list(int last) const {
     return mappings;
 }
 
+std::string ComPortMap::stablePath(int comNo) const {
+    const ComMapping mapping = resolve(comNo);
+    if (mapping.source != ComSource::Settings && mapping.source != ComSource::Discovered)
+        return {};
+    const std::string device = canonicalOf(mapping.path);
+    if (device.empty())
+        return {};
+    for (const auto& link : folderEntries(roots_.dev / "serial" / "by-id"))
+        if (canonicalOf(link) == device)
+            return link.string();
+    return {};
+}
+
 } // namespace corvex::platform

@@ -54,6 +54,10 @@ public:
     ComMapping resolve(int comNo) const;
     // COM1 to COM last, for the port dialog to show each number with its path.
     std::vector<ComMapping> list(int last = MaxComNo) const;
+    // The /dev/serial/by-id name of the device behind COM comNo, which stays with the adapter
+    // whatever else is plugged in; empty when the number is set by the environment, leads
+    // nowhere, or its device has no such name.
+    std::string stablePath(int comNo) const;
 
 private:
     std::optional<ComMapping> configured(int comNo) const;

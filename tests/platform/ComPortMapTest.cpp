@@ -123,6 +123,23 @@ TEST_F(FakeDeviceTree, ListShowsEveryNumberWithItsPath) {
     EXPECT_EQ(list[19].source, ComSource::Settings);
 }
 
+TEST_F(FakeDeviceTree, TheStablePathIsTheByIdNameOfTheDeviceBehindTheNumber) {
+    node("ttyUSB0");
+    node("ttyUSB1");
+    byId("usb-FTDI_FT232R_B-if00-port0", "ttyUSB1");
+    uart("ttyS0", "pnp");
+    const ComPortMap map(mapLookup({{"CORVEX_COM4", dev("ttyUSB1")}}),
+                         mapLookup({{"ComDevice3", dev("ttyUSB1")}}), roots_);
+    // COM1 is the by-id name itself, COM2 ttyUSB0 without one.
+    EXPECT_EQ(map.stablePath(1), id("usb-FTDI_FT232R_B-if00-port0"));
+    EXPECT_EQ(map.stablePath(2), "");
+    // A stored kernel name is traced to its by-id name.
+    EXPECT_EQ(map.stablePath(3), id("usb-FTDI_FT232R_B-if00-port0"));
+    // The environment's choice is never made permanent; nothing is behind COM5.
+    EXPECT_EQ(map.stablePath(4), "");
+    EXPECT_EQ(map.stablePath(5), "");
+}
+
 TEST(ComPortMapEnvironment, ReadsTheProcessEnvironment) {
     const auto environment = ComPortMap::processEnvironment();
     ASSERT_NE(std::getenv("PATH"), nullptr);

@@ -80,6 +80,23 @@ TEST_F(LinkCommandsTest, PowerModeLettersSetTheOrderAndSendNothing) {
     EXPECT_TRUE(pc.drain().empty());
 }
 
+TEST_F(LinkCommandsTest, OutputLettersSwitchTheSocketAndSendNothing) {
+    pc.letters("n");
+    pc.letters("P");
+    EXPECT_TRUE(board.state().outputsOn);
+    EXPECT_EQ(board.state().powerMode, 'n');
+    pc.letters("p");
+    EXPECT_FALSE(board.state().outputsOn);
+    pc.pause(1s);
+    EXPECT_TRUE(pc.drain().empty());
+    // A program-memory read still takes its "p" as the last letter of "rsp".
+    pc.letters("rsp");
+    pc.byte(0x00);
+    pc.byte(0x01);
+    EXPECT_EQ(pc.await(3).size(), 3u);
+    EXPECT_FALSE(board.state().outputsOn);
+}
+
 TEST_F(LinkCommandsTest, IdleAcknowledgementsAndUnknownBytesAreIgnored) {
     pc.letters("@@");
     pc.byte(0x00);

@@ -108,16 +108,18 @@ void restoreRecentList(App& app) {
         item->Visible = !item->Caption().empty();
 }
 
-// Step 18: the board on the stored port, or the port dialog when none is stored yet.
+// Step 18: the board on the stored port, or on the port the port dialog gives when none is
+// stored yet (a first run finds its board at once); nothing more when the dialog gives none.
 void findBoard(App& app) {
     auto& main = app.frmMain();
     app.settings6.ComNo = 0;
     settings::read(app, "ComNo");
-    const int comNo = app.settings6.ComNo;
-    if (comNo == 0) {
+    if (app.settings6.ComNo == 0) {
         app.frmOption().Show(forms::vbModal);
-        return;
+        if (app.settings6.ComNo == 0 || !app.link.MSCom.PortOpen())
+            return;
     }
+    const int comNo = app.settings6.ComNo;
     app.link.MSCom.setCommPort(comNo);
     main.Label_FirmwareVersion.Caption = "COM" + std::to_string(comNo) + " ライター未接続";
     Mod_MCU::Board_Search(app);

@@ -57,6 +57,7 @@ void Dialog_Update::Form_Load() {
     Line2.X2 = Line1.X2() + kRuleOffset;
     Line2.Y2 = Line1.Y2() + kRuleOffset;
     Update_OK_Flag = true;
+    transferBegun_ = false;
 
     const platform::SerialPort& port = app_.link.MSCom;
     portAsFound_ = {port.CommPort(), port.Settings(), port.InputMode()};

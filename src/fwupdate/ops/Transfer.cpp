@@ -134,6 +134,7 @@ void Dialog_Update::File_Load(const std::vector<Step>& plan) {
         return;
     }
     transferring_ = true;
+    transferBegun_ = true;
     stopRequested_ = false;
     Transfer(*this, app_, log, stopRequested_).run(plan);
     transferring_ = false;

@@ -83,6 +83,9 @@ public:
     std::int32_t Ack_Wait = 0;
     // False after a transfer that failed, so the next UPDATE shows the retry note.
     bool Update_OK_Flag = true;
+    // Whether a transfer began since the window was loaded: the board then runs other firmware
+    // (or only its loader), and the main window asks it again who it is.
+    bool boardRewritten() const { return transferBegun_; }
 
 protected:
     void design() override;
@@ -106,6 +109,7 @@ private:
     App& app_;
     PortAsFound portAsFound_;
     bool transferring_ = false;
+    bool transferBegun_ = false;
     bool stopRequested_ = false;
     bool closeAfterTransfer_ = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The board link's own exchanges, as rows of the exchange language: the hello of the search,
-// the resynchronisation and identity request of the check, and the power-on delay. None of
-// them opens with a power-mode letter; the identity reply is text without an end mark.
+// the resynchronisation and identity request of the check, the power-on delay and the voltage
+// check's switches. Only the switch-on opens with a power-mode letter; the identity reply is
+// text without an end mark.
 
 #include "link/ops/BoardIdentity.h"
 #include "link/wire/Exchange.h"
@@ -56,6 +57,17 @@ inline constexpr Exchange kPowerDelay{
     .reply = ReplyForm::Bytes,
     .length = Count::fixed(1),
     .bound = Bound::total(std::chrono::seconds(10)),
+};
+
+// The voltage check: the socket's voltages and signals on, in the selected device's power-up
+// order, and off again. Nothing is answered and nothing waiting is dropped.
+inline constexpr Exchange kOutputsOn{
+    .opening = {.discardBefore = false},
+    .letters = "P",
+};
+inline constexpr Exchange kOutputsOff{
+    .opening = {.discardBefore = false, .modeLetter = false},
+    .letters = "p",
 };
 
 } // namespace corvex::link

@@ -49,6 +49,13 @@ void frmAbout::Command1_Click() {
     app_.link.Shell_Result = link::openPage(app_, app_.link.Support_URL);
 }
 
+void frmAbout::picIcon_Click() {
+    auto& main = app_.frmMain();
+    main.mnuSerialPgmSetting.Visible = true;
+    main.nmuI.Visible = true;
+    Unload();
+}
+
 } // namespace ui
 
 namespace Vb_common {

@@ -1,11 +1,37 @@
 // The help menu of the main window.
 #include "app/App.h"
+#include "link/ops/Mod_MCU.h"
+#include "ui/ops/ProgramDocuments.h"
 #include "ui/windows/frmMain.h"
 
 namespace corvex::ui {
 
+// After a transfer the board runs other firmware, or only its loader: the firmware label is
+// brought up to date by searching the board again.
 void frmMain::mnuFirmwareUpdate_Click() {
-    app_.Dialog_Update().Show(forms::vbModal, this);
+    auto& update = app_.Dialog_Update();
+    update.Show(forms::vbModal, this);
+    if (!update.boardRewritten())
+        return;
+    app_.link.Board_Connected = false;
+    Mod_MCU::Board_Search(app_);
+    Mod_MCU::Com_Release(app_);
+}
+
+void frmMain::version_Click() {
+    app_.frmAbout().Show();
+}
+
+void frmMain::nmuindex_Click() {
+    app_.frmIndex().Show(forms::vbModal);
+}
+
+void frmMain::mnuBoardAmend_Click() {
+    openProgramDocument(app_, ProductionCheckPDF, "上書き保存");
+}
+
+void frmMain::mnuHelp_Click() {
+    openProgramDocument(app_, HelpFile);
 }
 
 } // namespace corvex::ui

@@ -1,11 +1,13 @@
 // The port dialog's handlers: the stored port preselected, the chosen port opened once as a
-// test and stored, a port that cannot be opened reported with the dialog left open.
+// test and stored with the adapter's own name, a port that cannot be opened reported with
+// the reason the system gives and the dialog left open.
 
 #include "ui/windows/frmOption.h"
 
 #include "app/App.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
+#include "ui/ops/PortErrorText.h"
 
 namespace corvex::ui {
 
@@ -45,20 +47,26 @@ void frmOption::Command_Ok_Click() {
         }
     });
     // Without a choice nothing is opened: the number the port had before is no answer.
-    const bool opened =
-        comNo != 0 && port.setPortOpen(true) == platform::PortError::None && port.PortOpen();
+    const platform::PortError error =
+        comNo == 0 ? platform::PortError::None : port.setPortOpen(true);
     const std::string n = std::to_string(comNo);
-    if (!opened) {
+    if (comNo == 0 || error != platform::PortError::None || !port.PortOpen()) {
         app_.link.Board_Connected = false;
+        const std::string reason =
+            comNo == 0 ? std::string() : portErrorReason(error, app_.portPath(comNo));
         host().MsgBox(
             "　　COM" + n +
                 "　オープンに失敗しました。　　　　　\r\r　　他のポート番号を指定してください。"
-                "　　　　　",
+                "　　　　　" +
+                (reason.empty() ? std::string() : "\r\r" + reason),
             forms::vbCritical, "COM" + n + "　エラー");
         return;
     }
     Module1::msgCmt(app_, "COM" + n + "を選択しました。");
     settings::write(app_, "ComNo");
+    // The adapter's own name keeps the board on this number when other adapters come and go.
+    if (const std::string stable = app_.stablePortPath(comNo); !stable.empty())
+        app_.settings().write("ComDevice" + n, stable);
     Unload();
 }
 

@@ -13,9 +13,13 @@
 #include "ui/windows/frmDeviceSelect.h"
 #include "ui/windows/frmEepromDataModify.h"
 #include "ui/windows/frmExtend_Program.h"
+#include "ui/windows/frmHint.h"
+#include "ui/windows/frmIndex.h"
 #include "ui/windows/frmMain.h"
 #include "ui/windows/frmOption.h"
+#include "ui/windows/frmPowerOption.h"
 #include "ui/windows/frmSerialPgmSetting.h"
+#include "ui/windows/frmVPP_Check.h"
 
 #include <vector>
 
@@ -30,7 +34,8 @@ struct Windows {
         : frmMain(app), Dialog_Update(app), frmMPASMWIN(app), frmMsg(app), frmSerch(app),
           frmMemStatus(app), frmOption(app), frmAbout(app), frmBoard(app), frmDeviceSelect(app),
           Frm_VPP_DECIDE(app), frmEepromDataModify(app), frmSerialPgmSetting(app),
-          frmExtend_Program(app) {}
+          frmExtend_Program(app), frmPowerOption(app), frmVPP_Check(app), frmHint(app),
+          frmIndex(app) {}
 
     ui::frmMain frmMain;
     fwupdate::Dialog_Update Dialog_Update;
@@ -46,6 +51,10 @@ struct Windows {
     ui::frmEepromDataModify frmEepromDataModify;
     ui::frmSerialPgmSetting frmSerialPgmSetting;
     ui::frmExtend_Program frmExtend_Program;
+    ui::frmPowerOption frmPowerOption;
+    ui::frmVPP_Check frmVPP_Check;
+    ui::frmHint frmHint;
+    ui::frmIndex frmIndex;
 
     // Every window, for what treats them all alike (the check that every caption fits its
     // control, the screenshots). A new window is listed here too.
@@ -63,7 +72,11 @@ struct Windows {
                 &Frm_VPP_DECIDE,
                 &frmEepromDataModify,
                 &frmSerialPgmSetting,
-                &frmExtend_Program};
+                &frmExtend_Program,
+                &frmPowerOption,
+                &frmVPP_Check,
+                &frmHint,
+                &frmIndex};
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The version window: the program's title and version, two texts about it and a button to
 // the support page. Start-up loads it without showing it to write its labels; its
-// Label_ID_Word keeps a trace of the ID words the HEX reader last loaded.
+// Label_ID_Word keeps a trace of the ID words the HEX reader last loaded. A click on the icon
+// reveals the serial-number settings in the option menu.
 
 #include "forms/CommandButton.h"
 #include "forms/ControlArray.h"
@@ -34,6 +35,8 @@ public:
     void Form_Load();
     void cmdOK_Click();
     void Command1_Click();
+    // The way to the serial-number settings: shows their menu item for the rest of the run.
+    void picIcon_Click();
 
 protected:
     void design() override;

@@ -13,6 +13,7 @@ void frmAbout::connectEvents() {
         CORVEX_EVENT(frmAbout, Form, Load),
         CORVEX_EVENT(frmAbout, cmdOK, Click),
         CORVEX_EVENT(frmAbout, Command1, Click),
+        CORVEX_EVENT(frmAbout, picIcon, Click),
     };
     forms::connectEvents(*this, events);
 }

@@ -272,8 +272,43 @@ public:
     void Form_Load();
     void Form_Unload(int& cancel);
 
-    // Help menu: the firmware update window, modally.
+    // Help menu (ui/ops/frmMain_Help.cpp): the firmware update window, modally, and the board
+    // asked again after an update; the version window; the device index; the production check
+    // document and the help file.
     void mnuFirmwareUpdate_Click();
+    void version_Click();
+    void nmuindex_Click();
+    void mnuBoardAmend_Click();
+    void mnuHelp_Click();
+
+    // The port (ui/ops/frmMain_Port.cpp): the port dialog and the board search after it, the
+    // search on a double click of the firmware label, the board model of the last search.
+    void confirm_Click();
+    void Command_com_Click();
+    void Command_com_GotFocus();
+    void Label_FirmwareVersion_DblClick();
+    void Cmd_BeforeModule_Click();
+
+    // Help texts of the information labels on the status line (ui/ops/frmMain_InfoLabels.cpp).
+    void Label_FirmwareVersion_Click();
+    void Label_Ver_Click();
+    void Lbl_PcVersion_Click();
+    void LblCheckSUM_Click();
+
+    // Option menu check items and continuous programming (ui/ops/frmMain_Options.cpp).
+    void mnuBlankSkip_Click();
+    void mnuComMode1_Click();
+    void mnuBoardInfomation_Click();
+    void mnuLock_Click();
+
+    // The board's power-up order and delay, and its voltage check (ui/ops/frmMain_Power.cpp).
+    void mnuPowerOptuion_Click();
+    void mnuVppCheck_Click();
+
+    // File menu: the operation logs in the desktop's viewer, and the end of the program
+    // (ui/ops/frmMain_Logs.cpp).
+    void mnuLogFileOpen_Click();
+    void exit_Click();
 
     // The caption of Lbl_PcVersion for a program version.
     static std::string versionCaption(int major, int minor, int revision);

@@ -71,7 +71,7 @@ constexpr DesignRow menuRows[] = {
     {.name = "nmuindex", .container = "nmuHelp", .caption = "デバイス インデックス(&I)"},
     {.name = "mnuBoardAmend", .container = "nmuHelp", .caption = "製作確認資料.pdf(&A)"},
     {.name = "mnuH2bar", .container = "nmuHelp", .caption = "-"},
-    {.name = "mnuFirmwareUpdate", .container = "nmuHelp", .caption = "ファームウエアアップデート"},
+    {.name = "mnuFirmwareUpdate", .container = "nmuHelp", .caption = "ファームウエアアップデート", .flags = Disabled},
     {.name = "mnuH1bar", .container = "nmuHelp", .caption = "-"},
     {.name = "mnuHelp", .container = "nmuHelp", .caption = "ヘルプ(&H)"},
     {.name = "version", .container = "nmuHelp", .caption = "バージョン情報(&V)"},

@@ -48,7 +48,7 @@ struct StartUp : ::testing::Test {
 TEST_F(StartUp, FirstRunOnAnEmptySettingsStore) {
     fs::remove_all(work.documents.file("TAVLIN4_TEMP"));
     EXPECT_EQ(start(), Module1::StartUpEnd::Running);
-    // No port is stored: the port dialog is asked, and no board search follows.
+    // No port is stored: the port dialog is asked; closed without a port, no search follows.
     EXPECT_EQ(host.shownModal, std::vector<std::string>{"frmOption"});
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(main.Caption(), Title);
@@ -252,6 +252,25 @@ TEST(StartUpWithBoard, FindsTheBoardOnTheStoredPort) {
     EXPECT_FALSE(app.link.MSCom.PortOpen());
     EXPECT_NE(app.frmMain().Label_FirmwareVersion.Caption().find("COM3"), std::string::npos)
         << app.frmMain().Label_FirmwareVersion.Caption();
+    EXPECT_TRUE(bench.host().boxes.empty());
+}
+
+// A first run: the port the user chooses in the port dialog is searched at once.
+TEST(StartUpWithBoard, AFirstRunSearchesThePortChosenInTheDialog) {
+    test::TempDir documents;
+    test::BoardBench bench({}, {documents.path(), CORVEX_DATA, ""});
+    App& app = bench.app();
+    bench.host().onModal("frmOption", [](forms::Form& form) {
+        auto& dialog = static_cast<ui::frmOption&>(form);
+        dialog.Option_Com[test::BoardBench::kComNo - 1].Value = true;
+        dialog.Command_Ok.press();
+    });
+    EXPECT_EQ(Module1::Main(app, {}), Module1::StartUpEnd::Running);
+    EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmOption"});
+    EXPECT_TRUE(app.link.Board_Connected);
+    EXPECT_EQ(app.frmMain().Label_FirmwareVersion.Caption(), "COM3 : QX-BRD877A V6.76");
+    EXPECT_TRUE(app.frmMain().mnuFirmwareUpdate.Enabled());
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
     EXPECT_TRUE(bench.host().boxes.empty());
 }
 

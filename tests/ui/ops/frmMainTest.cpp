@@ -353,7 +353,7 @@ TEST_F(MainWindow, MenuTreeIsCompleteAndInOrder) {
         "  nmuindex デバイス インデックス(&I)",
         "  mnuBoardAmend 製作確認資料.pdf(&A)",
         "  mnuH2bar -",
-        "  mnuFirmwareUpdate ファームウエアアップデート",
+        "  mnuFirmwareUpdate ファームウエアアップデート disabled",
         "  mnuH1bar -",
         "  mnuHelp ヘルプ(&H)",
         "  version バージョン情報(&V)",

@@ -2,7 +2,9 @@
 
 #include "ui/windows/frmOption.h"
 
+#include "platform/InProcessLink.h"
 #include "support/BoardBench.h"
+#include "support/FakeProcessRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +99,95 @@ TEST_F(PortDialog, CancelOrEscapeWithoutAPort) {
         EXPECT_FALSE(dialog.Loaded());
         EXPECT_EQ(status(), "通信ポートを選択しませんでした。 ");
     }
+}
+
+namespace {
+
+// Ports that fail each in their own way, and one that opens, with the names the system
+// gives them.
+struct PortReasons : ::testing::Test {
+    platform::InProcessLink link;
+    forms::TestHost* host = nullptr;
+    platform::MemorySettingsStore* store = nullptr;
+    std::unique_ptr<App> app;
+
+    PortReasons() {
+        Platform p;
+        p.clock = std::make_unique<platform::VirtualClock>();
+        auto settings = std::make_unique<platform::MemorySettingsStore>();
+        store = settings.get();
+        p.settings = std::move(settings);
+        auto testHost = std::make_unique<forms::TestHost>();
+        host = testHost.get();
+        p.host = std::move(testHost);
+        p.processes = std::make_unique<test::FakeProcessRunner>();
+        p.ports = [this](int comNo) -> platform::PortOpening {
+            switch (comNo) {
+            case 1:
+                return {nullptr, platform::PortError::NoPermission};
+            case 2:
+                return {nullptr, platform::PortError::InUse};
+            case 4:
+                return link.open();
+            default:
+                return {nullptr, platform::PortError::NoSuchDevice};
+            }
+        };
+        p.portPath = [](int comNo) {
+            return comNo <= 4 ? "/dev/ttyUSB" + std::to_string(comNo - 1) : std::string();
+        };
+        p.stablePortPath = [](int comNo) {
+            return comNo == 4 ? std::string("/dev/serial/by-id/usb-FTDI_board-if00-port0")
+                              : std::string();
+        };
+        app = std::make_unique<App>(std::move(p));
+    }
+
+    // The box shown when OK is pressed on COM n.
+    std::string failureOn(int n) {
+        auto& dialog = app->frmOption();
+        dialog.Load();
+        dialog.Option_Com[n - 1].Value = true;
+        dialog.Command_Ok_Click();
+        EXPECT_TRUE(dialog.Loaded());
+        dialog.Unload();
+        return host->boxes.empty() ? std::string() : host->boxes.back().prompt;
+    }
+};
+
+} // namespace
+
+TEST_F(PortReasons, AFailedOpenSaysWhyAfterTheUsualText) {
+    const std::string usual =
+        "　　COM1　オープンに失敗しました。　　　　　\r\r　　他のポート番号を指定してください。"
+        "　　　　　\r\r";
+    const std::string permission = failureOn(1);
+    EXPECT_TRUE(permission.starts_with(usual)) << permission;
+    EXPECT_NE(permission.find("/dev/ttyUSB0 を開く権限がありません。"), std::string::npos);
+    EXPECT_NE(permission.find("sudo usermod -aG dialout $USER"), std::string::npos);
+
+    const std::string inUse = failureOn(2);
+    EXPECT_NE(inUse.find("他のソフトウエアが、すでに通信ポート使用しています。"),
+              std::string::npos);
+    EXPECT_NE(inUse.find("/dev/ttyUSB1"), std::string::npos);
+
+    const std::string missing = failureOn(3);
+    EXPECT_NE(missing.find("このポート番号にはデバイスがありません。"), std::string::npos);
+    const std::string nothing = failureOn(9);
+    EXPECT_NE(nothing.find("デバイス：（なし）"), std::string::npos);
+    EXPECT_EQ(store->read("ComNo", "none"), "none");
+}
+
+TEST_F(PortReasons, AChosenPortKeepsItsAdaptersOwnName) {
+    auto& dialog = app->frmOption();
+    dialog.Load();
+    EXPECT_EQ(dialog.Label_Device[3].Caption(), "/dev/ttyUSB3");
+    dialog.Option_Com[3].Value = true;
+    dialog.Command_Ok_Click();
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_EQ(store->read("ComNo", ""), "4");
+    EXPECT_EQ(store->read("ComDevice4", ""), "/dev/serial/by-id/usb-FTDI_board-if00-port0");
+    // A port without such a name stores none.
+    EXPECT_EQ(store->read("ComDevice1", "none"), "none");
 }

@@ -1,0 +1,58 @@
+// The option menu's check items: blank skip and communication mode 1, stored for the next
+// start; the socket picture window; continuous programming, which leaves only the program,
+// blank-check and verify buttons usable.
+#include "app/App.h"
+#include "core/ops/BlankSkipSetting.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/SettingsKeys.h"
+#include "core/ops/StatusLine.h"
+#include "ui/windows/frmMain.h"
+
+namespace corvex::ui {
+
+void frmMain::mnuBlankSkip_Click() {
+    mnuBlankSkip.Checked = !mnuBlankSkip.Checked();
+    settings::save(app_, &Settings6::SkipMode, mnuBlankSkip.Checked());
+    Module1::BlankSkip_Setting(app_);
+}
+
+void frmMain::mnuComMode1_Click() {
+    mnuComMode1.Checked = !mnuComMode1.Checked();
+    settings::save(app_, &Settings6::mnuComMode1, mnuComMode1.Checked());
+    Module1::msgCmt(app_, "通信が正常に行われないとき、この設定を有効にしてみてください。", "");
+}
+
+// Switched on, the socket picture comes to the top left corner of the screen and keeps the
+// main window's place as its own.
+void frmMain::mnuBoardInfomation_Click() {
+    auto& board = app_.frmBoard();
+    if (mnuBoardInfomation.Checked()) {
+        mnuBoardInfomation.Checked = false;
+        settings::save(app_, &Settings6::mnuBoardInfomation, false);
+        board.Hide();
+        return;
+    }
+    mnuBoardInfomation.Checked = true;
+    settings::save(app_, &Settings6::mnuBoardInfomation, true);
+    board.Hide();
+    board.Show(forms::vbModeless, this);
+    board.Move(0, 0);
+    settings::save(app_, &Settings6::BoardLeft, static_cast<float>(Left()));
+    settings::save(app_, &Settings6::BoardTop, static_cast<float>(Top()));
+}
+
+void frmMain::mnuLock_Click() {
+    if (mnuLock.Checked()) {
+        mnuLock.Checked = false;
+        Module1::Control_Enable(app_);
+        return;
+    }
+    mnuLock.Checked = true;
+    Module1::Control_Disable(app_);
+    Command_program.Enabled = true;
+    Command_blank.Enabled = true;
+    Command_Verify.Enabled = true;
+    Command_program.SetFocus();
+}
+
+} // namespace corvex::ui
