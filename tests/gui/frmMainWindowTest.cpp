@@ -71,6 +71,7 @@ TEST_F(FrmMainWindowTest, ScreenshotOfAnOperationInProgress) {
     frm.P_Bar.Visible = true;
     frm.P_Bar.Value = 40;
     frm.Lbl_Persent.Caption = "40%";
+    frm.Lbl_Persent.Visible = true;
     frm.SSTab_MCU_Information.Tab = 3;
     frm.Text_ID1.Text = "3FFF";
     frm.HFGrid[1].Cols = 2;

@@ -6,6 +6,7 @@
 #include "core/ops/ControlLock.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
+#include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmMain.h"
 
 namespace corvex::ui {
@@ -41,7 +42,10 @@ void frmMain::mnuBoardInfomation_Click() {
     settings::save(app_, &Settings6::BoardTop, static_cast<float>(Top()));
 }
 
+// Not while an operation runs: the operation's lock of the controls is not undone under it.
 void frmMain::mnuLock_Click() {
+    if (!OperationRun::isFree(app_))
+        return;
     if (mnuLock.Checked()) {
         mnuLock.Checked = false;
         Module1::Control_Enable(app_);

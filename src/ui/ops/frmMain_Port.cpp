@@ -1,15 +1,25 @@
 // The main window's port commands: the port dialog followed by the board search, the search
-// on a double click of the firmware label, and the board model the last search stored.
+// on a double click of the firmware label, and the board model the last search stored. None
+// of them touches the port while an operation runs.
 #include "app/App.h"
 #include "core/ops/SettingsKeys.h"
 #include "link/ops/Mod_MCU.h"
+#include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmMain.h"
 
 namespace corvex::ui {
 
-void frmMain::confirm_Click() {
-    app_.frmOption().Show(forms::vbModal);
+void frmMain::searchBoard() {
+    const OperationRun running(app_);
     Mod_MCU::Board_Search(app_);
+}
+
+// Not while an operation uses the port: the dialog's test would close it under the operation.
+void frmMain::confirm_Click() {
+    if (!OperationRun::isFree(app_))
+        return;
+    app_.frmOption().Show(forms::vbModal);
+    searchBoard();
 }
 
 // The button leaves the port closed; the menu command leaves it open.
@@ -26,7 +36,8 @@ void frmMain::Command_com_GotFocus() {
 // search starts.
 void frmMain::Label_FirmwareVersion_DblClick() {
     CmbInit.Visible = false;
-    Mod_MCU::Board_Search(app_);
+    if (OperationRun::isFree(app_))
+        searchBoard();
 }
 
 void frmMain::Cmd_BeforeModule_Click() {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void connectEvents();
+    void drawIcon();
 
     App& app_;
 };

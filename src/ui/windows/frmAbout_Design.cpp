@@ -18,6 +18,18 @@ void frmAbout::connectEvents() {
     forms::connectEvents(*this, events);
 }
 
+// A chip of eight pins on the program's orange, 540 twips square.
+void frmAbout::drawIcon() {
+    picIcon.Line(0, 0, 525, 525, RGB(255, 224, 192), LineKind::FilledBox);
+    picIcon.Line(150, 45, 375, 480, RGB(48, 48, 48), LineKind::FilledBox);
+    picIcon.Line(225, 45, 300, 90, RGB(255, 224, 192), LineKind::FilledBox);
+    for (int pin = 0; pin < 4; ++pin) {
+        const double top = 105 + 100 * pin;
+        picIcon.Line(60, top, 150, top + 30, RGB(160, 160, 160), LineKind::FilledBox);
+        picIcon.Line(375, top, 465, top + 30, RGB(160, 160, 160), LineKind::FilledBox);
+    }
+}
+
 void frmAbout::design() {
     const DesignRow rows[] = {
         {.name = "frmAbout",
@@ -53,6 +65,7 @@ void frmAbout::design() {
     };
     applyDesign(*this, rows);
     picIcon.BorderStyle = 0;
+    drawIcon();
     // An etched rule between the description and the disclaimer.
     Line1[0].BorderColor = RGB(128, 128, 128);
     Line1[1].BorderColor = vbWhite;

@@ -376,6 +376,9 @@ private:
     void idWordClick(int k);
     void idWordLostFocus(int k);
     void calibrationComboGotFocus(const forms::ComboBox& combo);
+    // The board search (ui/ops/frmMain_Port.cpp), marked as a running operation so that an
+    // operation button pressed while it waits for the board finds the port taken.
+    void searchBoard();
 
     App& app_;
 };

@@ -129,7 +129,7 @@ constexpr DesignRow rows[] = {
     {.name = "Frame5", .place = {135, 6300, 6675, 825}, .caption = "メッセージ"},
     {.name = "LabelCmt", .container = "Frame5", .place = {90, 180, 6510, 540}},
     {.name = "P_Bar", .container = "Frame5", .place = {90, 450, 6480, 135}, .flags = Hidden},
-    {.name = "Lbl_Persent", .container = "Frame5", .place = {5940, 180, 600, 195}, .alignment = vbRightJustify},
+    {.name = "Lbl_Persent", .container = "Frame5", .place = {5940, 180, 600, 195}, .flags = Hidden, .alignment = vbRightJustify},
     {.name = "Lbl_PcVersion", .place = {6930, 6345, 3570, 240}, .backColor = paleOrange, .toolTip = "PC側ソフトのバージョン", .alignment = vbCenter, .borderStyle = 1},
     {.name = "Label_Ver", .place = {6930, 6615, 3570, 240}, .backColor = paleOrange, .toolTip = "設定ファイルのバージョン", .alignment = vbCenter, .borderStyle = 1},
     {.name = "Label_FirmwareVersion", .place = {6930, 6885, 3165, 225}, .toolTip = "ファームウエアの型番とバージョン", .alignment = vbCenter, .borderStyle = 1},

@@ -83,6 +83,29 @@ TEST_F(PortCommands, ADoubleClickOnTheFirmwareLabelExplainsThenSearches) {
     EXPECT_EQ(main.LabelCmt.Caption(), "ライターを COM3に検出しました。 ");
 }
 
+TEST_F(PortCommands, NothingTouchesThePortWhileAnOperationRuns) {
+    app.run.Operation_Busy = true;
+    main.mnuFirmwareUpdate.Enabled = true;
+    main.confirm.press();
+    main.Label_FirmwareVersion.onDblClick();
+    main.mnuFirmwareUpdate.press();
+    main.mnuVppCheck.press();
+    main.mnuPowerOptuion.press();
+    main.mnuLock.press();
+    EXPECT_TRUE(bench.host().shownModal.empty());
+    EXPECT_EQ(bench.host().shown, std::vector<std::string>{"frmMain"});
+    EXPECT_FALSE(main.mnuLock.Checked());
+    EXPECT_EQ(bench.transcript(), "");
+}
+
+TEST_F(PortCommands, AnOperationButtonPressedDuringTheSearchFindsThePortTaken) {
+    bool busy = false;
+    bench.host().duringDoEvents = [&] { busy = busy || app.run.Operation_Busy; };
+    main.Label_FirmwareVersion.onDblClick();
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(app.run.Operation_Busy);
+}
+
 TEST_F(PortCommands, TheQuestionMarkShowsTheModelOfTheLastSearch) {
     main.Cmd_BeforeModule.press();
     main.Label_FirmwareVersion.onDblClick();

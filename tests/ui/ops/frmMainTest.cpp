@@ -218,6 +218,8 @@ TEST_F(MainWindow, DeviceListAndEditorsHaveTheirLook) {
     EXPECT_FALSE(m.SSTab91X.Visible());
     EXPECT_FALSE(m.P_Bar.Visible());
     EXPECT_EQ(m.Lbl_Persent.Alignment(), forms::vbRightJustify);
+    // Shown with the progress bar only, so that it never covers the end of a status line.
+    EXPECT_FALSE(m.Lbl_Persent.Visible());
     EXPECT_EQ(m.RichTxtPgmMem.FontName(), "ＭＳ ゴシック");
     EXPECT_EQ(m.rText_EepromMem.FontSize(), 9);
     EXPECT_EQ(m.Lbl_PcVersion.ToolTipText(), "PC側ソフトのバージョン");
