@@ -54,6 +54,7 @@ void frmAbout::picIcon_Click() {
     main.mnuSerialPgmSetting.Visible = true;
     main.nmuI.Visible = true;
     Unload();
+    app_.frmSerialPgmSetting().Show();
 }
 
 } // namespace ui

@@ -168,6 +168,8 @@ TEST_F(MainMenus, VersionAndIndexWindows) {
     EXPECT_FALSE(about.Loaded());
     EXPECT_TRUE(main.mnuSerialPgmSetting.Visible());
     EXPECT_TRUE(main.nmuI.Visible());
+    EXPECT_EQ(w.host->shown.back(), "frmSerialPgmSetting");
+    EXPECT_TRUE(app.frmSerialPgmSetting().Loaded());
 
     w.host->onModal("frmIndex", [](forms::Form& f) {
         EXPECT_EQ(static_cast<frmIndex&>(f).Label5[0].Caption(), "DAT 40pin");
