@@ -6,10 +6,12 @@
 namespace corvex::ui {
 
 bool askOverwrite(App& app, std::string_view found, std::string_view question) {
-    const int answer = app.host().MsgBox(
-        std::string(found) + "\r\n" + std::string(question),
-        forms::vbOKCancel | forms::vbQuestion | forms::vbDefaultButton2, "ＣＯＲＶＥＸライター");
-    app.run.Dialog_Answer = static_cast<std::int16_t>(answer == forms::vbOK ? 1 : 2);
+    auto& hint = app.frmHint();
+    // Loading answers no and places the window; the lines are the caller's from then on.
+    hint.Load();
+    hint.Label1[0].Caption = std::string(found);
+    hint.Label1[1].Caption = std::string(question);
+    hint.Show(forms::vbModal, &app.frmMain());
     link::DoEvents(app);
     return app.run.Dialog_Answer == 1;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The question before a chip that is not blank is written over: what was found, then the
-// question ("上書きしますか？" unless the family asks its own). Only an explicit yes goes on;
-// closing the question is no.
+// question ("上書きしますか？" unless the family asks its own), in the question window frmHint.
+// Only its "はい" goes on; "キャンセル" and the close box are no.
 
 #include <string_view>
 
@@ -11,7 +11,7 @@ class App;
 
 namespace corvex::ui {
 
-// Keeps the answer in run.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
+// Leaves the answer in run.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
 bool askOverwrite(App& app, std::string_view found, std::string_view question = "上書きしますか？");
 
 } // namespace corvex::ui

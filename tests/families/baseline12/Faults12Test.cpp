@@ -8,6 +8,7 @@
 #include "families/baseline12/ReadVerify12.h"
 
 #include "Bench12.h"
+#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,9 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
     baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.app().run.Dialog_Answer, 2);
-    ASSERT_EQ(bench.host().boxes.size(), 1u);
-    EXPECT_EQ(bench.host().boxes[0].prompt, "DEVICE PROGRAMED ( NOT PROTECTED )\r\nOVER WRITE  ?");
+    EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
+    EXPECT_EQ(test::overwriteQuestionText(bench.app().frmHint()),
+              "DEVICE PROGRAMED ( NOT PROTECTED )\nOVER WRITE  ?");
     EXPECT_EQ(bench.programWord(0), 0x0123);
     EXPECT_EQ(bench.sent().find("Nbd"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "families/baseline12/ReadVerify12.h"
 
 #include "Bench12.h"
+#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +62,15 @@ TEST(OtpProgram12, SecondProgramWithOtherDataFails) {
     bench.program();
     ASSERT_EQ(app.run.Pass_Count, 1);
     bench.fillImage(0x0AA);
-    bench.host().answerMsgBox(forms::vbOK); // write over the written chip
+    test::answerOverwrite(bench.host(), true); // write over the written chip
     bench.program();
     // The chip takes no 0 bit back to 1: the board gives up on the first such word.
     EXPECT_TRUE(bench.status().starts_with("プログラムメモリのプログラミングに失敗しました。"))
         << bench.status();
     EXPECT_EQ(app.run.Pgm_Count, 2);
     EXPECT_EQ(app.run.Pass_Count, 1);
-    ASSERT_EQ(bench.host().boxes.size(), 1u);
-    EXPECT_EQ(bench.host().boxes[0].prompt, "書込み済みです。\r\n上書きしますか？");
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
 
     bench.reopen();
     baseline12::Verify_All(app, baseline12::kPIC12C5XXX);

@@ -10,6 +10,7 @@
 #include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
+#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
 
     bench.fillImage(0x155);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    bench.host().answerMsgBox(forms::vbOK); // overwrite
+    test::answerOverwrite(bench.host(), true); // overwrite
     bench.reopen();
     baseline12::Program_All(app, variant);
     EXPECT_EQ(app.run.Status12_Msg, variant.successLine) << bench.status();
@@ -98,7 +99,7 @@ TEST(Buttons12, EveryDeviceOfTheModulesThroughTheMainWindow) {
         app.link.MSCom.setPortOpen(false);
         bench.fillImage(0x2A);
         app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-        bench.host().answerMsgBox(forms::vbOK);
+        test::answerOverwrite(bench.host(), true);
         ui::runMainCommand(app, ui::OperationCommand::Program);
         EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << device;
         ui::runMainCommand(app, ui::OperationCommand::Verify);

@@ -7,6 +7,7 @@
 #include "families/baseline12/ReadVerify12.h"
 
 #include "Bench12.h"
+#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(Transcript12, BlankCheckPic16F54) {
 TEST(Transcript12, ProgramPic10F200) {
     Bench12 bench("PIC10F200", kWords);
     smallImage(bench);
-    bench.host().answerMsgBox(forms::vbOK);
+    test::answerOverwrite(bench.host(), true);
     baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.Status12_Msg, " PROGRAMING SUCCESS !! ");
     EXPECT_EQ(bench.transcript(), std::string("> \"Nrsp\" 00 01\n"
@@ -148,7 +149,7 @@ TEST(Transcript12, ProgramPic10F200) {
 TEST(Transcript12, ProgramPic16F57) {
     Bench12 bench("PIC16F57", kWords);
     smallImage(bench);
-    bench.host().answerMsgBox(forms::vbOK);
+    test::answerOverwrite(bench.host(), true);
     baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.Status12_Msg, bench.variant.successLine);
     EXPECT_EQ(bench.transcript(), std::string("> \"Nr8p\" 00 01\n"
@@ -187,7 +188,7 @@ TEST(Transcript12, ProgramPic16F57) {
 TEST(Transcript12, ProgramPic16F54) {
     Bench12 bench("PIC16F54", kWords);
     smallImage(bench);
-    bench.host().answerMsgBox(forms::vbOK);
+    test::answerOverwrite(bench.host(), true);
     baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.Status12_Msg, bench.variant.successLine);
     EXPECT_EQ(bench.transcript(), std::string("> \"Nrsp\" 00 01\n"

@@ -4,6 +4,7 @@
 #include "OperationBench.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/SelectedDeviceChecksum.h"
+#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -97,14 +98,16 @@ TEST(OwnPaths, AWrittenChipIsReportedAndOverwrittenOnlyAfterAYes) {
 
     // Closing the question is no: nothing is erased, nothing counted.
     bench.host().boxes.clear();
+    bench.host().shownModal.clear();
     main.Command_program.press();
-    ASSERT_EQ(bench.host().boxes.size(), 1u);
-    EXPECT_EQ(bench.host().boxes[0].prompt, "書込み済みです。\r\n上書きしますか？");
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
+    EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
     EXPECT_EQ(app.run.Dialog_Answer, 2);
     EXPECT_EQ(bench.status(), "上書き操作をキャンセルしました。 ");
     EXPECT_EQ(app.run.Pgm_Count, 1);
 
-    bench.host().answerMsgBox(forms::vbOK);
+    test::answerOverwrite(bench.host(), true);
     fillBuffers(app, 0x33);
     main.Command_program.press();
     EXPECT_EQ(app.run.Pgm_Count, 2);
@@ -175,7 +178,7 @@ TEST(OwnPaths, AFailedCalibrationReadStopsBeforeTheErase) {
     const std::uint16_t written = bench.chip().read(0);
     bench.bench().board().inject(sim::Fault::silence("br"));
     bench.host().boxes.clear();
-    bench.host().answerMsgBox(forms::vbOK);
+    test::answerOverwrite(bench.host(), true);
     fillBuffers(app, 0x12);
     main.Command_program.press();
     EXPECT_TRUE(bench.host().boxes.empty());
