@@ -1,6 +1,6 @@
 // The option menu's check items: blank skip and communication mode 1, stored for the next
 // start; the socket picture window; continuous programming, which leaves only the program,
-// blank-check and verify buttons usable.
+// blank-check and verify buttons usable and hides the EEPROM editor and the extended window.
 #include "app/App.h"
 #include "core/ops/BlankSkipSetting.h"
 #include "core/ops/ControlLock.h"
@@ -49,14 +49,18 @@ void frmMain::mnuLock_Click() {
     if (mnuLock.Checked()) {
         mnuLock.Checked = false;
         Module1::Control_Enable(app_);
-        return;
+    } else {
+        mnuLock.Checked = true;
+        Module1::Control_Disable(app_);
+        Command_program.Enabled = true;
+        Command_blank.Enabled = true;
+        Command_Verify.Enabled = true;
+        Command_program.SetFocus();
     }
-    mnuLock.Checked = true;
-    Module1::Control_Disable(app_);
-    Command_program.Enabled = true;
-    Command_blank.Enabled = true;
-    Command_Verify.Enabled = true;
-    Command_program.SetFocus();
+    // Either way the EEPROM editor and the extended window go out of sight: their buttons do
+    // not follow the lock.
+    app_.frmEepromDataModify().Hide();
+    app_.frmExtend_Program().Hide();
 }
 
 } // namespace corvex::ui

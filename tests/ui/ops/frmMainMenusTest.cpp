@@ -98,6 +98,24 @@ TEST_F(MainMenus, ContinuousProgrammingLeavesProgramBlankCheckAndVerify) {
     EXPECT_EQ(after, unlocked);
 }
 
+// Switching continuous programming on or off takes the EEPROM editor and the extended window
+// off the screen.
+TEST_F(MainMenus, ContinuousProgrammingHidesTheEditorAndTheExtendedWindow) {
+    w.selectDevice("16F8XA", "PIC16F877A", 8192, 256);
+    Module1::Control_Enable(app);
+    auto& extended = app.frmExtend_Program();
+    auto& editor = app.frmEepromDataModify();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        extended.Show(forms::vbModeless, &main);
+        editor.Show(forms::vbModeless, &extended);
+        main.mnuLock.press();
+        EXPECT_EQ(main.mnuLock.Checked(), on);
+        EXPECT_FALSE(extended.Visible());
+        EXPECT_FALSE(editor.Visible());
+    }
+}
+
 TEST_F(MainMenus, InformationLabelsExplainThemselves) {
     struct Case {
         forms::Control& label;
