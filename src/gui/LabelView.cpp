@@ -2,6 +2,7 @@
 
 #include "gui/Fonts.h"
 #include "gui/Text.h"
+#include "gui/WrappedLabel.h"
 
 namespace corvex::gui {
 
@@ -24,9 +25,8 @@ Qt::Alignment alignment(int vbAlignment, bool oneLine) {
 } // namespace
 
 LabelView::LabelView(forms::Label& label, FormWindow& window)
-    : ControlView(label, new QLabel, window), label_(label),
+    : ControlView(label, new WrappedLabel, window), label_(label),
       widget_(static_cast<QLabel*>(widget())) {
-    widget_->setTextFormat(Qt::PlainText);
     // The text starts right inside the border, as the original draws it.
     widget_->setIndent(0);
 }

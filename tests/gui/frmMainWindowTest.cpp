@@ -5,6 +5,7 @@
 #include "gui/QtTestSupport.h"
 #include "gui/Text.h"
 #include "gui/Twips.h"
+#include "gui/WrappedLabel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,6 +207,32 @@ TEST_F(FrmMainWindowTest, MenuBarHoldsTheWholeMenuTree) {
     EXPECT_EQ(window().actionOf(frm.mnuRELOAD)->menu(), nullptr);
     EXPECT_EQ(window().actionOf(frm.mnuRELOAD)->text(), QStringLiteral("【ReLoad】(&L)"));
     EXPECT_TRUE(window().actionOf(frm.mnuBoardInfomation)->isChecked());
+}
+
+// The longest report of the status line, three lines of the 12-bit blank check: each line's
+// characters are drawn inside the label.
+TEST_F(FrmMainWindowTest, TheStatusLineShowsThreeLines) {
+    frm.LabelCmt.Caption = "●DEVICE = NOT PROTECT ●CONFIG = BLANK       ●PROGRAM = BLANK      \r\n"
+                           "●CALIB = 0xC24●ID = BLANK(0xFFFF)●BACKUP OSC = 0xC24\r\n"
+                           "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST ) ";
+    processEvents();
+    auto& label = widget<QLabel>(frm.LabelCmt);
+    const QStringList lines =
+        wrappedLines(label.font(), label.text(), label.contentsRect().width());
+    ASSERT_EQ(lines.size(), 3);
+    const int spacing = compactLineSpacing(label.font());
+    EXPECT_LE(3 * spacing, label.contentsRect().height());
+
+    // Ink in the band of each line.
+    const QImage shot = label.grab().toImage();
+    for (int line = 0; line < 3; ++line) {
+        SCOPED_TRACE(line);
+        int dark = 0;
+        for (int y = line * spacing; y < (line + 1) * spacing && y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 96 ? 1 : 0;
+        EXPECT_GT(dark, 20);
+    }
 }
 
 TEST_F(FrmMainWindowTest, ModelWritesReachTheWidgets) {
