@@ -5,7 +5,9 @@
 #include "gui/Twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace corvex::gui {
 
@@ -70,15 +72,39 @@ GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
     // where the model places them (CellTop, RowIsVisible), as the original's grid keeps them.
     widget_->setAutoScroll(false);
     widget_->viewport()->installEventFilter(this);
-    QObject::connect(widget_, &QTableWidget::cellPressed, this, [this](int row, int col) {
-        if (syncing() || !grid_.usable())
-            return;
-        // A fixed row or column never becomes the current cell.
-        if (row >= grid_.FixedRows())
-            grid_.Row = row;
-        if (col >= grid_.FixedCols())
-            grid_.Col = col;
+    // Scrolled to the pixel, so that TopRow lies right below the fixed rows whatever their
+    // heights.
+    widget_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    fixedRows_ = new QTableView(widget_);
+    fixedRows_->setModel(widget_->model());
+    for (QHeaderView* header : {fixedRows_->horizontalHeader(), fixedRows_->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->hide();
+    }
+    fixedRows_->setFrameShape(QFrame::NoFrame);
+    fixedRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedRows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixedRows_->setSelectionMode(QAbstractItemView::NoSelection);
+    fixedRows_->setFocusPolicy(Qt::NoFocus);
+    fixedRows_->setWordWrap(false);
+    fixedRows_->setAutoScroll(false);
+    fixedRows_->viewport()->installEventFilter(this);
+    widget_->viewport()->stackUnder(fixedRows_);
+    QObject::connect(widget_->horizontalScrollBar(), &QScrollBar::valueChanged,
+                     fixedRows_->horizontalScrollBar(), &QScrollBar::setValue);
+    QObject::connect(widget_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int offset) { scrolled(offset); });
+    QObject::connect(fixedRows_, &QTableView::pressed, this,
+                     [this](const QModelIndex& cell) { pressCell(cell.row(), cell.column()); });
+    QObject::connect(fixedRows_, &QTableView::clicked, this, [this](const QModelIndex&) {
+        if (!syncing())
+            grid_.press();
     });
+
+    QObject::connect(widget_, &QTableWidget::cellPressed, this,
+                     [this](int row, int col) { pressCell(row, col); });
     QObject::connect(widget_, &QTableWidget::cellClicked, this, [this](int, int) {
         if (!syncing())
             grid_.press();
@@ -112,6 +138,67 @@ void GridView::reshape() {
     for (int col = 0; col < grid_.Cols(); ++col)
         showColumn(col);
     showCurrent();
+    placeFixedRows();
+    scrollToTopRow();
+}
+
+void GridView::pressCell(int row, int col) {
+    if (syncing() || !grid_.usable())
+        return;
+    // A fixed row or column never becomes the current cell.
+    if (row >= grid_.FixedRows())
+        grid_.Row = row;
+    if (col >= grid_.FixedCols())
+        grid_.Col = col;
+}
+
+int GridView::fixedRowsHeight() const {
+    int height = 0;
+    for (int row = 0; row < std::min(grid_.FixedRows(), widget_->rowCount()); ++row)
+        height += widget_->rowHeight(row);
+    return height;
+}
+
+void GridView::placeFixedRows() {
+    for (int col = 0; col < widget_->columnCount(); ++col)
+        fixedRows_->setColumnWidth(col, widget_->columnWidth(col));
+    for (int row = 0; row < std::min(grid_.FixedRows(), widget_->rowCount()); ++row)
+        fixedRows_->setRowHeight(row, widget_->rowHeight(row));
+    const QRect cells = widget_->viewport()->geometry();
+    fixedRows_->setGeometry(cells.x(), cells.y(), cells.width(),
+                            std::min(fixedRowsHeight(), cells.height()));
+    fixedRows_->setVisible(fixedRowsHeight() > 0);
+    fixedRows_->horizontalScrollBar()->setValue(widget_->horizontalScrollBar()->value());
+}
+
+void GridView::scrollToTopRow() {
+    int offset = 0;
+    for (int row = grid_.FixedRows(); row < std::min(grid_.TopRow(), widget_->rowCount()); ++row)
+        offset += widget_->rowHeight(row);
+    // The scroll range follows the rows' heights only once the table has laid them out.
+    widget_->doItemsLayout();
+    fromModel([&] { widget_->verticalScrollBar()->setValue(offset); });
+}
+
+void GridView::scrolled(int offset) {
+    if (syncing())
+        return;
+    // The row at the top of the scrolled rows, right below the fixed ones.
+    int top = grid_.FixedRows();
+    for (int edge = 0; top + 1 < widget_->rowCount() && edge + widget_->rowHeight(top) <= offset;
+         ++top)
+        edge += widget_->rowHeight(top);
+    if (top >= widget_->rowCount() || top == grid_.TopRow())
+        return;
+    userScrolling_ = true;
+    grid_.TopRow = top;
+    userScrolling_ = false;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_->viewport() && event->type() == QEvent::Resize)
+        placeFixedRows();
+    return ControlView::eventFilter(watched, event);
 }
 
 void GridView::showCell(int row, int col) {
@@ -139,8 +226,10 @@ void GridView::showCell(int row, int col) {
 }
 
 void GridView::showColumn(int col) {
-    if (col >= 0 && col < widget_->columnCount())
+    if (col >= 0 && col < widget_->columnCount()) {
         widget_->setColumnWidth(col, px(std::as_const(grid_).ColWidth(col)));
+        fixedRows_->setColumnWidth(col, widget_->columnWidth(col));
+    }
     // Columns made to fill the grid's width are not scrolled sideways for the few pixels
     // that its frame and vertical scroll bar take.
     int total = 0;
@@ -154,6 +243,8 @@ void GridView::showRow(int row) {
     if (row >= 0 && row < widget_->rowCount())
         widget_->setRowHeight(
             row, px(std::max(std::as_const(grid_).RowHeight(row), grid_.RowHeightMin())));
+    if (row < grid_.FixedRows())
+        placeFixedRows();
 }
 
 void GridView::showCurrent() {
@@ -206,9 +297,8 @@ bool GridView::update(Prop prop, int item) {
         showCurrent();
         return true;
     case Prop::TopRow:
-        if (grid_.TopRow() < widget_->rowCount())
-            widget_->scrollToItem(widget_->item(grid_.TopRow(), 0),
-                                  QAbstractItemView::PositionAtTop);
+        if (!userScrolling_)
+            scrollToTopRow();
         return true;
     case Prop::GridLines:
         widget_->setShowGrid(grid_.GridLines() != 0);

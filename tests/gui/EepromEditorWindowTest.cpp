@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,32 @@ TEST_F(EepromEditorWindowTest, ABytePickedMovedToWithTheKeysAndTyped) {
     const QString shots = QStringLiteral(CORVEX_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(shots));
     EXPECT_TRUE(qt.host().window(editor).grab().save(shots + "/frmEepromDataModify_edited.png"));
+}
+
+// The header row stays at the top; the row below it is TopRow, whether the program or the
+// user scrolls.
+TEST_F(EepromEditorWindowTest, TheHeaderRowStaysWhileTheRowsScroll) {
+    auto& model = editor.MSFGrid1;
+    ASSERT_EQ(model.FixedRows(), 1);
+    auto* header = grid().findChild<QTableView*>();
+    ASSERT_NE(header, nullptr);
+    const auto rowBelowHeader = [&] { return grid().rowAt(header->height()); };
+
+    model.TopRow = 20;
+    processEvents();
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(header->geometry().topLeft(), grid().viewport()->geometry().topLeft());
+    EXPECT_EQ(header->height(), grid().rowHeight(0));
+    EXPECT_EQ(header->indexAt(QPoint(5, 5)).row(), 0);
+    EXPECT_EQ(header->model()->index(0, 1).data().toString(), grid().item(0, 1)->text());
+    EXPECT_EQ(rowBelowHeader(), 20);
+    EXPECT_TRUE(model.RowIsVisible(20));
+
+    grid().verticalScrollBar()->setValue(grid().verticalScrollBar()->value() +
+                                         5 * grid().rowHeight(20));
+    processEvents();
+    EXPECT_EQ(model.TopRow(), 25);
+    EXPECT_EQ(rowBelowHeader(), 25);
 }
 
 TEST_F(EepromEditorWindowTest, TheSerialValueBoxesRefuseOtherKeys) {
