@@ -52,6 +52,8 @@ void Board_Search(App& app) {
         return;
     }
     Module1::msgCmt(app, "ライターを探しています..... ", "");
+    // The firmware update goes to the board this search finds: until it finds one, none.
+    app.frmMain().mnuFirmwareUpdate.Enabled = false;
 
     auto& port = link::MSCom(app);
     port.setInputMode(platform::ComInputMode::Text);

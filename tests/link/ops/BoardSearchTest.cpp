@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace corvex;
 using namespace std::chrono_literals;
 using corvex::test::BoardBench;
@@ -145,6 +147,37 @@ TEST_F(BoardSearch, RtsFollowsCommunicationModeOne) {
     frm().mnuComMode1.Checked = false;
     Mod_MCU::Board_Search(bench.app());
     EXPECT_TRUE(bench.line().rts);
+}
+
+// The firmware update needs the board of the last search: a search that finds none, after one
+// that found it, takes the menu item away again.
+TEST_F(BoardSearch, FirmwareUpdateFollowsTheLastSearch) {
+    struct Case {
+        const char* what;
+        std::function<void(BoardBench&)> fault;
+    };
+    const Case cases[] = {
+        {"silent", [](BoardBench& b) { b.board().inject(sim::Fault::silence("?", true)); }},
+        {"garbled",
+         [](BoardBench& b) {
+             for (int k = 0; k < 2; ++k)
+                 b.board().inject(sim::Fault::garbage("?", {0xFF, 0x00, 0x82}));
+         }},
+        {"port in use", [](BoardBench& b) { b.line().heldByOther = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardBench search;
+        auto& app = search.app();
+        Mod_MCU::Board_Search(app);
+        ASSERT_TRUE(app.frmMain().mnuFirmwareUpdate.Enabled());
+        Mod_MCU::Com_Release(app);
+        app.link.Board_Connected = false;
+        c.fault(search);
+        Mod_MCU::Board_Search(app);
+        EXPECT_FALSE(app.link.Board_Connected);
+        EXPECT_FALSE(app.frmMain().mnuFirmwareUpdate.Enabled());
+    }
 }
 
 class BoardSearchForeign : public BoardSearch {
