@@ -217,3 +217,28 @@ TEST_F(SerialSettings, TheMenuItemShowsTheWindowAndTheMainWindowClosesIt) {
     main.Unload();
     EXPECT_FALSE(window.Loaded());
 }
+
+// Switching on loads the file again into erased buffers: an EEPROM byte the file does not hold
+// loses the edit made since, like every other byte of the buffers.
+TEST(SerialReload, TheBuffersAreErasedBeforeTheFileIsReadAgain) {
+    test::WorkFolderApp work(CORVEX_DATA);
+    App& app = *work.app;
+    work.loadDeviceList();
+    ASSERT_TRUE(work.chooseDevice("PIC16F84A"));
+    app.buffers.Hex_File_Path = test::hexFixture("midrange14.hex");
+    app.files.Reload_Flag = true;
+    app.frmMain().mnuFileOpen_Click();
+    app.files.Reload_Flag = false;
+    ASSERT_EQ(app.buffers.EE_Buffer[1], 0x11);
+    const std::uint8_t erased = app.buffers.EE_Buffer[2 * 20 + 1];
+
+    app.buffers.EE_Buffer[1] = 0x99;          // a byte of the file
+    app.buffers.EE_Buffer[2 * 20 + 1] = 0x5A; // a byte the file does not hold
+    auto& window = app.frmSerialPgmSetting();
+    window.Show();
+    window.TxtDataFinsh.Text = "3";
+    window.ChkSettingEnable.press();
+    ASSERT_EQ(window.ChkSettingEnable.Value(), forms::vbChecked);
+    EXPECT_EQ(app.buffers.EE_Buffer[1], 0x11);
+    EXPECT_EQ(app.buffers.EE_Buffer[2 * 20 + 1], erased);
+}
