@@ -5,14 +5,10 @@
 #include "core/ops/ControlLock.h"
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/StatusLine.h"
+#include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
-#include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
-#include "link/ops/ReplyProgress.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
-
-#include <chrono>
 
 namespace corvex::families::midrange14 {
 
@@ -30,22 +26,6 @@ constexpr std::string_view kEeShort =
 constexpr std::string_view kEeNoEndMark =
     "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 
-// Program memory may take as long as the board keeps sending; the EEPROM has 10 s in all.
-constexpr link::Exchange kProgramRead =
-    areaRead("rsp", kFrame, link::Bound::idle(std::chrono::seconds(10)));
-constexpr link::Exchange kEepromRead =
-    areaRead("rsd", {.discardBefore = false, .discardAfterMode = true},
-             link::Bound::total(std::chrono::seconds(10)));
-
-link::Outcome readArea(App& app, const link::Exchange& row, std::size_t count) {
-    const link::Outcome reply =
-        link::runDeviceExchange(app, row,
-                                {.args = {static_cast<std::uint32_t>(count)},
-                                 .progress = link::replyProgress(app, 2 * count + 1)});
-    link::progressOff(app);
-    return reply;
-}
-
 // Copies count words of a whole reply into buffer, folding their high and low bytes into the
 // two accumulators.
 void takeWords(std::span<std::uint8_t> buffer, const std::vector<std::uint8_t>& reply,
@@ -56,11 +36,6 @@ void takeWords(std::span<std::uint8_t> buffer, const std::vector<std::uint8_t>& 
         andHi &= reply[i];
         andLo &= reply[i + 1];
     }
-}
-
-// A count that fits its buffer, two bytes a word or location.
-std::size_t fitting(std::int32_t count, std::size_t bufferBytes) {
-    return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), bufferBytes / 2);
 }
 
 constexpr std::string_view kPgmStep = "プログラムメモリ読み出し中..........";
@@ -121,8 +96,8 @@ std::string Read_PGM(App& app) {
     Module1::msgCmt(app, kPgmReading, "");
     app.host().DoEvents();
     auto& buffer = app.buffers.PGM_Buffer;
-    const std::size_t words = fitting(app.device.values.PGM_SIZE_WORD, buffer.size());
-    const link::Outcome reply = readArea(app, kProgramRead, words);
+    const std::size_t words = programWords(app);
+    const link::Outcome reply = programReply(app, words);
     if (!reply.ok()) {
         Module1::msgCmt(app, kPgmNoEndMark, "");
         return "NG";
@@ -137,7 +112,7 @@ std::string Read_PGM(App& app) {
 
 std::string Read_EE(App& app) {
     auto& buffer = app.buffers.EE_Buffer;
-    const std::size_t locations = fitting(app.device.values.EEPROM_BYTE, buffer.size());
+    const std::size_t locations = eepromLocations(app);
     if (locations == 0) {
         Module1::msgCmt(app, kNoEeprom, "");
         return "--";
@@ -147,7 +122,7 @@ std::string Read_EE(App& app) {
     RunState& run = app.run;
     run.EE_And_Hi = 0x3F;
     run.EE_And_Lo = 0xFF;
-    const link::Outcome reply = readArea(app, kEepromRead, locations);
+    const link::Outcome reply = eepromReply(app, locations);
     if (!reply.ok()) {
         Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kEeNoEndMark : kEeShort, "");
         return "NG";

@@ -5,6 +5,7 @@
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Profiles.h"
+#include "families/midrange14/Verification.h"
 
 namespace corvex::families::midrange14 {
 
@@ -32,10 +33,25 @@ void readEeprom(App& app) {
     app.run.EE_Step_Result = Read_EE(app);
 }
 
+template <const Profile& P> void verifyAll(App& app) {
+    Verify_All(app, P);
+}
+
+void verifyProgram(App& app) {
+    app.run.PGM_Result = Verify_PGM(app);
+}
+
+void verifyEeprom(App& app) {
+    app.run.EE_Result = Verify_EE(app, "OK");
+}
+
 template <const Profile& P> constexpr FamilyModule moduleOf() {
     return {
         .name = P.name,
+        .Verify_All = verifyAll<P>,
         .Read_All = readAll<P>,
+        .Verify_EE = verifyEeprom,
+        .Verify_PGM = verifyProgram,
         .Read_PGM = readProgram,
         .Read_CFG = readConfig<P>,
         .Read_EE = readEeprom,

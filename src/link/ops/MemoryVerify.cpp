@@ -185,15 +185,8 @@ void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
         Module1::msgCmt(app, kEepromShort, "");
         return;
     }
-    // Only the data byte of a location counts; the board's high byte is not part of it.
-    const auto& buffer = app.buffers.EE_Buffer;
-    for (std::size_t i = 1; i < 2 * locations; i += 2) {
-        const std::uint8_t read = link::byteAt(reply.bytes, i);
-        if (read != buffer[i]) {
-            result = "NG";
-            eepromLine(app, i / 2, buffer[i], read);
-        }
-    }
+    if (link::listEepromDifferences(app, reply.bytes, locations))
+        result = "NG";
     if (result == "NG")
         return;
     if (reply.ok()) {

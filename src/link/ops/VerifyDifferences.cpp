@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/StatusLine.h"
+#include "link/wire/WireReceive.h"
 
 namespace corvex::link {
 
@@ -25,6 +26,21 @@ std::string differenceLine(std::uint32_t address, std::uint32_t expected, std::u
            hexDigits(expected, valueDigits) + " , 誤:0x" + hexDigits(read, valueDigits) + "\r\n";
 }
 
+bool listEepromDifferences(App& app, const std::vector<std::uint8_t>& reply,
+                           std::size_t locations) {
+    const auto& buffer = app.buffers.EE_Buffer;
+    auto& view = app.frmMain().rText_EepromMem;
+    bool differs = false;
+    for (std::size_t i = 1; i < 2 * locations && i < buffer.size(); i += 2) {
+        const std::uint8_t read = byteAt(reply, i);
+        if (read == buffer[i])
+            continue;
+        view.SelText = differenceLine(static_cast<std::uint32_t>(i / 2), buffer[i], read, 2);
+        differs = true;
+    }
+    return differs;
+}
+
 void ProgramDifferences::add(std::uint32_t address, std::uint32_t expected, std::uint32_t read) {
     app_.frmMain().RichTxtPgmMem.SelText = differenceLine(address, expected, read);
     ++lines_;
@@ -33,8 +49,9 @@ void ProgramDifferences::add(std::uint32_t address, std::uint32_t expected, std:
 bool ProgramDifferences::full() {
     if (lines_ <= kListedLines)
         return false;
+    const std::string note = "これ以降もエラーがある可能性があります。";
     app_.frmMain().RichTxtPgmMem.SelText =
-        std::string("\r\nこれ以降もエラーがある可能性があります。\r\n");
+        breaks_ == NoteBreaks::Around ? "\r\n" + note + "\r\n" : note + "\r\n\r\n";
     Module1::msgCmt(app_, "プログラムメモリ ベリファイエラー。", "");
     return true;
 }

@@ -2,8 +2,10 @@
 // The lines a verification writes into a buffer view, one per difference between the PC
 // buffer and the chip: the address, the expected value (the buffer's) and the value read.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvex {
 class App;
@@ -16,11 +18,21 @@ namespace corvex::link {
 std::string differenceLine(std::uint32_t address, std::uint32_t expected, std::uint32_t read,
                            int valueDigits = 4);
 
+// The 14-bit EEPROM listing: the data byte of each of locations in a reply of two bytes a
+// location (the high byte is not part of it) against EE_Buffer; a line in the EEPROM view for
+// each that differs, all of them. True when any differs. The reply holds 2 x locations bytes.
+bool listEepromDifferences(App& app, const std::vector<std::uint8_t>& reply, std::size_t locations);
+
+// Where the closing note of a full listing has its line ends: CR LF before and after it, or
+// two CR LF after it.
+enum class NoteBreaks { Around, TwoAfter };
+
 // The program-memory listing: at most 101 lines, then a closing note in the view and the
 // status line, after which the verification stops comparing.
 class ProgramDifferences {
 public:
-    explicit ProgramDifferences(App& app) : app_(app) {}
+    explicit ProgramDifferences(App& app, NoteBreaks breaks = NoteBreaks::Around)
+        : app_(app), breaks_(breaks) {}
     // Writes the line of a difference into the program-memory view.
     void add(std::uint32_t address, std::uint32_t expected, std::uint32_t read);
     // Called after each compared word: true (with the note and status line written once)
@@ -30,6 +42,7 @@ public:
 
 private:
     App& app_;
+    NoteBreaks breaks_;
     int lines_ = 0;
 };
 

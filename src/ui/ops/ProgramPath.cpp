@@ -2,7 +2,6 @@
 // words kept from the chip, blank check with the overwrite question, erase, program memory,
 // EEPROM, their verification, the configuration words, the counted result and its log line.
 #include "app/App.h"
-#include "core/model/GeneralDate.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
@@ -19,11 +18,9 @@
 #include "link/ops/SocketCheck.h"
 #include "ui/ops/CalibrationPanel.h"
 #include "ui/ops/OperationKeyGroups.h"
-#include "ui/ops/OperationLog.h"
 #include "ui/ops/OverwriteQuestion.h"
 #include "ui/ops/OwnPaths.h"
-
-#include <cmath>
+#include "ui/ops/ProgrammingJudgement.h"
 
 namespace corvex::ui {
 
@@ -170,37 +167,6 @@ bool programConfiguration(App& app, const OperationKeyTraits& traits) {
     return true;
 }
 
-void summary(App& app) {
-    RunState& run = app.run;
-    const auto elapsed =
-        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.Time_Op_Start));
-    const std::string time = timeOfDay(app.clock().localNow());
-    if (run.Ext_PGM_Flag) {
-        run.EE_Result = "--";
-        if (!run.Ext_CFG_Flag)
-            run.CFG_Result = "--";
-    }
-    const std::string all = run.PGM_Result + run.EE_Result + run.CFG_Result;
-    auto& main = app.frmMain();
-    if (all == "OK--OK" || all == "OKOKOK" || all == "OK----") {
-        ++run.Pass_Count;
-        run.Pgm_Result_Msg = successResultMessage(elapsed, time, run.Pass_Count, run.Pgm_Count);
-        status(app, run.Pgm_Result_Msg);
-        main.LOG_data_write();
-        return;
-    }
-    ++run.Error_Count;
-    run.Pgm_Result_Msg = failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
-    status(app, "red" + run.Pgm_Result_Msg);
-    main.LOG_data_write();
-    std::string box = programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.PGM_Result);
-    if (run.EE_Result != "--")
-        box += programmingAreaLine("ＥＥＰＲＯＭデータメモリ", "=　 ", run.EE_Result);
-    if (run.CFG_Result != "--")
-        box += programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.CFG_Result);
-    app.host().MsgBox(box, forms::vbInformation | forms::vbOKOnly, "ベリファイ");
-}
-
 } // namespace
 
 void programPath(App& app) {
@@ -271,7 +237,7 @@ void programPath(App& app) {
     }
     if (!(run.Ext_PGM_Flag && !run.Ext_CFG_Flag) && !programConfiguration(app, traits))
         return;
-    summary(app);
+    judgeProgramming(app);
 }
 
 } // namespace corvex::ui

@@ -13,6 +13,7 @@
 #include "ui/ops/OperationKeyGroups.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OwnPaths.h"
+#include "ui/ops/VerifyBoxes.h"
 
 namespace corvex::ui {
 
@@ -26,22 +27,6 @@ void step(App& app, std::string_view text) {
     link::DoEvents(app);
 }
 
-void differencesBox(App& app, const std::string& text) {
-    app.host().MsgBox("\r\n" + text, forms::vbCritical | forms::vbOKOnly, "ベリファイエラー");
-}
-
-std::string areaLine(std::string_view label, const std::string& result) {
-    return std::string(label) + "\t：　" + result + "　　　　　\r";
-}
-
-std::string areasText(const RunState& run) {
-    return areaLine("プログラムメモリ", run.PGM_Result) +
-           (run.EE_Result == "--" ? std::string()
-                                  : areaLine("ＥＥＰＲＯＭデータメモリ", run.EE_Result)) +
-           "Ｃｏｎｆｉｇワード \t：　" + run.CFG_Result + "　（Ｃｏｎｆｉｇ：" +
-           run.Verify_CFG_Text + "，ＩＤ：" + run.Verify_ID_Text + "）　　";
-}
-
 void report(App& app) {
     const RunState& run = app.run;
     const std::string all = run.PGM_Result + run.EE_Result + run.CFG_Result;
@@ -53,11 +38,11 @@ void report(App& app) {
             return;
         }
         Module1::msgCmt(app, kDifferent, "");
-        differencesBox(app,
-                       "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Result + "　　　　　\r" +
-                           "Ｃｏｎｆｉｇ.ワード \t：　" + run.CFG_Result +
-                           (run.CFG_Result == "NG" ? "　　（0x" + run.Verify_CFG_Text + "）　　"
-                                                   : std::string()));
+        verifyDifferencesBox(
+            app, "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Result + "　　　　　\r" +
+                     "Ｃｏｎｆｉｇ.ワード \t：　" + run.CFG_Result +
+                     (run.CFG_Result == "NG" ? "　　（0x" + run.Verify_CFG_Text + "）　　"
+                                             : std::string()));
         return;
     case VerifyReport::Calibrated: {
         const std::string calibration = "\r\nマイコン内部のＢＧ(コンフィグ内)データ:0x" +
@@ -65,13 +50,13 @@ void report(App& app) {
                                         " ,キャリブレーションデータ:0x" + run.Calib_Read_Text;
         Module1::msgCmt(app, verified ? kVerified : kDifferent, calibration);
         if (!verified)
-            differencesBox(app, areasText(run));
+            verifyDifferencesBox(app, verifyAreasText(run));
         return;
     }
     case VerifyReport::Areas:
         Module1::msgCmt(app, verified ? kVerified : kDifferent, "");
         if (!verified)
-            differencesBox(app, areasText(run));
+            verifyDifferencesBox(app, verifyAreasText(run));
         return;
     case VerifyReport::None:
         return;
@@ -94,10 +79,7 @@ void verifyPath(App& app) {
     std::string protection;
     Mod_MCU::Verify_CFG(app, protection, run.CFG_Result);
     if (protection == "CP") {
-        Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
-        app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
-                          "ベリファイををスキップしました。             ",
-                          forms::vbCritical | forms::vbOKOnly, "ベリファイ");
+        verifySkippedAsProtected(app);
         return;
     }
     step(app, "ベリファイ中..........プログラムメモリー");
@@ -105,11 +87,7 @@ void verifyPath(App& app) {
     step(app, "ベリファイ中..........ＥＥＰＲＯＭデータメモリ");
     Mod_MCU::Verify_EE(app, run.EE_Result);
     report(app);
-    for (int pause = 0; pause < 2; ++pause) {
-        link::DoEvents(app);
-        app.clock().sleep(200);
-    }
-    link::DoEvents(app);
+    verifyClosingPauses(app);
     writeEndLine(app, kVerifyEndText);
 }
 

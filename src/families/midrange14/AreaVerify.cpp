@@ -1,0 +1,82 @@
+#include "app/App.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/AreaReply.h"
+#include "families/midrange14/Verification.h"
+#include "link/ops/VerifyDifferences.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+constexpr std::string_view kPgmVerifying = "ベリファイ中..........プログラムメモリー";
+constexpr std::string_view kPgmShort = "プログラムメモリ ベリファイ失敗。　　読み出しデータ不足。";
+constexpr std::string_view kEeVerifying = "ベリファイ中..........データメモリー";
+constexpr std::string_view kNoEeprom =
+    "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
+constexpr std::string_view kEeNoEndMark =
+    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  終了コードを受信できませんでした。";
+constexpr std::string_view kEeShort =
+    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。";
+
+// A reply that came whole (its end mark may be wrong): every data byte is there to compare.
+bool cameWhole(const link::Outcome& reply) {
+    return reply.ok() || reply.why == link::Why::NoEndMark;
+}
+
+unsigned wordOf(std::span<const std::uint8_t> bytes, std::size_t i) {
+    return static_cast<unsigned>(bytes[i] << 8 | bytes[i + 1]);
+}
+
+} // namespace
+
+std::string Verify_PGM(App& app) {
+    Module1::msgCmt(app, kPgmVerifying, "");
+    app.host().DoEvents();
+    const std::size_t words = programWords(app);
+    const link::Outcome reply = programReply(app, words);
+    if (!cameWhole(reply)) {
+        Module1::msgCmt(app, kPgmShort, "");
+        return "NG";
+    }
+    std::string result = "OK";
+    const auto& buffer = app.buffers.PGM_Buffer;
+    link::ProgramDifferences differences(app, link::NoteBreaks::TwoAfter);
+    for (std::size_t i = 0; i < 2 * words; i += 2) {
+        const unsigned read = wordOf(reply.bytes, i);
+        const unsigned expected = wordOf(buffer, i);
+        if (read != expected) {
+            differences.add(static_cast<std::uint32_t>(i / 2), expected, read);
+            result = "NG";
+        }
+        if (differences.full())
+            return result;
+        app.run.Rx_Position = static_cast<std::int32_t>(i);
+    }
+    return result == "OK" && reply.ok() ? "OK" : "NG";
+}
+
+std::string Verify_EE(App& app, std::string_view earlier) {
+    Module1::msgCmt(app, kEeVerifying, "");
+    app.host().DoEvents();
+    const std::size_t locations = eepromLocations(app);
+    if (locations == 0) {
+        Module1::msgCmt(app, kNoEeprom, "");
+        return "--";
+    }
+    const link::Outcome reply = eepromReply(app, locations);
+    if (!cameWhole(reply)) {
+        Module1::msgCmt(app, kEeShort, "");
+        return "NG";
+    }
+    std::string result(earlier);
+    if (link::listEepromDifferences(app, reply.bytes, locations))
+        result = "NG";
+    if (result == "NG")
+        return result;
+    if (reply.ok())
+        return "OK";
+    Module1::msgCmt(app, kEeNoEndMark, "");
+    return "NG";
+}
+
+} // namespace corvex::families::midrange14

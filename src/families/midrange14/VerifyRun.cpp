@@ -1,0 +1,91 @@
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Verification.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/VerifyBoxes.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+constexpr std::string_view kVerifyingConfig = "ベリファイ中..........コンフィギュレーションワード";
+constexpr std::string_view kVerifyingPgm = "ベリファイ中..........プログラムメモリー";
+constexpr std::string_view kVerifyingEe = "ベリファイ中..........ＥＥＰＲＯＭデータメモリ";
+constexpr std::string_view kEepromProtected =
+    "このデバイスのＥＥＰＲＯＭデータメモリはコードプロテクトされています。\r"
+    "ＥＥＰＲＯＭデータメモリのベリファイををスキップしました。             ";
+
+// Bit 7 of the configuration word's low byte in CFG_Image: clear when the image protects the
+// data EEPROM.
+constexpr std::size_t kConfigLowByte = 15;
+constexpr std::uint8_t kCpdBit = 0x80;
+
+void step(App& app, std::string_view text) {
+    Module1::msgCmt(app, text, "");
+    app.host().DoEvents();
+}
+
+// The EEPROM is compared unless the image protects it; a device without one has nothing to
+// protect and gives "--".
+std::string verifyEeprom(App& app) {
+    if (app.device.values.EEPROM_BYTE > 0 &&
+        (app.buffers.CFG_Image[kConfigLowByte] & kCpdBit) == 0) {
+        app.host().MsgBox(std::string(kEepromProtected), forms::vbOKOnly);
+        return "OK";
+    }
+    return Verify_EE(app, app.run.EE_Result);
+}
+
+// The areas after the device check; false when the chip is code-protected and nothing more
+// was compared.
+bool verifyAreas(App& app, const Profile& profile) {
+    RunState& run = app.run;
+    // A state left by an earlier operation says nothing about this chip.
+    run.CP_Status = "--";
+    run.CFG_Result = Verify_CFG(app, profile);
+    if (run.CP_Status == "CP") {
+        ui::verifySkippedAsProtected(app);
+        return false;
+    }
+    step(app, kVerifyingPgm);
+    run.PGM_Result = Verify_PGM(app);
+    step(app, kVerifyingEe);
+    run.EE_Result = verifyEeprom(app);
+    return true;
+}
+
+void report(App& app) {
+    RunState& run = app.run;
+    run.Result_List = run.PGM_Result + run.EE_Result + run.CFG_Result;
+    if (run.Result_List == "OKOKOK" || run.Result_List == "OK--OK") {
+        Module1::msgCmt(app, "ベリファイは正常終了しました。", "");
+    } else {
+        Module1::msgCmt(app, "redベリファイエラーを検出しました。", "");
+        ui::verifyDifferencesBox(app, ui::verifyAreasText(run));
+    }
+    ui::verifyClosingPauses(app);
+    // The line says what this verification found, so that a failed one is told apart.
+    ui::writeEndLine(app, std::string(ui::kVerifyEndText) + "  " + run.Result_List);
+}
+
+} // namespace
+
+void Verify_All(App& app, const Profile& profile) {
+    RunState& run = app.run;
+    Module1::Control_Disable(app);
+    app.frmMain().MousePointer = forms::vbHourglass;
+    step(app, kVerifyingConfig);
+    Module1::EEPROM_Display(app);
+    Module1::PGM_Display(app);
+    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    run.CFG_Step_Result = Device_ID_Check(app, profile);
+    if (run.CFG_Step_Result != "NG" && verifyAreas(app, profile))
+        report(app);
+    ui::closeMainCommand(app, ui::OperationCommand::Verify);
+}
+
+} // namespace corvex::families::midrange14

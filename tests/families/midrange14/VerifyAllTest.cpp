@@ -1,0 +1,98 @@
+// The verify button on the 14-bit flash modules: a chip read into the buffers, then verified
+// as it is or with a difference; the code-protected chip; the EEPROM protected by the image.
+#include "ui/ops/OperationBench.h"
+#include "ui/ops/OperationFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace corvex::families::midrange14 {
+namespace {
+
+using ui::OperationCommand;
+
+// The device chosen, its chip read into the buffers through the read button.
+class VerifyAll : public ::testing::TestWithParam<const char*> {
+protected:
+    VerifyAll() : bench(GetParam()) {
+        ui::runMainCommand(bench.app(), OperationCommand::Read);
+        EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
+        bench.bench().clearTranscript();
+    }
+    void verify() { ui::runMainCommand(bench.app(), OperationCommand::Verify); }
+    bool sent(std::string_view letters) {
+        return bench.bench().transcript().find(letters) != std::string::npos;
+    }
+    bool hasEeprom() const { return std::string_view(GetParam()) != "PIC12F609"; }
+
+    test::OperationBench bench;
+};
+
+TEST_P(VerifyAll, ChipAsRead) {
+    verify();
+    EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
+    const std::string results = hasEeprom() ? "OKOKOK" : "OK--OK";
+    EXPECT_EQ(bench.app().run.Result_List, results);
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_NE(bench.log().find("\tﾍﾞﾘﾌｧｲ 操作終了  " + results + "\t"), std::string::npos);
+    EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
+    EXPECT_TRUE(bench.app().frmMain().Command_Verify.Enabled());
+}
+
+TEST_P(VerifyAll, DifferingWord) {
+    bench.app().buffers.PGM_Buffer[0x247] = 0x00;
+    verify();
+    EXPECT_EQ(bench.status(), "ベリファイエラーを検出しました。 ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    const auto& box = bench.host().boxes[0];
+    EXPECT_EQ(box.title, "ベリファイエラー");
+    EXPECT_EQ(box.style, forms::vbCritical | forms::vbOKOnly);
+    EXPECT_EQ(box.prompt,
+              "\r\nプログラムメモリ\t：　NG　　　　　\r" +
+                  std::string(hasEeprom() ? "ＥＥＰＲＯＭデータメモリ\t：　OK　　　　　\r" : "") +
+                  "Ｃｏｎｆｉｇワード \t：　OK　（Ｃｏｎｆｉｇ：OK，ＩＤ：OK）　　");
+    EXPECT_NE(bench.app().frmMain().RichTxtPgmMem.Text().find(
+                  "Error　 アドレス:0x0123 , 正:0x3F00 , 誤:0x3FFF\r\n"),
+              std::string::npos);
+    // The log tells this verification from a passed one.
+    EXPECT_NE(bench.log().find("\tﾍﾞﾘﾌｧｲ 操作終了  NG"), std::string::npos);
+}
+
+TEST_P(VerifyAll, ProtectedChipIsNotCompared) {
+    bench.chip().set(0x2007, 0x3FBF);
+    verify();
+    EXPECT_EQ(bench.status(), "このデバイスはコードプロテクトされています。 ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ベリファイ");
+    EXPECT_EQ(bench.host().boxes[0].prompt, "このデバイスはコードプロテクトされています。\r"
+                                            "ベリファイををスキップしました。             ");
+    EXPECT_FALSE(sent("rsp"));
+    EXPECT_EQ(bench.log().find("ﾍﾞﾘﾌｧｲ"), std::string::npos);
+    EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
+}
+
+// The image's configuration word with bit 7 clear protects the data EEPROM: its verify is
+// skipped with a box and counts as passed. A device without data EEPROM has nothing to skip.
+TEST_P(VerifyAll, EepromProtectedByTheImage) {
+    bench.chip().set(0x2007, bench.chip().read(0x2007) & 0x3F7F);
+    bench.app().buffers.CFG_Image[15] &= 0x7F;
+    verify();
+    EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
+    EXPECT_FALSE(sent("rsd"));
+    if (hasEeprom()) {
+        EXPECT_EQ(bench.app().run.Result_List, "OKOKOK");
+        ASSERT_EQ(bench.host().boxes.size(), 1u);
+        EXPECT_EQ(bench.host().boxes[0].prompt,
+                  "このデバイスのＥＥＰＲＯＭデータメモリはコードプロテクトされています。\r"
+                  "ＥＥＰＲＯＭデータメモリのベリファイををスキップしました。             ");
+        EXPECT_EQ(bench.host().boxes[0].title, "");
+    } else {
+        EXPECT_EQ(bench.app().run.Result_List, "OK--OK");
+        EXPECT_TRUE(bench.host().boxes.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, VerifyAll,
+                         ::testing::Values("PIC16F684", "PIC12F635", "PIC12F609"));
+
+} // namespace
+} // namespace corvex::families::midrange14
