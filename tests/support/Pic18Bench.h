@@ -68,4 +68,19 @@ private:
     }
 };
 
+// An image in the PC buffers: 300 program words, two EEPROM bytes, the ID "12345678" and
+// configuration word 2 with PWRT on and BOR off.
+inline void fillPic18Image(App& app) {
+    auto& buffers = app.buffers;
+    for (std::size_t w = 0; w < 300; ++w) {
+        buffers.PGM_Buffer[2 * w] = static_cast<std::uint8_t>(w >> 4);
+        buffers.PGM_Buffer[2 * w + 1] = static_cast<std::uint8_t>(w * 7);
+    }
+    buffers.EE_Buffer[0] = 0x11;
+    buffers.EE_Buffer[5] = 0x12;
+    for (std::size_t k = 0; k < 8; ++k)
+        buffers.ID_Buffer[k] = static_cast<std::uint8_t>(k + 1);
+    app.device.values.config.CFG_Value[2] = 0x1E0E;
+}
+
 } // namespace corvex::test

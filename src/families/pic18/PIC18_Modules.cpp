@@ -2,6 +2,7 @@
 
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_Erase.h"
+#include "families/pic18/PIC18_Program.h"
 #include "families/pic18/PIC18_Read.h"
 #include "families/pic18/PIC18_Verify.h"
 #include "families/pic18/PIC18_Write.h"
@@ -15,6 +16,7 @@ constexpr families::FamilyModule engineModule(std::string_view name) {
         .name = name,
         .Blank_All = Blank_All,
         .Verify_All = Verify_All,
+        .Program_All = Program_All,
         .Read_All = Read_All,
         .Chip_Erase = Chip_Erase,
         .Erase_EE = Erase_EE,

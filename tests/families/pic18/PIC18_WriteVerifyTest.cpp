@@ -10,20 +10,6 @@ using namespace corvex;
 
 namespace {
 
-// An image in the PC buffers: program words, EEPROM bytes, ID and a configuration word.
-void fillImage(App& app) {
-    auto& buffers = app.buffers;
-    for (std::size_t w = 0; w < 300; ++w) {
-        buffers.PGM_Buffer[2 * w] = static_cast<std::uint8_t>(w >> 4);
-        buffers.PGM_Buffer[2 * w + 1] = static_cast<std::uint8_t>(w * 7);
-    }
-    buffers.EE_Buffer[0] = 0x11;
-    buffers.EE_Buffer[5] = 0x12;
-    for (std::size_t k = 0; k < 8; ++k)
-        buffers.ID_Buffer[k] = static_cast<std::uint8_t>(k + 1);
-    app.device.values.config.CFG_Value[2] = 0x1E0E; // PWRT on, BOR off
-}
-
 void writeAll(App& app) {
     pic18::Write_PGM(app);
     pic18::Write_EE(app);
@@ -36,7 +22,7 @@ class Pic18WriteVerify : public testing::TestWithParam<const char*> {};
 TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
     test::Pic18Bench bench(GetParam());
     App& app = bench.app();
-    fillImage(app);
+    test::fillPic18Image(app);
     writeAll(app);
     EXPECT_EQ(bench.chip().read(0x0002), 0x07); // chip order: the low byte first
     EXPECT_EQ(bench.chip().read(0x0003), 0x00);
@@ -63,7 +49,7 @@ TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
 TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
     test::Pic18Bench bench(GetParam());
     App& app = bench.app();
-    fillImage(app);
+    test::fillPic18Image(app);
     writeAll(app);
     // The last word of the program memory too: every word is compared.
     app.buffers.PGM_Buffer[2 * 4095] = 0x12;

@@ -1,0 +1,23 @@
+#pragma once
+// The programming run of the PIC18 engine behind the program button: device check, blank check
+// with the overwrite question, chip erase, program memory and EEPROM written and verified, the
+// ID and configuration bytes written and verified, the counted summary and the log line; the
+// controls locked and the port released around it.
+
+#include "app/App.h"
+
+#include <string>
+#include <string_view>
+
+namespace corvex::pic18 {
+
+// run.PGM_Result, run.EE_Result and run.CFG_Result hold the verifications' results ("OK" for
+// an area whose verification did not run); run.Pgm_Count counts the runs that got past the
+// chip erase, run.Pass_Count and run.Error_Count those whose summary passed or failed. The log
+// line carries this run's outcome: the summary, or the status line where the run stopped.
+void Program_All(App& app);
+
+// The box after a run that did not verify: one line per area.
+std::string programFailureReport(std::string_view pgm, std::string_view ee, std::string_view cfg);
+
+} // namespace corvex::pic18

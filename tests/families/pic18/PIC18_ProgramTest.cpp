@@ -1,0 +1,250 @@
+// The programming run of the PIC18 engine through the main window's commands, and the
+// extended window's area buttons, against a chip of the emulator.
+#include "families/pic18/PIC18_Program.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/windows/frmExtend_Program.h"
+
+#include "support/Pic18Bench.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+using namespace corvex;
+
+namespace {
+
+using ui::OperationCommand;
+
+// The lines of the operation log.
+std::vector<std::string> logLines(const test::Pic18Bench& bench) {
+    std::vector<std::string> lines;
+    std::istringstream log(bench.workFile("LOG_NEW0.txt"));
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Something written in program memory: the low byte of word 1, where the image has 0x07.
+void writtenChip(sim::Chip& chip) {
+    chip.set(0x0002, 0x00);
+}
+
+class Pic18Program : public testing::TestWithParam<const char*> {};
+
+TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
+    test::Pic18Bench bench(GetParam());
+    App& app = bench.app();
+    test::fillPic18Image(app);
+    ui::runMainCommand(app, OperationCommand::Program);
+    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OKOKOK");
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_EQ(app.run.Pgm_Count, 1);
+    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_EQ(app.run.Error_Count, 0);
+    const std::string status = bench.status();
+    EXPECT_TRUE(status.starts_with("プログラミング成功。　　")) << status;
+    EXPECT_NE(status.find("sec　終了時刻："), std::string::npos) << status;
+    EXPECT_TRUE(status.ends_with("  Pass = 1    Fail = 0 ")) << status;
+    const auto log = logLines(bench);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].starts_with(app.run.Pgm_Result_Msg + "  " + GetParam() + "  ID:")) << log[0];
+    EXPECT_EQ(bench.chip().read(0x0252), 0x1F); // word 297: 0x121F, the low byte first
+    EXPECT_EQ(bench.chip().read(0x0253), 0x12);
+    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    EXPECT_EQ(bench.chip().read(0x200003), 0x04);
+    EXPECT_EQ(bench.chip().read(0x300002), 0x0E);
+
+    ui::runMainCommand(app, OperationCommand::Verify);
+    EXPECT_EQ(app.run.Result_List, "OKOKOK");
+    const auto image = app.buffers.PGM_Buffer;
+    std::fill_n(app.buffers.PGM_Buffer.begin(), 0x2000, 0);
+    std::fill_n(app.buffers.EE_Buffer.begin(), 0x100, 0);
+    ui::runMainCommand(app, OperationCommand::Read);
+    EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
+    EXPECT_EQ(app.buffers.EE_Buffer[5], 0x12);
+    EXPECT_EQ(app.frmMain().Text_ID.Text(), "12345678");
+    ui::runMainCommand(app, OperationCommand::Blank);
+    EXPECT_EQ(app.run.Result_List, "NGNGNG");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program, testing::Values("PIC18F1320", "PIC18F2320"));
+
+// Only OK writes over a chip that is not blank; Cancel and the close box leave it as it was,
+// count nothing and log how the run ended.
+TEST(PIC18_Program, OnlyOkWritesOverAWrittenChip) {
+    for (const auto& [answer, consents] : std::vector<std::pair<std::optional<int>, bool>>{
+             {forms::vbOK, true}, {forms::vbCancel, false}, {std::nullopt, false}}) {
+        test::Pic18Bench bench("PIC18F1320");
+        App& app = bench.app();
+        test::fillPic18Image(app);
+        writtenChip(bench.chip());
+        if (answer)
+            bench.host().answerMsgBox(*answer);
+        ui::runMainCommand(app, OperationCommand::Program);
+        ASSERT_EQ(bench.host().boxes.size(), 1u);
+        EXPECT_EQ(bench.host().boxes[0].prompt, "書込み済みです。\r\n上書きしますか？");
+        EXPECT_EQ(app.run.Pgm_Count, consents ? 1 : 0);
+        EXPECT_EQ(bench.chip().read(0x0002), consents ? 0x07 : 0x00);
+        EXPECT_EQ(bench.chip().read(0x0004), consents ? 0x0E : 0xFF);
+        if (consents)
+            continue;
+        EXPECT_EQ(bench.status(), "プログラミング..........上書き操作をキャンセルしました。 ");
+        const auto log = logLines(bench);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_TRUE(log[0].starts_with(
+            "プログラミング..........上書き操作をキャンセルしました。  PIC18F1320  ID:"))
+            << log[0];
+        EXPECT_TRUE(app.frmMain().Command_read.Enabled());
+    }
+}
+
+TEST(PIC18_Program, TheQuestionSaysWhenTheChipIsProtected) {
+    test::Pic18Bench bench("PIC18F2320");
+    bench.chip().set(0x300008, 0x00); // CONFIG5L: every block code-protected
+    ui::runMainCommand(bench.app(), OperationCommand::Program);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt,
+              "書込み済みです。(コードプロテクトされています｡)\r\n上書きしますか？");
+}
+
+// A passed run and a following run whose program-memory verification fails: the counters, the red
+// summary, the report box and one log line each.
+TEST(PIC18_Program, CountersAndLogLinesOfAPassedAndAFailedRun) {
+    test::Pic18Bench bench("PIC18F1320");
+    App& app = bench.app();
+    test::fillPic18Image(app);
+    ui::runMainCommand(app, OperationCommand::Program);
+    ASSERT_EQ(app.run.Pass_Count, 1);
+    // The chip is written now: the second run goes on without the question.
+    app.frmMain().mnuBlankSkip.Enabled = true;
+    app.frmMain().mnuBlankSkip.Checked = true;
+    bench.board().inject(sim::Fault::truncate("Xrsp", 100));
+    ui::runMainCommand(app, OperationCommand::Program);
+    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "NGOKOK");
+    EXPECT_EQ(app.run.Pgm_Count, 2);
+    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_EQ(app.run.Error_Count, 1);
+    const std::string status = bench.status();
+    EXPECT_TRUE(status.starts_with("プログラミング失敗。　終了時刻：")) << status;
+    EXPECT_TRUE(status.ends_with("  Pass = 1    Fail = 1 ")) << status;
+    EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::vbRed);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ベリファイ");
+    EXPECT_EQ(bench.host().boxes[0].style, forms::vbInformation);
+    EXPECT_EQ(bench.host().boxes[0].prompt, "ＦＬＡＳＨコードメモリ　　　\t=　 NG　　　　　\r\n"
+                                            "ＥＥＰＲＯＭデータメモリ　\t=　 OK　　　　　\r\n"
+                                            "コンフィグレーションワード\t= 　OK　　　　　\r\n");
+    const auto log = logLines(bench);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(log[0].starts_with("プログラミング成功。")) << log[0];
+    EXPECT_NE(log[0].find("  Pass = 1    Fail = 0  PIC18F1320  ID:"), std::string::npos) << log[0];
+    EXPECT_TRUE(log[1].starts_with(app.run.Pgm_Result_Msg + "  PIC18F1320  ID:")) << log[1];
+}
+
+// A step that fails stops the run where it failed: nothing after it reaches the chip, the
+// status line and the log say where, and only a run past the chip erase is counted.
+TEST(PIC18_Program, AFailedStepStopsTheRun) {
+    struct Case {
+        sim::Fault fault;
+        std::string_view status;
+        std::int32_t runs;
+        std::string_view notSent;
+    };
+    const Case cases[] = {
+        {sim::Fault::silence("Xbs"),
+         "プログラミング..........ブランクチェック終了（ＦＳＬＡＨコードメモリー）通信エラー。", 0,
+         "Xbd"},
+        {sim::Fault::wrongEndMark("Xbd", {'*'}),
+         "プログラミング..........チップイレース(コードプロテクト解除)　失敗。", 0, "Xwes"},
+        {sim::Fault::silence("Xwes"),
+         "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミングに失敗しました。", 1,
+         "Xwed"},
+        {sim::Fault::failureAt("Xwed", 0, {'*', 0x00}),
+         "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。", 1,
+         "Xwec"},
+        {sim::Fault::failureAt("Xwec", 3, {'*', 0x00}),
+         "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。", 1,
+         "Xrsc\" 30 00 01 00 00 10"},
+    };
+    for (const Case& c : cases) {
+        test::Pic18Bench bench("PIC18F1320");
+        App& app = bench.app();
+        test::fillPic18Image(app);
+        bench.board().inject(c.fault);
+        ui::runMainCommand(app, OperationCommand::Program);
+        EXPECT_EQ(bench.status(), std::string(c.status) + " ");
+        EXPECT_EQ(app.run.Pgm_Count, c.runs) << c.status;
+        EXPECT_EQ(app.run.Pass_Count + app.run.Error_Count, 0) << c.status;
+        EXPECT_EQ(bench.transcript().find(c.notSent), std::string::npos) << c.status;
+        const auto log = logLines(bench);
+        ASSERT_EQ(log.size(), 1u) << c.status;
+        EXPECT_TRUE(log[0].starts_with(std::string(c.status) + "  PIC18F1320  ID:")) << log[0];
+        EXPECT_TRUE(bench.host().boxes.empty()) << c.status;
+        EXPECT_FALSE(app.link.MSCom.PortOpen()) << c.status;
+    }
+}
+
+// With the blank check skipped the written chip is erased at once; in the continuous mode only
+// the program, blank-check and verify buttons come back, and the program button has the focus.
+TEST(PIC18_Program, SkippedBlankCheckAndContinuousMode) {
+    test::Pic18Bench bench("PIC18F2320");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    test::fillPic18Image(app);
+    writtenChip(bench.chip());
+    main.mnuBlankSkip.Enabled = true;
+    main.mnuBlankSkip.Checked = true;
+    main.mnuLock.Checked = true;
+    ui::runMainCommand(app, OperationCommand::Program);
+    EXPECT_EQ(bench.transcript().find("Xbs"), std::string::npos);
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_EQ(bench.chip().read(0x0002), 0x07);
+    EXPECT_TRUE(main.Command_program.Enabled());
+    EXPECT_TRUE(main.Command_blank.Enabled());
+    EXPECT_TRUE(main.Command_Verify.Enabled());
+    EXPECT_FALSE(main.Command_read.Enabled());
+    EXPECT_FALSE(main.Combo_device.Enabled());
+    ASSERT_FALSE(bench.host().focus.empty());
+    EXPECT_EQ(bench.host().focus.back(), "frmMain.Command_program");
+}
+
+// The extended window's buttons reach the engine: block erase, write and verify of program
+// memory, the EEPROM written and verified, each area read back and erased.
+TEST(PIC18_Program, ExtendedWindowButtonsProgramReadAndEraseEachArea) {
+    test::Pic18Bench bench("PIC18F1320");
+    App& app = bench.app();
+    test::fillPic18Image(app);
+    writtenChip(bench.chip());
+    app.frmMain().Cmd_Extend_Program_Click();
+    auto& window = app.frmExtend_Program();
+    ASSERT_TRUE(window.Loaded());
+    window.Cmd_PGM_Program.press();
+    EXPECT_EQ(app.run.PGM_Result, "OK");
+    EXPECT_EQ(bench.chip().read(0x0002), 0x07);
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
+    window.Cmd_DATA_Program.press();
+    EXPECT_EQ(app.run.EE_Result, "OK");
+    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+
+    const auto image = app.buffers.PGM_Buffer;
+    std::fill_n(app.buffers.PGM_Buffer.begin(), 0x2000, 0);
+    std::fill_n(app.buffers.EE_Buffer.begin(), 0x100, 0);
+    window.Cmd_PGM_Read.press();
+    EXPECT_EQ(app.run.PGM_Step_Result, "OK");
+    EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
+    window.Cmd_DATA_Read.press();
+    EXPECT_EQ(app.buffers.EE_Buffer[5], 0x12);
+
+    window.Cmd_DATA_Erase.press();
+    EXPECT_EQ(bench.chip().readEeprom(5), 0xFF);
+    window.Cmd_PGM_Erase.press();
+    EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
+    bench.chip().set(0x300008, 0x00);
+    window.Cmd_Chip_Erace.press();
+    EXPECT_EQ(bench.chip().read(0x300008), 0x03);
+}
+
+} // namespace
