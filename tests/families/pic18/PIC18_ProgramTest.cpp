@@ -4,6 +4,7 @@
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
+#include "support/OverwriteAnswer.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,24 @@ std::vector<std::string> logLines(const test::Pic18Bench& bench) {
     return lines;
 }
 
+// How long the PC sent nothing before the last time it sent command (mode letter, letters
+// and, where given, the fields).
+sim::Micros quietBefore(const sim::Transcript& transcript, const std::string& command) {
+    std::string sent;
+    std::vector<sim::Micros> times;
+    for (const sim::TranscriptEntry& entry : transcript.entries())
+        if (entry.direction == sim::Direction::ToBoard) {
+            sent.push_back(static_cast<char>(entry.byte));
+            times.push_back(entry.time);
+        }
+    const std::size_t found = sent.rfind(command);
+    if (found == std::string::npos || found == 0) {
+        ADD_FAILURE() << command << " was not sent after another byte";
+        return {};
+    }
+    return times[found] - times[found - 1];
+}
+
 // Something written in program memory: the low byte of word 1, where the image has 0x07.
 void writtenChip(sim::Chip& chip) {
     chip.set(0x0002, 0x00);
@@ -40,6 +59,7 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OKOKOK");
     EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_TRUE(bench.host().shownModal.empty());
     EXPECT_EQ(app.run.Pgm_Count, 1);
     EXPECT_EQ(app.run.Pass_Count, 1);
     EXPECT_EQ(app.run.Error_Count, 0);
@@ -71,20 +91,46 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program, testing::Values("PIC18F1320", "PIC18F2320"));
 
+// The pauses before the steps: the chip erase 100 ms, the program-memory and EEPROM writes
+// 1000 ms each, their verifications 100 ms each, the ID and configuration write 1000 ms and
+// its verification 200 ms.
+TEST(PIC18_Program, EachStepWaitsItsPause) {
+    using namespace std::string_literals;
+    test::Pic18Bench bench("PIC18F2320");
+    test::fillPic18Image(bench.app());
+    ui::runMainCommand(bench.app(), OperationCommand::Program);
+    ASSERT_EQ(bench.app().run.Pass_Count, 1);
+    const struct {
+        std::string command;
+        std::chrono::milliseconds pause;
+    } steps[] = {
+        {"nXbd", std::chrono::milliseconds(100)},
+        {"nXwes", std::chrono::milliseconds(1000)},
+        {"nXwed", std::chrono::milliseconds(1000)},
+        {"nXrsp", std::chrono::milliseconds(100)},
+        {"nXrsd", std::chrono::milliseconds(100)},
+        {"nXwec", std::chrono::milliseconds(1000)},
+        {"nXrsc\x20\x00\x01\x00\x00\x10"s, std::chrono::milliseconds(200)},
+    };
+    for (const auto& step : steps)
+        EXPECT_GE(quietBefore(bench.board().transcript(), step.command), step.pause)
+            << step.command;
+}
+
 // Only OK writes over a chip that is not blank; Cancel and the close box leave it as it was,
 // count nothing and log how the run ended.
 TEST(PIC18_Program, OnlyOkWritesOverAWrittenChip) {
-    for (const auto& [answer, consents] : std::vector<std::pair<std::optional<int>, bool>>{
-             {forms::vbOK, true}, {forms::vbCancel, false}, {std::nullopt, false}}) {
+    for (const auto& [answer, consents] : std::vector<std::pair<std::optional<bool>, bool>>{
+             {true, true}, {false, false}, {std::nullopt, false}}) {
         test::Pic18Bench bench("PIC18F1320");
         App& app = bench.app();
         test::fillPic18Image(app);
         writtenChip(bench.chip());
         if (answer)
-            bench.host().answerMsgBox(*answer);
+            test::answerOverwrite(bench.host(), *answer);
         ui::runMainCommand(app, OperationCommand::Program);
-        ASSERT_EQ(bench.host().boxes.size(), 1u);
-        EXPECT_EQ(bench.host().boxes[0].prompt, "書込み済みです。\r\n上書きしますか？");
+        EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
+        EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
         EXPECT_EQ(app.run.Pgm_Count, consents ? 1 : 0);
         EXPECT_EQ(bench.chip().read(0x0002), consents ? 0x07 : 0x00);
         EXPECT_EQ(bench.chip().read(0x0004), consents ? 0x0E : 0xFF);
@@ -104,9 +150,8 @@ TEST(PIC18_Program, TheQuestionSaysWhenTheChipIsProtected) {
     test::Pic18Bench bench("PIC18F2320");
     bench.chip().set(0x300008, 0x00); // CONFIG5L: every block code-protected
     ui::runMainCommand(bench.app(), OperationCommand::Program);
-    ASSERT_EQ(bench.host().boxes.size(), 1u);
-    EXPECT_EQ(bench.host().boxes[0].prompt,
-              "書込み済みです。(コードプロテクトされています｡)\r\n上書きしますか？");
+    EXPECT_EQ(test::overwriteQuestionText(bench.app().frmHint()),
+              "書込み済みです。(コードプロテクトされています｡)\n上書きしますか？");
 }
 
 // A passed run and a following run whose program-memory verification fails: the counters, the red
@@ -199,7 +244,7 @@ TEST(PIC18_Program, SkippedBlankCheckAndContinuousMode) {
     main.mnuLock.Checked = true;
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_EQ(bench.transcript().find("Xbs"), std::string::npos);
-    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_TRUE(bench.host().shownModal.empty());
     EXPECT_EQ(app.run.Pass_Count, 1);
     EXPECT_EQ(bench.chip().read(0x0002), 0x07);
     EXPECT_TRUE(main.Command_program.Enabled());
