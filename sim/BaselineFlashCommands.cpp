@@ -2,10 +2,14 @@
 #include "sim/Commands.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace corvex::sim {
 
 namespace {
+
+// The device database's algorithm key of the PIC16F54.
+constexpr std::string_view kPic16F54Algorithm = "5F18";
 
 // "b" "5" (PIC16F57) / "b" "6" (PIC16F54), count (2 bytes), then count words: programs them
 // from the configuration word on, then answers the words the chip holds and "@".
@@ -24,32 +28,52 @@ void writeConfigurationWords(Exchange& ex) {
 }
 
 enum class Report {
-    StarAndWord, // "*" and the word held (the streams from the configuration word)
-    WordAndMark, // the word held and "@" (the PIC16F57's stream from program word 0)
+    StarAndWord, // "*" and the word held
+    WordAndMark, // the word held and "@"
 };
 
+// How the stream of a chip reports a word it did not take: "*" and the word held, but the
+// word held and "@" for the PIC16F57 (its own letters) and the PIC16F54 (the PIC10F200's
+// letters), whose programs read the third byte.
+using ReportOf = Report (*)(const Chip&);
+
+Report starAndWord(const Chip&) {
+    return Report::StarAndWord;
+}
+
+Report wordAndMark(const Chip&) {
+    return Report::WordAndMark;
+}
+
+Report byAlgorithm(const Chip& chip) {
+    return chip.model().algorithm == kPic16F54Algorithm ? Report::WordAndMark : Report::StarAndWord;
+}
+
 // A program stream, count (2 bytes): count words on request from step first of the walk on.
-// A word the chip does not take ends the stream with the report in place of the next request.
-Handler programStream(std::uint32_t first, Report form) {
-    return [first, form](Exchange& ex) {
-        ex.readNumber(2, [first, form](Exchange& ex, std::uint32_t count) {
+// A word the chip does not take ends the stream with the report in place of the next request
+// (or of the end mark after the last word).
+Handler programStream(std::uint32_t first, ReportOf reportOf) {
+    return [first, reportOf](Exchange& ex) {
+        ex.readNumber(2, [first, reportOf](Exchange& ex, std::uint32_t count) {
             const Micros cycle = ex.chip().model().times.program;
-            ex.stream({.items = count, .itemSize = 2, .itemTime = cycle},
-                      [first, form](Exchange& ex, std::size_t i,
-                                    std::span<const std::uint8_t> item) -> std::optional<Bytes> {
-                          Chip& chip = ex.chip();
-                          const std::uint32_t address = chip.walkAddress(
-                              Walk::Program, first + static_cast<std::uint32_t>(i));
-                          if (chip.program(address, static_cast<std::uint16_t>(bigEndian(item))))
-                              return std::nullopt;
-                          Bytes report;
-                          if (form == Report::StarAndWord)
-                              report.push_back('*');
-                          appendWord(report, chip.read(address));
-                          if (form == Report::WordAndMark)
-                              report.push_back(kEndMark);
-                          return report;
-                      });
+            ex.stream(
+                {.items = count, .itemSize = 2, .itemTime = cycle},
+                [first, reportOf](Exchange& ex, std::size_t i,
+                                  std::span<const std::uint8_t> item) -> std::optional<Bytes> {
+                    Chip& chip = ex.chip();
+                    const std::uint32_t address =
+                        chip.walkAddress(Walk::Program, first + static_cast<std::uint32_t>(i));
+                    if (chip.program(address, static_cast<std::uint16_t>(bigEndian(item))))
+                        return std::nullopt;
+                    const Report form = reportOf(chip);
+                    Bytes report;
+                    if (form == Report::StarAndWord)
+                        report.push_back('*');
+                    appendWord(report, chip.read(address));
+                    if (form == Report::WordAndMark)
+                        report.push_back(kEndMark);
+                    return report;
+                });
         });
     };
 }
@@ -59,8 +83,10 @@ Handler programStream(std::uint32_t first, Report form) {
 void installBaselineFlashCommands(CommandTable& table) {
     table.add("b5", Core::Baseline12, writeConfigurationWords);
     table.add("b6", Core::Baseline12, writeConfigurationWords);
-    table.add("weJ", Core::Baseline12, programStream(0, Report::StarAndWord));
-    table.add("w5g", Core::Baseline12, programStream(1, Report::WordAndMark));
+    table.add("weJ", Core::Baseline12, programStream(0, byAlgorithm));
+    table.add("w5g", Core::Baseline12, programStream(1, wordAndMark));
+    // The one-time-programmable PIC12C5XX: a word that needs a 0 bit back at 1 is not taken.
+    table.add("wsp", Core::Baseline12, programStream(0, starAndWord));
 }
 
 } // namespace corvex::sim

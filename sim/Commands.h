@@ -42,9 +42,9 @@ void installEraseCommands(CommandTable& table);
 // ("X" "w" "e" "s").
 void installProgramStreams(CommandTable& table);
 
-// The 12-bit flash family's own writes: the configuration word written and answered "b" "5" /
-// "b" "6", and the program streams "w" "e" "J" (from the configuration word) and "w" "5" "g"
-// (from program word 0).
+// The 12-bit family's own writes: the configuration word written and answered "b" "5" /
+// "b" "6", and the program streams "w" "e" "J" and the one-time-programmable parts' "w" "s" "p"
+// (from the configuration word) and "w" "5" "g" (from program word 0).
 void installBaselineFlashCommands(CommandTable& table);
 
 void installStandardCommands(CommandTable& table);

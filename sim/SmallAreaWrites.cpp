@@ -102,9 +102,9 @@ void installSmallAreaWrites(CommandTable& table) {
     for (const char* letters : {"wed", "wId", "w8d"})
         table.add(letters, Core::Midrange14, writeEeprom14);
     table.add("Xwed", Core::Pic18, writeEeprom18);
-    // The 12-bit program streams ("w" "p" "s", "w" "p" "l", "w" "s" "p") walk the same way
+    // The 12-bit program streams of the PIC16C5x ("w" "p" "s", "w" "p" "l") walk the same way
     // from the configuration word on, only further.
-    for (const char* letters : {"wps", "wpl", "wsc", "wec", "wsp"})
+    for (const char* letters : {"wps", "wpl", "wsc", "wec"})
         table.add(letters, Core::Baseline12, writeConfigWords(false));
     for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi"})
         table.add(letters, Core::Midrange14, writeConfigWords(true));

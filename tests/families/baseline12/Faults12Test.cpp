@@ -72,6 +72,35 @@ TEST(BoardFaults12, WhatArrivesInPlaceOfARequest) {
     }
 }
 
+// A written chip without the erase: its first program word cannot go back from 0x000 to 0x0A0.
+// Each module's board reports the word the chip holds in the form that module's stream reads
+// as the board giving up.
+TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
+    struct Case {
+        const char* device;
+        const char* lastLines;
+    };
+    const Case cases[] = {
+        {"PIC10F200", "> 00 A0\n< \"*\" 00 00\n"},
+        {"PIC16F57", "> 00 A0\n< 00 00 \"@\"\n"},
+        {"PIC16F54", "> 00 A0\n< 00 00 \"@\"\n"},
+    };
+    for (const Case& c : cases) {
+        Bench12 bench(c.device, kWords);
+        bench.chip().program(0, 0x0000);
+        auto& app = bench.app();
+        app.buffers.PGM_Buffer[1] = 0xA0;
+        app.buffers.CFG_Image[14] = 0x0F;
+        app.buffers.CFG_Image[15] = 0xFA;
+        bench.clearTranscript();
+        std::string result = "BLANK";
+        baseline12::Write_PGM(app, bench.variant, result);
+        EXPECT_EQ(result, "ERROR") << c.device;
+        EXPECT_EQ(bench.status(), "PROGRAMING FASLE (ABT) ") << c.device;
+        EXPECT_TRUE(bench.transcript().ends_with(c.lastLines)) << bench.transcript();
+    }
+}
+
 TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
     Bench12 bench("PIC16F54", kWords);
     std::string result = "ERROR";

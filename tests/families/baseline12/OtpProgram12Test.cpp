@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 using namespace corvex;
 using test::Bench12;
@@ -56,25 +58,45 @@ TEST(OtpProgram12, BlankChipIsProgrammedVerifiedAndCounted) {
     }
 }
 
-TEST(OtpProgram12, SecondProgramWithOtherDataFails) {
-    OtpBench bench("PIC12C508A", 4);
-    App& app = bench.app();
-    bench.program();
-    ASSERT_EQ(app.run.Pass_Count, 1);
-    bench.fillImage(0x0AA);
-    test::answerOverwrite(bench.host(), true); // write over the written chip
-    bench.program();
-    // The chip takes no 0 bit back to 1: the board gives up on the first such word.
-    EXPECT_TRUE(bench.status().starts_with("プログラムメモリのプログラミングに失敗しました。"))
-        << bench.status();
-    EXPECT_EQ(app.run.Pgm_Count, 2);
-    EXPECT_EQ(app.run.Pass_Count, 1);
-    EXPECT_TRUE(bench.host().boxes.empty());
-    EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
+// The chip takes no 0 bit back to 1. The board answers "*" and the word the chip holds in
+// place of the next request (ABT), or of the end mark when the last word is the one refused
+// (EOF); nothing more is written, verified or counted as passed.
+TEST(OtpProgram12, SecondProgramWithOtherDataStopsTheStream) {
+    struct Case {
+        const char* change;
+        const char* lastLines;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"program words", "> 00 AA\n< \"*\" 00 00\n", "(ABT)"},
+        {"last ID word", "> 00 04\n< \"*\" 00 00\n", "(EOF)"},
+    };
+    for (const Case& c : cases) {
+        OtpBench bench("PIC12C508A", 4);
+        App& app = bench.app();
+        bench.program();
+        ASSERT_EQ(app.run.Pass_Count, 1);
+        if (std::string_view(c.change) == "program words")
+            bench.fillImage(0x0AA);
+        else
+            app.buffers.CFG_Image[7] = 0x04;
+        test::answerOverwrite(bench.host(), true); // write over the written chip
+        bench.clearTranscript();
+        bench.program();
+        EXPECT_EQ(bench.status(),
+                  "プログラムメモリのプログラミングに失敗しました。  " + std::string(c.code) + " ")
+            << c.change;
+        EXPECT_TRUE(bench.transcript().ends_with(c.lastLines)) << bench.transcript();
+        EXPECT_EQ(app.run.Pgm_Count, 2);
+        EXPECT_EQ(app.run.Pass_Count, 1);
+        EXPECT_EQ(app.run.Error_Count, 0);
+        EXPECT_TRUE(bench.host().boxes.empty());
+        EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
 
-    bench.reopen();
-    baseline12::Verify_All(app, baseline12::kPIC12C5XXX);
-    EXPECT_EQ(app.run.PGM_Step_Result, "NG");
+        bench.reopen();
+        baseline12::Verify_All(app, baseline12::kPIC12C5XXX);
+        EXPECT_EQ(app.run.PGM_Step_Result, "NG") << c.change;
+    }
 }
 
 TEST(OtpProgram12, CancelledQuestionWritesAndCountsNothing) {

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 using namespace corvex;
 using test::Bench12;
 
@@ -32,262 +36,217 @@ void smallImage(Bench12& bench) {
     app.buffers.CFG_Image[15] = 0xFA;
     app.frmMain().Text_ID.Text = "1A";
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    bench.clearTranscript();
 }
 
 // The board check every bulk erase starts with.
-constexpr const char* kBoardCheck = "> \"***?\"\n"
-                                    "< \"QX-BRD877A V6.76\" 0D 0A\n"
-                                    "> \"mD\" 05\n"
-                                    "< 05\n";
+const std::string kBoardCheck = "> \"***?\"\n"
+                                "< \"QX-BRD877A V6.76\" 0D 0A\n"
+                                "> \"mD\" 05\n"
+                                "< 05\n";
 
-TEST(Transcript12, BlankCheckPic10F200) {
-    Bench12 bench("PIC10F200", kWords);
-    bench.clearTranscript();
-    baseline12::Blank_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.transcript(), "> \"Nrsp\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"NbK\" 00 04\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 05\n"
-                                  "< 0C \"$@\"\n"
-                                  "> \"Nbr\" 00 06\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 07\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 08\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 09\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 0A\n"
-                                  "< 0C \"$@\"\n");
+// The board's request before each word of a stream and the word as the program sends it.
+std::string streamed(std::initializer_list<const char*> words) {
+    std::string lines;
+    for (const char* word : words)
+        lines += "< \"R\"\n> " + std::string(word) + "\n";
+    return lines;
 }
 
-TEST(Transcript12, BlankCheckPic16F57) {
-    Bench12 bench("PIC16F57", kWords);
-    bench.clearTranscript();
-    baseline12::Blank_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.transcript(), "> \"Nr8p\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nb8\" 00 05\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nr8p\" 00 09\n"
-                                  "< 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF\n"
-                                  "> \"@\"\n"
-                                  "< 0F FF \"@\"\n");
+// A stream read of the nine words of a blank chip without calibration words.
+std::string blankRead(const char* letters) {
+    return "> \"N" + std::string(letters) +
+           "\" 00 09\n"
+           "< 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF\n"
+           "> \"@\"\n"
+           "< 0F FF \"@\"\n";
 }
 
-TEST(Transcript12, BlankCheckPic16F54) {
-    Bench12 bench("PIC16F54", kWords);
-    bench.clearTranscript();
-    baseline12::Blank_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.transcript(), "> \"Nrsp\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbs\" 00 05\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nrsp\" 00 09\n"
-                                  "< 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF\n"
-                                  "> \"@\"\n"
-                                  "< 0F FF \"@\"\n");
+// The PIC10F200's blank checks of the configuration word, program memory and OSCCAL word.
+const std::string kPic10F200Checks = "> \"Nrsp\" 00 01\n"
+                                     "< 0F FF \"@\"\n"
+                                     "> \"NbK\" 00 04\n"
+                                     "< 0F FF \"@\"\n"
+                                     "> \"Nbr\" 00 05\n"
+                                     "< 0C \"$@\"\n";
+
+// The PIC10F200's OSCCAL and backup OSCCAL words read before an erase.
+const std::string kOsccalReads = "> \"Nbr\" 00 05\n"
+                                 "< 0C \"$@\"\n"
+                                 "> \"Nbr\" 00 0A\n"
+                                 "< 0C \"$@\"\n";
+
+// The board check and the bulk erase with these letters.
+std::string bulkErase(const char* letters) {
+    return kBoardCheck + "> \"N" + letters + "\" 11 00 06\n< \"@\"\n";
 }
 
-TEST(Transcript12, ProgramPic10F200) {
-    Bench12 bench("PIC10F200", kWords);
-    smallImage(bench);
-    test::answerOverwrite(bench.host(), true);
-    baseline12::Program_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.app().run.Status12_Msg, " PROGRAMING SUCCESS !! ");
-    EXPECT_EQ(bench.transcript(), std::string("> \"Nrsp\" 00 01\n"
-                                              "< 0F FF \"@\"\n"
-                                              "> \"NbK\" 00 04\n"
-                                              "< 0F FF \"@\"\n"
-                                              "> \"Nbr\" 00 05\n"
-                                              "< 0C \"$@\"\n"
-                                              "> \"Nbr\" 00 0A\n"
-                                              "< 0C \"$@\"\n"
-                                              "> \"Nbr\" 00 05\n"
-                                              "< 0C \"$@\"\n"
-                                              "> \"Nbr\" 00 0A\n"
-                                              "< 0C \"$@\"\n") +
-                                      kBoardCheck +
-                                      "> \"Nbd\" 11 00 06\n"
-                                      "< \"@\"\n"
-                                      "> \"NweJ\" 00 0A\n"
-                                      "< \"R\"\n"
-                                      "> 0F FA\n"
-                                      "< \"R\"\n"
-                                      "> 00 A0\n"
-                                      "< \"R\"\n"
-                                      "> 00 A1\n"
-                                      "< \"R\"\n"
-                                      "> 00 A2\n"
-                                      "< \"R\"\n"
-                                      "> 0C \"$\"\n"
-                                      "< \"R\"\n"
-                                      "> 0F F1\n"
-                                      "< \"R\"\n"
-                                      "> 0F FA\n"
-                                      "< \"R\"\n"
-                                      "> 0F F0\n"
-                                      "< \"R\"\n"
-                                      "> 0F F0\n"
-                                      "< \"R\"\n"
-                                      "> 0C \"$\"\n"
-                                      "< \"@\"\n"
-                                      "> \"Nrsp\" 00 0A\n"
-                                      "< 0F FA 00 A0 00 A1 00 A2 0C \"$\" 0F F1 0F FA 0F F0\n"
-                                      "> \"@\"\n"
-                                      "< 0F F0 0C \"$@\"\n"
-                                      "> \"Nrsp\" 00 01\n"
-                                      "< 0F FA \"@\"\n"
-                                      "> \"NweJ\" 00 01\n"
-                                      "< \"R\"\n"
-                                      "> 0F FA\n"
-                                      "< \"@\"\n");
+enum class Run {
+    BlankCheck,
+    Program,       // the small image, the overwrite question answered OK
+    ReadAndVerify, // a read, then a verify of what was read
+    ChipErase,
+};
+
+struct Case {
+    const char* name;
+    const char* device;
+    Run run;
+    std::string transcript;
+    // The status line afterwards, or the run's result line for a programming run; empty: not
+    // looked at.
+    std::string outcome;
+};
+
+std::vector<Case> cases() {
+    return {
+        {"BlankCheckPic10F200", "PIC10F200", Run::BlankCheck,
+         kPic10F200Checks + "> \"Nbr\" 00 06\n"
+                            "< 0F FF \"@\"\n"
+                            "> \"Nbr\" 00 07\n"
+                            "< 0F FF \"@\"\n"
+                            "> \"Nbr\" 00 08\n"
+                            "< 0F FF \"@\"\n"
+                            "> \"Nbr\" 00 09\n"
+                            "< 0F FF \"@\"\n"
+                            "> \"Nbr\" 00 0A\n"
+                            "< 0C \"$@\"\n",
+         ""},
+        {"BlankCheckPic16F57", "PIC16F57", Run::BlankCheck,
+         "> \"Nr8p\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nb8\" 00 05\n"
+         "< 0F FF \"@\"\n" +
+             blankRead("r8p"),
+         ""},
+        {"BlankCheckPic16F54", "PIC16F54", Run::BlankCheck,
+         "> \"Nrsp\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nbs\" 00 05\n"
+         "< 0F FF \"@\"\n" +
+             blankRead("rsp"),
+         ""},
+        {"ProgramPic10F200", "PIC10F200", Run::Program,
+         kPic10F200Checks +
+             "> \"Nbr\" 00 0A\n"
+             "< 0C \"$@\"\n" +
+             kOsccalReads + bulkErase("bd") + "> \"NweJ\" 00 0A\n" +
+             streamed({"0F FA", "00 A0", "00 A1", "00 A2", "0C \"$\"", "0F F1", "0F FA", "0F F0",
+                       "0F F0", "0C \"$\""}) +
+             "< \"@\"\n"
+             "> \"Nrsp\" 00 0A\n"
+             "< 0F FA 00 A0 00 A1 00 A2 0C \"$\" 0F F1 0F FA 0F F0\n"
+             "> \"@\"\n"
+             "< 0F F0 0C \"$@\"\n"
+             "> \"Nrsp\" 00 01\n"
+             "< 0F FA \"@\"\n"
+             "> \"NweJ\" 00 01\n" +
+             streamed({"0F FA"}) + "< \"@\"\n",
+         " PROGRAMING SUCCESS !! "},
+        {"ProgramPic16F57", "PIC16F57", Run::Program,
+         "> \"Nr8p\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nb8\" 00 05\n"
+         "< 0F FF \"@\"\n" +
+             bulkErase("bD") + "> \"Nw5g\" 00 08\n" +
+             streamed({"00 A0", "00 A1", "00 A2", "0C \"U\"", "0F F1", "0F FA", "0F F0", "0F F0"}) +
+             "< \"@\"\n"
+             "> \"Nr8p\" 00 09\n"
+             "< 0F FF 00 A0 00 A1 00 A2 0C \"U\" 0F F1 0F FA 0F F0\n"
+             "> \"@\"\n"
+             "< 0F F0 \"@\"\n"
+             "> \"Nb5\" 00 01 0F FA\n"
+             "< 0F FA \"@\"\n",
+         " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )"},
+        {"ProgramPic16F54", "PIC16F54", Run::Program,
+         "> \"Nrsp\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nbs\" 00 05\n"
+         "< 0F FF \"@\"\n" +
+             bulkErase("bd") + "> \"NweJ\" 00 09\n" +
+             streamed({"0F FA", "00 A0", "00 A1", "00 A2", "0C \"U\"", "0F F1", "0F FA", "0F F0",
+                       "0F F0"}) +
+             "< \"@\"\n"
+             "> \"Nrsp\" 00 09\n"
+             "< 0F FA 00 A0 00 A1 00 A2 0C \"U\" 0F F1 0F FA 0F F0\n"
+             "> \"@\"\n"
+             "< 0F F0 \"@\"\n"
+             "> \"Nb6\" 00 01 0F FA\n"
+             "< 0F FA \"@\"\n",
+         " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )"},
+        {"ReadAndVerifyPic10F200", "PIC10F200", Run::ReadAndVerify,
+         "> \"Nrsp\" 00 09\n"
+         "< 0F FF 0F FF 0F FF 0F FF 0C \"$\" 0F FF 0F FF 0F FF\n"
+         "> \"@\"\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nrsp\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nbr\" 00 0A\n"
+         "< 0C \"$@\"\n"
+         "> \"Nrsp\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nrsp\" 00 09\n"
+         "< 0F FF 0F FF 0F FF 0F FF 0C \"$\" 0F FF 0F FF 0F FF\n"
+         "> \"@\"\n"
+         "< 0F FF \"@\"\n",
+         ""},
+        {"ReadAndVerifyPic16F57", "PIC16F57", Run::ReadAndVerify,
+         "> \"Nr8p\" 00 09\n"
+         "< 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF\n"
+         "> \"@\"\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nr8p\" 00 01\n"
+         "< 0F FF \"@\"\n"
+         "> \"Nr8p\" 00 01\n"
+         "< 0F FF \"@\"\n" +
+             blankRead("r8p"),
+         ""},
+        {"ChipErasePic10F200", "PIC10F200", Run::ChipErase,
+         kOsccalReads + bulkErase("bd") +
+             "> \"NbW\" 00 05 0C \"$\"\n"
+             "< \"@\"\n"
+             "> \"NbW\" 00 0A 0C \"$\"\n"
+             "< \"@\"\n",
+         "DEVICE ERASED "},
+        {"ChipErasePic16F57", "PIC16F57", Run::ChipErase, bulkErase("bD"), ""},
+    };
 }
 
-TEST(Transcript12, ProgramPic16F57) {
-    Bench12 bench("PIC16F57", kWords);
-    smallImage(bench);
-    test::answerOverwrite(bench.host(), true);
-    baseline12::Program_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.app().run.Status12_Msg, bench.variant.successLine);
-    EXPECT_EQ(bench.transcript(), std::string("> \"Nr8p\" 00 01\n"
-                                              "< 0F FF \"@\"\n"
-                                              "> \"Nb8\" 00 05\n"
-                                              "< 0F FF \"@\"\n") +
-                                      kBoardCheck +
-                                      "> \"NbD\" 11 00 06\n"
-                                      "< \"@\"\n"
-                                      "> \"Nw5g\" 00 08\n"
-                                      "< \"R\"\n"
-                                      "> 00 A0\n"
-                                      "< \"R\"\n"
-                                      "> 00 A1\n"
-                                      "< \"R\"\n"
-                                      "> 00 A2\n"
-                                      "< \"R\"\n"
-                                      "> 0C \"U\"\n"
-                                      "< \"R\"\n"
-                                      "> 0F F1\n"
-                                      "< \"R\"\n"
-                                      "> 0F FA\n"
-                                      "< \"R\"\n"
-                                      "> 0F F0\n"
-                                      "< \"R\"\n"
-                                      "> 0F F0\n"
-                                      "< \"@\"\n"
-                                      "> \"Nr8p\" 00 09\n"
-                                      "< 0F FF 00 A0 00 A1 00 A2 0C \"U\" 0F F1 0F FA 0F F0\n"
-                                      "> \"@\"\n"
-                                      "< 0F F0 \"@\"\n"
-                                      "> \"Nb5\" 00 01 0F FA\n"
-                                      "< 0F FA \"@\"\n");
+class Transcript12 : public testing::TestWithParam<Case> {};
+
+TEST_P(Transcript12, EveryByteBothWays) {
+    const Case& c = GetParam();
+    Bench12 bench(c.device, kWords);
+    App& app = bench.app();
+    std::string outcome;
+    switch (c.run) {
+    case Run::BlankCheck:
+        bench.clearTranscript();
+        baseline12::Blank_All(app, bench.variant);
+        break;
+    case Run::Program:
+        smallImage(bench);
+        bench.clearTranscript();
+        test::answerOverwrite(bench.host(), true);
+        baseline12::Program_All(app, bench.variant);
+        outcome = app.run.Status12_Msg;
+        break;
+    case Run::ReadAndVerify:
+        baseline12::Read_All(app, bench.variant);
+        bench.reopen();
+        baseline12::Verify_All(app, bench.variant);
+        break;
+    case Run::ChipErase:
+        baseline12::Chip_Erase(app, bench.variant);
+        outcome = bench.status();
+        break;
+    }
+    EXPECT_EQ(bench.transcript(), c.transcript);
+    if (!c.outcome.empty()) {
+        EXPECT_EQ(outcome, c.outcome);
+    }
 }
 
-TEST(Transcript12, ProgramPic16F54) {
-    Bench12 bench("PIC16F54", kWords);
-    smallImage(bench);
-    test::answerOverwrite(bench.host(), true);
-    baseline12::Program_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.app().run.Status12_Msg, bench.variant.successLine);
-    EXPECT_EQ(bench.transcript(), std::string("> \"Nrsp\" 00 01\n"
-                                              "< 0F FF \"@\"\n"
-                                              "> \"Nbs\" 00 05\n"
-                                              "< 0F FF \"@\"\n") +
-                                      kBoardCheck +
-                                      "> \"Nbd\" 11 00 06\n"
-                                      "< \"@\"\n"
-                                      "> \"NweJ\" 00 09\n"
-                                      "< \"R\"\n"
-                                      "> 0F FA\n"
-                                      "< \"R\"\n"
-                                      "> 00 A0\n"
-                                      "< \"R\"\n"
-                                      "> 00 A1\n"
-                                      "< \"R\"\n"
-                                      "> 00 A2\n"
-                                      "< \"R\"\n"
-                                      "> 0C \"U\"\n"
-                                      "< \"R\"\n"
-                                      "> 0F F1\n"
-                                      "< \"R\"\n"
-                                      "> 0F FA\n"
-                                      "< \"R\"\n"
-                                      "> 0F F0\n"
-                                      "< \"R\"\n"
-                                      "> 0F F0\n"
-                                      "< \"@\"\n"
-                                      "> \"Nrsp\" 00 09\n"
-                                      "< 0F FA 00 A0 00 A1 00 A2 0C \"U\" 0F F1 0F FA 0F F0\n"
-                                      "> \"@\"\n"
-                                      "< 0F F0 \"@\"\n"
-                                      "> \"Nb6\" 00 01 0F FA\n"
-                                      "< 0F FA \"@\"\n");
-}
-
-TEST(Transcript12, ReadAndVerifyPic10F200) {
-    Bench12 bench("PIC10F200", kWords);
-    baseline12::Read_All(bench.app(), bench.variant);
-    bench.reopen();
-    baseline12::Verify_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.transcript(), "> \"Nrsp\" 00 09\n"
-                                  "< 0F FF 0F FF 0F FF 0F FF 0C \"$\" 0F FF 0F FF 0F FF\n"
-                                  "> \"@\"\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nrsp\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 0A\n"
-                                  "< 0C \"$@\"\n"
-                                  "> \"Nrsp\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nrsp\" 00 09\n"
-                                  "< 0F FF 0F FF 0F FF 0F FF 0C \"$\" 0F FF 0F FF 0F FF\n"
-                                  "> \"@\"\n"
-                                  "< 0F FF \"@\"\n");
-}
-
-TEST(Transcript12, ReadAndVerifyPic16F57) {
-    Bench12 bench("PIC16F57", kWords);
-    baseline12::Read_All(bench.app(), bench.variant);
-    bench.reopen();
-    baseline12::Verify_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.transcript(), "> \"Nr8p\" 00 09\n"
-                                  "< 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF\n"
-                                  "> \"@\"\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nr8p\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nr8p\" 00 01\n"
-                                  "< 0F FF \"@\"\n"
-                                  "> \"Nr8p\" 00 09\n"
-                                  "< 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF 0F FF\n"
-                                  "> \"@\"\n"
-                                  "< 0F FF \"@\"\n");
-}
-
-TEST(Transcript12, ChipErasePic10F200) {
-    Bench12 bench("PIC10F200", kWords);
-    baseline12::Chip_Erase(bench.app(), bench.variant);
-    EXPECT_EQ(bench.status(), "DEVICE ERASED ");
-    EXPECT_EQ(bench.transcript(), std::string("> \"Nbr\" 00 05\n"
-                                              "< 0C \"$@\"\n"
-                                              "> \"Nbr\" 00 0A\n"
-                                              "< 0C \"$@\"\n") +
-                                      kBoardCheck +
-                                      "> \"Nbd\" 11 00 06\n"
-                                      "< \"@\"\n"
-                                      "> \"NbW\" 00 05 0C \"$\"\n"
-                                      "< \"@\"\n"
-                                      "> \"NbW\" 00 0A 0C \"$\"\n"
-                                      "< \"@\"\n");
-}
-
-TEST(Transcript12, ChipErasePic16F57) {
-    Bench12 bench("PIC16F57", kWords);
-    baseline12::Chip_Erase(bench.app(), bench.variant);
-    EXPECT_EQ(bench.transcript(), std::string(kBoardCheck) + "> \"NbD\" 11 00 06\n"
-                                                             "< \"@\"\n");
-}
+INSTANTIATE_TEST_SUITE_P(Runs, Transcript12, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace
