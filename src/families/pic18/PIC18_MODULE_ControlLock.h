@@ -1,6 +1,7 @@
 #pragma once
 // The lock of the operation controls around a PIC18 operation: the main window's operation
-// controls and menus, in the order the core's lock treats them.
+// controls and menus, in the order the core's lock treats them, and the operation buttons of
+// the extended-programming window.
 
 #include "app/App.h"
 
@@ -8,8 +9,9 @@ namespace corvex::PIC18_MODULE {
 
 // Disables every locked control, has the main window redrawn and lets window events run.
 void Control_Disable(App& app);
-// Enables every locked control, the extended-programming button whatever the device, and lets
-// window events run.
+// Enables every locked control, the extended-programming button whatever the device, the
+// extended window's data-EEPROM buttons only for a device with data EEPROM, and lets window
+// events run.
 void Control_Enable(App& app);
 // The end of a blank check, verification or programming run: in the continuous programming
 // mode (mnuLock checked) only the program, blank-check and verify buttons, else every control.

@@ -10,7 +10,7 @@
 #include "families/pic18/PIC18_MODULE_Views.h"
 #include "families/pic18/PIC18_Verify.h"
 #include "families/pic18/PIC18_Write.h"
-#include "ui/ops/OperationFrame.h"
+#include "link/ops/Mod_MCU.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OverwriteQuestion.h"
 
@@ -205,7 +205,10 @@ void Program_All(App& app) {
         // The log says how this run ended, not how an earlier one did.
         run.Pgm_Result_Msg = statusShown(app);
     main.LOG_data_write();
-    ui::closeMainCommand(app, ui::OperationCommand::Program);
+    Mod_MCU::Com_Release(app);
+    PIC18_MODULE::Control_Enable_After_Run(app);
+    main.MousePointer = forms::vbDefault;
+    main.Command_program.SetFocus();
 }
 
 } // namespace corvex::pic18

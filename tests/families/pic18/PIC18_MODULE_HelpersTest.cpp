@@ -4,6 +4,7 @@
 
 #include "core/ops/ControlLock.h"
 #include "support/TestApp.h"
+#include "ui/windows/frmExtend_Program.h"
 
 #include <gtest/gtest.h>
 
@@ -65,17 +66,33 @@ TEST(PIC18_MODULE_Progress, PercentFormDrawsOncePerPercentAndRemembersTheLastAcr
     EXPECT_EQ(app.run.Progress_Last_Percent, 0);
 }
 
-TEST(PIC18_MODULE_ControlLock, LocksEveryOperationControlAndUnlocksTheExtendedWindowButtonToo) {
-    test::TestApp t;
-    App& app = t.app;
-    app.device.values.PGM_TYPE = "18F_00";
-    PIC18_MODULE::Control_Disable(app);
-    for (forms::Control* control : lockedControls(app.frmMain()))
-        EXPECT_FALSE(control->Enabled()) << control->Name();
-    EXPECT_GT(t.host->repaintCount, 0);
-    PIC18_MODULE::Control_Enable(app);
-    for (forms::Control* control : lockedControls(app.frmMain()))
-        EXPECT_TRUE(control->Enabled()) << control->Name();
+// Both windows' operation buttons; the extended window's data-EEPROM buttons come back only
+// for a device with data EEPROM.
+TEST(PIC18_MODULE_ControlLock, LocksEveryOperationControlOfBothWindows) {
+    for (const std::int32_t eepromBytes : {256, 0}) {
+        test::TestApp t;
+        App& app = t.app;
+        app.device.values.PGM_TYPE = "18F_00";
+        app.device.values.EEPROM_BYTE = eepromBytes;
+        auto& window = app.frmExtend_Program();
+        PIC18_MODULE::Control_Disable(app);
+        for (forms::Control* control : lockedControls(app.frmMain()))
+            EXPECT_FALSE(control->Enabled()) << control->Name();
+        EXPECT_FALSE(window.Cmd_Chip_Erace.Enabled());
+        for (const forms::CommandButton* button : window.areaButtons())
+            EXPECT_FALSE(button->Enabled()) << button->Name();
+        EXPECT_GT(t.host->repaintCount, 0);
+        PIC18_MODULE::Control_Enable(app);
+        for (forms::Control* control : lockedControls(app.frmMain()))
+            EXPECT_TRUE(control->Enabled()) << control->Name();
+        EXPECT_TRUE(window.Cmd_Chip_Erace.Enabled());
+        EXPECT_TRUE(window.Cmd_PGM_Program.Enabled());
+        EXPECT_TRUE(window.Cmd_PGM_PcbufferClear.Enabled());
+        for (const forms::CommandButton* button :
+             {&window.Cmd_DATA_Read, &window.Cmd_DATA_Program, &window.Cmd_DATA_Erase,
+              &window.Cmd_DATA_PcbufferClear, &window.Cmd_EEDATA_modify})
+            EXPECT_EQ(button->Enabled(), eepromBytes != 0) << button->Name();
+    }
 }
 
 TEST(PIC18_CodeProtect, TheReadAndBlankRulesOnWordFive) {
