@@ -241,6 +241,8 @@ bool Chip::writable(CellKind kind, std::uint32_t address) const {
         return true;
     case CellKind::Config:
         return model_.core != Core::Pic18 || !pic18Bit(kWriteProtect + 1, kConfigBit);
+    case CellKind::Calibration:
+        return model_.calibrationErasable;
     default:
         return false;
     }
@@ -348,6 +350,18 @@ bool Chip::erase(EraseTarget target) {
         if (codeProtected())
             return false;
         eraseCells(0, programCells());
+        return true;
+    case EraseArea::ProgramAndConfiguration:
+        if (model_.core != Core::Midrange14)
+            return false;
+        for (Segment& segment : segments_)
+            if (segment.kind == CellKind::Program || segment.kind == CellKind::Id)
+                std::fill(segment.cells.begin(), segment.cells.end(), mask_);
+        eraseConfiguration();
+        if (model_.calibrationErasable)
+            for (std::size_t i = 0; i < target.calibrationWords && i < model_.calibration.size();
+                 ++i)
+                set(configAddress() + static_cast<std::uint32_t>(model_.config.size() + i), mask_);
         return true;
     case EraseArea::Eeprom:
         if (eepromProtected())

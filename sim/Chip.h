@@ -17,7 +17,7 @@ enum class CellKind {
     Id,
     Config,
     DeviceId,
-    Calibration,       // factory values no programming or erase changes
+    Calibration,       // factory values; only the chips whose model says so erase them
     BackupCalibration, // the 12-bit backup OSCCAL word: programmable, kept by a chip erase
                        // unless it starts in the ID words
     Reserved,          // reads as erased, cannot be written
@@ -102,7 +102,9 @@ public:
     bool eepromProtected() const;
 
     // Erases an area. Chip: program memory, EEPROM, ID and configuration (the protection with
-    // them); device ID and calibration stay. Program and Eeprom are refused while the area is
+    // them); device ID and calibration stay. ProgramAndConfiguration (14-bit): the same but the
+    // EEPROM, and the calibration words the target names where the chip lets them go.
+    // Program and Eeprom are refused while the area is
     // code-protected; the PIC18 boot block and blocks are erased whatever guards them. False,
     // nothing changed, on an OTP part, an empty socket or an area the chip does not have.
     bool erase(EraseTarget target);

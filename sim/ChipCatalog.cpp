@@ -113,6 +113,7 @@ ChipLookup chipOf(const DeviceEntry& d) {
             m.backupOscCal = m.oscCal;
     }
     m.calibration = family.calibration;
+    m.calibrationErasable = family.calibrationErasable;
     m.configBase = family.configBase;
     m.config = configCells(d, m.core);
     m.configFactory = family.configFactory;

@@ -116,6 +116,9 @@ FamilyFacts familyFacts(std::string_view name, std::string_view algorithm,
         family.calibration = {0x2152, 0x3FDD};
     if (listed(kCalibrationWordF609, name))
         family.calibration = {0x3F7F};
+    family.calibrationErasable = listed(kCalibrationWordF6xx, name) ||
+                                 listed(kCalibrationWordsF63x, name) ||
+                                 listed(kCalibrationWordF609, name);
     if (algorithm == "12F6")
         family.configFactory = {0x2FFF};
     family.backupOscCal = algorithm == "10F2";

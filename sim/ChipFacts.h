@@ -18,7 +18,8 @@
 //   two configuration words; PIC16F91x 0x2153 and 0x3FFC; PIC12F683 0x215A; PIC16F631 to
 //   PIC16F690 0x2152 (oscillator +5, POR and BOR 2); PIC12F635, PIC16F636 and PIC16F639 0x2152
 //   and 0x3FDD (WUR 3, LVD 5); PIC12F609, PIC12F615, PIC16F610, PIC16F616 and their HV parts
-//   0x3F7F (oscillator -3).
+//   0x3F7F (oscillator -3). The last three families' words go with the board's erase codes
+//   that name them and are programmed back like other cells; the others' are read-only.
 // - The enhanced midrange parts (PIC1xF1xxx) have their configuration space at 0x8000.
 // - Revision: 5 on the 14-bit core, 3 on the PIC18, within the device's revision bits.
 // - PIC18 boot block: 512 bytes on the PIC18FXX2/XX8, 1220, 1320, 2220, 2320, 1230, 2431 and
@@ -48,6 +49,7 @@ struct FamilyFacts {
     std::uint32_t configBase = 0x2000;
     std::uint32_t writeLatches = 1;
     std::vector<std::uint16_t> calibration;
+    bool calibrationErasable = false;
     std::vector<std::uint16_t> configFactory;
     bool backupOscCal = false;
     std::uint32_t pic18BootBytes = 0;

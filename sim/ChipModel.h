@@ -51,7 +51,10 @@ enum class EraseArea {
     // 12-bit flash: the bulk erase with the address in the ID words, which takes the backup
     // OSCCAL word with the rest of the chip
     ChipAndBackupCalibration,
-    Program,       // program memory
+    Program, // program memory
+    // program memory, ID and configuration, protection with them; EEPROM stays, and the first
+    // EraseTarget::calibrationWords calibration words go too
+    ProgramAndConfiguration,
     Eeprom,        // data EEPROM
     Configuration, // configuration cells
     BootBlock,     // PIC18: the boot block
@@ -61,6 +64,8 @@ enum class EraseArea {
 struct EraseTarget {
     EraseArea area = EraseArea::Chip;
     unsigned block = 0; // for EraseArea::Block
+    // For EraseArea::ProgramAndConfiguration: the calibration words erased with it (0: kept).
+    unsigned calibrationWords = 0;
 };
 
 // A PIC18 erase as the programmer starts it: the words written to 3C0005h and 3C0004h, in the
@@ -98,8 +103,11 @@ struct ChipModel {
     // 12-bit: the factory copy of it right after the ID words (the backup OSCCAL word).
     std::optional<std::uint16_t> backupOscCal;
     // 14-bit: factory calibration words of the configuration space, right after the
-    // configuration words; no programming or erase changes them.
+    // configuration words. No programming or erase changes them, unless calibrationErasable:
+    // then the erases that name them set them to 0x3FFF and programming clears their bits
+    // like any other cell's.
     std::vector<std::uint16_t> calibration;
+    bool calibrationErasable = false;
     // Configuration cells from the first one on: 12-bit one word at 0x0FFF, 14-bit words from
     // configBase + 7, PIC18 bytes from 0x300000.
     std::vector<ConfigCell> config;

@@ -13,7 +13,24 @@ namespace {
 // (PIC16F818/819, PIC16F87/88, PIC16F87xA). The PIC16F7x have neither a separate program
 // memory erase nor data EEPROM: their bulk erase, code 8, takes program memory and
 // configuration together.
+//
+// The parts with erasable calibration words (PIC16F631 to PIC16F690, PIC12F635/PIC16F636/639,
+// PIC12F609/615/PIC16F610/616) have their own: 14 program memory, ID and configuration
+// (protection released with them) with the calibration words kept, 15 data EEPROM, 19 and 20
+// the same as 14 with the first and with both calibration words erased.
 std::optional<EraseTarget> eraseOf(std::uint32_t code, const Chip& chip) {
+    switch (code) {
+    case 14:
+        return EraseTarget{.area = EraseArea::ProgramAndConfiguration};
+    case 15:
+        return EraseTarget{.area = EraseArea::Eeprom};
+    case 19:
+        return EraseTarget{.area = EraseArea::ProgramAndConfiguration, .calibrationWords = 1};
+    case 20:
+        return EraseTarget{.area = EraseArea::ProgramAndConfiguration, .calibrationWords = 2};
+    default:
+        break;
+    }
     if (code == 0 || code > 12)
         return std::nullopt;
     switch ((code - 1) % 3) {

@@ -85,8 +85,8 @@ void writeBlocks(Exchange& ex) {
 } // namespace
 
 void installProgramStreams(CommandTable& table) {
-    for (const char* letters :
-         {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe", "wGe", "w84"})
+    for (const char* letters : {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe",
+                                "wGe", "w84", "whe", "wGb", "wGk"})
         table.add(letters, Core::Midrange14, writeWalk);
     table.add("Xwep", Core::Pic18, writePanels);
     table.add("Xwes", Core::Pic18, writeBlocks);

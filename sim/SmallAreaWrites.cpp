@@ -42,9 +42,10 @@ void writeEeprom18(Exchange& ex) {
 // Configuration words, count (2 bytes), from where the configuration walk starts, one request
 // each. The 12-bit word answers "@" when the chip holds it, or the word it holds instead of
 // the end mark. A 14-bit block passes over a word sent with bit 15 set and the cells no
-// programming reaches (reserved, device ID, calibration); an ID or configuration word the
-// chip does not take answers four bytes, "*", the word it holds and "*", in place of the next
-// request (or of the end mark after the last word).
+// programming reaches (reserved, device ID, calibration that the chip does not let go); an
+// ID, configuration or erasable calibration word the chip does not take answers four bytes,
+// "*", the word it holds and "*", in place of the next request (or of the end mark after the
+// last word).
 Handler writeConfigWords(bool block) {
     return [block](Exchange& ex) {
         ex.readNumber(2, [block](Exchange& ex, std::uint32_t count) {
@@ -55,9 +56,11 @@ Handler writeConfigWords(bool block) {
                           const std::uint32_t address =
                               chip.walkAddress(Walk::Configuration, static_cast<std::uint32_t>(i));
                           const CellKind kind = chip.kind(address);
+                          const bool calibration =
+                              kind == CellKind::Calibration && chip.model().calibrationErasable;
                           const bool passedOver =
                               (item[0] & 0x80) != 0 ||
-                              (kind != CellKind::Id && kind != CellKind::Config);
+                              (kind != CellKind::Id && kind != CellKind::Config && !calibration);
                           if ((block && passedOver) || chip.program(address, bigEndian(item)))
                               return std::nullopt;
                           Bytes report;

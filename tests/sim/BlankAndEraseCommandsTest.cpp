@@ -88,6 +88,49 @@ TEST_F(BlankAndEraseCommandsTest, EraseCodesTakeWhatTheyNameAndKeepTheRest) {
     }
 }
 
+// The parts with erasable calibration words: 14 takes program memory, ID and configuration
+// (protection with them) and keeps the calibration words and the EEPROM, 15 the EEPROM, 19
+// and 20 what 14 takes and the first or both calibration words. An erased calibration word
+// takes programming again; a kept one takes only what it holds.
+TEST_F(BlankAndEraseCommandsTest, CalibrationCodesKeepOrEraseTheCalibrationWords) {
+    struct Case {
+        const char* chip;
+        std::uint8_t code;
+        std::uint16_t first, second; // the calibration words after the erase
+    };
+    const Case cases[] = {
+        {"PIC16F684", 14, 0x2152, 0x3FFF}, {"PIC16F684", 19, 0x3FFF, 0x3FFF},
+        {"PIC12F635", 14, 0x2152, 0x3FDD}, {"PIC12F635", 19, 0x3FFF, 0x3FDD},
+        {"PIC12F635", 20, 0x3FFF, 0x3FFF}, {"PIC12F609", 14, 0x3F7F, 0x3FFF},
+        {"PIC12F609", 19, 0x3FFF, 0x3FFF},
+    };
+    for (const Case& c : cases) {
+        use(c.chip);
+        Chip& chip = board.chip();
+        chip.program(0x0000, 0x0000);
+        chip.program(0x2000, 0x0000);
+        chip.program(0x2007, 0x0000); // code and data protection on
+        if (chip.eepromSize() > 0)
+            chip.setEeprom(0, 0x00);
+        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << c.chip << " " << int(c.code);
+        EXPECT_EQ(chip.read(0x0000), 0x3FFF) << c.chip << " " << int(c.code);
+        EXPECT_EQ(chip.read(0x2000), 0x3FFF) << c.chip << " " << int(c.code);
+        EXPECT_FALSE(chip.codeProtected()) << c.chip << " " << int(c.code);
+        EXPECT_EQ(chip.read(0x2008), c.first) << c.chip << " " << int(c.code);
+        EXPECT_EQ(chip.read(0x2009), c.second) << c.chip << " " << int(c.code);
+        if (chip.eepromSize() > 0) {
+            EXPECT_EQ(chip.raw(0x2007), 0x3FFF);
+            EXPECT_EQ(chip.readEeprom(0), 0x00) << "the EEPROM stays";
+            EXPECT_EQ(command("Nbd", {15}, 1), Bytes{'@'});
+            EXPECT_EQ(chip.readEeprom(0), 0xFF);
+        }
+        EXPECT_EQ(chip.program(0x2008, 0x0080), c.first == 0x3FFF) << c.chip << " " << int(c.code);
+    }
+    use("PIC16F887"); // its calibration words go with no code and take no programming
+    EXPECT_EQ(command("Nbd", {19}, 1), Bytes{'@'});
+    EXPECT_EQ(board.chip().read(0x2009), 0x215A);
+}
+
 TEST_F(BlankAndEraseCommandsTest, UnknownCodeIsDroppedAndRefusedEraseAnswersStar) {
     use("PIC16F628A");
     board.chip().program(0x0000, 0x0000);

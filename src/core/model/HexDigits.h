@@ -28,6 +28,16 @@ inline std::string hex4Digits(std::uint32_t value) {
     return out;
 }
 
+// The upper-case hexadecimal digits of value without leading zeros ("0" for 0).
+inline std::string hexWithoutZeros(std::uint32_t value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), hexDigitChar(value));
+        value >>= 4u;
+    } while (value != 0);
+    return digits;
+}
+
 // The value of one hexadecimal digit; lower-case letters count only when lowerCase is set.
 std::optional<int> hexDigitValue(char c, bool lowerCase);
 

@@ -10,6 +10,8 @@
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
+#include <algorithm>
+
 namespace corvex::families::midrange14 {
 
 namespace {
@@ -30,12 +32,8 @@ constexpr std::string_view kEeNoEndMark =
 // two accumulators.
 void takeWords(std::span<std::uint8_t> buffer, const std::vector<std::uint8_t>& reply,
                std::size_t count, std::int32_t& andHi, std::int32_t& andLo) {
-    for (std::size_t i = 0; i < 2 * count; i += 2) {
-        buffer[i] = reply[i];
-        buffer[i + 1] = reply[i + 1];
-        andHi &= reply[i];
-        andLo &= reply[i + 1];
-    }
+    std::copy_n(reply.begin(), 2 * count, buffer.begin());
+    foldWords(reply, count, andHi, andLo);
 }
 
 constexpr std::string_view kPgmStep = "プログラムメモリ読み出し中..........";

@@ -14,9 +14,6 @@ namespace {
 
 constexpr link::Exchange kProgramRead =
     areaRead("rsp", kFrame, link::Bound::idle(std::chrono::seconds(10)));
-constexpr link::Exchange kEepromRead =
-    areaRead("rsd", {.discardBefore = false, .discardAfterMode = true},
-             link::Bound::total(std::chrono::seconds(10)));
 
 link::Outcome readArea(App& app, const link::Exchange& row, std::size_t count) {
     const link::Outcome reply =

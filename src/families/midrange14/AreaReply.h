@@ -6,6 +6,8 @@
 #include "link/wire/ExchangeRun.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 namespace corvex {
 class App;
@@ -22,5 +24,15 @@ std::size_t eepromLocations(const App& app);
 // 10 s in all.
 link::Outcome programReply(App& app, std::size_t words);
 link::Outcome eepromReply(App& app, std::size_t locations);
+
+// Folds the high and the low bytes of the first count words of a whole reply into the
+// accumulators.
+constexpr void foldWords(std::span<const std::uint8_t> reply, std::size_t count,
+                         std::int32_t& andHi, std::int32_t& andLo) {
+    for (std::size_t i = 0; i < 2 * count; i += 2) {
+        andHi &= reply[i];
+        andLo &= reply[i + 1];
+    }
+}
 
 } // namespace corvex::families::midrange14

@@ -49,6 +49,11 @@ constexpr link::Exchange areaRead(std::string_view letters, link::Opening openin
     };
 }
 
+// The data EEPROM, the location count as argument 0: the input is kept until the mode letter
+// and dropped after it; 10 s for the whole reply.
+inline constexpr link::Exchange kEepromRead =
+    areaRead("rsd", {.discardBefore = false, .discardAfterMode = true}, kDataBound);
+
 // Configuration words from 0x2000 on, the count given as argument 0, each on the board's
 // request; four bytes in place of a request stop the stream, "@" closes it.
 constexpr link::Exchange configSpaceWrite(std::string_view letters) {

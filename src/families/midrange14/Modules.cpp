@@ -2,8 +2,11 @@
 
 #include "app/App.h"
 #include "families/midrange14/AreaReads.h"
+#include "families/midrange14/AreaWrites.h"
+#include "families/midrange14/BlankChecks.h"
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Erase.h"
 #include "families/midrange14/Profiles.h"
 #include "families/midrange14/Verification.h"
 
@@ -23,6 +26,30 @@ template <const Profile& P> void readConfig(App& app) {
 
 template <const Profile& P> void readAll(App& app) {
     Read_All(app, P);
+}
+
+template <const Profile& P> void blankAll(App& app) {
+    Blank_All(app, P);
+}
+
+template <const Profile& P> void chipErase(App& app) {
+    app.run.Result_List = Chip_Erase(app, P);
+}
+
+template <const Profile& P> void writeProgram(App& app) {
+    app.run.PGM_Step_Result = Write_PGM(app, P);
+}
+
+void eraseProgram(App& app) {
+    app.run.PGM_Step_Result = Erase_PGM(app);
+}
+
+void eraseEeprom(App& app) {
+    app.run.EE_Step_Result = Erase_EE(app);
+}
+
+void writeEeprom(App& app) {
+    app.run.EE_Step_Result = Write_EE(app);
 }
 
 void readProgram(App& app) {
@@ -48,9 +75,15 @@ void verifyEeprom(App& app) {
 template <const Profile& P> constexpr FamilyModule moduleOf() {
     return {
         .name = P.name,
+        .Blank_All = blankAll<P>,
         .Verify_All = verifyAll<P>,
         .Read_All = readAll<P>,
+        .Chip_Erase = chipErase<P>,
+        .Erase_EE = eraseEeprom,
+        .Erase_PGM = eraseProgram,
+        .Write_EE = writeEeprom,
         .Verify_EE = verifyEeprom,
+        .Write_PGM = writeProgram<P>,
         .Verify_PGM = verifyProgram,
         .Read_PGM = readProgram,
         .Read_CFG = readConfig<P>,

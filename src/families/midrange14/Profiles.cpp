@@ -46,12 +46,21 @@ constexpr std::array<DeviceIdField, 8> kF609Ids{{
     {"PIC16HV616", 147},
 }};
 
+// The PIC16F616 parts take "w" "G" "b", the others of the module "w" "G" "k".
+constexpr std::array<DeviceLetters, 2> kF609ProgramLetters{{
+    {"PIC16F616", "wGb"},
+    {"PIC16HV616", "wGb"},
+}};
+
 } // namespace
 
 const Profile PIC16F6XX{
     .name = "PIC16F6XX",
     .deviceIds = kF6xxIds,
     .writeConfigLetters = "wec",
+    .writeProgramLetters = "whe",
+    .writeProgramByDevice = {},
+    .calibrationEraseCode = 19,
     .calibrationWords = 1,
     .calibrationLayouts = kF6xxCalibration,
     .otherDevices = PorBor::None,
@@ -62,6 +71,9 @@ const Profile PIC1XF63X{
     .name = "PIC1XF63X",
     .deviceIds = kF63xIds,
     .writeConfigLetters = "wec",
+    .writeProgramLetters = "whe",
+    .writeProgramByDevice = {},
+    .calibrationEraseCode = 20,
     .calibrationWords = 2,
     .calibrationLayouts = {},
     .otherDevices = PorBor::ThreeBit,
@@ -72,6 +84,9 @@ const Profile PIC12F609{
     .name = "PIC12F609",
     .deviceIds = kF609Ids,
     .writeConfigLetters = "wGi",
+    .writeProgramLetters = "wGk",
+    .writeProgramByDevice = kF609ProgramLetters,
+    .calibrationEraseCode = 19,
     .calibrationWords = 1,
     .calibrationLayouts = {},
     .otherDevices = PorBor::None,

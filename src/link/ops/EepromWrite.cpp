@@ -20,15 +20,6 @@ constexpr std::string_view kNoEndMark =
     "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。  終了コードを受信できませんでした。";
 constexpr std::string_view kDone = "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。";
 
-// The failure report of a 14-bit location: the location before the request that carried it
-// (the one just written), the word sent there and the word the board read back after "*".
-std::string report14(const link::Outcome& outcome, std::span<const std::uint8_t> units) {
-    const std::size_t k = outcome.awaited;
-    return "( Address = " + link::basicNumber(static_cast<long>(k) - 1) +
-           "  Write = " + link::unitDigits(units, 2, k) +
-           "  Read = " + link::replyDigits(outcome.bytes, 1, 2) + " )";
-}
-
 // The PIC18 report names the location whose request carried it and the byte sent last.
 std::string report18(const link::Outcome& outcome, std::span<const std::uint8_t> units) {
     std::string address;
@@ -48,7 +39,8 @@ void finish(App& app, const link::Outcome& outcome, bool pic18, std::span<const 
     }
     result = "NG";
     if (outcome.why == link::Why::Failed)
-        Module1::msgCmt(app, kFailed, pic18 ? report18(outcome, units) : report14(outcome, units));
+        Module1::msgCmt(app, kFailed,
+                        pic18 ? report18(outcome, units) : link::eepromWordReport(outcome, units));
     else
         Module1::msgCmt(app, kNoEndMark, "");
 }

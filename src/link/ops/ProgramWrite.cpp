@@ -40,16 +40,6 @@ constexpr std::string_view kFailed = "プログラムメモリのプログラミ
 constexpr std::string_view kOscillatorHint =
     "\r\n念のためデバイスと書き込みのオシレータ設定を確認してください。";
 
-// Upper-case hexadecimal digits without leading zeros of a 32-bit value.
-std::string hexWithoutZeros(std::uint32_t value) {
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), hexDigitChar(static_cast<unsigned>(value)));
-        value >>= 4;
-    } while (value != 0);
-    return digits;
-}
-
 std::string fourDigits(std::size_t value) {
     std::string digits;
     appendHexByte(digits, static_cast<std::uint8_t>(value >> 8));

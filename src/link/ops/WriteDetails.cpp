@@ -28,4 +28,11 @@ std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize
     return text;
 }
 
+std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units) {
+    const std::size_t k = outcome.awaited;
+    return "( Address = " + basicNumber(static_cast<long>(k) - 1) +
+           "  Write = " + unitDigits(units, 2, k) + "  Read = " + replyDigits(outcome.bytes, 1, 2) +
+           " )";
+}
+
 } // namespace corvex::link

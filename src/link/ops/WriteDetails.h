@@ -3,6 +3,8 @@
 // than the detail names, and the first request has no word sent before it: a missing byte
 // shows as "??".
 
+#include "link/wire/ExchangeRun.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,5 +20,9 @@ std::string replyDigits(const std::vector<std::uint8_t>& reply, std::size_t firs
                         std::size_t count);
 // The unit sent before the request for unit k (unitSize bytes, two hex digits each).
 std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize, std::size_t k);
+// The report of a 14-bit EEPROM location that the board did not take ("*" and the word it
+// read back in place of a request): the location before that request (the one just written),
+// the word sent there and the word read back.
+std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units);
 
 } // namespace corvex::link

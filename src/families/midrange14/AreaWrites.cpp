@@ -1,0 +1,133 @@
+#include "families/midrange14/AreaWrites.h"
+
+#include "app/App.h"
+#include "core/model/HexDigits.h"
+#include "core/ops/ProgressDisplay.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/AreaReply.h"
+#include "families/midrange14/Exchange14.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/ReplyProgress.h"
+#include "link/ops/WriteDetails.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+// The words or locations (count as argument 0, two bytes), two bytes each on the board's
+// request, its "@" after the last; 10 s for each request and for the "@".
+constexpr link::Exchange areaWrite(link::Opening opening, std::string_view letters,
+                                   link::RequestRule requests) {
+    return {
+        .opening = opening,
+        .letters = letters,
+        .fields = {link::Field::arg(0, 2)},
+        .reply = link::ReplyForm::Stream,
+        .length = link::Count::of(0),
+        .bound = kDataBound,
+        .unitSize = 2,
+        .requests = requests,
+        .endBound = kDataBound,
+    };
+}
+
+// "@" with more bytes in place of a request: the board gave up.
+constexpr link::Exchange programWrite(std::string_view letters) {
+    return areaWrite(kFrame, letters, link::RequestRule::AtAndMoreAborts);
+}
+
+// The input kept until the mode letter; "*" with more bytes in place of a request: the
+// location before it did not take its byte.
+constexpr link::Exchange kEepromWrite = areaWrite(
+    {.discardBefore = false, .discardAfterMode = true}, "wed", link::RequestRule::StarAndMoreFails);
+
+// The texts of a stream that did not end with "@": the end code missing, the board's abort,
+// and a wait that ran out (a request: the text names the word or location whose request did
+// not come; the "@" after the last). A port that failed stops the stream where it stood.
+struct WriteTexts {
+    std::string_view failed;
+    std::string_view done;
+};
+
+void reportStop(App& app, const WriteTexts& texts, const link::Outcome& outcome,
+                std::size_t count) {
+    const std::string failed(texts.failed);
+    if (outcome.why == link::Why::Aborted) {
+        Module1::msgCmt(app, failed + "  中断コードが返信されました。", "");
+        return;
+    }
+    if (outcome.why == link::Why::NoEndMark) {
+        Module1::msgCmt(app, failed + "  終了コードを受信できませんでした。", "");
+        return;
+    }
+    if (outcome.why == link::Why::TimedOut && outcome.awaited >= count) {
+        Module1::msgCmt(app, failed + "  受信タイムアウトが発生しました。", "");
+        return;
+    }
+    Module1::msgCmt(app, failed + " ",
+                    "0x" + hexWithoutZeros(static_cast<std::uint32_t>(outcome.awaited)) +
+                        "アドレスでタイムアウトが発生しました。");
+}
+
+constexpr WriteTexts kProgramTexts{"プログラムメモリのプログラミングに失敗しました。",
+                                   "プログラムメモリのプログラミングに成功しました。"};
+constexpr WriteTexts kEepromTexts{"ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
+                                  "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。"};
+
+} // namespace
+
+std::string Write_PGM(App& app, const Profile& profile) {
+    Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリ プログラミング中..........", "");
+    app.host().DoEvents();
+    const auto& buffer = app.buffers.PGM_Buffer;
+    const std::size_t words = programWords(app);
+    const double maximum = 2.0 * static_cast<double>(words) - 1;
+    const link::Outcome outcome = link::runDeviceExchange(
+        app, programWrite(profile.programLettersOf(app.frmMain().Combo_device.Text())),
+        {.args = {static_cast<std::uint32_t>(words)},
+         .units = std::span(buffer).first(2 * words),
+         .progress = [&app, maximum](std::size_t w) {
+             Module1::msgProgressBar(app, "ON", 0, maximum, 2.0 * static_cast<double>(w));
+             app.host().DoEvents();
+         }});
+    link::progressOff(app);
+    if (outcome.ok()) {
+        Module1::msgCmt(app, kProgramTexts.done, "");
+        return "OK";
+    }
+    reportStop(app, kProgramTexts, outcome, words);
+    return "NG";
+}
+
+std::string Write_EE(App& app) {
+    Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ プログラミング中..........", "");
+    app.host().DoEvents();
+    const auto& buffer = app.buffers.EE_Buffer;
+    const std::size_t locations = eepromLocations(app);
+    if (locations == 0) {
+        Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
+        return "--";
+    }
+    const auto units = std::span(buffer).first(2 * locations);
+    const double maximum = 2.0 * static_cast<double>(locations) + 1;
+    const link::Outcome outcome = link::runDeviceExchange(
+        app, kEepromWrite,
+        {.args = {static_cast<std::uint32_t>(locations)},
+         .units = units,
+         .progress = [&app, maximum](std::size_t k) {
+             Module1::msgProgressBar(app, "ON", 0, maximum, 2.0 * static_cast<double>(k));
+         }});
+    link::progressOff(app);
+    if (outcome.ok()) {
+        Module1::msgCmt(app, kEepromTexts.done, "");
+        return "OK";
+    }
+    if (outcome.why == link::Why::Failed)
+        Module1::msgCmt(app, std::string(kEepromTexts.failed) + "　　",
+                        link::eepromWordReport(outcome, units));
+    else
+        reportStop(app, kEepromTexts, outcome, locations);
+    return "NG";
+}
+
+} // namespace corvex::families::midrange14
