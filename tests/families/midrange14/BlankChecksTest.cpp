@@ -2,6 +2,7 @@
 // two EEPROM locations: the three exchanges byte for byte, the report box and its lines, and a
 // board that does not answer.
 #include "families/midrange14/BlankChecks.h"
+#include "ui/ops/OperationDispatch.h"
 
 #include "FamilyBench.h"
 
@@ -39,6 +40,24 @@ TEST(BlankAll, ErasedChipByteForByte) {
     EXPECT_EQ(bench.app().run.CP_Status, "--");
     EXPECT_TRUE(bench.main().Command_read.Enabled());
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
+}
+
+// The blank-check button reaches the module of each device; with the continuous programming
+// mode on, only the program, blank-check and verify buttons come back.
+TEST(BlankAll, TheButtonReachesTheModule) {
+    for (const auto& [device, profile] :
+         {std::pair{"PIC16F690", &PIC16F6XX}, std::pair{"PIC16F639", &PIC1XF63X},
+          std::pair{"PIC16HV616", &PIC12F609}}) {
+        test::FamilyBench bench(device, *profile);
+        cutDown(bench, 0);
+        bench.main().mnuLock.Checked = true;
+        EXPECT_EQ(ui::dispatch(bench.app(), device, ui::OperationCommand::Blank),
+                  ui::DispatchOutcome::Done);
+        EXPECT_EQ(bench.sent().rfind(bench.mode() + "bs", 0), 0u) << device;
+        EXPECT_TRUE(startsWith(bench.status(), "デバイスは消去されています。\r\n")) << device;
+        EXPECT_TRUE(bench.main().Command_blank.Enabled());
+        EXPECT_FALSE(bench.main().Command_read.Enabled());
+    }
 }
 
 std::string state(bool blank) {
