@@ -62,6 +62,23 @@ INSTANTIATE_TEST_SUITE_P(Devices, WriteProgram,
                              return std::string(info.param.device);
                          });
 
+// The whole memory of the device as device6.ini gives it: 2048 words, one output each.
+TEST(WriteProgramSize, WholeMemoryOfTheDevice) {
+    test::FamilyBench bench("PIC16F684", PIC16F6XX);
+    App& app = bench.app();
+    ASSERT_EQ(app.device.values.PGM_SIZE_WORD, 2048);
+    for (std::size_t w = 0; w < 2048; ++w) {
+        app.buffers.PGM_Buffer[2 * w] = static_cast<std::uint8_t>((w >> 8) & 0x3F);
+        app.buffers.PGM_Buffer[2 * w + 1] = static_cast<std::uint8_t>(w);
+    }
+    EXPECT_EQ(Write_PGM(app, PIC16F6XX), "OK");
+    const std::string sent = bench.sent();
+    EXPECT_EQ(sent.substr(0, 6), std::string("nwhe\x08\x00", 6));
+    EXPECT_EQ(sent.size(), 6u + 2 * 2048);
+    for (std::uint32_t w : {0u, 1u, 0x3FFu, 0x7FFu})
+        EXPECT_EQ(bench.chip().read(w), w);
+}
+
 // How a program-memory stream ends early: the text names the word whose request did not come.
 TEST(WriteProgramStops, EveryWayAndItsText) {
     struct Case {
