@@ -235,6 +235,58 @@ TEST_F(FrmMainWindowTest, TheStatusLineShowsThreeLines) {
     }
 }
 
+// The calibration check box lies over the bottom of the information tabs: the panels of the
+// 14-bit flash parts and of the PIC12F683 keep their controls clear of it and of each other.
+TEST_F(FrmMainWindowTest, TheDevicePanelsKeepClearOfTheCalibrationCheckBox) {
+    using Controls = std::vector<forms::Control*>;
+    struct Panel {
+        const char* what;
+        int tab;
+        Controls shown;
+    };
+    const Controls ids{&frm.Label10[0], &frm.Text_ID1, &frm.Label10[1], &frm.Text_ID2,
+                       &frm.Label10[2], &frm.Text_ID3, &frm.Label10[3], &frm.Text_ID4};
+    const auto with = [&](Controls more) {
+        Controls all = ids;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Panel panels[] = {
+        {"PIC16F684", 3, with({&frm.SSTab91X})},
+        {"PIC16F887", 3,
+         with({&frm.Label11[0], &frm.Combo_FCAL, &frm.Label11[1], &frm.Combo_POR, &frm.Label11[2],
+               &frm.Combo_BOR})},
+        {"PIC12F683",
+         4,
+         {&frm.Lbl_FCAL, &frm.Cmb_FCAL_Calib, &frm.Lbl_POR, &frm.Cmb_POR_Calib, &frm.Lbl_BOD,
+          &frm.Cmb_BOD_Calib}},
+    };
+    const auto placeOf = [&](forms::Control& control) {
+        QWidget* w = window().widgetOf(control);
+        return QRect(w->mapTo(window().client(), QPoint(0, 0)), w->size());
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.what);
+        for (int tab = 0; tab < 10; ++tab)
+            frm.SSTab_MCU_Information.TabVisible(tab) = tab == panel.tab;
+        frm.SSTab_MCU_Information.Tab = panel.tab;
+        frm.SSTab91X.Visible = panel.shown.back() == &frm.SSTab91X;
+        for (forms::Control* control : panel.shown)
+            control->Visible = true;
+        frm.Chk_12F_CalibData_Select.Visible = true;
+        processEvents();
+        Controls placed = panel.shown;
+        placed.push_back(&frm.Chk_12F_CalibData_Select);
+        placed.push_back(&frm.Frame2);
+        for (std::size_t a = 0; a < placed.size(); ++a) {
+            ASSERT_FALSE(window().widgetOf(*placed[a])->isHidden()) << placed[a]->displayName();
+            for (std::size_t b = a + 1; b < placed.size(); ++b)
+                EXPECT_FALSE(placeOf(*placed[a]).intersects(placeOf(*placed[b])))
+                    << placed[a]->displayName() << " and " << placed[b]->displayName();
+        }
+    }
+}
+
 TEST_F(FrmMainWindowTest, ModelWritesReachTheWidgets) {
     frm.LabelCmt.Caption = "ライターチェック中\r\n２行目";
     EXPECT_EQ(widget<QLabel>(frm.LabelCmt).text(), QStringLiteral("ライターチェック中\n２行目"));
