@@ -24,6 +24,6 @@ TEST(DeviceViewLayout, DeviceWithoutEepromOrConfigurationWord) {
     const auto layout = deviceViewLayout(values);
     EXPECT_FALSE(layout.eepromShown);
     EXPECT_EQ(layout.Label_ed_size, "");
-    EXPECT_EQ(layout.RichTxtPgmMem_Height, 4310);
+    EXPECT_EQ(layout.RichTxtPgmMem_Height, 4065);
     EXPECT_EQ(layout.Text_Config1, "");
 }

@@ -81,7 +81,8 @@ TEST_F(DeviceInfoRead, TheMainWindowFollowsTheDevice) {
     EXPECT_EQ(window.rText_EepromMem.Text(), "");
     EXPECT_FALSE(window.Label4.Visible());
     EXPECT_FALSE(window.Label_ed_size.Visible());
-    EXPECT_EQ(window.RichTxtPgmMem.Height(), 4310);
+    // Down to the message frame, whose title stays clear.
+    EXPECT_EQ(window.RichTxtPgmMem.Top() + window.RichTxtPgmMem.Height(), window.Frame5.Top());
     EXPECT_EQ(window.Text_Calib_Data.Text(), "0C");
     EXPECT_EQ(window.HFGrid[1].TextMatrix(1, 0), "MCLRE");
 }
