@@ -138,6 +138,10 @@ void QtHost::showModal(forms::Form& form) {
     keepAboveOwner(w);
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
+    // The keys go to the window that waits for the user, also on a desktop that does not
+    // hand it the keyboard by itself.
+    w.raise();
+    w.activateWindow();
     if (form.Visible() && form.Loaded())
         loop.exec();
     form.unobserve(token);

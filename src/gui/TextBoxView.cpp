@@ -159,6 +159,8 @@ void TextBoxView::refreshKind() {
     for (Prop prop : {Prop::Text, Prop::Alignment, Prop::Locked, Prop::BorderStyle, Prop::IMEMode,
                       Prop::PasswordChar, Prop::ScrollBars})
         update(prop, -1);
+    // The caret and selection the program set before the window was first drawn.
+    showSelection();
 }
 
 } // namespace corvex::gui

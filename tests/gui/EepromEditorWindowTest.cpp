@@ -84,6 +84,28 @@ TEST_F(EepromEditorWindowTest, ABytePickedMovedToWithTheKeysAndTyped) {
     EXPECT_TRUE(qt.host().window(editor).grab().save(shots + "/frmEepromDataModify_edited.png"));
 }
 
+// A byte picked with the mouse is typed over at once: its two digits are selected in the
+// hexadecimal box, which has the keys.
+TEST_F(EepromEditorWindowTest, DigitsTypedAfterAPickReplaceTheByte) {
+    // The byte shown since the window opened, then another one, then that one again.
+    const struct {
+        int row, col;
+        std::size_t address;
+        const char* digits;
+    } picks[] = {{1, 1, 0, "00"}, {2, 3, 18, "12"}, {2, 3, 18, "5A"}};
+    QLineEdit& hex = box(editor.Text_modify_hex);
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.address);
+        click(*grid().viewport(), grid().visualItemRect(grid().item(pick.row, pick.col)).center());
+        processEvents();
+        EXPECT_TRUE(hex.hasFocus());
+        EXPECT_EQ(hex.selectedText(), QString::fromLatin1(pick.digits));
+        typeText(hex, QStringLiteral("5a"));
+        processEvents();
+        EXPECT_EQ(editor.EE_Edit_Buffer[pick.address], 0x5A);
+    }
+}
+
 // The header row stays at the top; the row below it is TopRow, whether the program or the
 // user scrolls.
 TEST_F(EepromEditorWindowTest, TheHeaderRowStaysWhileTheRowsScroll) {
