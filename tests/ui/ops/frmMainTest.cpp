@@ -49,7 +49,7 @@ const Placed placedControls[] = {
      195},
     {"Cmd_BeforeModule", -1, "？", 10125, 6885, 375, 240},
     {"SSTab_MCU_Information", -1, "", 2640, 120, 4215, 2085},
-    {"SSTab91X", -1, "", 2010, 540, 1980, 1050},
+    {"SSTab91X", -1, "", 2280, 465, 1860, 1050},
     {"SSTab_Config", -1, "", 6930, 1665, 3570, 4650},
     {"RichTxtPgmMem", -1, "", 135, 2235, 6690, 2340},
     {"rText_EepromMem", -1, "", 135, 4920, 6690, 1410},
