@@ -15,6 +15,41 @@ bool markAndMore(const std::vector<std::uint8_t>& got, std::uint8_t mark) {
     return got.size() > 1 && got[0] == mark;
 }
 
+// Whether a lone byte in place of a request may be the first byte of a report under rule:
+// its mark ("@", "*") or, in the 12-bit program stream, the high byte of a 12-bit word (the
+// word held, then "@"). On the line the report's other bytes follow a byte time apart.
+bool mayBeginReport(RequestRule rule, std::size_t unit, std::uint8_t byte) {
+    switch (rule) {
+    case RequestRule::AtAndMoreAborts:
+        return byte == kEndMark;
+    case RequestRule::FirstAtAndMoreAborts:
+        return unit == 0 && byte == kEndMark;
+    case RequestRule::StarAndMoreFails:
+        return byte == '*';
+    case RequestRule::TwelveBitAborts:
+        return byte <= 0x0F;
+    case RequestRule::AnyBytes:
+    case RequestRule::FourBytesStop:
+        break;
+    }
+    return false;
+}
+
+// What arrived in place of the request for unit: a byte that may begin a report is given
+// kReportGapMs for the rest of it, so that the rule sees the report whole and not a request.
+const std::vector<std::uint8_t>& readRequest(const Wire& wire, const StreamPlan& plan,
+                                             std::size_t unit) {
+    const std::vector<std::uint8_t> first = readInput(wire);
+    if (first.size() != 1 || !mayBeginReport(plan.rule, unit, first[0]))
+        return wire.state.Rx_Buffer;
+    wire.clock.sleep(kReportGapMs);
+    std::vector<std::uint8_t> whole = first;
+    const std::vector<std::uint8_t>& rest = readInput(wire);
+    whole.insert(whole.end(), rest.begin(), rest.end());
+    wire.state.Rx_Buffer = std::move(whole);
+    return wire.state.Rx_Buffer;
+}
+
 StreamResult::Outcome outcomeOf(RequestKind kind) {
     return kind == RequestKind::Abort ? StreamResult::Outcome::Aborted
                                       : StreamResult::Outcome::Failed;
@@ -52,7 +87,7 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
             result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
             return result;
         }
-        result.received = readInput(wire);
+        result.received = readRequest(wire, plan, k);
         if (const RequestKind kind = classify(plan.rule, k, result.received);
             kind != RequestKind::Next) {
             result.outcome = outcomeOf(kind);

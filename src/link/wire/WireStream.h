@@ -42,6 +42,10 @@ enum class RequestRule : std::uint8_t {
     FourBytesStop,
 };
 
+// The board sends a report a byte at a time: a lone byte that may begin one is read again
+// after this pause before the rule judges it (a request alone is judged at once).
+inline constexpr int kReportGapMs = 2;
+
 // What rule makes of the bytes read in place of the request for unit.
 RequestKind classify(RequestRule rule, std::size_t unit, const std::vector<std::uint8_t>& got);
 

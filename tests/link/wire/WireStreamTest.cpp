@@ -149,6 +149,41 @@ TEST(WireStreamOnTheLine, ClosingPauseReadsAReplyOfTwoBytesWhole) {
     }
 }
 
+// On the board's line a report comes a byte at a time, a byte time apart: the stream takes it
+// whole before its rule judges it.
+TEST(WireStreamOnTheLine, ReportThatComesAByteAtATimeIsReadWhole) {
+    struct Case {
+        RequestRule rule;
+        sim::Bytes report;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {RequestRule::StarAndMoreFails, {'*', 0x0F, 0xF9}, Outcome::Failed},
+        {RequestRule::AtAndMoreAborts, {'@', 0x3F, 0xFF}, Outcome::Aborted},
+        {RequestRule::TwelveBitAborts, {0x0F, 0xF9, '@'}, Outcome::Aborted},
+    };
+    for (const Case& c : cases) {
+        sim::BoardConfig config;
+        config.timing.setWire(sim::kBoardBaud);
+        WireBench bench(config);
+        std::vector<sim::Bytes> items;
+        test::installWireTestCommands(bench.board(), items);
+        bench.link().MSCom.setPortOpen(true);
+        bench.board().inject(sim::Fault::failureAt("~w", 0, c.report));
+        link::openExchange(bench.wire(), "VPP", "~w");
+        link::sendCount2(bench.wire(), 2);
+        const std::vector<std::uint8_t> words{0x0F, 0xF9, 0x0F, 0xF8};
+        link::StreamPlan plan;
+        plan.units = words;
+        plan.rule = c.rule;
+        const auto result = link::stream(bench.wire(), plan);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.unit, 1u);
+        EXPECT_EQ(result.received, std::vector<std::uint8_t>(c.report.begin(), c.report.end()));
+        EXPECT_EQ(items.size(), 1u);
+    }
+}
+
 TEST_F(WireStream, GarbageBeforeTheFirstRequestIsForTheRuleToJudge) {
     bench.board().inject(sim::Fault::garbage("~w", {'@', 0x00}));
     link::StreamPlan plan;
