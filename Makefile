@@ -1,6 +1,8 @@
 # The two commands a developer needs: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The chip in the emulated board's socket for `make run`.
+CHIP ?= PIC16F684
 
 .PHONY: run test build deps clean
 
@@ -12,7 +14,7 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@scripts/run.sh $(BUILD)
+	@CHIP=$(CHIP) scripts/run.sh $(BUILD)
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
