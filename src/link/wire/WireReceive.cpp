@@ -3,10 +3,13 @@
 #include "link/wire/WireSend.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace corvex::link {
 
 namespace {
+
+constexpr std::size_t kNoCount = std::numeric_limits<std::size_t>::max();
 
 // Sends the acknowledgements the policy asks for at this look at the input.
 class Acknowledger {
@@ -52,6 +55,23 @@ public:
             break;
         }
         return {true, acknowledge(wire)};
+    }
+
+    // The count above waiting at which a look next has an acknowledgement to send (none: the
+    // largest count).
+    std::size_t nextCount(std::size_t waiting) const {
+        const std::size_t step = std::max<std::size_t>(policy_.step, 1);
+        switch (policy_.kind) {
+        case AckPolicy::Kind::NewMultiple:
+        case AckPolicy::Kind::EveryPollAtMultiple:
+            return (waiting / step + 1) * step;
+        case AckPolicy::Kind::OnceAt:
+            return done_ ? kNoCount : policy_.step;
+        case AckPolicy::Kind::EveryPollAtThenOnceAt:
+            return waiting < policy_.step ? policy_.step : done_ ? kNoCount : policy_.last;
+        default:
+            return kNoCount;
+        }
     }
 
     // The reply is complete: an acknowledgement due at its data's end that no look has sent
@@ -116,7 +136,16 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
         Micros deadline = std::min(since + bound.limit, ceiling) + Micros(1);
         if (lookEvery > Micros(0))
             deadline = std::min(deadline, now + lookEvery);
-        wire.events.waitForInput(port, deadline - now);
+        // The bytes still to come cannot all be there before the wire has carried them: rest
+        // until then rather than wake for each byte as it arrives, then wait as usual.
+        if (const std::size_t wanted = std::min(count, acknowledger.nextCount(waiting));
+            wanted > waiting + 1) {
+            const auto onTheWire = kByteTime * static_cast<long>(wanted - waiting - 1);
+            if (const Micros rest = std::min({onTheWire, kLongestRest, deadline - now});
+                rest > Micros(0))
+                clock.sleepFor(rest);
+        }
+        wire.events.waitForInput(port, deadline - clock.now());
     }
 }
 

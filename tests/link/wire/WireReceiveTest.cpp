@@ -1,10 +1,12 @@
 #include "link/wire/WireReceive.h"
 #include "WireTestCommands.h"
 #include "link/wire/WireSend.h"
+#include "sim/Timing.h"
 #include "support/WireBench.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace corvex;
 using namespace std::chrono_literals;
@@ -115,6 +117,41 @@ TEST_F(WireReceive, ReplyHeldUntilTheAcknowledgementBeforeAnyData) {
     // The "@" goes out 1 ms into the wait, after the usual pause.
     EXPECT_EQ(bench.board().transcript().entries()[5].time - start, 1ms);
     EXPECT_EQ(acknowledgements(), 1u);
+}
+
+// On the board's 57600-baud line the bytes of a portion come one wire time apart: the wait
+// rests while they are on the wire instead of waking for each one, and still answers the last
+// byte of each portion at once (its "@" 1 ms and one wire time after it).
+TEST_F(WireReceive, BytesOnTheWireAreWaitedForInFewLooks) {
+    bench.board().timing().setWire(sim::kBoardBaud);
+    for (const auto& [what, length, ack] : {std::tuple{"portions", 129, AckPolicy::newMultiple(16)},
+                                            std::tuple{"one run", 129, AckPolicy::none()}}) {
+        SCOPED_TRACE(what);
+        bench.clearTranscript();
+        ask(ack.step == 16 ? "~b" : "~a", static_cast<std::uint16_t>(length - 1));
+        const int waitsBefore = bench.host().waitCount;
+        ASSERT_TRUE(link::receive(bench.wire(), static_cast<std::size_t>(length), link::kData, ack)
+                        .complete());
+        const int portions = ack.step == 16 ? 8 : 1;
+        EXPECT_LE(bench.host().waitCount - waitsBefore, 3 * portions + 1);
+
+        const auto entries = bench.board().transcript().entries();
+        std::size_t fromBoard = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].direction == sim::Direction::ToPc) {
+                ++fromBoard;
+                continue;
+            }
+            if (entries[i].byte != '@' || fromBoard == 0)
+                continue;
+            ASSERT_EQ(fromBoard % 16, 0u);
+            EXPECT_EQ(entries[i].time - entries[i - 1].time,
+                      1ms + std::chrono::ceil<sim::Micros>(sim::wireTime(sim::kBoardBaud)))
+                << "after byte " << fromBoard;
+        }
+        EXPECT_EQ(fromBoard, static_cast<std::size_t>(length));
+        bench.clock().sleep(10);
+    }
 }
 
 TEST_F(WireReceive, ConfigurationReadIsAcknowledgedOnceAfterSixteenBytes) {
