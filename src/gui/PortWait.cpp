@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvex::gui {
@@ -35,6 +36,22 @@ void waitOnPort(platform::SerialPort& port, platform::Micros timeout) {
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(roundedUp(timeout));
     loop.exec();
+}
+
+PortWaits::PortWaits(std::function<platform::Micros()> now) : now_(std::move(now)) {}
+
+platform::Micros PortWaits::systemNow() {
+    return std::chrono::duration_cast<platform::Micros>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void PortWaits::wait(platform::SerialPort& port, platform::Micros timeout) {
+    if (const platform::Micros now = now_(); port.waitHandle() >= 0 && now < eventsDue_) {
+        port.waitForInput(std::min(timeout, eventsDue_ - now));
+        return;
+    }
+    waitOnPort(port, timeout);
+    eventsDue_ = now_() + kEventInterval;
 }
 
 } // namespace corvex::gui

@@ -1,9 +1,11 @@
 #pragma once
 // The Qt host's wait for the board: one blocking wait on the port and the window system
-// together.
+// together, and the pace at which the waits of an exchange run the window events.
 
 #include "platform/Clock.h"
 #include "platform/SerialPort.h"
+
+#include <functional>
 
 namespace corvex::gui {
 
@@ -12,5 +14,29 @@ namespace corvex::gui {
 // port without a descriptor (a link inside the process) runs the pending events and lets the
 // port block on its own.
 void waitOnPort(platform::SerialPort& port, platform::Micros timeout);
+
+// The waits of the program for its board. An exchange waits for the board thousands of
+// times, a few milliseconds apart; running the window system's event loop for each would
+// cost more than the wait itself. So the window events run at most once per kEventInterval:
+// a wait within that time of the last run waits on the port's descriptor alone, up to the
+// time the events are due again, which keeps the window drawn and answering.
+class PortWaits {
+public:
+    static constexpr platform::Micros kEventInterval{10'000};
+
+    // now: the monotonic clock (the system's unless a test gives its own).
+    explicit PortWaits(std::function<platform::Micros()> now = systemNow);
+
+    // Returns when input came, the port failed, timeout has passed, or (earlier) the window
+    // events are due again; the caller looks at the input and waits again as it needs.
+    void wait(platform::SerialPort& port, platform::Micros timeout);
+
+private:
+    static platform::Micros systemNow();
+
+    std::function<platform::Micros()> now_;
+    // When the window events are to run again; none yet at first.
+    platform::Micros eventsDue_{0};
+};
 
 } // namespace corvex::gui

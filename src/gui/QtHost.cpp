@@ -5,7 +5,6 @@
 #include "gui/FileFilters.h"
 #include "gui/FormWindow.h"
 #include "gui/MessageBoxes.h"
-#include "gui/PortWait.h"
 #include "gui/ScreenFit.h"
 #include "gui/Text.h"
 #include "gui/Twips.h"
@@ -97,7 +96,7 @@ void QtHost::DoEvents() {
 }
 
 void QtHost::waitForInput(platform::SerialPort& port, platform::Micros timeout) {
-    waitOnPort(port, timeout);
+    portWaits_.wait(port, timeout);
 }
 
 int QtHost::MsgBox(const std::string& prompt, int style, const std::string& title) {

@@ -4,6 +4,7 @@
 // boxes, modal shows and file dialogs are Qt's.
 
 #include "forms/Host.h"
+#include "gui/PortWait.h"
 
 #include <QString>
 
@@ -45,6 +46,7 @@ private:
     void keepOnScreen(forms::Form& form, FormWindow& window);
 
     std::string title_;
+    PortWaits portWaits_;
     std::map<forms::Form*, std::unique_ptr<FormWindow>> windows_;
 };
 

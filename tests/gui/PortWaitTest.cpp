@@ -1,5 +1,6 @@
 // The Qt host's wait for the board: it ends when the port's descriptor has input, runs window
-// events meanwhile, and ends at its deadline when nothing comes.
+// events meanwhile, and ends at its deadline when nothing comes; the waits of an exchange run
+// the window events once per interval.
 
 #include "gui/PortWait.h"
 #include "platform/SerialPort.h"
@@ -76,6 +77,38 @@ TEST_F(PortWait, EndsWhenTheDeviceGoesAway) {
     EXPECT_EQ(port_->InBufferCount(), 0);
     EXPECT_EQ(port_->lastError(), PortError::Vanished);
     EXPECT_EQ(port_->waitHandle(), -1);
+}
+
+// The board answers quickly, again and again: the first wait runs the window events, the
+// waits within the interval after it do not (the port alone), the first one past it does.
+TEST_F(PortWait, WaitsOfAnExchangeRunTheWindowEventsOncePerInterval) {
+    ASSERT_TRUE(port_ && port_->PortOpen());
+    Micros now{1'000'000};
+    PortWaits waits([&] { return now; });
+    int eventsRun = 0;
+    // A window event; the board's byte comes from it.
+    const auto eventThenByte = [&](char byte) {
+        QTimer::singleShot(0, [&, byte] {
+            ++eventsRun;
+            boardSends(byte);
+        });
+    };
+    eventThenByte('R');
+    waits.wait(*port_, 60s);
+    EXPECT_EQ(eventsRun, 1);
+    EXPECT_EQ(port_->InputText(), "R");
+
+    now += PortWaits::kEventInterval - 1us;
+    eventThenByte('@');
+    boardSends('R');
+    waits.wait(*port_, 60s);
+    EXPECT_EQ(eventsRun, 1);
+    EXPECT_EQ(port_->InputText(), "R");
+
+    now += 1us;
+    waits.wait(*port_, 60s);
+    EXPECT_EQ(eventsRun, 2);
+    EXPECT_EQ(port_->InputText(), "@");
 }
 
 } // namespace
