@@ -8,6 +8,7 @@
 // of one core; overshoot_us_mean and overshoot_us_max are how much longer than 1 ms a pause
 // took, at the kernel's default timer slack (50 us) and at the program's (1 us).
 
+#include "ProcessCpu.h"
 #include "forms/TestHost.h"
 #include "gui/QtHost.h"
 #include "link/wire/WireReceive.h"
@@ -27,23 +28,15 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace corvex;
 using namespace std::chrono_literals;
 
-namespace {
+using bench::processCpuSeconds;
 
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+namespace {
 
 // A pseudo-terminal whose far end the benchmark plays, and a link whose COM1 is its near end.
 struct PtyBoard {
