@@ -130,33 +130,37 @@ void Blank_CFG(App& app) {
         Module1::msgCmt(app, protection, "");
 }
 
-std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
-                        std::string_view cpStatus) {
+std::string blankReport(const Profile& profile, std::string_view pgm, std::string_view ee,
+                        std::string_view cfg, std::string_view cpStatus) {
     std::string report;
     report += "プログラムコードメモリ\t" + std::string(stateText(pgm)) + "\r\n";
-    report += "ＥＥＰＲＯＭデータメモリ\t" + std::string(stateText(ee)) + "\r\n";
+    if (profile.dataEeprom)
+        report += "ＥＥＰＲＯＭデータメモリ\t" + std::string(stateText(ee)) + "\r\n";
     report += "ＣＯＮＦＩＧ　，　ＩＤ\t" + std::string(stateText(cfg)) + "\r\n";
     return report + std::string(protectionText(cpStatus));
 }
 
-void Blank_All(App& app) {
+void Blank_All(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = run.CP_Status = "--";
+    if (!profile.dataEeprom)
+        run.EE_Step_Result = "OK";
     Module1::PGM_Display(app);
     Blank_PGM(app);
-    Blank_EE(app);
+    if (profile.dataEeprom)
+        Blank_EE(app);
     Blank_CFG(app);
     run.Result_List = run.PGM_Step_Result + run.EE_Step_Result + run.CFG_Step_Result;
     if (run.Result_List == "OKOKOK") {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n", "");
     } else {
         Module1::msgCmt(app, "redデバイスは消去されてません。\r\n", "");
-        app.host().MsgBox(blankReport(run.PGM_Step_Result, run.EE_Step_Result, run.CFG_Step_Result,
-                                      run.CP_Status),
+        app.host().MsgBox(blankReport(profile, run.PGM_Step_Result, run.EE_Step_Result,
+                                      run.CFG_Step_Result, run.CP_Status),
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
     ui::writeEndLine(app, ui::kBlankEndText);

@@ -5,6 +5,7 @@
 // failed).
 
 #include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
 
 #include <string>
 #include <string_view>
@@ -18,12 +19,14 @@ void Blank_EE(App& app);
 // run.CFG_Step_Result, run.CFG_And_Lo and run.CP_Status by the blank-check rule; the ID and
 // configuration buffers are not changed.
 void Blank_CFG(App& app);
-// The blank-check button's operation: the three areas, the status line, the report box when
-// something is not blank, the log line; the controls locked and the port released around it.
-void Blank_All(App& app);
+// The blank-check button's operation: the areas the profile's chips have (an area they lack
+// counts as blank), the status line, the report box when something is not blank, the log
+// line; the controls locked and the port released around it.
+void Blank_All(App& app, const Profile& profile);
 
-// The report box's text: one line per area and the code-protect line.
-std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
-                        std::string_view cpStatus);
+// The report box's text: one line per area the profile's chips have and the code-protect
+// line.
+std::string blankReport(const Profile& profile, std::string_view pgm, std::string_view ee,
+                        std::string_view cfg, std::string_view cpStatus);
 
 } // namespace corvex::pic18

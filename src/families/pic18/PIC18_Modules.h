@@ -1,7 +1,7 @@
 #pragma once
-// The modules of the enhanced PIC18 engine. PIC18F1320 (PIC18F1220, PIC18F1320, PIC18F1230)
-// and PIC18F2320 (PIC18F2220, PIC18F2320) behave alike: both are the engine's procedures under
-// their module names.
+// The modules of the enhanced PIC18 engine, each the engine's procedures on its profile:
+// PIC18F1320 (PIC18F1220, PIC18F1320, PIC18F1230), PIC18F2320 (PIC18F2220, PIC18F2320),
+// PIC18F2455, and PIC18F2450, which has no data EEPROM and so no EEPROM procedures.
 
 #include "families/FamilyModule.h"
 
@@ -9,5 +9,7 @@ namespace corvex::pic18 {
 
 extern const families::FamilyModule kModulePIC18F1320;
 extern const families::FamilyModule kModulePIC18F2320;
+extern const families::FamilyModule kModulePIC18F2455;
+extern const families::FamilyModule kModulePIC18F2450;
 
 } // namespace corvex::pic18

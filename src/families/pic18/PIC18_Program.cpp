@@ -48,13 +48,16 @@ std::string_view blankErrorText(const RunState& run) {
 
 // The blank check and, for a chip that is not blank, the overwrite question; false when the
 // run stops.
-bool blankOrConsented(App& app) {
+bool blankOrConsented(App& app, const Profile& profile) {
     auto& run = app.run;
     status(app, "プログラミング..........ブランクチェック中..........");
     app.host().DoEvents();
     run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = "--";
     Blank_PGM(app);
-    Blank_EE(app);
+    if (profile.dataEeprom)
+        Blank_EE(app);
+    else
+        run.EE_Step_Result = "OK";
     Blank_CFG(app);
     if (const std::string_view error = blankErrorText(run); !error.empty()) {
         app.clock().sleep(100);
@@ -84,13 +87,14 @@ bool written(std::string_view result) {
 
 // From the device check to the last verification; false when the run stopped before the
 // summary.
-bool programRun(App& app) {
+bool programRun(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
     run.CFG_Step_Result = Device_ID_Check(app);
     if (run.CFG_Step_Result == "NG")
         return false;
-    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) && !blankOrConsented(app))
+    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
+        !blankOrConsented(app, profile))
         return false;
     announce(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........", 100);
     Chip_Erase(app);
@@ -107,7 +111,7 @@ bool programRun(App& app) {
                "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミングに失敗しました。");
         return false;
     }
-    const bool eeprom = app.device.values.EEPROM_BYTE != 0;
+    const bool eeprom = profile.dataEeprom && app.device.values.EEPROM_BYTE != 0;
     if (eeprom) {
         announce(app,
                  "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
@@ -153,7 +157,7 @@ bool programRun(App& app) {
 
 // The counted result of a run that reached its end, on the status line and in
 // run.Pgm_Result_Msg; the report box when an area did not verify.
-void summary(App& app) {
+void summary(App& app, const Profile& profile) {
     auto& run = app.run;
     run.Time_Op_Start = app.clock().seconds() - run.Time_Op_Start;
     const std::string time = timeOfDay(app.clock().localNow());
@@ -168,7 +172,7 @@ void summary(App& app) {
     ++run.Error_Count;
     run.Pgm_Result_Msg = ui::failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
     status(app, "red" + run.Pgm_Result_Msg);
-    app.host().MsgBox(programFailureReport(run.PGM_Result, run.EE_Result, run.CFG_Result),
+    app.host().MsgBox(programFailureReport(profile, run.PGM_Result, run.EE_Result, run.CFG_Result),
                       forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
 
@@ -182,13 +186,15 @@ std::string statusShown(App& app) {
 
 } // namespace
 
-std::string programFailureReport(std::string_view pgm, std::string_view ee, std::string_view cfg) {
-    return ui::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", pgm) +
-           ui::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", ee) +
-           ui::programmingAreaLine("コンフィグレーションワード", "= 　", cfg);
+std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,
+                                 std::string_view cfg) {
+    std::string report = ui::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", pgm);
+    if (profile.dataEeprom)
+        report += ui::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", ee);
+    return report + ui::programmingAreaLine("コンフィグレーションワード", "= 　", cfg);
 }
 
-void Program_All(App& app) {
+void Program_All(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
     main.MousePointer = forms::vbHourglass;
@@ -196,11 +202,12 @@ void Program_All(App& app) {
     PIC18_MODULE::Control_Disable(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     Module1::PGM_Display(app);
-    PIC18_MODULE::EEPROM_Display(app);
+    if (profile.dataEeprom)
+        PIC18_MODULE::EEPROM_Display(app);
     run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
     app.host().DoEvents();
-    if (programRun(app))
-        summary(app);
+    if (programRun(app, profile))
+        summary(app, profile);
     else
         // The log says how this run ended, not how an earlier one did.
         run.Pgm_Result_Msg = statusShown(app);

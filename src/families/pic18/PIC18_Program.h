@@ -5,6 +5,7 @@
 // controls locked and the port released around it.
 
 #include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
 
 #include <string>
 #include <string_view>
@@ -14,10 +15,13 @@ namespace corvex::pic18 {
 // run.PGM_Result, run.EE_Result and run.CFG_Result hold the verifications' results ("OK" for
 // an area whose verification did not run); run.Pgm_Count counts the runs that got past the
 // chip erase, run.Pass_Count and run.Error_Count those whose summary passed or failed. The log
-// line carries this run's outcome: the summary, or the status line where the run stopped.
-void Program_All(App& app);
+// line carries this run's outcome: the summary, or the status line where the run stopped. A
+// profile without data EEPROM leaves out its blank check (the area counts as blank), its
+// writing and verification.
+void Program_All(App& app, const Profile& profile);
 
-// The box after a run that did not verify: one line per area.
-std::string programFailureReport(std::string_view pgm, std::string_view ee, std::string_view cfg);
+// The box after a run that did not verify: one line per area the profile's chips have.
+std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,
+                                 std::string_view cfg);
 
 } // namespace corvex::pic18

@@ -98,7 +98,7 @@ void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
     app.frmMain().Label_DEV_id.Caption = hexByteText(devid[1]);
 }
 
-bool readAreas(App& app) {
+bool readAreas(App& app, const Profile& profile) {
     app.run.CFG_Step_Result = Device_ID_Check(app);
     if (app.run.CFG_Step_Result == "NG")
         return false;
@@ -107,11 +107,13 @@ bool readAreas(App& app) {
     Read_PGM(app);
     if (app.run.PGM_Step_Result == "NG")
         return false;
-    status(app, kReadingEeprom);
-    app.host().DoEvents();
-    Read_EE(app);
-    if (app.run.EE_Step_Result == "NG")
-        return false;
+    if (profile.dataEeprom) {
+        status(app, kReadingEeprom);
+        app.host().DoEvents();
+        Read_EE(app);
+        if (app.run.EE_Step_Result == "NG")
+            return false;
+    }
     status(app, kReadingConfig);
     app.host().DoEvents();
     Read_CFG(app);
@@ -226,16 +228,24 @@ ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_vie
     return {"リード..........リード終了。　", list + "にデーターが書かれています。"};
 }
 
-void Read_All(App& app) {
+void Read_All(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
-    if (readAreas(app)) {
+    if (readAreas(app, profile)) {
         run.PGM_And_Hi = run.PGM_And_Hi * 256 + run.PGM_And_Lo;
-        run.EE_And_Hi = run.EE_And_Hi * 256 + run.EE_And_Lo;
+        std::int32_t eeAnd = 0xFFFF;
+        std::string cpStatus = run.CP_Status;
+        if (profile.dataEeprom) {
+            run.EE_And_Hi = run.EE_And_Hi * 256 + run.EE_And_Lo;
+            eeAnd = run.EE_And_Hi;
+        } else if (cpStatus == "-D") {
+            // A chip without data EEPROM has nothing that mark could protect.
+            cpStatus = "--";
+        }
         const ReadSummary summary =
-            readSummary(run.PGM_And_Hi, run.EE_And_Hi, run.CFG_Verify_Marks, run.CP_Status);
+            readSummary(run.PGM_And_Hi, eeAnd, run.CFG_Verify_Marks, cpStatus);
         status(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         ui::writeEndLine(app, ui::kReadEndText);

@@ -4,6 +4,7 @@
 // whole read behind the read button.
 
 #include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
 
 #include <cstdint>
 #include <string>
@@ -21,9 +22,10 @@ void Read_EE(App& app);
 // run.CP_Status; sets CFG_Read_Flag. run.CFG_Step_Result "OK", or "NG" when a reply did not
 // come.
 void Read_CFG(App& app);
-// The read button's operation: device check, the three readers, the summary, the checksum and
-// the log line; the controls locked and the port released around it.
-void Read_All(App& app);
+// The read button's operation: device check, the readers of the areas the profile's chips
+// have, the summary, the checksum and the log line; the controls locked and the port released
+// around it.
+void Read_All(App& app, const Profile& profile);
 
 // The status line at the end of a whole read.
 struct ReadSummary {

@@ -75,7 +75,7 @@ Protected protectedTexts(std::string_view state) {
 
 // The verification proper, after the device check; nullopt when it stopped at a protected
 // chip.
-std::optional<ConfigVerify> verifyAreas(App& app) {
+std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
     auto& run = app.run;
     run.PGM_Result = run.EE_Result = run.CFG_Result = "";
     status(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........");
@@ -94,6 +94,10 @@ std::optional<ConfigVerify> verifyAreas(App& app) {
     status(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
     pause(app, 100);
     Verify_PGM(app);
+    if (!profile.dataEeprom) {
+        run.EE_Result = "OK";
+        return config;
+    }
     status(app, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
     pause(app, 100);
     Verify_EE(app);
@@ -221,34 +225,36 @@ ConfigVerify Verify_CFG(App& app) {
     return found;
 }
 
-std::string verifyReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
-                         std::string_view marks, std::string_view id) {
+std::string verifyReport(const Profile& profile, std::string_view pgm, std::string_view ee,
+                         std::string_view cfg, std::string_view marks, std::string_view id) {
     const auto line = [](std::string_view label, std::string_view result) {
         return std::string(label) + "\t：　" + std::string(result) + "　　　　　　　　\r";
     };
-    return "\r\n" + line("プログラムコードメモリー　　", pgm) +
-           line("ＥＥＰＲＯＭデータメモリー　", ee) + line("コンフィグレーション･ＩＤ 　", cfg) +
-           "（Ｃｏｎｆｉｇ　： [" + std::string(marks) + "]　，　ＩＤ　： " + std::string(id) +
-           "）　　";
+    std::string report = "\r\n" + line("プログラムコードメモリー　　", pgm);
+    if (profile.dataEeprom)
+        report += line("ＥＥＰＲＯＭデータメモリー　", ee);
+    return report + line("コンフィグレーション･ＩＤ 　", cfg) + "（Ｃｏｎｆｉｇ　： [" +
+           std::string(marks) + "]　，　ＩＤ　： " + std::string(id) + "）　　";
 }
 
-void Verify_All(App& app) {
+void Verify_All(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
     Module1::PGM_Display(app);
-    PIC18_MODULE::EEPROM_Display(app);
+    if (profile.dataEeprom)
+        PIC18_MODULE::EEPROM_Display(app);
     run.CFG_Step_Result = Device_ID_Check(app);
     const auto config =
-        run.CFG_Step_Result != "NG" ? verifyAreas(app) : std::optional<ConfigVerify>{};
+        run.CFG_Step_Result != "NG" ? verifyAreas(app, profile) : std::optional<ConfigVerify>{};
     if (config) {
         run.Result_List = run.PGM_Result + run.EE_Result + run.CFG_Result;
         if (run.Result_List == "OKOKOK") {
             status(app, "ベリファイは正常終了しました。");
         } else {
             status(app, "redベリファイエラーを検出しました。");
-            app.host().MsgBox(verifyReport(run.PGM_Result, run.EE_Result, run.CFG_Result,
+            app.host().MsgBox(verifyReport(profile, run.PGM_Result, run.EE_Result, run.CFG_Result,
                                            run.CFG_Verify_Marks, config->ID_Verify_Result),
                               forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
         }

@@ -5,6 +5,7 @@
 // button.
 
 #include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
 
 #include <cstdint>
 #include <string>
@@ -28,16 +29,18 @@ struct ConfigVerify {
 // run.CFG_Result, run.CFG_Verify_Marks ("o" matches, "x" differs) and, when both replies came
 // whole, run.CP_Status.
 ConfigVerify Verify_CFG(App& app);
-// The verify button's operation: device check, configuration, then program memory and EEPROM
-// unless the chip is code-protected; the status line, the report box on a difference, the log
-// line; the controls locked and the port released around it.
-void Verify_All(App& app);
+// The verify button's operation: device check, configuration, then program memory and the
+// EEPROM (when the profile's chips have one) unless the chip is code-protected; the status
+// line, the report box on a difference, the log line; the controls locked and the port
+// released around it.
+void Verify_All(App& app, const Profile& profile);
 
 // Whether configuration word `read` holds what `expected` holds in the bits of mask.
 bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t mask);
 
-// The report box's text of a verification with a difference.
-std::string verifyReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
-                         std::string_view marks, std::string_view id);
+// The report box's text of a verification with a difference: a line for each area the
+// profile's chips have, then the marks and the ID.
+std::string verifyReport(const Profile& profile, std::string_view pgm, std::string_view ee,
+                         std::string_view cfg, std::string_view marks, std::string_view id);
 
 } // namespace corvex::pic18

@@ -11,10 +11,11 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-const std::array<const FamilyModule*, 9> modules{
+const std::array<const FamilyModule*, 11> modules{
     &baseline12::kModulePIC10F200,  &baseline12::kModulePIC16F57,  &baseline12::kModulePIC16F54,
     &baseline12::kModulePIC12C5XXX, &midrange14::kModulePIC16F6XX, &midrange14::kModulePIC1XF63X,
     &midrange14::kModulePIC12F609,  &pic18::kModulePIC18F1320,     &pic18::kModulePIC18F2320,
+    &pic18::kModulePIC18F2455,      &pic18::kModulePIC18F2450,
 };
 
 } // namespace

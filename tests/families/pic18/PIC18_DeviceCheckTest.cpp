@@ -74,7 +74,7 @@ TEST(PIC18_DeviceCheck, SilenceAndAMissingEndMarkFailWithinTheBound) {
 TEST(PIC18_DeviceCheck, ReadAllStopsAtAFailedCheck) {
     test::Pic18Bench bench("PIC18F1320", sim::emptySocket(sim::Core::Pic18));
     App& app = bench.app();
-    pic18::Read_All(app);
+    pic18::Read_All(app, pic18::kPIC18F1320);
     EXPECT_EQ(bench.sent().find("Xrsp"), std::string::npos);
     EXPECT_EQ(bench.workFile("LOG_NEW0.txt"), "");
     EXPECT_TRUE(app.frmMain().Command_read.Enabled());

@@ -28,7 +28,7 @@ TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
         EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
         EXPECT_EQ(bench.status(),
                   "チップ消去..........チップイレース（コードプロテクト解除）しました。 ");
-        pic18::Blank_All(bench.app());
+        pic18::Blank_All(bench.app(), pic18::kPIC18F1320);
         EXPECT_EQ(bench.app().run.Result_List, "OKOKOK");
     }
     {

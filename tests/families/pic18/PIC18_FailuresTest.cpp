@@ -27,7 +27,7 @@ TEST(PIC18_ReadFailures, AProgramChunkThatDoesNotComeEndsTheRead) {
     App& app = bench.app();
     bench.board().inject(sim::Fault::truncate("Xrsp", 40)); // two chunks and a half
     app.buffers.PGM_Buffer[0x40] = 0x77;
-    pic18::Read_All(app);
+    pic18::Read_All(app, pic18::kPIC18F1320);
     EXPECT_EQ(app.run.PGM_Step_Result, "NG");
     EXPECT_EQ(bench.status(), "プログラムメモリ リードエラー。 ");
     EXPECT_EQ(app.buffers.PGM_Buffer[0x1F], 0xFF); // the chunks taken are kept
@@ -48,7 +48,7 @@ TEST(PIC18_ReadFailures, TheControlsStayLockedWhileTheEepromAndConfigurationAreR
             app.frmMain().Command_read.Enabled() && app.link.MSCom.PortOpen())
             unlockedMidway = true;
     };
-    pic18::Read_All(app);
+    pic18::Read_All(app, pic18::kPIC18F1320);
     EXPECT_FALSE(unlockedMidway);
     EXPECT_TRUE(app.frmMain().Command_read.Enabled());
 }
@@ -71,7 +71,7 @@ TEST(PIC18_ReadFailures, EepromReplyShortOrWithoutEndMark) {
         app.buffers.EE_Buffer[3] = 0x99;
         bench.board().inject(c.fault);
         const auto start = bench.clock().now();
-        pic18::Read_All(app);
+        pic18::Read_All(app, pic18::kPIC18F1320);
         EXPECT_LE(bench.clock().now() - start, seconds(12));
         EXPECT_EQ(app.run.EE_Step_Result, "NG");
         EXPECT_EQ(bench.status(), c.status);
@@ -84,7 +84,7 @@ TEST(PIC18_ReadFailures, ASilentConfigurationReadIsAFailure) {
     test::Pic18Bench bench("PIC18F1320");
     App& app = bench.app();
     injectWhenShown(bench, "リード..........コンフィギュレーション", sim::Fault::silence("Xrsc"));
-    pic18::Read_All(app);
+    pic18::Read_All(app, pic18::kPIC18F1320);
     EXPECT_EQ(app.run.CFG_Step_Result, "NG");
     EXPECT_EQ(bench.status(),
               "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。 ");
@@ -112,7 +112,7 @@ TEST(PIC18_BlankFailures, EachAreaFailsWithinItsBound) {
         App& app = bench.app();
         bench.board().inject(c.fault);
         const auto start = bench.clock().now();
-        pic18::Blank_All(app);
+        pic18::Blank_All(app, pic18::kPIC18F1320);
         EXPECT_LE(bench.clock().now() - start, c.atMost) << c.results;
         EXPECT_EQ(app.run.Result_List, c.results);
         ASSERT_EQ(bench.host().boxes.size(), 1u);
@@ -145,7 +145,7 @@ TEST(PIC18_Blank, WithTheLockMenuOnlyThreeButtonsComeBack) {
     test::Pic18Bench bench("PIC18F1320");
     App& app = bench.app();
     app.frmMain().mnuLock.Checked = true;
-    pic18::Blank_All(app);
+    pic18::Blank_All(app, pic18::kPIC18F1320);
     auto& main = app.frmMain();
     EXPECT_TRUE(main.Command_program.Enabled());
     EXPECT_TRUE(main.Command_blank.Enabled());

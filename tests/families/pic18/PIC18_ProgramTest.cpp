@@ -55,6 +55,7 @@ class Pic18Program : public testing::TestWithParam<const char*> {};
 TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     test::Pic18Bench bench(GetParam());
     App& app = bench.app();
+    const bool eeprom = app.device.values.EEPROM_BYTE != 0;
     test::fillPic18Image(app);
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OKOKOK");
@@ -72,7 +73,9 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     EXPECT_TRUE(log[0].starts_with(app.run.Pgm_Result_Msg + "  " + GetParam() + "  ID:")) << log[0];
     EXPECT_EQ(bench.chip().read(0x0252), 0x1F); // word 297: 0x121F, the low byte first
     EXPECT_EQ(bench.chip().read(0x0253), 0x12);
-    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    if (eeprom) {
+        EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    }
     EXPECT_EQ(bench.chip().read(0x200003), 0x04);
     EXPECT_EQ(bench.chip().read(0x300002), 0x0E);
 
@@ -83,13 +86,17 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     std::fill_n(app.buffers.EE_Buffer.begin(), 0x100, 0);
     ui::runMainCommand(app, OperationCommand::Read);
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
-    EXPECT_EQ(app.buffers.EE_Buffer[5], 0x12);
+    EXPECT_EQ(app.buffers.EE_Buffer[5], eeprom ? 0x12 : 0x00);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "12345678");
     ui::runMainCommand(app, OperationCommand::Blank);
-    EXPECT_EQ(app.run.Result_List, "NGNGNG");
+    EXPECT_EQ(app.run.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
+    // A chip without data EEPROM is never asked about it.
+    EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
+    EXPECT_EQ(bench.sent().find("Xwed") != std::string::npos, eeprom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program, testing::Values("PIC18F1320", "PIC18F2320"));
+INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program,
+                         testing::Values("PIC18F1320", "PIC18F2320", "PIC18F2455", "PIC18F2450"));
 
 // The pauses before the steps: the chip erase 100 ms, the program-memory and EEPROM writes
 // 1000 ms each, their verifications 100 ms each, the ID and configuration write 1000 ms and
@@ -258,9 +265,12 @@ TEST(PIC18_Program, SkippedBlankCheckAndContinuousMode) {
 
 // The extended window's buttons reach the engine: block erase, write and verify of program
 // memory, the EEPROM written and verified, each area read back and erased.
-TEST(PIC18_Program, ExtendedWindowButtonsProgramReadAndEraseEachArea) {
-    test::Pic18Bench bench("PIC18F1320");
+class Pic18ExtendedWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
+    test::Pic18Bench bench(GetParam());
     App& app = bench.app();
+    const bool eeprom = app.device.values.EEPROM_BYTE != 0;
     test::fillPic18Image(app);
     writtenChip(bench.chip());
     app.frmMain().Cmd_Extend_Program_Click();
@@ -270,9 +280,16 @@ TEST(PIC18_Program, ExtendedWindowButtonsProgramReadAndEraseEachArea) {
     EXPECT_EQ(app.run.PGM_Result, "OK");
     EXPECT_EQ(bench.chip().read(0x0002), 0x07);
     EXPECT_FALSE(app.link.MSCom.PortOpen());
-    window.Cmd_DATA_Program.press();
-    EXPECT_EQ(app.run.EE_Result, "OK");
-    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    // The data buttons of a chip without data EEPROM are off.
+    for (const auto* button :
+         {&window.Cmd_DATA_Read, &window.Cmd_DATA_Erase, &window.Cmd_DATA_Program,
+          &window.Cmd_DATA_PcbufferClear, &window.Cmd_EEDATA_modify})
+        EXPECT_EQ(button->Enabled(), eeprom) << button->Name();
+    if (eeprom) {
+        window.Cmd_DATA_Program.press();
+        EXPECT_EQ(app.run.EE_Result, "OK");
+        EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    }
 
     const auto image = app.buffers.PGM_Buffer;
     std::fill_n(app.buffers.PGM_Buffer.begin(), 0x2000, 0);
@@ -280,16 +297,20 @@ TEST(PIC18_Program, ExtendedWindowButtonsProgramReadAndEraseEachArea) {
     window.Cmd_PGM_Read.press();
     EXPECT_EQ(app.run.PGM_Step_Result, "OK");
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
-    window.Cmd_DATA_Read.press();
-    EXPECT_EQ(app.buffers.EE_Buffer[5], 0x12);
-
-    window.Cmd_DATA_Erase.press();
-    EXPECT_EQ(bench.chip().readEeprom(5), 0xFF);
+    if (eeprom) {
+        window.Cmd_DATA_Read.press();
+        EXPECT_EQ(app.buffers.EE_Buffer[5], 0x12);
+        window.Cmd_DATA_Erase.press();
+        EXPECT_EQ(bench.chip().readEeprom(5), 0xFF);
+    }
     window.Cmd_PGM_Erase.press();
     EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
     bench.chip().set(0x300008, 0x00);
     window.Cmd_Chip_Erace.press();
-    EXPECT_EQ(bench.chip().read(0x300008), 0x03);
+    EXPECT_EQ(bench.chip().read(0x300008), app.device.values.config.CFG_Default[5] & 0xFF);
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, Pic18ExtendedWindow,
+                         testing::Values("PIC18F1320", "PIC18F2455", "PIC18F2450"));
 
 } // namespace

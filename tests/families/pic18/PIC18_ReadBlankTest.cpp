@@ -2,11 +2,13 @@
 #include "families/pic18/PIC18_Read.h"
 
 #include "core/ops/ControlLock.h"
+#include "families/pic18/PIC18_Modules.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 using namespace corvex;
 
@@ -50,10 +52,31 @@ const ChipState kStates[] = {
      "-D", "----o--", "OKNGNG", "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。"},
 };
 
+// A chip without data EEPROM: nothing of it is read, blank-checked or reported.
+const ChipState kStatesWithoutEeprom[] = {
+    {"Erased", [](sim::Chip&) {}, "リード..........リード終了。　デバイスは消去されています。 ",
+     "--", "-------", "OKOKOK", ""},
+    {"Written", writeSome,
+     "リード..........リード終了。　 コードメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
+     "にデーターが書かれています。",
+     "--", "--o----", "NGOKNG",
+     "ＣＯＮＦＩＧ　，　ＩＤ\t：　消去されていません。　　　　　　　　\r\n"},
+    {"CodeProtected", [](sim::Chip& chip) { chip.set(0x300008, 0x02); }, // CONFIG5L: CP0 on
+     "リード.........."
+     "リード終了。　プログラムメモリがコードプロテクトされています。（または不適切な"
+     "データがコンフィグワードにセットされています。） ",
+     "P-", "----o--", "NGOKNG", "プログラムメモリがコードプロテクトされています。"},
+};
+
 struct Case {
     const char* device;
+    const families::FamilyModule* module;
     const ChipState* state;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.device << " " << c.state->name;
+}
 
 class Pic18ReadBlank : public testing::TestWithParam<Case> {};
 
@@ -63,16 +86,22 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
     App& app = bench.app();
     c.state->prepare(bench.chip());
 
-    pic18::Read_All(app);
+    const bool eeprom = c.module->Read_EE != nullptr;
+    bench.clearTranscript();
+    c.module->Read_All(app);
     EXPECT_EQ(bench.status(), c.state->readMessage);
     EXPECT_EQ(app.run.CP_Status, c.state->cpStatus);
     EXPECT_EQ(app.run.CFG_Verify_Marks, c.state->marks);
-    EXPECT_EQ(app.run.PGM_Step_Result + app.run.EE_Step_Result + app.run.CFG_Step_Result, "OKOKOK");
+    EXPECT_EQ(app.run.PGM_Step_Result + app.run.CFG_Step_Result, "OKOK");
+    EXPECT_EQ(app.run.EE_Step_Result, eeprom ? "OK" : "");
+    EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
     if (std::string(c.state->name) == "Written") {
         EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x34); // the word high byte first
         EXPECT_EQ(app.buffers.PGM_Buffer[1], 0x12);
-        EXPECT_EQ(app.buffers.EE_Buffer[0], 0x55);
-        EXPECT_EQ(app.device.values.config.CFG_Value[3], 0x0000);
+        if (eeprom) {
+            EXPECT_EQ(app.buffers.EE_Buffer[0], 0x55);
+        }
+        EXPECT_EQ(app.device.values.config.CFG_Value[3] & 0xFF00, 0x0000);
     }
     EXPECT_FALSE(app.device.values.config.CFG_Read_Flag);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "FFFFFFFF");
@@ -85,8 +114,10 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
 
     app.link.MSCom.setPortOpen(true);
     const std::size_t boxes = bench.host().boxes.size();
-    pic18::Blank_All(app);
+    bench.clearTranscript();
+    c.module->Blank_All(app);
     EXPECT_EQ(app.run.Result_List, c.state->blankResults);
+    EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
     EXPECT_EQ(app.run.CP_Status, c.state->cpStatus);
     if (app.run.Result_List == "OKOKOK") {
         EXPECT_EQ(bench.status(), "デバイスは消去されています。\r\n ");
@@ -95,17 +126,24 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
         EXPECT_EQ(bench.status(), "デバイスは消去されてません。\r\n ");
         ASSERT_EQ(bench.host().boxes.size(), boxes + 1);
         EXPECT_EQ(bench.host().boxes.back().title, "ブランクチェック");
-        EXPECT_TRUE(bench.host().boxes.back().prompt.ends_with(c.state->reportEnd))
-            << bench.host().boxes.back().prompt;
+        const std::string& prompt = bench.host().boxes.back().prompt;
+        EXPECT_TRUE(prompt.ends_with(c.state->reportEnd)) << prompt;
+        EXPECT_EQ(prompt.find("ＥＥＰＲＯＭデータメモリ\t") != std::string::npos, eeprom);
     }
     EXPECT_NE(bench.workFile("LOG_NEW0.txt").find("\tﾌﾞﾗﾝｸﾁｪｯｸ操作終了\t"), std::string::npos);
 }
 
 std::vector<Case> allCases() {
     std::vector<Case> cases;
-    for (const char* device : {"PIC18F1320", "PIC18F2320"})
+    const std::pair<const char*, const families::FamilyModule*> devices[] = {
+        {"PIC18F1320", &pic18::kModulePIC18F1320},
+        {"PIC18F2320", &pic18::kModulePIC18F2320},
+        {"PIC18F2455", &pic18::kModulePIC18F2455}};
+    for (const auto& [device, module] : devices)
         for (const ChipState& state : kStates)
-            cases.push_back({device, &state});
+            cases.push_back({device, module, &state});
+    for (const ChipState& state : kStatesWithoutEeprom)
+        cases.push_back({"PIC18F2450", &pic18::kModulePIC18F2450, &state});
     return cases;
 }
 

@@ -1,3 +1,4 @@
+#include "families/pic18/PIC18_Modules.h"
 #include "families/pic18/PIC18_Read.h"
 #include "families/pic18/PIC18_Verify.h"
 #include "families/pic18/PIC18_Write.h"
@@ -6,32 +7,56 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+
 using namespace corvex;
 
 namespace {
 
-void writeAll(App& app) {
-    pic18::Write_PGM(app);
-    pic18::Write_EE(app);
-    pic18::Write_CFG(app);
-    EXPECT_EQ(app.run.PGM_Step_Result + app.run.EE_Step_Result + app.run.CFG_Step_Result, "OKOKOK");
+struct Device {
+    const char* name;
+    const families::FamilyModule* module;
+};
+
+void PrintTo(const Device& device, std::ostream* os) {
+    *os << device.name;
 }
 
-class Pic18WriteVerify : public testing::TestWithParam<const char*> {};
+bool hasEeprom(const Device& device) {
+    return device.module->Write_EE != nullptr;
+}
+
+void writeAll(App& app, const Device& device) {
+    pic18::Write_PGM(app);
+    if (hasEeprom(device))
+        device.module->Write_EE(app);
+    pic18::Write_CFG(app);
+    EXPECT_EQ(app.run.PGM_Step_Result + app.run.CFG_Step_Result, "OKOK");
+    if (hasEeprom(device)) {
+        EXPECT_EQ(app.run.EE_Step_Result, "OK");
+    }
+}
+
+class Pic18WriteVerify : public testing::TestWithParam<Device> {};
 
 TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
-    test::Pic18Bench bench(GetParam());
+    test::Pic18Bench bench(GetParam().name);
     App& app = bench.app();
     test::fillPic18Image(app);
-    writeAll(app);
+    writeAll(app, GetParam());
     EXPECT_EQ(bench.chip().read(0x0002), 0x07); // chip order: the low byte first
     EXPECT_EQ(bench.chip().read(0x0003), 0x00);
     EXPECT_EQ(bench.chip().read(0x0252), 0x1F); // word 297: 0x121F
     EXPECT_EQ(bench.chip().read(0x0253), 0x12);
-    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    if (hasEeprom(GetParam())) {
+        EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+    }
 
     app.link.MSCom.setPortOpen(true);
-    pic18::Verify_All(app);
+    bench.clearTranscript();
+    GetParam().module->Verify_All(app);
+    EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, hasEeprom(GetParam()));
     EXPECT_EQ(app.run.Result_List, "OKOKOK");
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
     EXPECT_TRUE(bench.host().boxes.empty());
@@ -40,38 +65,50 @@ TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
     const auto image = app.buffers.PGM_Buffer;
     std::fill_n(app.buffers.PGM_Buffer.begin(), 0x1000, 0);
     app.link.MSCom.setPortOpen(true);
-    pic18::Read_All(app);
+    GetParam().module->Read_All(app);
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
     EXPECT_EQ(app.device.values.config.CFG_Value[2], 0x1E0E);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "12345678");
 }
 
 TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
-    test::Pic18Bench bench(GetParam());
+    const bool eeprom = hasEeprom(GetParam());
+    test::Pic18Bench bench(GetParam().name);
     App& app = bench.app();
     test::fillPic18Image(app);
-    writeAll(app);
+    writeAll(app, GetParam());
     // The last word of the program memory too: every word is compared.
-    app.buffers.PGM_Buffer[2 * 4095] = 0x12;
+    const std::size_t last = app.buffers.LastAddressOfUserCodeForPIC18_Word - 1;
+    app.buffers.PGM_Buffer[2 * last] = 0x12;
     bench.chip().set(0x0246, 0x00); // word 0x0123 low byte
     bench.chip().setEeprom(5, 0xFF);
     bench.chip().set(0x200003, 0x09);
     app.link.MSCom.setPortOpen(true);
-    pic18::Verify_All(app);
-    EXPECT_EQ(app.run.Result_List, "NGNGNG");
+    GetParam().module->Verify_All(app);
+    EXPECT_EQ(app.run.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
     const std::string pgm = app.frmMain().RichTxtPgmMem.Text();
     EXPECT_NE(pgm.find("Error　 アドレス:0x0123 , 正:0x12F5 , 誤:0x1200\r\n"), std::string::npos);
-    EXPECT_NE(pgm.find("Error　 アドレス:0x0FFF , 正:0x12FF , 誤:0xFFFF\r\n"), std::string::npos);
-    EXPECT_NE(app.frmMain().rText_EepromMem.Text().find(
-                  "Error　 アドレス:0x0005 , 正:0x12 , 誤:0xFF\r\n"),
-              std::string::npos);
+    char lastLine[64];
+    std::snprintf(lastLine, sizeof lastLine, "アドレス:0x%04zX , 正:0x12FF , 誤:0xFFFF\r\n", last);
+    EXPECT_NE(pgm.find(lastLine), std::string::npos);
+    EXPECT_EQ(app.frmMain().rText_EepromMem.Text().find(
+                  "Error　 アドレス:0x0005 , 正:0x12 , 誤:0xFF\r\n") != std::string::npos,
+              eeprom);
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイエラー");
-    EXPECT_TRUE(bench.host().boxes[0].prompt.ends_with(
-        "（Ｃｏｎｆｉｇ　： [ooooooo]　，　ＩＤ　： 0x12395678）　　"));
+    const std::string& prompt = bench.host().boxes[0].prompt;
+    EXPECT_EQ(prompt.find("ＥＥＰＲＯＭデータメモリー") != std::string::npos, eeprom);
+    EXPECT_TRUE(prompt.ends_with("（Ｃｏｎｆｉｇ　： [ooooooo]　，　ＩＤ　： 0x12395678）　　"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Pic18WriteVerify, testing::Values("PIC18F1320", "PIC18F2320"));
+INSTANTIATE_TEST_SUITE_P(Devices, Pic18WriteVerify,
+                         testing::Values(Device{"PIC18F1320", &pic18::kModulePIC18F1320},
+                                         Device{"PIC18F2320", &pic18::kModulePIC18F2320},
+                                         Device{"PIC18F2455", &pic18::kModulePIC18F2455},
+                                         Device{"PIC18F2450", &pic18::kModulePIC18F2450}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
     {
