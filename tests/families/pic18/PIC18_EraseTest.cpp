@@ -1,9 +1,13 @@
 #include "families/pic18/PIC18_Erase.h"
 #include "families/pic18/PIC18_Blank.h"
+#include "families/pic18/PIC18_Modules.h"
 
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
 
 using namespace corvex;
 
@@ -18,44 +22,60 @@ void writeEverywhere(sim::Chip& chip) {
     chip.set(0x300008, 0x00); // CONFIG5L: every block code-protected
 }
 
-class Pic18Erase : public testing::TestWithParam<const char*> {};
+struct Device {
+    const char* name;
+    const families::FamilyModule* module;
+    const char* blockMarks; // one per block the device has
+};
+
+void PrintTo(const Device& device, std::ostream* os) {
+    *os << device.name;
+}
+
+class Pic18Erase : public testing::TestWithParam<Device> {};
 
 TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
+    const families::FamilyModule& module = *GetParam().module;
     {
-        test::Pic18Bench bench(GetParam());
+        test::Pic18Bench bench(GetParam().name);
         writeEverywhere(bench.chip());
-        pic18::Chip_Erase(bench.app());
+        module.Chip_Erase(bench.app());
         EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
         EXPECT_EQ(bench.status(),
                   "チップ消去..........チップイレース（コードプロテクト解除）しました。 ");
-        pic18::Blank_All(bench.app(), pic18::kPIC18F1320);
+        module.Blank_All(bench.app());
         EXPECT_EQ(bench.app().run.Result_List, "OKOKOK");
     }
-    {
-        test::Pic18Bench bench(GetParam());
+    if (module.Erase_EE) {
+        test::Pic18Bench bench(GetParam().name);
         bench.chip().setEeprom(7, 0x00);
-        pic18::Erase_EE(bench.app());
+        module.Erase_EE(bench.app());
         EXPECT_EQ(bench.app().run.EE_Step_Result, "OK");
         EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリー消去..........成功しました。 ");
         EXPECT_EQ(bench.chip().readEeprom(7), 0xFF);
     }
     {
-        test::Pic18Bench bench(GetParam());
+        test::Pic18Bench bench(GetParam().name);
+        const auto last =
+            static_cast<std::uint32_t>(2 * bench.app().device.values.PGM_SIZE_WORD - 2);
         bench.chip().set(0x0000, 0x00); // boot block
-        bench.chip().set(0x0FFE, 0x00); // block 1
-        pic18::Erase_Block(bench.app());
+        bench.chip().set(last, 0x00);   // the last block
+        module.Erase_Block(bench.app());
         EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
-        // One mark per block the device has (PIC18F1320: boot block and two blocks).
-        const std::string marks = bench.app().run.Result_List;
-        EXPECT_TRUE(marks.starts_with("OK OK OK ")) << marks;
-        EXPECT_EQ(marks.find("NG"), std::string::npos) << marks;
+        EXPECT_EQ(bench.app().run.Result_List, GetParam().blockMarks);
         EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去.........成功しました。 ");
         pic18::Blank_PGM(bench.app());
         EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Pic18Erase, testing::Values("PIC18F1320", "PIC18F2320"));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Pic18Erase,
+    testing::Values(Device{"PIC18F1320", &pic18::kModulePIC18F1320, "OK OK OK "},
+                    Device{"PIC18F2320", &pic18::kModulePIC18F2320, "OK OK OK OK OK "},
+                    Device{"PIC18F2455", &pic18::kModulePIC18F2455, "OK OK OK OK "},
+                    Device{"PIC18F2450", &pic18::kModulePIC18F2450, "OK OK OK "}),
+    [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
 
 // The mode letter and "X" "b" "d" with 5 ms after "d", the two values as one write each with
 // 5 ms after it, and the board's "@".
