@@ -303,10 +303,16 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
         window.Cmd_DATA_Erase.press();
         EXPECT_EQ(bench.chip().readEeprom(5), 0xFF);
     }
-    window.Cmd_PGM_Erase.press();
-    EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
+    // The window shows the program-memory erase only beside the EEPROM's buttons.
+    EXPECT_EQ(window.Cmd_PGM_Erase.Visible(), eeprom);
+    if (eeprom) {
+        window.Cmd_PGM_Erase.press();
+        EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
+        bench.chip().set(0x0002, 0x00);
+    }
     bench.chip().set(0x300008, 0x00);
     window.Cmd_Chip_Erace.press();
+    EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
     EXPECT_EQ(bench.chip().read(0x300008), app.device.values.config.CFG_Default[5] & 0xFF);
 }
 
