@@ -4,7 +4,9 @@
 #include "device/ops/DeviceListLoad.h"
 #include "forms/TestHost.h"
 #include "platform/Clock.h"
+#include "platform/ComPortMap.h"
 #include "platform/FileIo.h"
+#include "platform/PortFactory.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeProcessRunner.h"
 #include "support/ListedDevice.h"
@@ -13,20 +15,45 @@
 
 namespace corvex::test {
 
-WorkFolderApp::WorkFolderApp(std::string programFolder,
-                             std::unique_ptr<platform::ProcessRunner> runner) {
+namespace {
+
+Platform workFolderPlatform(const TempDir& documents, std::string programFolder,
+                            std::unique_ptr<platform::ProcessRunner> runner) {
     Platform platform;
-    platform.clock = std::make_unique<platform::VirtualClock>();
-    auto store = std::make_unique<platform::MemorySettingsStore>();
-    settings = store.get();
-    platform.settings = std::move(store);
+    platform.settings = std::make_unique<platform::MemorySettingsStore>();
     platform.processes = runner ? std::move(runner) : std::make_unique<FakeProcessRunner>();
-    auto testHost = std::make_unique<forms::TestHost>();
-    host = testHost.get();
-    platform.host = std::move(testHost);
+    platform.host = std::make_unique<forms::TestHost>();
     platform.folders.documents = documents.path();
     platform.folders.program = std::move(programFolder);
     platform::makeFolders(documents.file("TAVLIN4_TEMP"), 0755);
+    return platform;
+}
+
+} // namespace
+
+WorkFolderApp::WorkFolderApp(std::string programFolder,
+                             std::unique_ptr<platform::ProcessRunner> runner) {
+    Platform platform = workFolderPlatform(documents, std::move(programFolder), std::move(runner));
+    platform.clock = std::make_unique<platform::VirtualClock>();
+    take(std::move(platform));
+}
+
+WorkFolderApp::WorkFolderApp(std::string programFolder, OnPty board) {
+    Platform platform = workFolderPlatform(documents, std::move(programFolder), nullptr);
+    platform.clock = std::make_unique<platform::SystemClock>();
+    platform.ports = platform::ttyPortFactory(platform::ComPortMap(
+        [path = board.path](const std::string& name) -> std::optional<std::string> {
+            return name == "CORVEX_COM1" ? std::optional(path) : std::nullopt;
+        },
+        [](const std::string&) -> std::optional<std::string> { return std::nullopt; }));
+    take(std::move(platform));
+    app->settings6.ComNo = 1;
+    app->link.MSCom.setCommPort(1);
+}
+
+void WorkFolderApp::take(Platform platform) {
+    settings = static_cast<platform::MemorySettingsStore*>(platform.settings.get());
+    host = static_cast<forms::TestHost*>(platform.host.get());
     app = std::make_unique<App>(std::move(platform));
 }
 

@@ -17,6 +17,12 @@ public:
     // runner starts the programs of the App; a FakeProcessRunner when none is given.
     explicit WorkFolderApp(std::string programFolder = {},
                            std::unique_ptr<platform::ProcessRunner> runner = nullptr);
+    // The board's pseudo-terminal (boardsim's path) as COM1, the program's port, on the real
+    // clock, as CORVEX_COM1 names it for the program.
+    struct OnPty {
+        std::string path;
+    };
+    WorkFolderApp(std::string programFolder, OnPty board);
 
     TempDir documents;
     forms::TestHost* host = nullptr;
@@ -34,6 +40,9 @@ public:
 
     // The bytes of a file in the work folder; empty when it cannot be read.
     std::string workFile(std::string_view name) const;
+
+private:
+    void take(Platform platform);
 };
 
 } // namespace corvex::test

@@ -8,6 +8,7 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Erase.h"
 #include "families/midrange14/Profiles.h"
+#include "families/midrange14/Programming.h"
 #include "families/midrange14/Verification.h"
 
 namespace corvex::families::midrange14 {
@@ -72,15 +73,26 @@ void verifyEeprom(App& app) {
     app.run.EE_Result = Verify_EE(app, "OK");
 }
 
+template <const Profile& P> void programAll(App& app) {
+    Program_All(app, P);
+}
+
+template <const Profile& P> void writeProgramAndConfig(App& app) {
+    Write_PGM_CFG(app, P);
+}
+
 template <const Profile& P> constexpr FamilyModule moduleOf() {
     return {
         .name = P.name,
         .Blank_All = blankAll<P>,
         .Verify_All = verifyAll<P>,
+        .Program_All = programAll<P>,
         .Read_All = readAll<P>,
         .Chip_Erase = chipErase<P>,
         .Erase_EE = eraseEeprom,
         .Erase_PGM = eraseProgram,
+        .Write_EE_All = Write_EE_All,
+        .Write_PGM_CFG = writeProgramAndConfig<P>,
         .Write_EE = writeEeprom,
         .Verify_EE = verifyEeprom,
         .Write_PGM = writeProgram<P>,

@@ -1,6 +1,7 @@
 #include "ui/ops/OverwriteQuestion.h"
 
 #include "app/App.h"
+#include "core/ops/StatusLine.h"
 #include "link/ops/MainPort.h"
 
 namespace corvex::ui {
@@ -14,6 +15,15 @@ bool askOverwrite(App& app, std::string_view found, std::string_view question) {
     hint.Show(forms::vbModal, &app.frmMain());
     link::DoEvents(app);
     return app.run.Dialog_Answer == 1;
+}
+
+bool overwriteConfirmed(App& app, bool codeProtected) {
+    Module1::msgCmt(app, "デバイスにコードが書き込まれています。", "");
+    if (askOverwrite(app, codeProtected ? "書込み済みです。(コードプロテクトされています｡)"
+                                        : "書込み済みです。"))
+        return true;
+    Module1::msgCmt(app, "上書き操作をキャンセルしました。", "");
+    return false;
 }
 
 } // namespace corvex::ui

@@ -14,4 +14,9 @@ namespace corvex::ui {
 // Leaves the answer in run.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
 bool askOverwrite(App& app, std::string_view found, std::string_view question = "上書きしますか？");
 
+// The programming runs' question after a blank check that found the chip written: the status
+// line says so, the question says whether the chip is code-protected, and a no is said on the
+// status line. True for yes.
+bool overwriteConfirmed(App& app, bool codeProtected);
+
 } // namespace corvex::ui

@@ -76,12 +76,7 @@ bool blankOrConfirmed(App& app) {
         status(app, "ブランクチェック終了。　デバイスは消去されています。");
         return true;
     }
-    status(app, "デバイスにコードが書き込まれています。");
-    if (askOverwrite(app, protection == "CP" ? "書込み済みです。(コードプロテクトされています｡)"
-                                             : "書込み済みです。"))
-        return true;
-    status(app, "上書き操作をキャンセルしました。");
-    return false;
+    return overwriteConfirmed(app, protection == "CP");
 }
 
 // The last program word and, for "12F6", the band-gap bits of configuration word 1: the

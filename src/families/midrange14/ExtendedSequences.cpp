@@ -1,0 +1,106 @@
+#include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/AreaWrites.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Erase.h"
+#include "families/midrange14/Programming.h"
+#include "families/midrange14/Verification.h"
+#include "link/ops/Mod_MCU.h"
+#include "ui/ops/OperationFrame.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+void step(App& app, std::string_view text, int pauseMs = 0) {
+    Module1::msgCmt(app, text, "");
+    app.host().DoEvents();
+    if (pauseMs > 0)
+        app.clock().sleep(pauseMs);
+}
+
+// The steps of program memory with the configuration space; false at the first that fails,
+// with its text on the status line.
+bool writeProgramAndConfig(App& app, const Profile& profile) {
+    RunState& run = app.run;
+    step(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........");
+    run.PGM_Step_Result = Write_PGM(app, profile);
+    if (run.PGM_Step_Result != "OK") {
+        Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのプログラミングに敗しました。", "");
+        return false;
+    }
+    step(app, "Ｆｌａｓｈプログラムメモリのベリファイ中..........");
+    run.PGM_Result = Verify_PGM(app);
+    if (run.PGM_Result != "OK") {
+        Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのベリファイに失敗しました。", "");
+        return false;
+    }
+    step(app, "コンフィギュレーションワードのプログラミング中..........", 200);
+    run.CFG_Step_Result = Write_CFG(app, profile);
+    if (run.CFG_Step_Result != "OK") {
+        Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに失敗しました。", "");
+        return false;
+    }
+    step(app, "コンフィギュレーションワードのベリファイ中..........");
+    run.CFG_Result = Verify_CFG(app, profile);
+    if (run.CFG_Result != "OK") {
+        Module1::msgCmt(app, "コンフィギュレーションワードのベリファイに失敗しました。", "");
+        return false;
+    }
+    return true;
+}
+
+constexpr std::string_view kEeSequence = "プログラムデータメモリー..........";
+
+void eeStep(App& app, std::string_view text) {
+    step(app, std::string(kEeSequence) + std::string(text), 50);
+}
+
+void eeStatus(App& app, std::string_view text) {
+    Module1::msgCmt(app, std::string(kEeSequence) + std::string(text), "");
+}
+
+// Erase, write and verify of the data EEPROM; the status line says how it ended.
+void writeEeprom(App& app) {
+    RunState& run = app.run;
+    eeStep(app, "ＥＥＰＲＯＭデータメモリーの消去中..........");
+    run.EE_Step_Result = Erase_EE(app);
+    if (run.EE_Step_Result != "OK") {
+        eeStatus(app, "ＥＥＰＲＯＭデータメモリーの消去に失敗しました。");
+        return;
+    }
+    eeStep(app, "ＥＥＰＲＯＭデータメモリーのプログラミング中..........");
+    run.EE_Step_Result = Write_EE(app);
+    if (run.EE_Step_Result != "OK") {
+        eeStatus(app, "ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。");
+        return;
+    }
+    eeStep(app, "ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
+    run.EE_Result = Verify_EE(app, "OK");
+    eeStatus(app, run.EE_Result == "OK"
+                      ? "ＥＥＰＲＯＭデータメモリーのプログラミングに成功しました。"
+                      : "ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。");
+}
+
+} // namespace
+
+void Write_PGM_CFG(App& app, const Profile& profile) {
+    Module1::PGM_Display(app);
+    if (writeProgramAndConfig(app, profile)) {
+        step(app, "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード プログラム終了");
+        app.frmExtend_Program().MousePointer = forms::vbDefault;
+        return;
+    }
+    ui::closeMainCommand(app, ui::OperationCommand::Program);
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+}
+
+void Write_EE_All(App& app) {
+    Module1::EEPROM_Display(app);
+    writeEeprom(app);
+    Mod_MCU::Com_Release(app);
+    app.frmExtend_Program().MousePointer = forms::vbDefault;
+}
+
+} // namespace corvex::families::midrange14

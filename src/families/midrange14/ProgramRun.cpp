@@ -1,0 +1,149 @@
+#include "app/App.h"
+#include "core/model/GeneralDate.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/AreaWrites.h"
+#include "families/midrange14/BlankChecks.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Erase.h"
+#include "families/midrange14/Programming.h"
+#include "families/midrange14/Verification.h"
+#include "link/ops/Mod_MCU.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/OverwriteQuestion.h"
+#include "ui/ops/ProgrammingJudgement.h"
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+void step(App& app, std::string_view text) {
+    Module1::msgCmt(app, text, "");
+    app.host().DoEvents();
+}
+
+void stopBox(App& app, std::string_view text, std::string_view title) {
+    app.host().MsgBox(std::string(text), forms::vbCritical | forms::vbOKOnly, std::string(title));
+}
+
+bool isBlank(std::string_view summary) {
+    return summary == "YBYBYB" || summary == "YB--YB";
+}
+
+// The blank check and, for a chip that is not blank, the overwrite question; false when the
+// run stops.
+bool blankOrConfirmed(App& app, const Profile& profile) {
+    Module1::msgCmt(app, "ブランクチェック中..........", "");
+    const std::string program = Blank_PGM(app);
+    if (program == "ER")
+        return false;
+    const std::string eeprom = Blank_EE(app);
+    if (eeprom == "ER")
+        return false;
+    const std::string config = Blank_CFG(app, profile);
+    if (config == "ER")
+        return false;
+    if (isBlank(program + eeprom + config)) {
+        Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
+        return true;
+    }
+    return ui::overwriteConfirmed(app, app.run.CP_Status == "CP");
+}
+
+bool erased(App& app, const Profile& profile) {
+    app.clock().sleep(200);
+    step(app, "チップイレース中..........");
+    if (Chip_Erase(app, profile) == "OK")
+        return true;
+    Module1::msgCmt(app, "チップイレース失敗。", "");
+    Mod_MCU::Com_Release(app);
+    return false;
+}
+
+// The writes, the verifications and the configuration space after the erase; false when a
+// write stopped the run before its judgement.
+bool writtenAndVerified(App& app, const Profile& profile) {
+    RunState& run = app.run;
+    step(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........");
+    app.clock().sleep(200);
+    if (const std::string written = Write_PGM(app, profile); written == "ER" || written == "NG") {
+        Mod_MCU::Com_Release(app);
+        stopBox(app, "プログラムメモリのプログラミングに失敗しました。",
+                "プログラムメモリプログラミング");
+        return false;
+    }
+    if (!run.Ext_PGM_Flag) {
+        step(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
+        if (const std::string written = Write_EE(app); written == "ER" || written == "NG") {
+            stopBox(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
+                    "ＥＥＰＲＯＭデータメモリプログラミング");
+            return false;
+        }
+    }
+    step(app, "プログラムメモリのベリファイ中..........");
+    app.clock().sleep(200);
+    run.PGM_Result = Verify_PGM(app);
+    if (!run.Ext_PGM_Flag) {
+        step(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
+        run.EE_Result = Verify_EE(app, run.EE_Result);
+    }
+    if (run.Ext_PGM_Flag && !run.Ext_CFG_Flag)
+        return true;
+    step(app, "コンフィギュレーションワード プログラミング中..........");
+    app.clock().sleep(200);
+    if (Write_CFG(app, profile) != "OK") {
+        stopBox(app, "コンフィグレーションのプログラミングに失敗しました。", "");
+        return false;
+    }
+    Module1::msgCmt(app, "コンフィギュレーションワードのベリファイ中..........", "");
+    run.CFG_Result = Verify_CFG(app, profile);
+    return true;
+}
+
+// A run that got past the erase and stopped at a write counts as failed: the log says so, as
+// it does for a run that failed its verification.
+void logStoppedRun(App& app) {
+    RunState& run = app.run;
+    run.Pgm_Result_Msg =
+        ui::failureResultMessage(timeOfDay(app.clock().localNow()), run.Pass_Count, run.Pgm_Count);
+    app.frmMain().LOG_data_write();
+}
+
+// The run up to its judgement; false when a step stopped it.
+bool programRun(App& app, const Profile& profile) {
+    if (Device_ID_Check(app, profile) == "NG")
+        return false;
+    step(app, "Ｆｌａｓｈプログラムメモリ プログラミング中..........");
+    const auto& main = app.frmMain();
+    const bool skipBlank = main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked();
+    if (!(skipBlank || blankOrConfirmed(app, profile)) || !erased(app, profile))
+        return false;
+    ++app.run.Pgm_Count;
+    if (writtenAndVerified(app, profile))
+        return true;
+    logStoppedRun(app);
+    return false;
+}
+
+} // namespace
+
+void Program_All(App& app, const Profile& profile) {
+    RunState& run = app.run;
+    auto& main = app.frmMain();
+    main.MousePointer = forms::vbHourglass;
+    run.Time_Op_Start = app.clock().seconds();
+    Module1::Control_Disable(app);
+    main.Lbl_Calib_ReadWrite_Data.Text = "";
+    Module1::PGM_Display(app);
+    Module1::EEPROM_Display(app);
+    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    app.host().DoEvents();
+    if (programRun(app, profile))
+        ui::judgeProgramming(app);
+    ui::closeMainCommand(app, ui::OperationCommand::Program);
+    main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+}
+
+} // namespace corvex::families::midrange14
