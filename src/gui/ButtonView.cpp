@@ -50,6 +50,11 @@ ButtonView::ButtonView(forms::CommandButton& button, FormWindow& window)
     escape_ = new QShortcut(
         QKeySequence(Qt::Key_Escape), widget_, [this] { button_.press(); }, Qt::WindowShortcut);
     escape_->setEnabled(false);
+    enter_ = new QShortcut(widget_);
+    enter_->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    enter_->setContext(Qt::WindowShortcut);
+    QObject::connect(enter_, &QShortcut::activated, this, [this] { button_.press(); });
+    enter_->setEnabled(false);
 }
 
 bool ButtonView::update(Prop prop, int) {
@@ -73,6 +78,9 @@ bool ButtonView::update(Prop prop, int) {
     case Prop::Default:
         if (auto* push = qobject_cast<QPushButton*>(widget_))
             push->setDefault(button_.Default());
+        // Enter anywhere in the window presses the Default button, also while another button
+        // has the focus: the overwrite question's Enter is its キャンセル.
+        enter_->setEnabled(button_.Default());
         return true;
     case Prop::Cancel:
         // Escape anywhere in the window presses the Cancel button.

@@ -1,7 +1,8 @@
 #pragma once
 // A command button. A button with a picture shows the picture above its caption; a
 // graphical-style button shows its BackColor. Click comes from the widget's own click, so
-// the keyboard (Space, the "&" access key) presses it too.
+// the keyboard (Space, the "&" access key) presses it too. Enter in its window presses a
+// Default button, Escape a Cancel button.
 
 #include "forms/CommandButton.h"
 #include "gui/ControlView.h"
@@ -24,6 +25,7 @@ private:
     forms::CommandButton& button_;
     QAbstractButton* widget_;
     QShortcut* escape_; // owned by the widget
+    QShortcut* enter_;  // owned by the widget
 };
 
 } // namespace corvex::gui

@@ -7,6 +7,8 @@
 #include "gui/QtTestSupport.h"
 #include "gui/Twips.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -264,6 +266,24 @@ TEST_F(RendererTest, EscapePressesTheCancelButton) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(text, &escape);
     EXPECT_EQ(form.events.back(), "Command_ok_Click");
+}
+
+TEST_F(RendererTest, EnterPressesTheDefaultButton) {
+    window().activateWindow();
+    QWidget* text = window().widgetOf(form.Text_name);
+    text->setFocus();
+    processEvents();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        form.events.clear();
+        form.Command_ok.Default = false;
+        QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(text, &enter);
+        EXPECT_EQ(std::ranges::count(form.events, "Command_ok_Click"), 0);
+        form.Command_ok.Default = true;
+        QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(text, &again);
+        EXPECT_EQ(form.events.back(), "Command_ok_Click");
+    }
 }
 
 TEST_F(RendererTest, WindowMadeVisibleByAWriteAppearsWhenTheProgramYields) {
