@@ -83,6 +83,8 @@ TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
     bench.chip().set(0x0246, 0x00); // word 0x0123 low byte
     bench.chip().setEeprom(5, 0xFF);
     bench.chip().set(0x200003, 0x09);
+    // CONFIG2L with its lowest bit (PWRT) turned over: word 2 is marked.
+    bench.chip().set(0x300002, bench.chip().read(0x300002) ^ 0x01);
     app.link.MSCom.setPortOpen(true);
     GetParam().module->Verify_All(app);
     EXPECT_EQ(app.run.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
@@ -98,7 +100,7 @@ TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイエラー");
     const std::string& prompt = bench.host().boxes[0].prompt;
     EXPECT_EQ(prompt.find("ＥＥＰＲＯＭデータメモリー") != std::string::npos, eeprom);
-    EXPECT_TRUE(prompt.ends_with("（Ｃｏｎｆｉｇ　： [ooooooo]　，　ＩＤ　： 0x12395678）　　"));
+    EXPECT_TRUE(prompt.ends_with("（Ｃｏｎｆｉｇ　： [oxooooo]　，　ＩＤ　： 0x12395678）　　"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18WriteVerify,
