@@ -72,9 +72,10 @@ GridView::GridView(forms::FlexGrid& grid, FormWindow& window)
     // where the model places them (CellTop, RowIsVisible), as the original's grid keeps them.
     widget_->setAutoScroll(false);
     widget_->viewport()->installEventFilter(this);
-    // Scrolled to the pixel, so that TopRow lies right below the fixed rows whatever their
-    // heights.
-    widget_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Scrolled a row at a time, as the original's grid scrolls: the fixed rows' view covers as
+    // many rows as there are fixed ones (the windows' grids have rows of one height), so the
+    // row below it is the one FixedRows rows after the top.
+    widget_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 
     fixedRows_ = new QTableView(widget_);
     fixedRows_->setModel(widget_->model());
@@ -172,26 +173,20 @@ void GridView::placeFixedRows() {
 }
 
 void GridView::scrollToTopRow() {
-    int offset = 0;
-    for (int row = grid_.FixedRows(); row < std::min(grid_.TopRow(), widget_->rowCount()); ++row)
-        offset += widget_->rowHeight(row);
-    // The scroll range follows the rows' heights only once the table has laid them out.
+    const int top = std::max(0, grid_.TopRow() - grid_.FixedRows());
+    // The scroll range follows the rows only once the table has laid them out.
     widget_->doItemsLayout();
-    fromModel([&] { widget_->verticalScrollBar()->setValue(offset); });
+    fromModel([&] { widget_->verticalScrollBar()->setValue(top); });
 }
 
-void GridView::scrolled(int offset) {
+void GridView::scrolled(int top) {
     if (syncing())
         return;
-    // The row at the top of the scrolled rows, right below the fixed ones.
-    int top = grid_.FixedRows();
-    for (int edge = 0; top + 1 < widget_->rowCount() && edge + widget_->rowHeight(top) <= offset;
-         ++top)
-        edge += widget_->rowHeight(top);
-    if (top >= widget_->rowCount() || top == grid_.TopRow())
+    const int row = top + grid_.FixedRows();
+    if (row >= widget_->rowCount() || row == grid_.TopRow())
         return;
     userScrolling_ = true;
-    grid_.TopRow = top;
+    grid_.TopRow = row;
     userScrolling_ = false;
 }
 

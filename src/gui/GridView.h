@@ -35,7 +35,7 @@ private:
     // Scrolls TopRow to just below the fixed rows.
     void scrollToTopRow();
     // The user scrolled: TopRow follows.
-    void scrolled(int offset);
+    void scrolled(int top);
     void pressCell(int row, int col);
     int fixedRowsHeight() const;
 

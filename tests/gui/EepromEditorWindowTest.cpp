@@ -125,8 +125,7 @@ TEST_F(EepromEditorWindowTest, TheHeaderRowStaysWhileTheRowsScroll) {
     EXPECT_EQ(rowBelowHeader(), 20);
     EXPECT_TRUE(model.RowIsVisible(20));
 
-    grid().verticalScrollBar()->setValue(grid().verticalScrollBar()->value() +
-                                         5 * grid().rowHeight(20));
+    grid().verticalScrollBar()->setValue(grid().verticalScrollBar()->value() + 5);
     processEvents();
     EXPECT_EQ(model.TopRow(), 25);
     EXPECT_EQ(rowBelowHeader(), 25);
