@@ -243,9 +243,13 @@ int FormWindow::menuHeight() const {
 }
 
 void FormWindow::placeWindow() {
-    placing_ = true;
     const QSize client = clientSize();
     const QSize size(client.width(), client.height() + menuHeight());
+    // A form designed again after an unload passes through the size 0 until its design gives
+    // it one: Qt would not show again a window once sized to nothing, so it keeps its size.
+    if (size.isEmpty())
+        return;
+    placing_ = true;
     if (form_.BorderStyle() == 2) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

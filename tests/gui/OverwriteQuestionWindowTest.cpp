@@ -1,11 +1,18 @@
 // The overwrite question drawn by Qt: Enter is its キャンセル, also while はい has the focus,
-// so a key pressed out of habit writes over nothing.
+// so a key pressed out of habit writes over nothing; asked again in the same session (its
+// design applied anew after the first answer unloaded it), its window is on the screen every
+// time.
 
+#include "app/App.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
+#include "ui/ops/OverwriteQuestion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,30 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersNo) {
     QCoreApplication::sendEvent(yes, &enter);
     EXPECT_EQ(app.run.Dialog_Answer, 2);
     EXPECT_FALSE(question.Loaded());
+    qt.host().closeAll();
+}
+
+TEST(OverwriteQuestionWindowTest, IsOnTheScreenEveryTimeItIsAsked) {
+    QtTestApp qt;
+    App& app = qt.app();
+    app.frmMain().Show();
+    processEvents();
+    for (const bool consent : {false, true, true}) {
+        bool onScreen = false;
+        // Answers once the question is shown (its loading runs the pending events first).
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (!app.frmHint().Visible())
+                return;
+            answer.stop();
+            const QWindow* window = qt.host().window(app.frmHint()).windowHandle();
+            onScreen = window != nullptr && window->isVisible();
+            (consent ? app.frmHint().cmdOK : app.frmHint().cmdCancel).press();
+        });
+        answer.start(0);
+        EXPECT_EQ(ui::askOverwrite(app, "書込み済みです。", "上書きしますか？"), consent);
+        EXPECT_TRUE(onScreen) << (consent ? "はい" : "キャンセル");
+    }
     qt.host().closeAll();
 }
 

@@ -126,19 +126,34 @@ TEST_F(WireStream, WrongClosingByteIsNoEndMark) {
     EXPECT_EQ(bench.link().Rx_Buffer, result.received);
 }
 
+// The test commands on the board's line, 57600 bit/s both ways: bytes a wire time apart.
+struct OnTheLine {
+    static sim::BoardConfig config() {
+        sim::BoardConfig config;
+        config.timing.setWire(sim::kBoardBaud);
+        return config;
+    }
+    OnTheLine() {
+        test::installWireTestCommands(bench.board(), items);
+        bench.link().MSCom.setPortOpen(true);
+    }
+    // Opens the stream "~w" of units items.
+    void open(std::uint16_t units) {
+        link::openExchange(bench.wire(), "VPP", "~w");
+        link::sendCount2(bench.wire(), units);
+    }
+    WireBench bench{config()};
+    std::vector<sim::Bytes> items;
+};
+
 // On the board's line the second byte of a closing reply comes a wire time after the first:
 // the pause before reading takes both.
 TEST(WireStreamOnTheLine, ClosingPauseReadsAReplyOfTwoBytesWhole) {
     for (const int pauseMs : {0, 1}) {
-        sim::BoardConfig config;
-        config.timing.setWire(sim::kBoardBaud);
-        WireBench bench(config);
-        std::vector<sim::Bytes> items;
-        test::installWireTestCommands(bench.board(), items);
-        bench.link().MSCom.setPortOpen(true);
+        OnTheLine line;
+        WireBench& bench = line.bench;
         bench.board().inject(sim::Fault::wrongEndMark("~w", {0x0F, 0xF9}));
-        link::openExchange(bench.wire(), "VPP", "~w");
-        link::sendCount2(bench.wire(), 1);
+        line.open(1);
         const std::vector<std::uint8_t> word{0x0F, 0xF9};
         link::StreamPlan plan;
         plan.units = word;
@@ -163,15 +178,10 @@ TEST(WireStreamOnTheLine, ReportThatComesAByteAtATimeIsReadWhole) {
         {RequestRule::TwelveBitAborts, {0x0F, 0xF9, '@'}, Outcome::Aborted},
     };
     for (const Case& c : cases) {
-        sim::BoardConfig config;
-        config.timing.setWire(sim::kBoardBaud);
-        WireBench bench(config);
-        std::vector<sim::Bytes> items;
-        test::installWireTestCommands(bench.board(), items);
-        bench.link().MSCom.setPortOpen(true);
+        OnTheLine line;
+        WireBench& bench = line.bench;
         bench.board().inject(sim::Fault::failureAt("~w", 0, c.report));
-        link::openExchange(bench.wire(), "VPP", "~w");
-        link::sendCount2(bench.wire(), 2);
+        line.open(2);
         const std::vector<std::uint8_t> words{0x0F, 0xF9, 0x0F, 0xF8};
         link::StreamPlan plan;
         plan.units = words;
@@ -180,7 +190,7 @@ TEST(WireStreamOnTheLine, ReportThatComesAByteAtATimeIsReadWhole) {
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.unit, 1u);
         EXPECT_EQ(result.received, std::vector<std::uint8_t>(c.report.begin(), c.report.end()));
-        EXPECT_EQ(items.size(), 1u);
+        EXPECT_EQ(line.items.size(), 1u);
     }
 }
 
