@@ -152,4 +152,17 @@ INSTANTIATE_TEST_SUITE_P(Chips, Pic18ReadBlank, testing::ValuesIn(allCases()),
                              return std::string(info.param.device) + info.param.state->name;
                          });
 
+// A device without data EEPROM whose protect mask names the EEPROM's bit: its mark protects
+// nothing, and the read reports what is written.
+TEST(PIC18_ReadWithoutEeprom, TheEepromMarkIsNoProtection) {
+    test::Pic18Bench bench("PIC18F2450");
+    App& app = bench.app();
+    app.device.values.CP_MASK_CF5 = 0xC003;
+    writeSome(bench.chip());
+    pic18::kModulePIC18F2450.Read_All(app);
+    EXPECT_EQ(app.run.CP_Status, "-D");
+    EXPECT_EQ(bench.status(), "リード..........リード終了。　 コードメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
+                              "にデーターが書かれています。");
+}
+
 } // namespace
