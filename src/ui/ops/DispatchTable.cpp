@@ -156,8 +156,11 @@ constexpr std::string_view k609[] = {"PIC12F609",  "PIC12F615",  "PIC16F610",  "
                                      "PIC12HV609", "PIC12HV615", "PIC16HV610", "PIC16HV616"};
 constexpr std::string_view k785[] = {"PIC16F785", "PIC16HV785"};
 constexpr std::string_view k716[] = {"PIC16F716"};
-constexpr std::string_view k12C5xx[] = {"PIC12C508",  "PIC12C508A", "PIC12C509",
-                                        "PIC12C509A", "PIC12C518",  "PIC12C519"};
+// The device list has the PIC12CE518 and PIC12CE519 (a PIC12C508A and a PIC12C509A with a data
+// EEPROM that only the chip's own code reaches), not the PIC12C518 and PIC12C519 named with
+// them: they are programmed as the others.
+constexpr std::string_view k12C5xx[] = {"PIC12C508", "PIC12C508A", "PIC12C509",  "PIC12C509A",
+                                        "PIC12C518", "PIC12C519",  "PIC12CE518", "PIC12CE519"};
 constexpr std::string_view k683[] = {"PIC12F683"};
 constexpr std::string_view k877[] = {"PIC16F873", "PIC16F874", "PIC16F876", "PIC16F877"};
 constexpr std::string_view k877A[] = {"PIC16F873A", "PIC16F874A", "PIC16F876A", "PIC16F877A"};

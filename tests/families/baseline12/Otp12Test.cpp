@@ -128,6 +128,20 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Chips, OtpVerifyRead, testing::Values("PIC12C508A", "PIC12C509A"));
 
+// The device list's PIC12CE518 and PIC12CE519 are parts of the module: the main window's
+// blank check reports the calibration word at the module's address.
+TEST(Otp12, DeviceListNamesOfThePartsReachTheModule) {
+    for (const char* device : {"PIC12CE518", "PIC12CE519"}) {
+        Bench12 bench(device);
+        App& app = bench.app();
+        app.link.MSCom.setPortOpen(false);
+        ui::runMainCommand(app, ui::OperationCommand::Blank);
+        EXPECT_TRUE(bench.status().starts_with("デバイスは消去されています。\r\n"
+                                               "キャリブレーションデータ格納アドレス(0x"))
+            << device << ": " << bench.status();
+    }
+}
+
 TEST(Otp12, ProtectedChipIsNotVerifiedAndButtonsReachTheModule) {
     Bench12 bench("PIC12C508");
     App& app = bench.app();

@@ -168,7 +168,7 @@ TEST(DispatchTable, EveryNameHasOneRow) {
         names.insert(names.end(), row.names.begin(), row.names.end());
     std::ranges::sort(names);
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
-    EXPECT_EQ(names.size(), 126u);
+    EXPECT_EQ(names.size(), 128u);
 }
 
 // Fake modules: each procedure names itself in a message box, so the host's record is the
