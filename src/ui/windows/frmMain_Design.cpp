@@ -197,6 +197,10 @@ constexpr DesignRow rows[] = {
 
 void frmMain::design() {
     applyDesign(*this, rows);
+    // The chip's own calibration data is kept unless the user unticks the box before a run:
+    // every run ticks it again at its end, and the first run after start-up starts the same
+    // way, so that it cannot erase a factory calibration the user never chose to replace.
+    Chk_12F_CalibData_Select.Value = forms::vbChecked;
     designMenus();
 }
 

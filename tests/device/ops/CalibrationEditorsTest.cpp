@@ -28,6 +28,7 @@ TEST_F(CalibrationEditors, TheChipsOwnDataSwitchesThePanelValuesOff) {
     select("PIC16F684");
     auto& chip = window.Chk_12F_CalibData_Select;
     auto& file = window.Chk_UseFileData;
+    chip.Value = forms::vbUnchecked;
     chip.Value = forms::vbChecked;
     EXPECT_TRUE(off(window.Text_Calib_Data));
     EXPECT_TRUE(off(window.Text_BG));

@@ -270,3 +270,12 @@ TEST_F(DeviceSelection, EveryListedDeviceSelects) {
             EXPECT_TRUE(window.HFGrid[n].Visible());
     }
 }
+
+// Selection never touches the calibration box of a 14-bit flash device, so the first run after
+// start-up keeps the chip's own calibration unless the user unticks the box.
+TEST_F(DeviceSelection, TheChipsOwnCalibrationIsKeptFromStartUp) {
+    answerPowerUp(1);
+    select("PIC16F684");
+    EXPECT_EQ(window.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+    EXPECT_FALSE(window.Combo_FCAL_91X.Enabled());
+}

@@ -59,6 +59,7 @@ TEST_F(DeviceInit, PorAndBorListsFollowTheDevice) {
     EXPECT_EQ(window.Combo_WUR_63X.Text(), "000 (中央値)");
 
     // FCAL only: the other lists keep what the last module put there.
+    window.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
     window.Combo_BOR_91X.ListIndex = 1;
     select("PIC12F609");
     EXPECT_EQ(items(window.Combo_POR_91X), listOf(kEightStep));

@@ -14,6 +14,9 @@ class FamilyBench : public ChipBench {
 public:
     FamilyBench(const std::string& device, const families::midrange14::Profile& profile)
         : ChipBench(device), profile_(profile) {
+        // The bench works with the panel's calibration values: a test that keeps the chip's
+        // own values ticks the box itself.
+        main().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
         families::midrange14::Device_Init(app(), profile);
         clearTranscript();
     }
