@@ -435,9 +435,9 @@ TEST_F(FrmMainWindowTest, UserChoicesAndTypingWriteTheModel) {
     events.clear();
     frm.Chk_12F_CalibData_Select.onClick = [&] { events.push_back("Chk_Click"); };
     auto& check = widget<QAbstractButton>(frm.Chk_12F_CalibData_Select);
-    check.click();
-    EXPECT_EQ(frm.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
-    EXPECT_TRUE(check.isChecked());
+    check.click(); // the box starts ticked: the click unticks it
+    EXPECT_EQ(frm.Chk_12F_CalibData_Select.Value(), forms::vbUnchecked);
+    EXPECT_FALSE(check.isChecked());
     EXPECT_EQ(events, std::vector<std::string>{"Chk_Click"});
 }
 
