@@ -30,6 +30,8 @@
 #include "platform/TtyTransport.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -152,6 +154,20 @@ Floor floorOf(const std::string& device) {
     return floor;
 }
 
+// Closes each modal window as soon as it shows, as the floor run's host does and as a user
+// who has read it would: the power-up question of a device choice (closed, it answers VDD
+// first) and the run's result box (closed, its negative answer).
+class ModalCloser : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* window = qobject_cast<QWidget*>(watched);
+                window != nullptr && window->isWindow() && window->isModal())
+                QTimer::singleShot(0, window, &QWidget::close);
+        return false;
+    }
+};
+
 // A Qt application on the offscreen platform unless a display is chosen.
 struct QtSession {
     int argc = 1;
@@ -162,7 +178,9 @@ struct QtSession {
     QtSession() {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         application = std::make_unique<QApplication>(argc, argv);
+        application->installEventFilter(&modals);
     }
+    ModalCloser modals;
 };
 
 // The program as it runs for a user, with COM1 on the pseudo-terminal at path.
