@@ -3,7 +3,9 @@
 // the lines of the operation log.
 #include "OperationBench.h"
 #include "core/model/HexDigits.h"
+#include "core/ops/HexFiles.h"
 #include "core/ops/SelectedDeviceChecksum.h"
+#include "support/BufferBench.h"
 #include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +210,47 @@ TEST(OwnPaths, PanelCalibrationTextsAreCheckedBeforeTheChipIsTouched) {
         EXPECT_TRUE(main.Command_program.Enabled());
     }
 }
+
+// The 12-bit chips the board programs by its own algorithm: a file with program words, ID words
+// and a configuration word is programmed, verified and its ID words land on the chip.
+class OwnPathsTwelveBit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OwnPathsTwelveBit, AFileWithIdWordsProgramsAndVerifies) {
+    OperationBench bench(GetParam());
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    const auto words = static_cast<std::uint32_t>(app.device.values.PGM_SIZE_WORD);
+    const std::string file = test::hexRecord(0x0000, {0x12, 0x0A, 0x34, 0x0B, 0x56, 0x0C}) +
+                             test::hexRecord(static_cast<std::uint16_t>(2 * words),
+                                             {0x01, 0x00, 0x02, 0x00, 0x0A, 0x00, 0x0F, 0x00}) +
+                             test::hexRecord(0x1FFE, {0xFA, 0x0F}) +
+                             test::hexRecord(0, {}, hex::EndOfFile);
+    test::TempDir folder;
+    app.buffers.Hex_File_Path = folder.write("twelve.hex", file);
+    ASSERT_TRUE(Module1::HexFile_Read(app).ok) << bench.status();
+    EXPECT_EQ(main.Text_ID.Text(), "12AF");
+
+    main.Command_program.press();
+    EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。　　")) << bench.status();
+    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+    const std::uint16_t ids[] = {0x1, 0x2, 0xA, 0xF};
+    for (std::uint32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(bench.chip().read(words + k) & 0x0F, ids[k]) << "ID word " << k;
+
+    main.Command_Verify.press();
+    EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
+    EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+
+    // A chip whose ID differs from the file is still reported.
+    bench.chip().set(words + 2, 0x0005);
+    main.Command_Verify.press();
+    EXPECT_EQ(bench.status(), "ベリファイエラーを検出しました。 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, OwnPathsTwelveBit,
+                         testing::Values("PIC16C54", "PIC16C55", "PIC16C56", "PIC16C57",
+                                         "PIC16C58B"));
 
 } // namespace
 } // namespace corvex::ui
