@@ -3,20 +3,14 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/Verification.h"
 #include "link/ops/VerifyDifferences.h"
+#include "link/ops/VerifyTexts.h"
 
 namespace corvex::families::midrange14 {
 
 namespace {
 
 constexpr std::string_view kPgmVerifying = "ベリファイ中..........プログラムメモリー";
-constexpr std::string_view kPgmShort = "プログラムメモリ ベリファイ失敗。　　読み出しデータ不足。";
 constexpr std::string_view kEeVerifying = "ベリファイ中..........データメモリー";
-constexpr std::string_view kNoEeprom =
-    "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
-constexpr std::string_view kEeNoEndMark =
-    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  終了コードを受信できませんでした。";
-constexpr std::string_view kEeShort =
-    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。";
 
 // A reply that came whole (its end mark may be wrong): every data byte is there to compare.
 bool cameWhole(const link::Outcome& reply) {
@@ -35,7 +29,7 @@ std::string Verify_PGM(App& app) {
     const std::size_t words = programWords(app);
     const link::Outcome reply = programReply(app, words);
     if (!cameWhole(reply)) {
-        Module1::msgCmt(app, kPgmShort, "");
+        Module1::msgCmt(app, link::kProgramVerifyShort, "");
         return "NG";
     }
     std::string result = "OK";
@@ -60,12 +54,12 @@ std::string Verify_EE(App& app, std::string_view earlier) {
     app.host().DoEvents();
     const std::size_t locations = eepromLocations(app);
     if (locations == 0) {
-        Module1::msgCmt(app, kNoEeprom, "");
+        Module1::msgCmt(app, link::kNoEepromOnChip, "");
         return "--";
     }
     const link::Outcome reply = eepromReply(app, locations);
     if (!cameWhole(reply)) {
-        Module1::msgCmt(app, kEeShort, "");
+        Module1::msgCmt(app, link::kEepromVerifyShort, "");
         return "NG";
     }
     std::string result(earlier);
@@ -75,7 +69,7 @@ std::string Verify_EE(App& app, std::string_view earlier) {
         return result;
     if (reply.ok())
         return "OK";
-    Module1::msgCmt(app, kEeNoEndMark, "");
+    Module1::msgCmt(app, link::kEepromVerifyNoEndMark, "");
     return "NG";
 }
 

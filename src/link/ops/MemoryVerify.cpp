@@ -8,6 +8,7 @@
 #include "link/ops/MemoryVerifyExchanges.h"
 #include "link/ops/ReplyProgress.h"
 #include "link/ops/VerifyDifferences.h"
+#include "link/ops/VerifyTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +24,6 @@ constexpr std::string_view kProgramNoEndMark =
     "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 constexpr std::string_view kBlockNoEndMark =
     "プログラムメモリ ベリファイ失敗。　　終了コードを受信できませんでした。";
-// A board that stops sending: the same words as a configuration read that comes up short.
-constexpr std::string_view kProgramShort =
-    "プログラムメモリ ベリファイ失敗。　　読み出しデータ不足。";
-constexpr std::string_view kEepromNoEndMark =
-    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  終了コードを受信できませんでした。";
-constexpr std::string_view kEepromShort =
-    "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。";
-constexpr std::string_view kNoEeprom =
-    "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
 
 // A reply that did not come whole: the board stopped sending or the port went away.
 bool cameShort(const link::Outcome& reply) {
@@ -73,7 +65,7 @@ void verifyProgram12(App& app, std::string_view letters, std::string& result) {
     link::progressOff(app);
     if (!reply.ok()) {
         result = "NG";
-        Module1::msgCmt(app, cameShort(reply) ? kProgramShort : kProgramNoEndMark, "");
+        Module1::msgCmt(app, cameShort(reply) ? link::kProgramVerifyShort : kProgramNoEndMark, "");
         return;
     }
     result = "OK";
@@ -98,7 +90,7 @@ void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::s
     link::progressOff(app);
     if (cameShort(reply) || words == 0) {
         result = "NG";
-        Module1::msgCmt(app, kProgramShort, "");
+        Module1::msgCmt(app, link::kProgramVerifyShort, "");
         return;
     }
     // The last word of a calibrated chip is its calibration word: reported, not compared.
@@ -136,7 +128,8 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
              .progress = link::replyProgress(app, blocks * link::kPic18Block, base)});
         if (!reply.ok()) {
             result = "NG";
-            Module1::msgCmt(app, cameShort(reply) ? kProgramShort : kBlockNoEndMark, "");
+            Module1::msgCmt(app, cameShort(reply) ? link::kProgramVerifyShort : kBlockNoEndMark,
+                            "");
             link::progressOff(app);
             return;
         }
@@ -182,7 +175,7 @@ void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
     link::progressOff(app);
     if (cameShort(reply)) {
         result = "NG";
-        Module1::msgCmt(app, kEepromShort, "");
+        Module1::msgCmt(app, link::kEepromVerifyShort, "");
         return;
     }
     if (link::listEepromDifferences(app, reply.bytes, locations))
@@ -193,7 +186,7 @@ void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
         result = "OK";
         return;
     }
-    Module1::msgCmt(app, kEepromNoEndMark, "");
+    Module1::msgCmt(app, link::kEepromVerifyNoEndMark, "");
     result = "NG";
 }
 
@@ -206,7 +199,8 @@ void verifyEeprom18(App& app, std::string_view letters, std::string& result) {
     link::progressOff(app);
     if (!reply.ok()) {
         result = "NG";
-        Module1::msgCmt(app, cameShort(reply) ? kEepromShort : kEepromNoEndMark, "");
+        Module1::msgCmt(
+            app, cameShort(reply) ? link::kEepromVerifyShort : link::kEepromVerifyNoEndMark, "");
         return;
     }
     result = "OK";
@@ -247,7 +241,7 @@ void Verify_PGM(App& app, std::string& result) {
 void Verify_EE(App& app, std::string& result) {
     const auto& v = app.device.values;
     if (v.EEPROM_BYTE <= 0) {
-        Module1::msgCmt(app, kNoEeprom, "");
+        Module1::msgCmt(app, link::kNoEepromOnChip, "");
         result = "--";
         return;
     }
