@@ -9,6 +9,7 @@
 // A family built on a shared engine fills its slots with the engine's procedures bound to the
 // family's profile (a template on a constant profile gives a plain function pointer).
 
+#include <span>
 #include <string_view>
 
 namespace corvex {
@@ -18,6 +19,13 @@ class App;
 namespace families {
 
 using Procedure = void (*)(App& app);
+
+// A device that a module's sheet knows by its device ID: the name and the ID word's device
+// field (the bits above the revision), as the sheet's identity table gives them.
+struct DeviceId {
+    std::string_view device;
+    unsigned field;
+};
 
 struct FamilyModule {
     std::string_view name; // the module name the dispatch tables use, e.g. "PIC16F6XX"
@@ -46,6 +54,10 @@ struct FamilyModule {
 
     // Device selection: the family's set-up after the panel is laid out.
     Procedure Device_Init = nullptr;
+
+    // The devices the module's sheet identifies by a table of device IDs (empty for a family
+    // that takes the expected ID from the device list, or has none).
+    std::span<const DeviceId> deviceIds = {};
 };
 
 } // namespace families

@@ -31,21 +31,42 @@ constexpr std::array<std::string_view, 1> f716{"PIC16F716"};
 struct Group {
     DeviceGroup group;
     std::span<const std::string_view> names;
+    std::string_view initModule; // the module whose Device_Init the group runs
     bool asksPowerUp;
 };
 
 // In the order of comparison.
 constexpr Group groups[] = {
-    {DeviceGroup::EnhancedMidrange, enhancedMidrange, true},
-    {DeviceGroup::F88x, f88x, true},
-    {DeviceGroup::F91x, f91x, true},
-    {DeviceGroup::F7x7, f7x7, false},
-    {DeviceGroup::F6xx, f6xx, true},
-    {DeviceGroup::F63x, f63x, true},
-    {DeviceGroup::F609, f609, true},
-    {DeviceGroup::F785, f785, true},
-    {DeviceGroup::F716, f716, false},
+    {DeviceGroup::EnhancedMidrange, enhancedMidrange, "PIC16F19xx", true},
+    {DeviceGroup::F88x, f88x, "PIC16F88X", true},
+    {DeviceGroup::F91x, f91x, "PIC16F91X", true},
+    {DeviceGroup::F7x7, f7x7, "PIC16F7X7", false},
+    {DeviceGroup::F6xx, f6xx, "PIC16F6XX", true},
+    {DeviceGroup::F63x, f63x, "PIC1XF63X", true},
+    {DeviceGroup::F609, f609, "PIC12F609", true},
+    {DeviceGroup::F785, f785, "PIC16F785", true},
+    {DeviceGroup::F716, f716, "PIC16F716", false},
 };
+
+constexpr auto groupOrder = [] {
+    std::array<DeviceGroup, std::size(groups)> order{};
+    std::ranges::transform(groups, order.begin(), &Group::group);
+    return order;
+}();
+
+// The devices whose own set-up follows the whole panel layout, and its module.
+struct LateInit {
+    std::string_view device;
+    std::string_view module;
+};
+constexpr LateInit lateInits[] = {{"PIC12F683", "PIC12F683"}};
+
+const Group* groupRow(DeviceGroup group) {
+    for (const Group& g : groups)
+        if (g.group == group)
+            return &g;
+    return nullptr;
+}
 
 } // namespace
 
@@ -56,9 +77,30 @@ DeviceGroup deviceGroupOf(std::string_view deviceName) {
     return DeviceGroup::Other;
 }
 
+std::span<const DeviceGroup> deviceGroups() {
+    return groupOrder;
+}
+
+std::span<const std::string_view> deviceNamesOf(DeviceGroup group) {
+    const Group* row = groupRow(group);
+    return row ? row->names : std::span<const std::string_view>{};
+}
+
 bool asksPowerUpOrder(DeviceGroup group) {
-    return std::any_of(std::begin(groups), std::end(groups),
-                       [group](const Group& g) { return g.group == group && g.asksPowerUp; });
+    const Group* row = groupRow(group);
+    return row && row->asksPowerUp;
+}
+
+std::string_view familyInitModuleOf(DeviceGroup group) {
+    const Group* row = groupRow(group);
+    return row ? row->initModule : std::string_view{};
+}
+
+std::string_view lateInitModuleOf(std::string_view deviceName) {
+    for (const LateInit& entry : lateInits)
+        if (entry.device == deviceName)
+            return entry.module;
+    return {};
 }
 
 } // namespace corvex

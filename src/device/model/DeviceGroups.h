@@ -1,8 +1,10 @@
 #pragma once
 // The device groups of device selection: which family set-up (Device_Init) a device gets, which
 // family row lays out its panel, and whether the power-up order is asked. Names are compared
-// exactly; the first group that lists a name wins.
+// exactly; the first group that lists a name wins. The set-ups are named by the family module
+// whose Device_Init slot holds them.
 
+#include <span>
 #include <string_view>
 
 namespace corvex {
@@ -21,6 +23,17 @@ enum class DeviceGroup {
 };
 
 DeviceGroup deviceGroupOf(std::string_view deviceName);
+
+// Every group but Other, in the order of comparison, and the names each lists.
+std::span<const DeviceGroup> deviceGroups();
+std::span<const std::string_view> deviceNamesOf(DeviceGroup group);
+
+// The module whose Device_Init runs for the group after its family row ("" for none).
+std::string_view familyInitModuleOf(DeviceGroup group);
+
+// The module whose Device_Init runs for the device after the algorithm-key stage of the panel,
+// so that its own tab is the one that stays ("" for none): the PIC12F683's own set-up.
+std::string_view lateInitModuleOf(std::string_view deviceName);
 
 // Device selection asks the order of the programming voltages for the group.
 bool asksPowerUpOrder(DeviceGroup group);

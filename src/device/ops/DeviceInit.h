@@ -1,20 +1,15 @@
 #pragma once
-// The family set-up procedures (Device_Init) that device selection runs: the Device_Init of the
-// family module each device group names, taken from the list of built modules (a group whose
-// module is not built yet gets none), and PIC12F683's own.
+// The family set-up procedures (Device_Init) that device selection runs: the Device_Init slot
+// of the family module that the device groups name, taken from the list of built modules.
 
-#include "device/model/DeviceGroups.h"
+#include <string_view>
 
 namespace corvex {
 
 class App;
 
-using DeviceInitProc = void (*)(App& app);
-
-// The Device_Init of the group's family; nullptr when it has none (yet).
-DeviceInitProc deviceInitOf(DeviceGroup group);
-
-// PIC12F683.Device_Init, run after the panel's algorithm-key stage; nullptr until built.
-DeviceInitProc pic12f683DeviceInit();
+// Runs the Device_Init of the module named module; nothing when the name is empty or the
+// module is not built or has no set-up.
+void runDeviceInit(App& app, std::string_view module);
 
 } // namespace corvex

@@ -94,14 +94,11 @@ void frmMain::Combo_device_Click() {
     panel::reset(app_);
     const DeviceGroup group = deviceGroupOf(name);
     panel::familyRow(app_, group);
-    if (const DeviceInitProc init = deviceInitOf(group))
-        init(app_);
+    runDeviceInit(app_, familyInitModuleOf(group));
     if (asksPowerUpOrder(group))
         askPowerUpOrder(app_);
     panel::algorithmKey(app_);
-    if (name == "PIC12F683")
-        if (const DeviceInitProc init = pic12f683DeviceInit())
-            init(app_);
+    runDeviceInit(app_, lateInitModuleOf(name));
     SSTab_MCU_Information.Visible = true;
 }
 

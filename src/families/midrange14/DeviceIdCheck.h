@@ -3,6 +3,8 @@
 // configuration space against the device chosen on the main window. A mismatch asks whether
 // to go on; an ID word below 32 means no chip sits properly in the socket.
 
+#include "families/FamilyModule.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,10 +17,7 @@ class App;
 namespace corvex::families::midrange14 {
 
 // A device name and its device field (bits 13-5 of the device ID word).
-struct DeviceIdField {
-    std::string_view device;
-    unsigned field;
-};
+using DeviceIdField = DeviceId;
 
 // The device field of the ID word whose bytes are high and low: bits 13-5.
 constexpr unsigned deviceFieldOf(std::uint8_t high, std::uint8_t low) {

@@ -101,6 +101,7 @@ template <const Profile& P> constexpr FamilyModule moduleOf() {
         .Read_CFG = readConfig<P>,
         .Read_EE = readEeprom,
         .Device_Init = deviceInit<P>,
+        .deviceIds = P.deviceIds,
     };
 }
 

@@ -51,4 +51,8 @@ EraseCommand eraseCommandOf(std::string_view deviceName) {
     return {};
 }
 
+bool boardErasesChip(std::string_view deviceName) {
+    return eraseCommandOf(deviceName).chip.kind != EraseStep::Kind::NoCase;
+}
+
 } // namespace corvex::link

@@ -29,4 +29,8 @@ struct EraseCommand {
 // The erase command of deviceName; a name the table does not know has no case for any erase.
 EraseCommand eraseCommandOf(std::string_view deviceName);
 
+// Whether the board's own algorithms have a chip erase for deviceName. A flash chip that they
+// cannot erase they cannot program either.
+bool boardErasesChip(std::string_view deviceName);
+
 } // namespace corvex::link

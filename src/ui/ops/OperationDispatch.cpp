@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "families/registry/FamilyModules.h"
+#include "link/ops/EraseCodes.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
 
@@ -19,7 +20,37 @@ families::Procedure procedureOf(const DispatchRow& row, const CellStep& step, Mo
     return module ? module->*step.slot : nullptr;
 }
 
+constexpr std::string_view kNotSupportedYet =
+    "red指定したＰＩＣマイコンは、このライターソフトではまだサポートしていません。";
+
+// Whether every module that row or one of its cells names is built.
+bool modulesBuilt(const DispatchRow& row, ModuleFinder find) {
+    if (!find(row.module))
+        return false;
+    for (const Cell& cell : row.cells)
+        for (const CellStep& step : cell)
+            if (step.kind == CellStep::Kind::Call && !step.module.empty() && !find(step.module))
+                return false;
+    return true;
+}
+
 } // namespace
+
+bool awaitsModule(std::string_view device, ModuleFinder find) {
+    const DispatchRow* row = dispatchRowOf(device);
+    return row && !modulesBuilt(*row, find) && !link::boardErasesChip(device);
+}
+
+bool awaitsModule(std::string_view device) {
+    return awaitsModule(device, families::familyModuleNamed);
+}
+
+bool refusedAwaitingModule(App& app, std::string_view device) {
+    if (!awaitsModule(device))
+        return false;
+    Module1::msgCmt(app, kNotSupportedYet, "");
+    return true;
+}
 
 const DispatchRow* dispatchRowOf(std::string_view device) {
     for (const DispatchRow& row : dispatchRows())

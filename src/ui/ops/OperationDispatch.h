@@ -76,6 +76,16 @@ enum class DispatchOutcome {
     Stopped, // a judged step failed; the cell stopped there
 };
 
+// Whether the commands must refuse device until a module is built: a module that its row or
+// one of its cells names is not built, and the board's own algorithms cannot program the
+// device either (they erase only the chips they know by name).
+bool awaitsModule(std::string_view device, ModuleFinder find);
+bool awaitsModule(std::string_view device);
+
+// When device awaits a module: says on the status line that it is not supported yet and
+// returns true; the command then sends nothing.
+bool refusedAwaitingModule(App& app, std::string_view device);
+
 // Runs the cell of command for device when every procedure it names is built.
 DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command,
                          ModuleFinder find);

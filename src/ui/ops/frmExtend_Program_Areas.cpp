@@ -55,10 +55,14 @@ bool boardAnswers(App& app) {
     return board != "NG";
 }
 
-// The grid editors hidden, a device chosen and the board there.
+bool awaitsModule(App& app) {
+    return refusedAwaitingModule(app, app.frmMain().Combo_device.Text());
+}
+
+// The grid editors hidden, a device chosen that the program serves, and the board there.
 bool checked(App& app) {
     hideEditors(app);
-    return Module1::Device_Select_Check(app) == "OK" && boardAnswers(app);
+    return Module1::Device_Select_Check(app) == "OK" && !awaitsModule(app) && boardAnswers(app);
 }
 
 DispatchOutcome dispatchArea(App& app, OperationCommand command) {
@@ -128,6 +132,8 @@ void frmExtend_Program::Cmd_PGM_Program_Click() {
     const OperationRun running(app_);
     {
         const AreaLock lock(app_);
+        if (awaitsModule(app_))
+            return;
         Module1::msgCmt(app_, "ライターチェック中..........", "");
         if (!boardAnswers(app_))
             return;
