@@ -20,12 +20,12 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/DeviceSelectCheck.h"
 #include "core/ops/HexFiles.h"
+#include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/PgmTypeTraits.h"
 #include "device/ops/ConfigGrid.h"
-#include "families/pic18/PIC18_MODULE_Views.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "families/pic18/PIC18_Blank.h"
 
 #include "core/ops/BufferViews.h"
+#include "core/ops/PIC18_MODULE_ControlLock.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_Exchanges.h"
-#include "families/pic18/PIC18_MODULE_ControlLock.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
 #include "ui/ops/OperationLog.h"

@@ -1,7 +1,7 @@
 #include "families/pic18/PIC18_Replies.h"
 
+#include "core/ops/PIC18_MODULE_Progress.h"
 #include "families/pic18/PIC18_Exchanges.h"
-#include "families/pic18/PIC18_MODULE_Progress.h"
 #include "link/ops/DeviceExchange.h"
 
 namespace corvex::pic18 {

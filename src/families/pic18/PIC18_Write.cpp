@@ -2,10 +2,10 @@
 
 #include "core/model/DecimalText.h"
 #include "core/model/HexDigits.h"
+#include "core/ops/PIC18_MODULE_Progress.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_Exchanges.h"
-#include "families/pic18/PIC18_MODULE_Progress.h"
 #include "link/ops/DeviceExchange.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
+#include "link/ops/ChipInSocket.h"
 #include "link/ops/ConfigurationRows.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/MainPort.h"
@@ -51,20 +52,6 @@ constexpr std::string_view idReadLetters(Key key) {
 
 constexpr link::Exchange kModeLetterOnly{};
 
-constexpr std::string_view kOtherChipText =
-    "指定しているマイコンとソケットにセットしているマイコンの種類が違います。";
-
-std::string askToGoOn(App& app) {
-    Module1::msgCmt(app, kOtherChipText, "");
-    const std::string text = std::string(kOtherChipText) + "\r\n\r\n" +
-                             "　継続する時は、　　『ＯＫ』　　 を押してください。" + "\r\n" +
-                             "　中止する時は、『キャンセル』　を押してください。";
-    const int answer =
-        app.host().MsgBox(text, forms::vbOKCancel | forms::vbCritical | forms::vbDefaultButton2,
-                          "書込みマイコンの種類の確認");
-    return answer == forms::vbOK ? "OK" : "NG";
-}
-
 } // namespace
 
 void Socket_Check(App& app, std::string& result) {
@@ -89,20 +76,11 @@ void Socket_Check(App& app, std::string& result) {
     }
     const std::uint16_t id =
         link::socketIdKey(link::byteAt(reply.bytes, 12), link::byteAt(reply.bytes, 13));
-    if (id == 0) {
-        Module1::msgCmt(app, "redマイコンがソケットに正しくセットされていません。",
-                        "キットの組立て直後の場合は、製作にミスがある可能性があります。メニュー"
-                        "バー ⇒ ヘルプ ⇒ 製作確認資料をご覧になり確認を行ってください。");
-        result = "NG";
-        return;
-    }
+    // A device the table does not name passes without comparison.
     const auto expected = link::expectedSocketId(app.frmMain().Combo_device.Text());
-    if (!expected || *expected == id) {
-        Module1::msgCmt(app, "ソケット確認終了。", "");
-        result = "OK";
-        return;
-    }
-    result = askToGoOn(app);
+    result = link::judgeChipInSocket(
+        app, {.expected = id != 0 && (!expected || *expected == id), .seated = id != 0},
+        {.matched = "ソケット確認終了。"});
 }
 
 } // namespace corvex::Mod_MCU

@@ -10,10 +10,10 @@
 #include "core/model/HexDigits.h"
 #include "core/model/TextCharacters.h"
 #include "core/ops/BufferViews.h"
+#include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StoredPlace.h"
 #include "device/model/PgmTypeTraits.h"
-#include "families/pic18/PIC18_MODULE_Views.h"
 #include "ui/ops/EepromEditorOpen.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 #include "app/App.h"
 #include "core/ops/BufferClear.h"
 #include "core/ops/BufferViews.h"
+#include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StoredPlace.h"
 #include "device/model/PgmTypeTraits.h"
 #include "device/ops/ConfigGrid.h"
-#include "families/pic18/PIC18_MODULE_Views.h"
 #include "ui/ops/EepromEditorOpen.h"
 
 namespace corvex::ui {

@@ -1,4 +1,4 @@
-#include "families/pic18/PIC18_MODULE_Views.h"
+#include "core/ops/PIC18_MODULE_Views.h"
 
 #include "support/WorkFolderApp.h"
 

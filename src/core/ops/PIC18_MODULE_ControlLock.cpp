@@ -1,4 +1,4 @@
-#include "families/pic18/PIC18_MODULE_ControlLock.h"
+#include "core/ops/PIC18_MODULE_ControlLock.h"
 
 #include "core/ops/ControlLock.h"
 #include "ui/windows/frmExtend_Program.h"

@@ -1,4 +1,4 @@
-#include "families/pic18/PIC18_MODULE_Progress.h"
+#include "core/ops/PIC18_MODULE_Progress.h"
 
 #include <cmath>
 
