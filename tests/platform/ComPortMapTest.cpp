@@ -1,5 +1,6 @@
 #include "platform/ComPortMap.h"
 #include "platform/SettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,11 @@ Lookup mapLookup(std::map<std::string, std::string> values) {
 class FakeDeviceTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "corvex-devXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        top_ = pattern;
-        roots_ = DeviceRoots{top_ / "dev", top_ / "sys"};
+        roots_ = DeviceRoots{top_.file("dev"), top_.file("sys")};
         fs::create_directories(roots_.dev);
         fs::create_directories(roots_.sys / "bus" / "platform");
         fs::create_directories(roots_.sys / "bus" / "pnp");
     }
-    void TearDown() override { fs::remove_all(top_); }
 
     void node(const std::string& name) { std::ofstream(roots_.dev / name).put('\0'); }
     void byId(const std::string& name, const std::string& target) {
@@ -52,7 +49,7 @@ protected:
         return (roots_.dev / "serial" / "by-id" / name).string();
     }
 
-    fs::path top_;
+    corvex::test::TempDir top_;
     DeviceRoots roots_;
 };
 
@@ -79,7 +76,7 @@ TEST_F(FakeDeviceTree, DiscoversByIdFirstThenKernelNamesInNumberOrder) {
 
 TEST_F(FakeDeviceTree, EmptyOrMissingFoldersGiveNoDevices) {
     EXPECT_TRUE(discoverSerialDevices(roots_).empty());
-    EXPECT_TRUE(discoverSerialDevices(DeviceRoots{top_ / "none", top_ / "none"}).empty());
+    EXPECT_TRUE(discoverSerialDevices(DeviceRoots{top_.file("none"), top_.file("none")}).empty());
 }
 
 TEST_F(FakeDeviceTree, EnvironmentBeatsSettingsBeatsDiscovery) {

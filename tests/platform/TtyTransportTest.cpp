@@ -2,6 +2,7 @@
 // slave by its path, the test plays the device's far end on the master.
 #include "platform/TtyTransport.h"
 #include "platform/SerialPort.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -268,16 +269,13 @@ TEST(TtyTransportOpen, TellsWhyAPathCannotBeUsed) {
     EXPECT_EQ(TtyTransport::open("/").error, PortError::NoSuchDevice);
     EXPECT_EQ(TtyTransport::open("/dev/null").error, PortError::NoSuchDevice); // not a tty
 
-    char file[] = "/tmp/corvex-notttyXXXXXX";
-    const int fd = mkstemp(file);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    const corvex::test::TempDir dir;
+    const std::string file = dir.write("not-a-tty", "");
     EXPECT_EQ(TtyTransport::open(file).error, PortError::NoSuchDevice);
     if (geteuid() != 0) {
-        chmod(file, 0);
+        chmod(file.c_str(), 0);
         EXPECT_EQ(TtyTransport::open(file).error, PortError::NoPermission);
     }
-    unlink(file);
 }
 
 TEST(TtyPortFactory, ANumberWithoutAPathIsNoSuchDevice) {
