@@ -5,6 +5,7 @@
 #include "device/model/ConfigRows.h"
 #include "device/model/DeviceListRead.h"
 #include "device/model/DeviceValueMapping.h"
+#include "device/model/PgmTypeTraits.h"
 #include "platform/TextDecoding.h"
 
 #include <cstddef>
@@ -29,7 +30,8 @@ void check(const DeviceFileResult<DeviceDescription>& result) {
     const DeviceValues& v = d.values;
     require(v.PGM_SIZE_WORD >= 1 && v.PGM_SIZE_WORD <= MaxProgramWords);
     require(v.EEPROM_BYTE >= 0 && v.EEPROM_BYTE <= MaxEepromBytes);
-    require(!v.PGM_TYPE.empty() && (v.POWER_MODE == "VPP" || v.POWER_MODE == "VDD"));
+    require(pgmtype::keyOf(v.PGM_TYPE) != pgmtype::Key::Unlisted);
+    require(v.POWER_MODE.empty() || v.POWER_MODE == "VPP" || v.POWER_MODE == "VDD");
     require(d.Device_Section.rows.size() <= DeviceSectionTable::MaxRows);
     require(d.CMT_Table.size() <= MaxCmtRows);
     for (int n = 1; n <= ConfigWordCount; ++n) {
@@ -48,8 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::decodeTextFile(std::string_view(reinterpret_cast<const char*>(data), size));
     const DeviceListRead list = readDeviceList(text);
     require(list.names.size() <= MaxDevices);
-    for (std::size_t i = 0; i < list.names.size() && i < 4; ++i)
-        check(readDeviceDescription(text, list.names[i], i % 2 == 1));
+    for (std::size_t i = 0; i < list.names.size() && i < 4; ++i) {
+        // A listed device is one a selection can take.
+        const auto listed = readDeviceDescription(text, list.names[i], i % 2 == 1);
+        require(listed.value.has_value());
+        check(listed);
+    }
     check(readDeviceDescription(text, "PIC1", false));
     return 0;
 }

@@ -79,6 +79,27 @@ std::string tooManyOptions(int word, std::size_t limit) {
            " 個まで)。";
 }
 
+std::string unknownPgmType(std::string_view text) {
+    return "PGM_TYPE の値 " + quoted(text) + " はこのソフトウエアの知らない書き込み方式です。";
+}
+
+std::string badPowerMode(std::string_view text) {
+    return "POWER_MODE の値 " + quoted(text) + " は VPP でも VDD でもありません。";
+}
+
+std::string noDevices() {
+    return "一覧に載せられるデバイスの設定 (#BEGIN～#END) が1つもありません。";
+}
+
+std::string devicesSkipped() {
+    return "デバイス情報設定ファイル 'device6.ini'の次のデバイスは、設定に誤りがあるため"
+           "一覧に載せていません。";
+}
+
+std::string moreSkipped(std::size_t count) {
+    return "ほか " + std::to_string(count) + " 個";
+}
+
 std::string lineNote(int line) {
     return "(" + std::string(FileName) + " " + std::to_string(line) + " 行目)";
 }

@@ -41,6 +41,13 @@ std::string outOfRange(std::string_view key, std::string_view text, std::string_
 std::string badEraseCode(std::string_view key, std::string_view text);
 std::string noConfigWord(std::string_view tag);
 std::string tooManyOptions(int word, std::size_t limit);
+std::string unknownPgmType(std::string_view text);
+std::string badPowerMode(std::string_view text);
+
+// Start-up: no device to list, and the devices left out of the list with why.
+std::string noDevices();
+std::string devicesSkipped();
+std::string moreSkipped(std::size_t count);
 
 // "(device6.ini 12 行目)": where a fault stands.
 std::string lineNote(int line);

@@ -1,5 +1,6 @@
 #pragma once
-// The device list of device6.ini: the version text and the names of all devices.
+// The device list of device6.ini: the version text and the names of the devices that can be
+// selected, and the devices left out with why.
 
 #include "device/model/DeviceDescription.h"
 
@@ -13,14 +14,25 @@ namespace corvex {
 // At most this many devices are listed (the original's list has 1024 places shown).
 inline constexpr std::size_t MaxDevices = 1024;
 
+// A section that names a device but could not be selected: its name ("#BEGIN" when the file
+// ends before the name line) and the fault with its line.
+struct SkippedDevice {
+    std::string name;
+    DeviceFileError error;
+};
+
 struct DeviceListRead {
     std::vector<std::string> names;     // accepted names in file order, also when the read failed
     std::optional<std::string> version; // words 1 to 4 of the last "VERSION" row, joined
+    std::vector<SkippedDevice> skipped; // in file order
     std::optional<DeviceFileError> error;
 };
 
 // Reads the whole file: "VERSION" rows, and the name line after every "#BEGIN" whose first
-// word starts with "PIC" or "QX-".
+// word starts with "PIC" or "QX-". Such a name is listed only when its section reads as a
+// device selection reads it (the first section of a name is the one a selection takes); a
+// section cut short, an unknown algorithm key and the like leave it out, in skipped, and the
+// reading goes on with the next section.
 DeviceListRead readDeviceList(std::string_view text);
 
 } // namespace corvex

@@ -23,7 +23,8 @@ bool lengthsAre(const SectionRow& row, std::size_t first,
     return true;
 }
 
-// Stores the rows of the section whose name line has just been read, up to its "#END".
+} // namespace
+
 Result readSection(IniItemReader& reader, FoundSection found) {
     auto& rows = found.Device_Section.rows;
     while (true) {
@@ -50,8 +51,6 @@ Result readSection(IniItemReader& reader, FoundSection found) {
         rows.push_back(std::move(stored));
     }
 }
-
-} // namespace
 
 void joinLongValues(SectionRow& row) {
     auto& w = row.words;

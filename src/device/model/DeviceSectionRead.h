@@ -15,6 +15,12 @@ struct FoundSection {
     int beginLine = 0; // line of the section's "#BEGIN"
 };
 
+class IniItemReader;
+
+// Stores the rows of the section whose name line reader has just read, up to its "#END".
+// found carries the "CMT" rows met before and the line of the section's "#BEGIN".
+DeviceFileResult<FoundSection> readSection(IniItemReader& reader, FoundSection found);
+
 // Searches text (the whole file) for the first section named deviceName, exactly.
 DeviceFileResult<FoundSection> findDeviceSection(std::string_view text,
                                                  std::string_view deviceName);

@@ -174,9 +174,9 @@ private:
         if (key_ == "VDD_VPP_DELAY")
             return setDecimal(v.VDD_VPP_DELAY);
         if (key_ == "POWER_MODE")
-            return setText(v.POWER_MODE, false);
+            return powerMode();
         if (key_ == "PGM_TYPE")
-            return setText(v.PGM_TYPE, false);
+            return pgmType();
         if (key_ == "COMMENT") {
             v.COMMENT =
                 " " + word(1) + " " + word(2) + " " + word(3) + " " + word(4) + " " + word(5);
@@ -228,6 +228,25 @@ private:
         if (word(0) == "CALIB(retlw)" || word(0) == "CALIB(movlw)")
             return calib();
         return optionRow();
+    }
+
+    // The algorithm key: one the program carries out, or no device it can program.
+    bool pgmType() {
+        if (!setText(d_.values.PGM_TYPE, true))
+            return false;
+        if (pgmtype::keyOf(word(1)) == pgmtype::Key::Unlisted)
+            return fail(texts::unknownPgmType(word(1)));
+        return true;
+    }
+
+    // Which supply comes first: "VPP", "VDD", or none given (the power-up question or its
+    // default decides). Any other text, a "vpp" typo among them, would silently mean VDD first.
+    bool powerMode() {
+        const std::string& mode = word(1);
+        if (!mode.empty() && mode != "VPP" && mode != "VDD")
+            return fail(texts::badPowerMode(mode));
+        d_.values.POWER_MODE = mode;
+        return true;
     }
 
     bool configRow(int n) {
@@ -312,8 +331,9 @@ private:
     }
 
     std::optional<std::string_view> missingKey() const {
-        // The sizes every exchange counts with; without them a count of 0 would go out.
-        static constexpr std::string_view required[] = {"PGM_SIZE_WORD", "EEPROM_BYTE"};
+        // The algorithm key, and the sizes every exchange counts with; without them a count of 0
+        // would go out.
+        static constexpr std::string_view required[] = {"PGM_TYPE", "PGM_SIZE_WORD", "EEPROM_BYTE"};
         for (std::string_view key : required) {
             if (!seen_.contains(std::string(key)))
                 return key;

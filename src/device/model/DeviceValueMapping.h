@@ -6,7 +6,8 @@
 // Values take the original's reading: a text of the number form that is no number reads -1,
 // any text is a text. A section is refused, with the line at fault, only where a value would
 // overrun a buffer or make an exchange send a wrong count or a wrong byte: a size that is no
-// number or beyond the PC buffers, a missing size (PGM_SIZE_WORD, EEPROM_BYTE), a PIC18 write
+// number or beyond the PC buffers, a missing size (PGM_SIZE_WORD, EEPROM_BYTE), a missing or
+// unknown algorithm key (PGM_TYPE), a POWER_MODE other than "VPP", "VDD" or none, a PIC18 write
 // buffer of no 8-byte unit (WRITE_BUFFER_SIZE_BYTE below 5, or missing for "18F" keys), an
 // erase value whose digit pairs are no bytes, a decimal value that does not convert into its
 // type, an option row that names no configuration word 1 to 7, or more options than a grid

@@ -19,10 +19,32 @@ std::string inFolder(const std::string& folder, std::string_view file) {
     return (std::filesystem::path(folder) / file).string();
 }
 
+std::string join(const std::vector<std::string>& notices) {
+    std::string text;
+    for (const std::string& notice : notices)
+        text += (text.empty() ? "" : "\r\r") + notice;
+    return text;
+}
+
 std::string broken(const std::string& reason, int line) {
     std::string text = std::string(texts::ListLoadBroken) + "\r　" + reason;
     if (line > 0)
         text += "\r　" + texts::lineNote(line);
+    return text;
+}
+
+// The devices left out of the list, each with its fault and line; the first few only.
+std::string skippedLines(const std::vector<SkippedDevice>& skipped) {
+    constexpr std::size_t Shown = 10;
+    std::string text = texts::devicesSkipped();
+    for (std::size_t i = 0; i < skipped.size() && i < Shown; ++i) {
+        const SkippedDevice& device = skipped[i];
+        text += "\r　" + device.name + ": " + device.error.reason;
+        if (device.error.line > 0)
+            text += " " + texts::lineNote(device.error.line);
+    }
+    if (skipped.size() > Shown)
+        text += "\r　" + texts::moreSkipped(skipped.size() - Shown);
     return text;
 }
 
@@ -54,6 +76,12 @@ void Device_List_Load(App& app, const std::string& workFolder) {
         device.Ini_Version = *read.version;
     if (read.error)
         return fail(broken(read.error->reason, read.error->line));
+    if (device.Device_List.empty()) {
+        std::string text = broken(texts::noDevices(), 0);
+        if (!read.skipped.empty())
+            text += "\r" + skippedLines(read.skipped);
+        return fail(text);
+    }
 
     std::string list;
     for (const std::string& name : device.Device_List)
@@ -66,8 +94,14 @@ void Device_List_Load(App& app, const std::string& workFolder) {
     for (const std::string& name : device.Device_List)
         combo.AddItem(name);
 
+    // What the list lacks, in one notice: the version row, the devices left out.
+    std::vector<std::string> notices;
     if (!read.version)
-        app.host().MsgBox(texts::noVersion(), forms::vbExclamation, "ｲﾝﾌｫﾒｰｼｮﾝ");
+        notices.push_back(texts::noVersion());
+    if (!read.skipped.empty())
+        notices.push_back(skippedLines(read.skipped));
+    if (!notices.empty())
+        app.host().MsgBox(join(notices), forms::vbExclamation, "ｲﾝﾌｫﾒｰｼｮﾝ");
 }
 
 } // namespace Mod_HFGrid

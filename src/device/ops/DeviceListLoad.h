@@ -14,8 +14,8 @@ namespace Mod_HFGrid {
 
 // Reads device6.ini of the program folder into Device_List, Ini_Version and the list of
 // Combo_device, and writes the names, one a line, to workFolder/Support_PIC_List.txt. On
-// failure it shows why and sets Ini_Error to 1; a file without a "VERSION" row loads with a
-// notice.
+// failure, or when no device can be listed, it shows why and sets Ini_Error to 1. A file
+// without a "VERSION" row, and devices left out of the list, are told in one notice.
 void Device_List_Load(App& app, const std::string& workFolder);
 
 } // namespace Mod_HFGrid

@@ -17,7 +17,7 @@ struct Input {
 };
 
 std::vector<Input> malformedInputs() {
-    const std::string section = "#BEGIN\nPIC1\nPGM_TYPE X\nPOWER_MODE VPP\nPGM_SIZE_WORD 0\n"
+    const std::string section = "#BEGIN\nPIC1\nPGM_TYPE FLASH0\nPOWER_MODE VPP\nPGM_SIZE_WORD 0\n"
                                 "EEPROM_BYTE 0\n";
     return {
         {"empty", ""},

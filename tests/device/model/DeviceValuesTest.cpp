@@ -112,7 +112,8 @@ TEST(DeviceValues, LowerCaseEndStopsTheMapping) {
     auto d = described("#end\nPGM_TYPE IGNORED\nnot a key at all\n");
     EXPECT_EQ(d.values.PGM_TYPE, "FLASH1");
     // Keys that every device needs must come before it.
-    auto early = describe("PGM_TYPE X\n#End\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n");
+    auto early =
+        describe("PGM_TYPE FLASH0\n#End\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n");
     ASSERT_FALSE(early);
     EXPECT_EQ(early.error.reason, "PGM_SIZE_WORD の行がありません。");
     EXPECT_EQ(early.error.line, 1);
@@ -173,8 +174,21 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
     };
     const std::string r(Required);
     const Case cases[] = {
-        {"PGM_TYPE X\nPOWER_MODE VPP\nEEPROM_BYTE 0\n", "PGM_SIZE_WORD の行がありません。", 1},
-        {"PGM_TYPE X\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\n", "EEPROM_BYTE の行がありません。", 1},
+        {"PGM_TYPE FLASH0\nPOWER_MODE VPP\nEEPROM_BYTE 0\n", "PGM_SIZE_WORD の行がありません。", 1},
+        {"PGM_TYPE FLASH0\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\n", "EEPROM_BYTE の行がありません。", 1},
+        // Without an algorithm key the device cannot be programmed; with an unknown one (or a
+        // known one in other letter case) neither. A supply order other than VPP or VDD, a
+        // "vpp" typo among them, would silently power VDD first.
+        {"PGM_SIZE_WORD 0x7FF\nEEPROM_BYTE 0\n", "PGM_TYPE の行がありません。", 1},
+        {r + "PGM_TYPE\n", "PGM_TYPE の値がありません。", 7},
+        {r + "PGM_TYPE 16F_00\n",
+         "PGM_TYPE の値 '16F_00' はこのソフトウエアの知らない書き込み方式です。", 7},
+        {r + "pgm_type flash1\n",
+         "PGM_TYPE の値 'flash1' はこのソフトウエアの知らない書き込み方式です。", 7},
+        {r + "PGM_TYPE 18F_02\n",
+         "PGM_TYPE の値 '18F_02' はこのソフトウエアの知らない書き込み方式です。", 7},
+        {r + "POWER_MODE vpp\n", "POWER_MODE の値 'vpp' は VPP でも VDD でもありません。", 7},
+        {r + "POWER_MODE 5V\n", "POWER_MODE の値 '5V' は VPP でも VDD でもありません。", 7},
         {"PGM_TYPE 18F_00\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n",
          "WRITE_BUFFER_SIZE_BYTE の行がありません。", 1},
         {"PGM_TYPE 18F_00\nPOWER_MODE VPP\nPGM_SIZE_WORD 1\nEEPROM_BYTE 0\n"
@@ -224,12 +238,11 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
 // A file written for the original program selects every device the original selects: what
 // overruns no buffer and sends no wrong count takes the original's reading.
 TEST(DeviceValues, OtherValuesTakeTheOriginalsReading) {
-    const auto d = described("POWER_MODE vpp\nCALIB(retlw) 0x34\nDEVID1 0x12 0x147 0x1F\n"
+    const auto d = described("CALIB(retlw) 0x34\nDEVID1 0x12 0x147 0x1F\n"
                              "CP_MASK_CF5 none\nCONFIG2 0x3FFF 0x10000 0 0\nCONFIG3 0x3FFF\n"
                              "CFG1 FOSC LP mask 0\nCFG1 WDTE\n"
                              "ERASE3C0005-04_CHIP 0x3F3F8F\nERASE3C0005-04_BLOCK2 003F3F8 x\n");
     const auto& v = d.values;
-    EXPECT_EQ(v.POWER_MODE, "vpp"); // any text but "VPP" powers VDD first
     EXPECT_EQ(v.CALIB, "retlw 0x0x34");
     EXPECT_EQ(v.Calib_Data_Text, "0x34");
     EXPECT_EQ(v.DEVID1, 0x1F);
@@ -243,10 +256,10 @@ TEST(DeviceValues, OtherValuesTakeTheOriginalsReading) {
     EXPECT_EQ(v.ERASE3C0005_04_BLOCK[2]._1U, 0x3F);
     EXPECT_EQ(v.ERASE3C0005_04_BLOCK[2]._1L, 0x08);
 
-    const auto noType = describe("PGM_SIZE_WORD 0x7FF\nEEPROM_BYTE 0\n");
-    ASSERT_TRUE(noType) << noType.error.reason;
-    EXPECT_EQ(noType.value->values.PGM_TYPE, "");
-    EXPECT_EQ(noType.value->values.POWER_MODE, "");
+    const auto noPowerMode = describe("PGM_TYPE FLASH0\nPGM_SIZE_WORD 0x7FF\nEEPROM_BYTE 0\n"
+                                      "POWER_MODE\n");
+    ASSERT_TRUE(noPowerMode) << noPowerMode.error.reason;
+    EXPECT_EQ(noPowerMode.value->values.POWER_MODE, "");
     const auto smallBuffer =
         describe(std::string(Required) + "PGM_TYPE 18F_00\nWRITE_BUFFER_SIZE_BYTE 5\n");
     ASSERT_TRUE(smallBuffer) << smallBuffer.error.reason;
