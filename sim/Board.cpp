@@ -6,6 +6,14 @@
 
 namespace corvex::sim {
 
+namespace {
+
+// How long the line stays quiet before a cut exchange is over: the PC has given up waiting
+// and whatever comes next is new.
+constexpr Micros kCutQuiet{500'000};
+
+} // namespace
+
 Board::Board(BoardConfig config) : timing_(config.timing), chip_(std::move(config.chip)) {
     state_.identity = std::move(config.identity);
     if (config.standardCommands)
@@ -69,11 +77,13 @@ void Board::inject(Fault fault) {
 void Board::clearFaults() {
     faults_.clear();
     disconnectBudget_.reset();
+    cut_ = false;
 }
 
 void Board::reconnect() {
     disconnected_ = false;
     disconnectBudget_.reset();
+    cut_ = false;
     letters_.clear();
     endExchange();
 }
@@ -82,6 +92,11 @@ void Board::feed(std::uint8_t byte, Micros at) {
     if (disconnected_)
         return;
     transcript_.record(at, Direction::ToBoard, byte);
+    if (cut_ && at - lastInput_ <= kCutQuiet) {
+        lastInput_ = at;
+        return;
+    }
+    cut_ = false;
     expire(at);
     const bool broken = readNext_ && breaksItem(at);
     boardTime_ = std::max(boardTime_, at);
@@ -152,6 +167,12 @@ void Board::start(const std::string& key, const Handler& handler) {
     current_ = key;
     inExchange_ = true;
     emitted_ = 0;
+    if (ArmedFault* cut = fault(FaultKind::Cut)) {
+        cut->fired = true;
+        cut_ = true;
+        endExchange();
+        return;
+    }
     const Handler run = handler;
     Exchange ex(*this);
     run(ex);

@@ -138,6 +138,8 @@ private:
     std::vector<ArmedFault> faults_;
     std::optional<std::size_t> disconnectBudget_;
     bool disconnected_ = false;
+    // A cut exchange: its bytes are lost until the line is quiet again.
+    bool cut_ = false;
 
     std::string letters_; // a command's letters so far
     std::string current_; // the command of the exchange in progress; empty when idle

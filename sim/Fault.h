@@ -18,6 +18,8 @@ enum class FaultKind {
     AbortMark,    // a stream sends bytes in place of its request for item `at` and stops
     FailureMark,  // a stream answers item `at` with bytes in place of its next request, stops
     Disconnect,   // after `at` more bytes the board is gone: nothing in, nothing out
+    Cut,          // the cable is cut as the exchange starts: the board neither acts on the chip
+                  // nor answers until the line has been quiet for a while (the PC gave up)
 };
 
 struct Fault {
@@ -49,6 +51,9 @@ struct Fault {
     }
     static Fault failureAt(std::string command, std::size_t item, Bytes report) {
         return {FaultKind::FailureMark, std::move(command), item, std::move(report), false};
+    }
+    static Fault cut(std::string command, bool persistent = false) {
+        return {FaultKind::Cut, std::move(command), 0, {}, persistent};
     }
     static Fault disconnectAfter(std::size_t bytes) {
         return {FaultKind::Disconnect, {}, bytes, {}, false};

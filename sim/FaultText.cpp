@@ -47,7 +47,7 @@ std::optional<std::size_t> count(std::string_view text) {
 } // namespace
 
 std::optional<Fault> parseFault(std::string_view text, bool persistent) {
-    static constexpr std::array<std::pair<std::string_view, FaultKind>, 8> kinds{{
+    static constexpr std::array<std::pair<std::string_view, FaultKind>, 9> kinds{{
         {"silence", FaultKind::Silence},
         {"no-end-mark", FaultKind::NoEndMark},
         {"wrong-end-mark", FaultKind::WrongEndMark},
@@ -56,6 +56,7 @@ std::optional<Fault> parseFault(std::string_view text, bool persistent) {
         {"abort", FaultKind::AbortMark},
         {"failure", FaultKind::FailureMark},
         {"disconnect", FaultKind::Disconnect},
+        {"cut", FaultKind::Cut},
     }};
     const std::vector<std::string_view> fields = splitFields(text);
     if (fields.size() > 4)

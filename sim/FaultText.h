@@ -1,8 +1,8 @@
 #pragma once
 // Faults written as text, for boardsim's command line:
 //   KIND[:COMMAND[:AT[:BYTES]]]
-// KIND is silence, no-end-mark, wrong-end-mark, garbage, truncate, abort, failure or
-// disconnect; COMMAND the letter sequence (empty: any exchange); AT a decimal count or item
+// KIND is silence, no-end-mark, wrong-end-mark, garbage, truncate, abort, failure, disconnect
+// or cut; COMMAND the letter sequence (empty: any exchange); AT a decimal count or item
 // index; BYTES hexadecimal digits, two per byte ("2A1234").
 
 #include "sim/Fault.h"

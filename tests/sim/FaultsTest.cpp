@@ -116,6 +116,21 @@ TEST_F(FaultsTest, DisconnectAtOnce) {
     EXPECT_EQ(identity(), "");
 }
 
+// A cable cut at one exchange: the board takes none of its bytes (nothing reaches the chip)
+// and answers nothing; once the line has been quiet, the next exchange is served as usual.
+TEST_F(FaultsTest, ACutExchangeNeverReachesTheBoard) {
+    board.inject(Fault::cut("mD"));
+    pc.letters("mD");
+    pc.byte(7);
+    EXPECT_TRUE(pc.await(1, 1s).empty());
+    EXPECT_NE(board.state().powerDelayMs, 7) << "a cut exchange does not act";
+    EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");
+    pc.letters("mD");
+    pc.byte(7);
+    EXPECT_EQ(pc.await(1, 1s), Bytes{7});
+    EXPECT_EQ(board.state().powerDelayMs, 7);
+}
+
 TEST_F(FaultsTest, FaultForAnyCommandWaitsForOneItChanges) {
     board.inject(Fault::noEndMark());
     pc.letters("n?");

@@ -41,6 +41,11 @@ inline std::string hexWithoutZeros(std::uint32_t value) {
 // The value of one hexadecimal digit; lower-case letters count only when lowerCase is set.
 std::optional<int> hexDigitValue(char c, bool lowerCase);
 
+// The value of one to maxDigits hexadecimal digits (lower-case letters as for hexDigitValue);
+// nullopt for an empty or longer text or one with any other character.
+std::optional<std::uint32_t> hexNumber(std::string_view text, std::size_t maxDigits,
+                                       bool lowerCase);
+
 } // namespace corvex
 
 namespace corvex::Vb_common {

@@ -78,6 +78,9 @@ struct RunState {
     // word, 0 to 3).
     std::vector<std::uint8_t> CFG_Work;
     std::uint8_t BG_Bits = 0;
+    // The calibration words after the configuration word as the last configuration-space
+    // blank check of a 14-bit flash chip read them.
+    std::vector<std::uint16_t> Calib_Words_Read;
 
     // The configuration block the configuration programming sends: ID and configuration words
     // from CFG_Image, the reserved words and the device ID as read from the chip.

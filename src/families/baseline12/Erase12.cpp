@@ -62,11 +62,22 @@ void Chip_Erase(App& app, const Variant& variant) {
     RunState& run = app.run;
     Module1::Control_Disable(app);
     if (variant.osccalBoxes) {
+        const std::string typed = app.frmMain().Text_OSCCAL_Data.Text();
         Blank_OSCCAL(app, run.OSCCAL_Step_Result);
         Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
         if (!calibrationKept(run)) {
             // Without both words read, an erase would lose the factory calibration.
             Module1::msgCmt(app, "ERASE FALSE", "");
+            Module1::Control_Enable(app);
+            return;
+        }
+        // Both words go back as read: erased ones only after the user's word.
+        if (const std::string stop =
+                osccalBeforeErase(app, {.chip = {run.Calib_Word_Hi, run.Calib_Word_Lo},
+                                        .typedText = typed,
+                                        .chipOsccal = true,
+                                        .operation = "消去"});
+            !stop.empty()) {
             Module1::Control_Enable(app);
             return;
         }

@@ -6,6 +6,7 @@
 #include "device/model/Core12Disasm.h"
 #include "families/baseline12/BlankChecks12.h"
 #include "families/baseline12/Link12.h"
+#include "ui/ops/CalibrationBeforeErase.h"
 
 #include <algorithm>
 #include <optional>
@@ -40,34 +41,74 @@ std::string_view characterAt(std::string_view text, std::size_t i) {
     return i < text.size() ? text.substr(i, 1) : std::string_view();
 }
 
+// The word typed in Text_OSCCAL_Data: its first three characters as hex digits, 0 when empty.
+std::uint16_t typedWord(std::string_view text) {
+    return text.empty()
+               ? 0
+               : Hex3_To_Word(characterAt(text, 0), characterAt(text, 1), characterAt(text, 2));
+}
+
 } // namespace
 
-void OSCCAL_Select(App& app, std::string& result) {
+std::optional<Word12> OSCCAL_Select(App& app, std::string& result) {
     auto& main = app.frmMain();
     const std::optional<Word12> chip =
         calibrationRead(app, osccalPosition(app), main.Text_OSCCAL_Data, result);
     if (!chip)
-        return;
+        return chip;
     RunState& run = app.run;
     run.Calib_Word_Hi = chip->hi;
     run.Calib_Word_Lo = chip->lo;
-    if (main.Chk_12F_CalibData_Select.Value() == forms::vbChecked) {
+    if (chipOsccalChosen(app)) {
         main.Text_OSCCAL_Data.Text = threeDigits(chip->value());
-        return;
+        return chip;
     }
     if (main.Chk_UseFileData.Value() != forms::vbChecked) {
-        const std::string text = main.Text_OSCCAL_Data.Text();
-        const std::uint16_t word =
-            text.empty()
-                ? 0
-                : Hex3_To_Word(characterAt(text, 0), characterAt(text, 1), characterAt(text, 2));
+        const std::uint16_t word = typedWord(main.Text_OSCCAL_Data.Text());
         run.Calib_Word_Hi = static_cast<std::uint8_t>(word >> 8);
         run.Calib_Word_Lo = static_cast<std::uint8_t>(word);
-        return;
+        return chip;
     }
     const std::size_t last = 2 * std::size_t{programSize(app)} - 2;
     run.Calib_Word_Hi = app.buffers.PGM_Buffer[last];
     run.Calib_Word_Lo = app.buffers.PGM_Buffer[last + 1];
+    return chip;
+}
+
+std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
+    RunState& run = app.run;
+    const Word12 chip = found.chip;
+    const Word12 backup{run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo};
+    const auto values = [](std::uint16_t osccal, std::uint16_t backupWord) {
+        return CalibrationValues{{"OSCCAL", osccal, 3}, {"BACKUP", backupWord, 3}};
+    };
+    const std::uint16_t typed = typedWord(found.typedText);
+    const bool typedUsable =
+        typedOsccalUsable(found.typedText) &&
+        isMovlw({static_cast<std::uint8_t>(typed >> 8), static_cast<std::uint8_t>(typed)});
+    const ui::CalibrationChoice choice = ui::calibrationBeforeErase(
+        app, {
+                 .chip = values(chip.value(), backup.value()),
+                 .intact = isMovlw(chip) && isMovlw(backup),
+                 .erased = (found.chipOsccal && !isMovlw(chip)) || !isMovlw(backup),
+                 .typed = typedUsable ? std::optional(values(typed, typed)) : std::nullopt,
+                 .operation = found.operation,
+             });
+    using Source = ui::CalibrationChoice::Source;
+    if (choice.source == Source::Chip || choice.source == Source::Stop)
+        return choice.stopStatus;
+    auto& main = app.frmMain();
+    const std::uint16_t osccal = choice.values[0].value;
+    const std::uint16_t backupWord = choice.values[1].value;
+    if (found.chipOsccal) {
+        run.Calib_Word_Hi = static_cast<std::uint8_t>(osccal >> 8);
+        run.Calib_Word_Lo = static_cast<std::uint8_t>(osccal);
+        main.Text_OSCCAL_Data.Text = threeDigits(osccal);
+    }
+    run.BackupOSC_Word_Hi = static_cast<std::uint8_t>(backupWord >> 8);
+    run.BackupOSC_Word_Lo = static_cast<std::uint8_t>(backupWord);
+    main.Text_BackUpOSC_Data.Text = threeDigits(backupWord);
+    return {};
 }
 
 void Read_Backup_OSCCAL(App& app, std::string& result) {
@@ -89,6 +130,10 @@ void Write_OSCCAL(App& app, std::string& result) {
 void Write_Backup_OSCCAL(App& app, std::string& result) {
     calibrationWrite(app, backupPosition(app), app.run.BackupOSC_Word_Hi, app.run.BackupOSC_Word_Lo,
                      result);
+}
+
+bool chipOsccalChosen(App& app) {
+    return app.frmMain().Chk_12F_CalibData_Select.Value() == forms::vbChecked;
 }
 
 std::uint16_t Hex3_To_Word(std::string_view d1, std::string_view d2, std::string_view d3) {

@@ -4,7 +4,10 @@
 // read before a bulk erase and written again after it. The programming run chooses the OSCCAL
 // word it writes: the chip's own, the loaded image's or the one typed in Text_OSCCAL_Data.
 
+#include "families/baseline12/Link12.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +20,25 @@ namespace corvex::baseline12 {
 // Reads the chip's OSCCAL word, then chooses the word to write into Calib_Word_Hi/Lo: the
 // chip's (Chk_12F_CalibData_Select ticked; also shown in Text_OSCCAL_Data), else the typed
 // one (Chk_UseFileData not ticked), else the image's last program word. A read that fails
-// sets result "ERROR", shows "ERR" and chooses nothing.
-void OSCCAL_Select(App& app, std::string& result);
+// sets result "ERROR", shows "ERR" and chooses nothing. Returns the chip's word as read.
+std::optional<Word12> OSCCAL_Select(App& app, std::string& result);
+
+// Before a bulk erase, with the chip's OSCCAL word as read, its backup word in
+// BackupOSC_Word_Hi/Lo and the OSCCAL text as it was before the words were read: intact words
+// are kept in the work folder; erased ones that would be written back are replaced by the
+// values the user accepts (the OSCCAL word only where chipOsccal: the chip's own is the one
+// written). operation: what stops, "プログラミング" or "消去". Empty when it goes on, else the
+// status line of its stop.
+struct OsccalBeforeErase {
+    Word12 chip;
+    std::string_view typedText;
+    bool chipOsccal = true;
+    std::string_view operation;
+};
+std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found);
+
+// Whether the chip's own OSCCAL word is the one the programming run writes.
+bool chipOsccalChosen(App& app);
 
 // Reads the chip's backup OSCCAL word into BackupOSC_Word_Hi/Lo and Text_BackUpOSC_Data; a
 // read that fails sets result "ERROR" and shows "ERR".

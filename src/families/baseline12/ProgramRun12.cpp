@@ -8,6 +8,7 @@
 #include "families/baseline12/Link12.h"
 #include "families/baseline12/OsccalKeeping12.h"
 #include "families/baseline12/RunFrame12.h"
+#include "ui/ops/KeptCalibrationFile.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OverwriteQuestion.h"
 
@@ -74,11 +75,18 @@ std::string programRun(App& app, const Variant& variant) {
     app.host().DoEvents();
     app.clock().sleep(100);
     if (variant.osccalBoxes) {
-        OSCCAL_Select(app, run.OSCCAL_Step_Result);
+        const std::string typed = main.Text_OSCCAL_Data.Text();
+        const std::optional<Word12> chip = OSCCAL_Select(app, run.OSCCAL_Step_Result);
         Read_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
         // Nothing is erased unless both calibration words are known.
-        if (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR")
+        if (!chip || run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR")
             return "PROTOCOL ERROR";
+        if (const std::string stop = osccalBeforeErase(app, {.chip = *chip,
+                                                             .typedText = typed,
+                                                             .chipOsccal = chipOsccalChosen(app),
+                                                             .operation = "プログラミング"});
+            !stop.empty())
+            return stop;
         if (!osccalConfirmed(app))
             return "OVER WRITE CANCELED";
     }
@@ -108,6 +116,9 @@ void Program_All(App& app, const Variant& variant) {
     else
         main.Lbl_Calib_ReadWrite_Data.Visible = false;
     run.Status12_Msg = programRun(app, variant);
+    // Written and verified: what was kept of the calibration words is no longer needed.
+    if (variant.osccalBoxes && run.Status12_Msg == variant.successLine)
+        ui::forgetKeptCalibration(app);
     Module1::msgCmt(app, run.Status12_Msg, "");
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }

@@ -26,6 +26,7 @@ std::string Blank_CFG(App& app, const Profile& profile) {
         Module1::msgCmt(app, kNoEndMark, "");
         return "ER";
     }
+    app.run.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.calibrationWords);
     app.run.CP_Status = "--";
     if (codeProtected(reply.bytes, app.device.values.CP)) {
         app.run.CP_Status = "CP";

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace corvex::families::midrange14 {
 
@@ -21,6 +22,15 @@ constexpr unsigned wordAt(std::span<const std::uint8_t> bytes, std::size_t n) {
 constexpr bool codeProtected(std::span<const std::uint8_t> reply, std::int32_t cp) {
     const auto mask = static_cast<unsigned>(cp);
     return (wordAt(reply, kConfigWord) & mask) != mask;
+}
+
+// The calibration words after the configuration word, count of them.
+inline std::vector<std::uint16_t> calibrationWordsOf(std::span<const std::uint8_t> reply,
+                                                     std::size_t count) {
+    std::vector<std::uint16_t> words;
+    for (std::size_t n = kConfigWord + 1; n <= kConfigWord + count; ++n)
+        words.push_back(static_cast<std::uint16_t>(wordAt(reply, n)));
+    return words;
 }
 
 struct WordAnds {

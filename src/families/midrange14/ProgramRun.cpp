@@ -5,6 +5,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/AreaWrites.h"
 #include "families/midrange14/BlankChecks.h"
+#include "families/midrange14/CalibrationKeeping.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Erase.h"
 #include "families/midrange14/Programming.h"
@@ -118,7 +119,8 @@ bool programRun(App& app, const Profile& profile) {
     step(app, "Ｆｌａｓｈプログラムメモリ プログラミング中..........");
     const auto& main = app.frmMain();
     const bool skipBlank = main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked();
-    if (!(skipBlank || blankOrConfirmed(app, profile)) || !erased(app, profile))
+    if (!(skipBlank || blankOrConfirmed(app, profile)) ||
+        !calibrationBeforeErase(app, profile, !skipBlank) || !erased(app, profile))
         return false;
     ++app.run.Pgm_Count;
     if (writtenAndVerified(app, profile))

@@ -14,6 +14,7 @@
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/SmallAreaWrites.h"
 #include "ui/ops/CalibrationPanel.h"
+#include "ui/ops/OwnCalibrationBeforeErase.h"
 
 #include <algorithm>
 #include <optional>
@@ -76,6 +77,8 @@ std::optional<CalibrationEntry> keepBeforeErase(App& app, EraseForm form) {
         status(app, "redキャリブレーションデータを読み出せませんでした。　消去を中止しました。");
         return std::nullopt;
     }
+    if (!ownCalibrationBeforeErase(app, "消去"))
+        return std::nullopt;
     if (form == EraseForm::Chip) {
         showCalibration(app);
         app.frmMain().Text_BG.Text = std::to_string(app.run.BG_Bits);

@@ -21,4 +21,8 @@ struct CalibrationEntry {
 // the user which box holds what cannot be used.
 std::optional<CalibrationEntry> calibrationEntry(App& app, bool bandGap);
 
+// The panel's values whatever the box says, without a word to the user; nullopt when a box
+// holds no usable value.
+std::optional<CalibrationEntry> typedCalibration(App& app, bool bandGap);
+
 } // namespace corvex::ui

@@ -19,6 +19,7 @@
 #include "ui/ops/CalibrationPanel.h"
 #include "ui/ops/OperationKeyGroups.h"
 #include "ui/ops/OverwriteQuestion.h"
+#include "ui/ops/OwnCalibrationBeforeErase.h"
 #include "ui/ops/OwnPaths.h"
 #include "ui/ops/ProgrammingJudgement.h"
 
@@ -80,11 +81,12 @@ bool blankOrConfirmed(App& app) {
 }
 
 // The last program word and, for "12F6", the band-gap bits of configuration word 1: the
-// chip's own values or the panel's. Returns the chip's word as read, four hex digits.
-std::string placeCalibration(App& app, Key key, const CalibrationEntry& panel) {
+// chip's own values (or those that replace erased ones) or the panel's. Returns the chip's
+// word as read, four hex digits.
+std::string placeCalibration(App& app, Key key, const CalibrationEntry& panel,
+                             const std::string& read) {
     auto& main = app.frmMain();
     RunState& run = app.run;
-    const std::string read = hex4Digits(run.Calib_Word_Hi * 256u + run.Calib_Word_Lo);
     main.Lbl_Calib_ReadWrite_Data.Text = "R:" + read + ",";
     const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     if (chipValues) {
@@ -187,6 +189,9 @@ void programPath(App& app) {
         return;
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) && !blankOrConfirmed(app))
         return;
+    const std::string read = hex4Digits(run.Calib_Word_Hi * 256u + run.Calib_Word_Lo);
+    if (calibrated && traits.erasedFirst && !ownCalibrationBeforeErase(app, "プログラミング"))
+        return;
     app.clock().sleep(200);
     if (traits.erasedFirst) {
         status(app, "チップイレース中..........");
@@ -201,7 +206,7 @@ void programPath(App& app) {
     statusAndYield(app, "プログラムメモリのプログラミング中..........");
     app.clock().sleep(100);
     main.Lbl_Calib_ReadWrite_Data.Text = "";
-    std::string calibration = calibrated ? placeCalibration(app, key, *panel) : std::string();
+    std::string calibration = calibrated ? placeCalibration(app, key, *panel, read) : std::string();
     statusAndYield(app, "プログラムメモリのプログラミング中..........");
     app.clock().sleep(200);
     Mod_MCU::Write_PGM(app, run.Op_Result);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
 #include "core/ops/StatusLine.h"
+#include "ui/ops/KeptCalibrationFile.h"
 #include "ui/ops/OperationLog.h"
 
 #include <cmath>
@@ -26,6 +27,10 @@ void judgeProgramming(App& app) {
         run.Pgm_Result_Msg = successResultMessage(elapsed, time, run.Pass_Count, run.Pgm_Count);
         Module1::msgCmt(app, run.Pgm_Result_Msg, "");
         main.LOG_data_write();
+        // The chip's calibration is written and verified with the configuration: what was
+        // kept of it in case the run was cut off is no longer needed.
+        if (run.CFG_Result == "OK")
+            forgetKeptCalibration(app);
         return;
     }
     ++run.Error_Count;

@@ -11,7 +11,8 @@ namespace corvex::ui {
 
 // Run from the extended window's program-memory button, the EEPROM (and, without the
 // configuration flag, the configuration) counts as not done. A run passes with "OKOKOK",
-// "OK--OK" or "OK----".
+// "OK--OK" or "OK----"; a pass that verified the configuration too forgets the calibration
+// values kept for the device.
 void judgeProgramming(App& app);
 
 } // namespace corvex::ui

@@ -1,0 +1,91 @@
+#include "families/midrange14/CalibrationKeeping.h"
+
+#include "app/App.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/CalibrationPanel.h"
+#include "families/midrange14/ConfigSpaceReply.h"
+#include "families/midrange14/Exchange14.h"
+#include "link/ops/DeviceExchange.h"
+#include "ui/ops/CalibrationBeforeErase.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace corvex::families::midrange14 {
+
+namespace {
+
+constexpr std::uint16_t kErased = 0x3FFF;
+constexpr std::size_t kFirstCalibrationByte = 2 * (kConfigWord + 1);
+
+CalibrationValues valuesOf(const std::vector<std::uint16_t>& words) {
+    CalibrationValues values;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        values.push_back({"CALIB" + std::to_string(i + 1), words[i], 4});
+    return values;
+}
+
+// The chip's words: those the blank check read, or a read of their own.
+std::optional<std::vector<std::uint16_t>> chipWords(App& app, const Profile& profile,
+                                                    bool blankChecked) {
+    if (blankChecked)
+        return app.run.Calib_Words_Read;
+    const link::Outcome reply = link::runDeviceExchange(
+        app, configSpaceRead(profile.configWords(), link::AckPolicy::before()));
+    if (!reply.ok())
+        return std::nullopt;
+    return calibrationWordsOf(reply.bytes, profile.calibrationWords);
+}
+
+// The words the selectors spell, CFG_Image left as it was.
+std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
+    auto& image = app.buffers.CFG_Image;
+    std::array<std::uint8_t, 4> saved{};
+    std::copy_n(image.begin() + kFirstCalibrationByte, saved.size(), saved.begin());
+    composeCalibration(app, profile);
+    std::vector<std::uint16_t> words = calibrationWordsOf(image, profile.calibrationWords);
+    std::copy(saved.begin(), saved.end(), image.begin() + kFirstCalibrationByte);
+    return words;
+}
+
+} // namespace
+
+bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked) {
+    auto& main = app.frmMain();
+    const std::optional<std::vector<std::uint16_t>> chip = chipWords(app, profile, blankChecked);
+    if (!chip || chip->size() != profile.calibrationWords) {
+        Module1::msgCmt(
+            app,
+            "redキャリブレーションデータを読み出せませんでした。　プログラミングを中止しました。",
+            "");
+        return false;
+    }
+    const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
+    const bool intact = std::ranges::any_of(*chip, [](std::uint16_t w) { return w != kErased; });
+    const ui::CalibrationChoice choice =
+        ui::calibrationBeforeErase(app, {
+                                            .chip = valuesOf(*chip),
+                                            .intact = intact,
+                                            .taken = !chipValues,
+                                            .erased = chipValues && !intact,
+                                            .typed = valuesOf(selectorWords(app, profile)),
+                                        });
+    using Source = ui::CalibrationChoice::Source;
+    if (choice.source == Source::Stop)
+        return false;
+    if (choice.source == Source::Chip)
+        return true;
+    auto& image = app.buffers.CFG_Image;
+    for (std::size_t i = 0; i < choice.values.size(); ++i) {
+        image[kFirstCalibrationByte + 2 * i] =
+            static_cast<std::uint8_t>(choice.values[i].value >> 8);
+        image[kFirstCalibrationByte + 2 * i + 1] =
+            static_cast<std::uint8_t>(choice.values[i].value);
+    }
+    showCalibration(app, profile);
+    main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    return true;
+}
+
+} // namespace corvex::families::midrange14

@@ -1,0 +1,97 @@
+#include "ui/ops/CalibrationBeforeErase.h"
+
+#include "app/App.h"
+#include "core/ops/StatusLine.h"
+#include "ui/ops/KeptCalibrationFile.h"
+
+namespace corvex::ui {
+
+namespace {
+
+using Source = CalibrationChoice::Source;
+
+constexpr std::string_view kTitle = "キャリブレーションデータ";
+constexpr int kQuestion = forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2;
+
+bool yes(App& app, const std::string& prompt) {
+    return app.host().MsgBox(prompt, kQuestion, std::string(kTitle)) == forms::vbYes;
+}
+
+CalibrationChoice stop(App& app, const std::string& status) {
+    Module1::msgCmt(app, status, "");
+    return {.source = Source::Stop, .stopStatus = status};
+}
+
+// The status line of a run that stops because the chip's values are erased.
+std::string erasedStop(std::string_view operation) {
+    return "redキャリブレーションデータが消去されています。　" + std::string(operation) +
+           "を中止しました。";
+}
+
+std::string stopLine(std::string_view operation) {
+    return "「いいえ」で" + std::string(operation) + "を中止します。";
+}
+
+// An intact chip's values are kept before the erase takes them. A work folder that cannot
+// take them is said, and the run goes on only after a yes; nullopt then.
+std::optional<CalibrationChoice> notKept(App& app, const CalibrationCheck& check) {
+    if (!check.taken || saveKeptCalibration(app, check.chip) != KeptCalibrationSave::Failed)
+        return std::nullopt;
+    if (yes(app, "キャリブレーションデータを作業フォルダに保存できませんでした。\r" +
+                     keptCalibrationPath(app) +
+                     "\r\r途中で中断すると、ＰＩＣ内部のキャリブレーションデータが失われます。\r"
+                     "このまま" +
+                     std::string(check.operation) + "を続けますか？"))
+        return std::nullopt;
+    return stop(app, "redキャリブレーションデータを保存できませんでした。　" +
+                         std::string(check.operation) + "を中止しました。");
+}
+
+// The values to write instead of the erased ones, after the user's yes.
+CalibrationChoice replacement(App& app, const CalibrationCheck& check) {
+    const std::string found = "ＰＩＣ内部のキャリブレーションデータが消去されています。（" +
+                              calibrationValuesText(check.chip) + "）\r前回の" +
+                              std::string(check.operation) +
+                              "が途中で中断された可能性があります。\r\r";
+    const KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
+    if (lookup.status == KeptCalibrationLookup::Status::Kept) {
+        if (const auto values = keptValuesFor(lookup.kept, check.chip)) {
+            if (yes(app, found + "作業フォルダに保存してあるキャリブレーションデータ\r　" +
+                             calibrationValuesText(*values) + "\r（" + lookup.kept.savedAt +
+                             " に保存）\rを書き込みますか？\r\r" + stopLine(check.operation)))
+                return {.source = Source::Kept, .values = *values};
+            return stop(app, erasedStop(check.operation));
+        }
+    }
+    const std::string none =
+        lookup.status == KeptCalibrationLookup::Status::None
+            ? "作業フォルダに保存してあるキャリブレーションデータはありません。\r"
+            : "作業フォルダのキャリブレーションデータ(" +
+                  keptCalibrationFileName(app.device.Device_Name) + ")は使用できません。\r";
+    if (check.typed) {
+        if (yes(app, found + none + "入力欄のキャリブレーションデータ\r　" +
+                         calibrationValuesText(*check.typed) + "\rを書き込みますか？\r\r" +
+                         stopLine(check.operation)))
+            return {.source = Source::Typed, .values = *check.typed};
+        return stop(app, erasedStop(check.operation));
+    }
+    app.host().MsgBox(found + none +
+                          "入力欄のキャリブレーションデータも正しくありません。\r"
+                          "キャリブレーションデータを入力欄に入力してから、もう一度" +
+                          std::string(check.operation) + "してください。",
+                      forms::vbCritical | forms::vbOKOnly, std::string(kTitle));
+    return stop(app, erasedStop(check.operation));
+}
+
+} // namespace
+
+CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check) {
+    if (check.intact)
+        if (std::optional<CalibrationChoice> stopped = notKept(app, check))
+            return std::move(*stopped);
+    if (!check.erased)
+        return {.source = Source::Chip, .values = check.chip};
+    return replacement(app, check);
+}
+
+} // namespace corvex::ui

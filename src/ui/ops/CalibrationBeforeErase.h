@@ -1,0 +1,52 @@
+#pragma once
+// What every run that erases a chip with factory calibration does with that calibration just
+// before the erase, whatever the family: an intact chip's values are kept in the work folder
+// (until a run has written and verified them), so that a run cut off after its erase does not
+// lose them; a chip whose values are already erased (an earlier run was cut off) is not erased
+// again with those values to be written back: the run stops and offers the kept values or,
+// without them, the panel's, and goes on only after the user's yes.
+
+#include "core/model/KeptCalibration.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvex {
+class App;
+}
+
+namespace corvex::ui {
+
+struct CalibrationCheck {
+    // The chip's calibration values as read before the erase, as the messages name them.
+    CalibrationValues chip;
+    // Every one of them has the form of a calibration value: they are worth keeping.
+    bool intact = true;
+    // The erase takes them from the chip (else the board keeps them on the chip).
+    bool taken = true;
+    // The run would write erased values back: the chip's own values are to be used and are
+    // not intact.
+    bool erased = false;
+    // The panel's values under the names of chip; nullopt when its boxes hold none usable.
+    std::optional<CalibrationValues> typed;
+    // What stops: "プログラミング" or "消去".
+    std::string_view operation = "プログラミング";
+};
+
+struct CalibrationChoice {
+    enum class Source {
+        Chip,  // the chip's own values, as before
+        Kept,  // the values kept in the work folder
+        Typed, // the panel's values
+        Stop,  // none: the run stops before its erase
+    };
+    Source source = Source::Chip;
+    CalibrationValues values;
+    // A stop's status line, also shown on the status line already.
+    std::string stopStatus;
+};
+
+CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check);
+
+} // namespace corvex::ui

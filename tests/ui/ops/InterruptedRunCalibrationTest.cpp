@@ -1,0 +1,213 @@
+// A programming run cut off between its erase and the write of the chip's calibration, then
+// a second run: the chip's calibration is never written back erased. The second run stops
+// before its erase and offers the values kept in the work folder (or, without them, the
+// panel's), for every family that keeps calibration: the board's own algorithm (PIC12F675),
+// a 12-bit part with OSCCAL and backup words (PIC12F508) and a 14-bit flash module (PIC16F684).
+#include "OperationBench.h"
+#include "core/model/KeptCalibration.h"
+#include "platform/FileIo.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace corvex::ui {
+namespace {
+
+using test::OperationBench;
+
+struct Interrupted {
+    const char* device;
+    // The program write that the cut run loses the board in.
+    const char* programLetters;
+    // The calibration-source box in the cut run: the chip's own values, or the panel's.
+    bool chipValuesInCutRun;
+    bool blankSkip;
+    // The chip's calibration cells.
+    std::vector<std::uint16_t> (*calibration)(const sim::Chip&);
+    // The kept values' first name, as the messages show it.
+    const char* firstName;
+};
+
+std::vector<std::uint16_t> boardOwn(const sim::Chip& chip) {
+    return {chip.read(chip.programCells() - 1),
+            static_cast<std::uint16_t>(chip.read(chip.configAddress()) & 0x3000)};
+}
+
+std::vector<std::uint16_t> osccalAndBackup(const sim::Chip& chip) {
+    return {chip.read(chip.programCells() - 1), chip.read(chip.backupOscCalAddress())};
+}
+
+std::vector<std::uint16_t> calibrationWord(const sim::Chip& chip) {
+    return {chip.read(0x2008)};
+}
+
+const Interrupted kCases[] = {
+    {"PIC12F675", "wee", true, false, boardOwn, "OSCCAL"},
+    {"PIC12F508", "weJ", true, true, osccalAndBackup, "OSCCAL"},
+    {"PIC16F684", "whe", false, false, calibrationWord, "CALIB1"},
+    {"PIC16F684", "whe", false, true, calibrationWord, "CALIB1"},
+};
+
+class InterruptedRun : public ::testing::TestWithParam<Interrupted> {
+protected:
+    InterruptedRun() : bench(GetParam().device) {
+        auto& main = app().frmMain();
+        main.mnuBlankSkip.Enabled = GetParam().blankSkip;
+        main.mnuBlankSkip.Checked = GetParam().blankSkip;
+        auto& pgm = app().buffers.PGM_Buffer;
+        for (std::size_t a = 0; a < 16; ++a) {
+            pgm[2 * a] = 0x01;
+            pgm[2 * a + 1] = static_cast<std::uint8_t>(a);
+        }
+        factory = GetParam().calibration(bench.chip());
+    }
+
+    App& app() { return bench.app(); }
+    std::vector<std::uint16_t> calibration() { return GetParam().calibration(bench.chip()); }
+    std::string keptPath() {
+        return app().frmMain().workFolder() + keptCalibrationFileName(GetParam().device);
+    }
+    bool kept() { return std::filesystem::exists(keptPath()); }
+    void program(bool chipValues) {
+        app().frmMain().Chk_12F_CalibData_Select.Value =
+            chipValues ? forms::vbChecked : forms::vbUnchecked;
+        bench.host().boxes.clear();
+        bench.bench().clearTranscript();
+        app().frmMain().Command_program.press();
+    }
+    // The run that loses the board in its program write, after the erase.
+    void cutRun() {
+        bench.bench().board().inject(sim::Fault::cut(GetParam().programLetters));
+        program(GetParam().chipValuesInCutRun);
+        ASSERT_NE(calibration(), factory) << "the cut run left the calibration as it was";
+        ASSERT_TRUE(kept()) << bench.status();
+    }
+    bool erasedAgain() { return bench.bench().sent().find("bd") != std::string::npos; }
+
+    OperationBench bench;
+    std::vector<std::uint16_t> factory;
+};
+
+TEST_P(InterruptedRun, AnIntactChipRunsAsBeforeAndLeavesNothingKept) {
+    program(true);
+    EXPECT_EQ(calibration(), factory);
+    EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+    EXPECT_FALSE(kept());
+}
+
+TEST_P(InterruptedRun, TheSecondRunWritesTheKeptValuesAfterAYes) {
+    cutRun();
+    bench.host().answerMsgBox(forms::vbYes);
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+    const auto& box = bench.host().boxes[0];
+    EXPECT_EQ(box.title, "キャリブレーションデータ");
+    EXPECT_EQ(box.style, forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
+    EXPECT_TRUE(box.prompt.starts_with("ＰＩＣ内部のキャリブレーションデータが消去されています。"))
+        << box.prompt;
+    EXPECT_NE(box.prompt.find("作業フォルダに保存してあるキャリブレーションデータ\r　" +
+                              std::string(GetParam().firstName) + " = 0x"),
+              std::string::npos)
+        << box.prompt;
+    EXPECT_EQ(calibration(), factory) << bench.status();
+    EXPECT_FALSE(kept());
+    // Kept values are written like the chip's own: the next run keeps them as usual.
+    program(true);
+    EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+    EXPECT_EQ(calibration(), factory);
+}
+
+TEST_P(InterruptedRun, ClosingTheQuestionStopsBeforeTheErase) {
+    cutRun();
+    const std::vector<std::uint16_t> erased = calibration();
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_NE(bench.status().find("キャリブレーションデータが消去されています。　プログラミングを"
+                                  "中止しました。"),
+              std::string::npos)
+        << bench.status();
+    EXPECT_FALSE(erasedAgain());
+    EXPECT_EQ(calibration(), erased);
+    EXPECT_TRUE(kept());
+    EXPECT_FALSE(app().link.MSCom.PortOpen());
+    EXPECT_TRUE(app().frmMain().Command_program.Enabled());
+}
+
+// Without kept values (removed, or damaged) the panel's values are offered instead.
+TEST_P(InterruptedRun, WithoutAKeptFileThePanelsValuesAreOffered) {
+    cutRun();
+    std::filesystem::remove(keptPath());
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    const std::string& prompt = bench.host().boxes[0].prompt;
+    EXPECT_NE(prompt.find("作業フォルダに保存してあるキャリブレーションデータはありません。\r"
+                          "入力欄のキャリブレーションデータ\r　"),
+              std::string::npos)
+        << prompt;
+    EXPECT_FALSE(erasedAgain());
+}
+
+TEST_P(InterruptedRun, ADamagedKeptFileIsNotUsed) {
+    cutRun();
+    ASSERT_TRUE(platform::replaceFile(keptPath(), "DEVICE=" + std::string(GetParam().device) +
+                                                      "\nOSCCAL=12\n"));
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    const std::string& prompt = bench.host().boxes[0].prompt;
+    EXPECT_NE(prompt.find("作業フォルダのキャリブレーションデータ(" +
+                          keptCalibrationFileName(GetParam().device) +
+                          ")は使用できません。\r入力欄のキャリブレーションデータ\r　"),
+              std::string::npos)
+        << prompt;
+    EXPECT_FALSE(erasedAgain());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, InterruptedRun, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             return std::string(info.param.device) +
+                                    (info.param.blankSkip ? "_BlankSkipped" : "");
+                         });
+
+// The extended window's chip erase, cut off between its erase and its write of the words
+// back: the next chip erase does not write the erased words back either.
+struct CutErase {
+    const char* device;
+    const char* wordWrite; // the write of the calibration word after the erase
+    std::vector<std::uint16_t> (*calibration)(const sim::Chip&);
+};
+
+class InterruptedErase : public ::testing::TestWithParam<CutErase> {};
+
+TEST_P(InterruptedErase, TheNextEraseWritesTheKeptWordsAfterAYes) {
+    OperationBench bench(GetParam().device);
+    App& app = bench.app();
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    const std::vector<std::uint16_t> factory = GetParam().calibration(bench.chip());
+    app.frmMain().Cmd_Extend_Program_Click();
+    auto& window = app.frmExtend_Program();
+    bench.bench().board().inject(sim::Fault::cut(GetParam().wordWrite));
+    window.Cmd_Chip_Erace.press();
+    ASSERT_NE(GetParam().calibration(bench.chip()), factory);
+    ASSERT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+
+    bench.host().answerMsgBox(forms::vbYes);
+    window.Cmd_Chip_Erace.press();
+    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+    EXPECT_NE(bench.host().boxes[0].prompt.find("前回の消去が途中で中断された可能性があります。"),
+              std::string::npos)
+        << bench.host().boxes[0].prompt;
+    EXPECT_EQ(GetParam().calibration(bench.chip()), factory) << bench.status();
+}
+
+const CutErase kErases[] = {
+    {"PIC12F675", "bw", boardOwn},
+    {"PIC10F206", "bW", osccalAndBackup},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, InterruptedErase, ::testing::ValuesIn(kErases),
+                         [](const auto& info) { return std::string(info.param.device); });
+
+} // namespace
+} // namespace corvex::ui
