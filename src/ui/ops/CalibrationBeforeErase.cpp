@@ -49,8 +49,8 @@ std::optional<CalibrationChoice> notKept(App& app, const CalibrationCheck& check
 
 // The values to write instead of the erased ones, after the user's yes.
 CalibrationChoice replacement(App& app, const CalibrationCheck& check) {
-    const std::string found = "ＰＩＣ内部のキャリブレーションデータが消去されています。（" +
-                              calibrationValuesText(check.chip) + "）\r前回の" +
+    const std::string found = "ＰＩＣ内部のキャリブレーションデータが消去されています。\r　" +
+                              calibrationValuesText(check.chip) + "\r前回の" +
                               std::string(check.operation) +
                               "が途中で中断された可能性があります。\r\r";
     const KeptCalibrationLookup lookup = lookUpKeptCalibration(app);

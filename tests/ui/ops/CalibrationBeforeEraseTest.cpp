@@ -62,8 +62,8 @@ TEST_F(Folder, ErasedValuesAreReplacedByTheKeptOnesOnlyAfterAYes) {
     EXPECT_EQ(yes.values, kIntact);
     ASSERT_EQ(host().boxes.size(), 1u);
     EXPECT_EQ(host().boxes[0].prompt,
-              "ＰＩＣ内部のキャリブレーションデータが消去されています。（OSCCAL = 0x3FFF　BG = "
-              "3）\r前回のプログラミングが途中で中断された可能性があります。\r\r"
+              "ＰＩＣ内部のキャリブレーションデータが消去されています。\r　OSCCAL = 0x3FFF　BG = "
+              "3\r前回のプログラミングが途中で中断された可能性があります。\r\r"
               "作業フォルダに保存してあるキャリブレーションデータ\r　OSCCAL = 0x3480　BG = 2\r"
               "（2026/01/05 9:00:00 に保存）\rを書き込みますか？\r\r"
               "「いいえ」でプログラミングを中止します。");
