@@ -90,6 +90,9 @@ bool buildAndReload(App& app) {
     const ToolKind kind = toolKindOf(tool);
 
     const auto source = sourceToBuild(app, kind);
+    // The caption names the HEX file the build is for, whatever comes of the build.
+    if (!app.buffers.Hex_File_Path.empty())
+        main.Caption = app.startUp.Title_Text + app.buffers.Hex_File_Path;
     if (!source) {
         Module1::msgCmt(app, texts::SourceNotOpened);
         return false;
@@ -118,6 +121,7 @@ bool buildAndReload(App& app) {
         return false;
     }
     app.host().DoEvents();
+    app.clock().sleep(ToolSettleMs);
 
     if (!judgedByHexFile(kind)) {
         Module1::msgCmt(app, "");

@@ -15,6 +15,10 @@ namespace corvex::tools {
 // any real build; a tool that hangs still cannot hang the program.
 inline constexpr double ToolWaitSeconds = 300;
 
+// The pause after the tool has ended, before its HEX file is looked for: a tool whose own
+// helpers write the file can leave it a moment after the tool itself has ended.
+inline constexpr int ToolSettleMs = 1000;
+
 // Runs one build. True when the tool left its HEX file and the file was reloaded (assembler
 // and ccsc); false after a failure, a time-out, a picc build or a cancelled choice.
 bool buildAndReload(App& app);

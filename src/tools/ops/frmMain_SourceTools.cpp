@@ -33,8 +33,10 @@ void frmMain::mnuSourceOpen_Click() {
         return;
     const std::string chosen = CommonDialog1.FileName();
     app_.buffers.Hex_File_Path = hexPathFor(chosen);
-    if (Vb_common::File_Exist(chosen))
-        settings::save(app_, &Settings6::OPEN_DIR0, folderOf(chosen));
+    if (!Vb_common::File_Exist(chosen))
+        return;
+    settings::save(app_, &Settings6::OPEN_DIR0, folderOf(chosen));
+    Caption = app_.startUp.Title_Text + app_.buffers.Hex_File_Path;
 }
 
 void frmMain::mnuASMwithRELOAD_Click() {

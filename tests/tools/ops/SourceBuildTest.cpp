@@ -3,6 +3,7 @@
 #include "tools/ops/SourceBuild.h"
 
 #include "forms/TestHost.h"
+#include "platform/Clock.h"
 #include "platform/Process.h"
 #include "support/FakeProcessRunner.h"
 #include "support/WorkFolderApp.h"
@@ -19,13 +20,13 @@ namespace {
 
 constexpr const char* EditorStandIn = "editor-stand-in";
 
-// Starts real programs, but only records the editor stand-in.
+// Starts real programs, but only records the editor stand-in and the shell's opener.
 class RecordingRunner final : public platform::ProcessRunner {
 public:
     platform::ProcessStart start(const std::vector<std::string>& argv,
                                  const std::string& workingFolder) override {
         started.push_back({argv, workingFolder});
-        if (!argv.empty() && argv[0] == EditorStandIn)
+        if (!argv.empty() && (argv[0] == EditorStandIn || argv[0] == "xdg-open"))
             return fake.start(argv, workingFolder);
         return real.start(argv, workingFolder);
     }
@@ -203,4 +204,125 @@ TEST_F(SourceBuild, InformationWindowShowsTheCommandWhenChosen) {
     EXPECT_NE(app.frmMsg().Label1.Caption().find("  /usr/bin/gpasm -q prog.asm\r\n"),
               std::string::npos);
     EXPECT_NE(app.frmMsg().Label1.Caption().find("  " + dir.file("prog.lst")), std::string::npos);
+}
+
+TEST_F(SourceBuild, TheCaptionNamesTheHexFileAsTheBuildStarts) {
+    dir.write("prog.asm", GoodSource);
+    app.buffers.Hex_File_Path = dir.file("prog.hex");
+    app.settings6.AsmFilePathWithFileName = dir.write("notes.txt", "not a program");
+    EXPECT_FALSE(tools::buildAndReload(app));
+    EXPECT_EQ(app.frmMain().Caption(), app.startUp.Title_Text + dir.file("prog.hex"));
+
+    // A source chosen because no HEX file is named names it in the caption.
+    app.buffers.Hex_File_Path.clear();
+    dir.write("other/main.asm", GoodSource);
+    host.answerFileDialog(dir.file("other/main.asm"));
+    EXPECT_FALSE(tools::buildAndReload(app));
+    EXPECT_EQ(app.frmMain().Caption(), app.startUp.Title_Text + dir.file("other/main.hex"));
+}
+
+TEST_F(SourceBuild, ASecondPassesAfterTheToolEndsBeforeItsHexFileIsLoaded) {
+    dir.write("prog.asm", GoodSource);
+    app.buffers.Hex_File_Path = dir.file("prog.hex");
+    struct Pause {
+        bool hexWritten;
+        std::uint8_t firstByte;
+    };
+    std::vector<Pause> pauses;
+    auto& clock = static_cast<platform::VirtualClock&>(app.clock());
+    platform::Micros last = clock.peek();
+    clock.onAdvance([&](platform::Micros now) {
+        if (now - last >= std::chrono::milliseconds(tools::ToolSettleMs))
+            pauses.push_back(
+                {std::filesystem::exists(dir.file("prog.hex")), app.buffers.PGM_Buffer[0]});
+        last = now;
+    });
+    EXPECT_TRUE(tools::buildAndReload(app));
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_TRUE(pauses[0].hexWritten);
+    EXPECT_EQ(pauses[0].firstByte, 0x3F); // not loaded yet
+    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
+}
+
+TEST_F(SourceBuild, ChoosingTheSourceNamesItsHexFileWithoutLoadingOrStartingAnything) {
+    const struct {
+        std::string tool;
+        std::string filter, defaultExt, source, hex;
+    } cases[] = {
+        {"/usr/bin/gpasm", "ASMファイル|*.ASM|全てのファイル|*.*|", "ASM", "rel.2/prog.asm",
+         "rel.2/prog.hex"},
+        {"/opt/ccs/ccsc", "Cファイル|*.C|全てのファイル|*.*|", "C", "c/main.c", "c/main.hex"},
+        {"/opt/hitech/picc", "Cファイル|*.C|全てのファイル|*.*|", "C", "picc/main.c",
+         "picc/main.hex"},
+    };
+    app.settings().write("OPEN_DIR0", "/start");
+    std::string startFolder = "/start";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        host.dialogs.clear();
+        app.settings6.AsmFilePathWithFileName = c.tool;
+        const std::string source = dir.write(c.source, GoodSource);
+        const std::string folder = std::filesystem::path(source).parent_path().string();
+        host.answerFileDialog(source);
+        app.frmMain().mnuSourceOpen_Click();
+        ASSERT_EQ(host.dialogs.size(), 1u);
+        EXPECT_EQ(host.dialogs[0].title,
+                  "アセンブル・コンパイルするソースファイルの場所を指定してください。");
+        EXPECT_EQ(host.dialogs[0].filter, c.filter);
+        EXPECT_EQ(host.dialogs[0].defaultExt, c.defaultExt);
+        EXPECT_EQ(host.dialogs[0].flags, forms::cdlOFNHideReadOnly);
+        EXPECT_EQ(host.dialogs[0].initDir, startFolder);
+        startFolder = folder;
+        EXPECT_EQ(app.buffers.Hex_File_Path, dir.file(c.hex));
+        EXPECT_EQ(app.settings().read("OPEN_DIR0", ""), folder);
+        EXPECT_EQ(app.frmMain().Caption(), app.startUp.Title_Text + dir.file(c.hex));
+    }
+    EXPECT_TRUE(runner->started.empty());
+    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x3F);
+}
+
+TEST_F(SourceBuild, ACancelledOrMissingSourceChoiceLeavesTheFolderAndCaption) {
+    app.buffers.Hex_File_Path = "/loaded/a.hex";
+    app.frmMain().Caption = "before";
+    app.settings().write("OPEN_DIR0", "/loaded");
+    host.answerFileDialog(std::nullopt);
+    app.frmMain().mnuSourceOpen_Click();
+    EXPECT_EQ(app.buffers.Hex_File_Path, "/loaded/a.hex");
+
+    // A name typed into the dialog that does not exist still names the HEX file.
+    host.answerFileDialog(dir.file("typed.asm"));
+    app.frmMain().mnuSourceOpen_Click();
+    EXPECT_EQ(app.buffers.Hex_File_Path, dir.file("typed.hex"));
+    EXPECT_EQ(app.frmMain().Caption(), "before");
+    EXPECT_EQ(app.settings().read("OPEN_DIR0", ""), "/loaded");
+}
+
+TEST_F(SourceBuild, TheEditorCommandOpensTheChosenSourceInTheEditorOrThroughTheShell) {
+    const std::string source = dir.write("src/prog.asm", GoodSource);
+    app.settings().write("OPEN_DIR0", dir.file("src"));
+    host.answerFileDialog(source);
+    app.frmMain().mnuEditer_Click();
+    ASSERT_EQ(host.dialogs.size(), 1u);
+    EXPECT_EQ(host.dialogs[0].title, "ソースファイルを開く");
+    EXPECT_EQ(host.dialogs[0].filter, "ソースファイル|*.ASM;*.C|全てのファイル|*.*|");
+    EXPECT_EQ(host.dialogs[0].fileName, "*.asm;*.c");
+    EXPECT_EQ(host.dialogs[0].defaultExt, "");
+    EXPECT_EQ(host.dialogs[0].initDir, dir.file("src"));
+    EXPECT_EQ(host.dialogs[0].flags, forms::cdlOFNHideReadOnly);
+    EXPECT_EQ(editorStarts(),
+              (std::vector<std::vector<std::string>>{{EditorStandIn, "-f", source}}));
+
+    // Without the editor option the file goes to the program the desktop opens it with.
+    app.settings().write("EditerA", "False");
+    host.answerFileDialog(source);
+    app.frmMain().mnuEditer_Click();
+    ASSERT_EQ(runner->started.size(), 2u);
+    EXPECT_EQ(runner->started[1].argv, (std::vector<std::string>{"xdg-open", source}));
+
+    // A cancelled choice starts nothing; no command changes the folder of the dialogs.
+    host.answerFileDialog(std::nullopt);
+    app.frmMain().mnuEditer_Click();
+    EXPECT_EQ(runner->started.size(), 2u);
+    EXPECT_EQ(app.settings().read("OPEN_DIR0", ""), dir.file("src"));
+    EXPECT_TRUE(host.boxes.empty());
 }
