@@ -2,6 +2,7 @@
 
 #include "core/ops/BufferViews.h"
 #include "core/ops/SelectedDevice.h"
+#include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
 
@@ -62,6 +63,9 @@ HexLoadOutcome HexFile_Read18(App& app) {
         EEPROM_Display_Adr(app);
         Mod_HFGrid::HFGrid_Refresh(app);
         app.frmMain().Text_ID.Text = outcome.idDigits;
+        // The checksum follows the file on every path that loads it (the direct open and the
+        // command line update no configuration word, which would set it).
+        app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
     }
     report(app, outcome);
     return outcome;
