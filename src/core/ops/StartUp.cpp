@@ -16,6 +16,7 @@
 #include "device/ops/ConfigGrid.h"
 #include "device/ops/DeviceListLoad.h"
 #include "device/ops/LastDevice.h"
+#include "device/ops/PowerUpQuestion.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/SupportPage.h"
 #include "ui/ops/VersionDisplay.h"
@@ -214,12 +215,16 @@ StartUpEnd Main(App& app, const std::vector<std::string>& args) {
     app.host().DoEvents();
 
     findBoard(app);
+    // The last device and then the command-line file's device are selected; the power-up
+    // question is asked once, for the device whose chip is the one to be worked on.
+    holdPowerUpQuestion(app);
     restoreLastDevice(app);
     restoreMarks(app);
     createMissingLogFiles(workFolder);
     rotateLogFiles(workFolder);
     settings::read(app, "AsmFilePathWithFileName");
     loadCommandLineFile(app);
+    releasePowerUpQuestion(app);
     unlock(app);
     return StartUpEnd::Running;
 }

@@ -41,6 +41,10 @@ struct DeviceState {
     // Set by the first device selection that reaches the firmware check: from then on the
     // check also speaks without a board.
     bool Device_Selected_Once = false;
+
+    // While set, device selection does not ask the power-up question (start-up holds it until
+    // the device it ends with is known; PowerUpQuestion.h).
+    bool powerUpQuestionHeld = false;
 };
 
 } // namespace corvex

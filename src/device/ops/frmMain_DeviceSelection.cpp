@@ -16,6 +16,7 @@
 #include "device/ops/DeviceInfoRead.h"
 #include "device/ops/DeviceInit.h"
 #include "device/ops/PanelLayout.h"
+#include "device/ops/PowerUpQuestion.h"
 
 namespace corvex::ui {
 
@@ -31,16 +32,6 @@ void firmwareCheck(App& app) {
                         firmwareCheckMessage(board, device.values.FIRM, device.values.COMMENT));
     }
     device.Device_Selected_Once = true;
-}
-
-// The power-up question; its answer sets POWER_MODE (closing it answers VDD first).
-void askPowerUpOrder(App& app) {
-    app.Frm_VPP_DECIDE().Show(forms::vbModal);
-    app.host().DoEvents();
-    if (app.run.Dialog_Answer == 1)
-        app.device.values.POWER_MODE = "VPP";
-    else if (app.run.Dialog_Answer == 2)
-        app.device.values.POWER_MODE = "VDD";
 }
 
 } // namespace
@@ -95,8 +86,7 @@ void frmMain::Combo_device_Click() {
     const DeviceGroup group = deviceGroupOf(name);
     panel::familyRow(app_, group);
     runDeviceInit(app_, familyInitModuleOf(group));
-    if (asksPowerUpOrder(group))
-        askPowerUpOrder(app_);
+    askPowerUpOrder(app_);
     panel::algorithmKey(app_);
     runDeviceInit(app_, lateInitModuleOf(name));
     SSTab_MCU_Information.Visible = true;

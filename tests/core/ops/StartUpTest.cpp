@@ -9,6 +9,7 @@
 #include "support/FakeProcessRunner.h"
 #include "support/TempDir.h"
 #include "support/WorkFolderApp.h"
+#include "ui/windows/Frm_VPP_DECIDE.h"
 
 #include <gtest/gtest.h>
 
@@ -332,4 +333,83 @@ TEST_F(StartUp, AHexFileWithoutADeviceOptionAsksTheDeviceChooser) {
     EXPECT_EQ(run.host->shownModal, std::vector<std::string>{"frmDeviceSelect"});
     EXPECT_EQ(run.app->startUp.Cmd_Words, "");
     EXPECT_EQ(run.app->buffers.Hex_File_Path, "");
+}
+
+// The checksum label after a start with a file on the command line is the file's, as a load
+// through the File menu shows it, for the PIC18 reader as for the 12/14-bit one.
+TEST_F(StartUp, CommandLineFileShowsItsOwnChecksum) {
+    const struct {
+        std::string device;
+        std::string checksum; // one word 0x1234 in an erased memory
+    } cases[] = {{"PIC18F452", "D235"}, {"PIC18F2515", "B235"}, {"PIC16F84A", "CE35"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        test::WorkFolderApp run(CORVEX_DATA);
+        App& runApp = *run.app;
+        runApp.settings().write("ComNo", "5");
+        const std::string file =
+            run.documents.write("a.hex", test::hexRecord(0, {0x34, 0x12}) + ":00000001FF\r\n");
+        Module1::Main(runApp, {file, "/" + c.device});
+        ASSERT_EQ(runApp.device.Device_Name, c.device);
+        auto& label = runApp.frmMain().LblCheckSUM;
+        EXPECT_EQ(label.Caption(), c.checksum);
+
+        label.Caption = "";
+        run.host->answerFileDialog(file);
+        runApp.frmMain().mnuFileOpen_Click();
+        EXPECT_EQ(label.Caption(), c.checksum);
+    }
+}
+
+// The power-up question sets the order in which the chip in the socket is powered: start-up
+// asks it once, for the device it ends with, never for a device the command line replaces.
+TEST_F(StartUp, PowerUpQuestionIsAskedOnceForTheDeviceThatWillBeUsed) {
+    const struct {
+        std::string last;
+        std::vector<std::string> options; // after the file; no file when empty
+        bool cancelChooser;
+        std::string device;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"PIC16F1939", {"/PIC16F1823"}, false, "PIC16F1823", {"PIC16F1823"}},
+        {"PIC16F1939", {"/PIC16F684"}, false, "PIC16F684", {"PIC16F684"}},
+        {"PIC16F1823", {"/PIC18F452"}, false, "PIC18F452", {}},
+        {"PIC16F84A", {"/PIC16F1823"}, false, "PIC16F1823", {"PIC16F1823"}},
+        {"PIC16F1939", {}, false, "PIC16F1939", {"PIC16F1939"}},
+        {"PIC16F1939", {""}, true, "PIC16F1939", {"PIC16F1939"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last + " then " + c.device);
+        test::WorkFolderApp run(CORVEX_DATA);
+        App& runApp = *run.app;
+        runApp.settings().write("ComNo", "5");
+        runApp.settings().write("deviceName", c.last);
+        std::vector<std::string> asked;
+        for (int k = 0; k < 3; ++k)
+            run.host->onModal("Frm_VPP_DECIDE", [&asked](forms::Form& form) {
+                auto& question = static_cast<ui::Frm_VPP_DECIDE&>(form);
+                const std::string text = question.Label1.Caption();
+                asked.push_back(text.substr(0, text.find("は\r\n")));
+                question.Command2.press(); // VDD first, where the device file says VPP
+            });
+        if (c.cancelChooser)
+            run.host->onModal("frmDeviceSelect", [](forms::Form& form) {
+                static_cast<ui::frmDeviceSelect&>(form).CancelButton.press();
+            });
+        std::vector<std::string> args;
+        if (!c.options.empty()) {
+            args.push_back(
+                run.documents.write("a.hex", test::hexRecord(0, {0x05, 0x28}) + ":00000001FF\r\n"));
+            if (!c.options[0].empty())
+                args.push_back(c.options[0]);
+        }
+        Module1::Main(runApp, args);
+        EXPECT_EQ(runApp.device.Device_Name, c.device);
+        EXPECT_EQ(asked, c.asked);
+        if (!c.asked.empty())
+            EXPECT_EQ(runApp.device.values.POWER_MODE, "VDD");
+        // Later choices ask as before.
+        runApp.frmMain().Combo_device.Text = "PIC16F684";
+        EXPECT_EQ(asked.size(), c.asked.size() + 1);
+    }
 }
