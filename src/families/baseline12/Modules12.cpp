@@ -1,5 +1,6 @@
 #include "families/baseline12/Modules12.h"
 
+#include "families/SlotBinder.h"
 #include "families/baseline12/BlankRun12.h"
 #include "families/baseline12/Erase12.h"
 #include "families/baseline12/OtpBlank12.h"
@@ -11,34 +12,17 @@ namespace corvex::baseline12 {
 
 namespace {
 
-template <const Variant& V> void blankAll(App& app) {
-    Blank_All(app, V);
-}
-template <const Variant& V> void verifyAll(App& app) {
-    Verify_All(app, V);
-}
-template <const Variant& V> void programAll(App& app) {
-    Program_All(app, V);
-}
-template <const Variant& V> void readAll(App& app) {
-    Read_All(app, V);
-}
-template <const Variant& V> void chipErase(App& app) {
-    Chip_Erase(app, V);
-}
-template <const Variant& V> void erasePgm(App& app) {
-    Erase_PGM(app, V);
-}
+using families::onSheet;
 
 template <const Variant& V> constexpr families::FamilyModule moduleOf() {
     return {
         .name = V.module,
-        .Blank_All = &blankAll<V>,
-        .Verify_All = &verifyAll<V>,
-        .Program_All = &programAll<V>,
-        .Read_All = &readAll<V>,
-        .Chip_Erase = &chipErase<V>,
-        .Erase_PGM = &erasePgm<V>,
+        .Blank_All = onSheet<Blank_All, V>,
+        .Verify_All = onSheet<Verify_All, V>,
+        .Program_All = onSheet<Program_All, V>,
+        .Read_All = onSheet<Read_All, V>,
+        .Chip_Erase = onSheet<Chip_Erase, V>,
+        .Erase_PGM = onSheet<Erase_PGM, V>,
     };
 }
 
@@ -50,9 +34,9 @@ const families::FamilyModule kModulePIC16F54 = moduleOf<kPIC16F54>();
 const families::FamilyModule kModulePIC12C5XXX{
     .name = kPIC12C5XXX.module,
     .Blank_All = &otp::Blank_All,
-    .Verify_All = &verifyAll<kPIC12C5XXX>,
+    .Verify_All = onSheet<Verify_All, kPIC12C5XXX>,
     .Program_All = &otp::Program_All,
-    .Read_All = &readAll<kPIC12C5XXX>,
+    .Read_All = onSheet<Read_All, kPIC12C5XXX>,
 };
 
 } // namespace corvex::baseline12

@@ -1,0 +1,28 @@
+#pragma once
+// How an engine's procedures become a module's slots, the same for every engine: a procedure
+// bound to the module's sheet, and a step that returns its result, which the run state keeps
+// under the step's name for the commands that read it. A template on a constant sheet gives a
+// plain function pointer for the slot.
+
+#include "app/App.h"
+
+#include <string>
+
+namespace corvex::families {
+
+// Proc(app, Sheet) as a slot.
+template <auto Proc, const auto& Sheet> void onSheet(App& app) {
+    Proc(app, Sheet);
+}
+
+// Proc(app, Sheet), its result kept in the run state's member Result.
+template <auto Proc, const auto& Sheet, std::string RunState::*Result> void keptOnSheet(App& app) {
+    app.run.*Result = Proc(app, Sheet);
+}
+
+// Proc(app), its result kept in the run state's member Result.
+template <auto Proc, std::string RunState::*Result> void kept(App& app) {
+    app.run.*Result = Proc(app);
+}
+
+} // namespace corvex::families
