@@ -50,6 +50,10 @@ void msgProgressBar(App& app, std::string_view mode, double minimum, double maxi
     show(app, stepProgress(mode, minimum, maximum, value));
 }
 
+void msgProgressBar_Off(App& app) {
+    msgProgressBar(app, "OFF", 0, 0, 0);
+}
+
 void msgProgressBar_Change(App& app, std::string_view mode, double minimum, double maximum,
                            double value) {
     const PercentProgress progress =

@@ -28,6 +28,8 @@ PercentProgress percentProgress(std::string_view mode, double minimum, double ma
 
 // Shows the step form on frmMain's P_Bar and Lbl_Persent; a redraw lets window events run.
 void msgProgressBar(App& app, std::string_view mode, double minimum, double maximum, double value);
+// Hides the display ("OFF").
+void msgProgressBar_Off(App& app);
 // Shows the percentage form and keeps the percentage in run.Progress_Last_Percent.
 void msgProgressBar_Change(App& app, std::string_view mode, double minimum, double maximum,
                            double value);

@@ -60,3 +60,14 @@ void msgCmt_Add(App& app, std::string_view message, std::string_view extra) {
 }
 
 } // namespace corvex::Module1
+
+namespace corvex {
+
+void announceStep(App& app, std::string_view message, int pauseMs) {
+    Module1::msgCmt(app, message, "");
+    app.host().DoEvents();
+    if (pauseMs > 0)
+        app.clock().sleep(pauseMs);
+}
+
+} // namespace corvex

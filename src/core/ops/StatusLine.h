@@ -17,6 +17,10 @@ struct StatusText {
 
 StatusText statusText(std::string_view message, std::string_view extra);
 
+// A step of an operation announced: message on the status line, the window events run once,
+// then a pause of pauseMs (none for 0) before the step begins.
+void announceStep(App& app, std::string_view message, int pauseMs = 0);
+
 } // namespace corvex
 
 namespace corvex::Module1 {

@@ -4,6 +4,7 @@
 #include "core/ops/PIC18_MODULE_ControlLock.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
+#include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_Exchanges.h"
 #include "link/ops/DeviceExchange.h"
@@ -130,14 +131,30 @@ void Blank_CFG(App& app) {
         Module1::msgCmt(app, protection, "");
 }
 
+void blankAreas(App& app, const Profile& profile) {
+    // Each check puts up its own texts.
+    static constexpr AreaStep kChecks[] = {
+        {Area::Program, "", Blank_PGM, &RunState::PGM_Step_Result},
+        {Area::Eeprom, "", Blank_EE, &RunState::EE_Step_Result},
+        {Area::Config, "", Blank_CFG, &RunState::CFG_Step_Result},
+    };
+    for (const AreaStep& step : kChecks) {
+        if (profile.has(step.area))
+            step.run(app);
+        else
+            app.run.*step.result = "OK";
+    }
+}
+
 std::string blankReport(const Profile& profile, std::string_view pgm, std::string_view ee,
                         std::string_view cfg, std::string_view cpStatus) {
-    std::string report;
-    report += "プログラムコードメモリ\t" + std::string(stateText(pgm)) + "\r\n";
-    if (profile.dataEeprom)
-        report += "ＥＥＰＲＯＭデータメモリ\t" + std::string(stateText(ee)) + "\r\n";
-    report += "ＣＯＮＦＩＧ　，　ＩＤ\t" + std::string(stateText(cfg)) + "\r\n";
-    return report + std::string(protectionText(cpStatus));
+    static constexpr AreaTexts kLabels{"プログラムコードメモリ", "ＥＥＰＲＯＭデータメモリ",
+                                       "ＣＯＮＦＩＧ　，　ＩＤ"};
+    return areaLines(profile, kLabels, {pgm, ee, cfg},
+                     [](Area, std::string_view label, std::string_view result) {
+                         return std::string(label) + "\t" + std::string(stateText(result)) + "\r\n";
+                     }) +
+           std::string(protectionText(cpStatus));
 }
 
 void Blank_All(App& app, const Profile& profile) {
@@ -147,13 +164,8 @@ void Blank_All(App& app, const Profile& profile) {
     main.MousePointer = 11;
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = run.CP_Status = "--";
-    if (!profile.dataEeprom)
-        run.EE_Step_Result = "OK";
     Module1::PGM_Display(app);
-    Blank_PGM(app);
-    if (profile.dataEeprom)
-        Blank_EE(app);
-    Blank_CFG(app);
+    blankAreas(app, profile);
     run.Result_List = run.PGM_Step_Result + run.EE_Step_Result + run.CFG_Step_Result;
     if (run.Result_List == "OKOKOK") {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n", "");

@@ -19,6 +19,9 @@ void Blank_EE(App& app);
 // run.CFG_Step_Result, run.CFG_And_Lo and run.CP_Status by the blank-check rule; the ID and
 // configuration buffers are not changed.
 void Blank_CFG(App& app);
+// The blank checks of the areas the profile's chips have, in area order; an area they lack
+// counts as blank ("OK").
+void blankAreas(App& app, const Profile& profile);
 // The blank-check button's operation: the areas the profile's chips have (an area they lack
 // counts as blank), the status line, the report box when something is not blank, the log
 // line; the controls locked and the port released around it.

@@ -1,5 +1,6 @@
 #include "families/pic18/PIC18_Modules.h"
 
+#include "families/SlotBinder.h"
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_Erase.h"
 #include "families/pic18/PIC18_Profile.h"
@@ -12,30 +13,15 @@ namespace corvex::pic18 {
 
 namespace {
 
-// The whole-chip operations on the module's profile.
-template <const Profile& P> void blankAll(App& app) {
-    Blank_All(app, P);
-}
-
-template <const Profile& P> void verifyAll(App& app) {
-    Verify_All(app, P);
-}
-
-template <const Profile& P> void programAll(App& app) {
-    Program_All(app, P);
-}
-
-template <const Profile& P> void readAll(App& app) {
-    Read_All(app, P);
-}
+using families::onSheet;
 
 template <const Profile& P> constexpr families::FamilyModule moduleOf() {
     families::FamilyModule module{
         .name = P.name,
-        .Blank_All = blankAll<P>,
-        .Verify_All = verifyAll<P>,
-        .Program_All = programAll<P>,
-        .Read_All = readAll<P>,
+        .Blank_All = onSheet<Blank_All, P>,
+        .Verify_All = onSheet<Verify_All, P>,
+        .Program_All = onSheet<Program_All, P>,
+        .Read_All = onSheet<Read_All, P>,
         .Chip_Erase = Chip_Erase,
         .Erase_Block = Erase_Block,
         .Write_PGM = Write_PGM,
@@ -43,7 +29,7 @@ template <const Profile& P> constexpr families::FamilyModule moduleOf() {
         .Read_PGM = Read_PGM,
         .Read_CFG = Read_CFG,
     };
-    if (P.dataEeprom) {
+    if (P.has(Area::Eeprom)) {
         module.Erase_EE = Erase_EE;
         module.Write_EE = Write_EE;
         module.Verify_EE = Verify_EE;

@@ -1,22 +1,53 @@
 #pragma once
-// What the modules of the PIC18 engine differ in. Every module runs the engine's procedures;
-// a module whose chips have no data EEPROM leaves the EEPROM steps out of its whole-chip
-// operations, and its reports have no EEPROM line.
+// The sheet of a module of the PIC18 engine: what the module's chips have and how the engine's
+// runs treat them, in fields named by what they do. The engine's procedures read the sheet and
+// never the module's name; where a field would need a branch in several procedures, they read
+// a table of the sheet instead (the areas below: the steps of the whole-chip runs and the lines
+// of their reports follow them).
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace corvex::pic18 {
 
+// The memory areas of a PIC18 chip, in the order the whole-chip runs take them and their
+// reports list them.
+enum class Area { Program, Eeprom, Config };
+
+inline constexpr std::array<Area, 3> kAllAreas{Area::Program, Area::Eeprom, Area::Config};
+inline constexpr std::array<Area, 2> kNoDataEeprom{Area::Program, Area::Config};
+
 struct Profile {
     std::string_view name; // the module name the dispatch tables use
-    bool dataEeprom = true;
+    // The areas the chips have. An area they lack counts as blank and as verified in the
+    // whole-chip runs, has no line in their reports and no procedure in the module's slots.
+    std::span<const Area> areas = kAllAreas;
+
+    constexpr bool has(Area area) const { return std::ranges::find(areas, area) != areas.end(); }
 };
+
+// One text per area, in area order (the three results of a run, the labels of a report).
+using AreaTexts = std::array<std::string_view, kAllAreas.size()>;
+
+// The lines of a report: line(area, label, result) for each area the sheet's chips have.
+template <typename Line>
+std::string areaLines(const Profile& profile, const AreaTexts& labels, const AreaTexts& results,
+                      Line line) {
+    std::string lines;
+    for (std::size_t n = 0; n < kAllAreas.size(); ++n)
+        if (profile.has(kAllAreas[n]))
+            lines += line(kAllAreas[n], labels[n], results[n]);
+    return lines;
+}
 
 inline constexpr Profile kPIC18F1320{.name = "PIC18F1320"};
 inline constexpr Profile kPIC18F2320{.name = "PIC18F2320"};
 // PIC18F2455: the PIC18F2455/2550/4455/4550 class.
 inline constexpr Profile kPIC18F2455{.name = "PIC18F2455"};
 // PIC18F2450: as PIC18F2455, without data EEPROM.
-inline constexpr Profile kPIC18F2450{.name = "PIC18F2450", .dataEeprom = false};
+inline constexpr Profile kPIC18F2450{.name = "PIC18F2450", .areas = kNoDataEeprom};
 
 } // namespace corvex::pic18

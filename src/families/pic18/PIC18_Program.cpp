@@ -20,17 +20,6 @@ namespace corvex::pic18 {
 
 namespace {
 
-void status(App& app, std::string_view message) {
-    Module1::msgCmt(app, message, "");
-}
-
-// A step's status, then the pause before it with the window events run.
-void announce(App& app, std::string_view message, int pauseMs) {
-    status(app, message);
-    app.host().DoEvents();
-    app.clock().sleep(pauseMs);
-}
-
 // The blank check's communication-error text of the first area that gave "ER"; empty when
 // every reply came.
 std::string_view blankErrorText(const RunState& run) {
@@ -50,25 +39,21 @@ std::string_view blankErrorText(const RunState& run) {
 // run stops.
 bool blankOrConsented(App& app, const Profile& profile) {
     auto& run = app.run;
-    status(app, "プログラミング..........ブランクチェック中..........");
+    Module1::msgCmt(app, "プログラミング..........ブランクチェック中..........");
     app.host().DoEvents();
     run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = "--";
-    Blank_PGM(app);
-    if (profile.dataEeprom)
-        Blank_EE(app);
-    else
-        run.EE_Step_Result = "OK";
-    Blank_CFG(app);
+    blankAreas(app, profile);
     if (const std::string_view error = blankErrorText(run); !error.empty()) {
         app.clock().sleep(100);
-        status(app, error);
+        Module1::msgCmt(app, error);
         return false;
     }
     if (run.PGM_Step_Result + run.EE_Step_Result + run.CFG_Step_Result == "OKOKOK") {
-        status(app, "プログラミング..........ブランクチェック終了。　デバイスは消去されています。");
+        Module1::msgCmt(
+            app, "プログラミング..........ブランクチェック終了。　デバイスは消去されています。");
         return true;
     }
-    status(
+    Module1::msgCmt(
         app,
         "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。");
     // Any protected half of the code-protect state is said in the question.
@@ -76,13 +61,53 @@ bool blankOrConsented(App& app, const Profile& profile) {
                                   ? "書込み済みです。"
                                   : "書込み済みです。(コードプロテクトされています｡)"))
         return true;
-    status(app, "プログラミング..........上書き操作をキャンセルしました。");
+    Module1::msgCmt(app, "プログラミング..........上書き操作をキャンセルしました。");
     return false;
 }
 
-// A writer's result: "OK" goes on, and so does "--" (an area the device lacks).
-bool written(std::string_view result) {
-    return result == "OK" || result == "--";
+void verifyConfig(App& app) {
+    Verify_CFG(app);
+}
+
+// A step of the programming run after the chip erase, for one area: its announcement and the
+// pause before it, where it leaves its result and the text when that is not "OK". A failed
+// write ends the run; a failed verification is said and the run goes on.
+struct ProgramStep {
+    Area area;
+    std::string_view announcement;
+    int pauseMs;
+    void (*run)(App&);
+    std::string RunState::*result;
+    std::string_view failed;
+    bool endsRun;
+};
+
+constexpr ProgramStep kProgramSteps[] = {
+    {Area::Program, "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミング中..........",
+     1000, Write_PGM, &RunState::PGM_Step_Result,
+     "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミングに失敗しました。", true},
+    {Area::Eeprom, "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
+     1000, Write_EE, &RunState::EE_Step_Result,
+     "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。", true},
+    {Area::Program, "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイ中..........", 100,
+     Verify_PGM, &RunState::PGM_Result,
+     "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイに失敗しました。", false},
+    {Area::Eeprom, "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
+     100, Verify_EE, &RunState::EE_Result,
+     "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。", false},
+    {Area::Config,
+     "プログラミング..........コンフィギュレーションワードのプログラミング中..........", 1000,
+     Write_CFG, &RunState::CFG_Step_Result,
+     "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。", true},
+    {Area::Config, "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
+     200, verifyConfig, &RunState::CFG_Result,
+     "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。", false},
+};
+
+// Whether the run writes and verifies area: one the chips have, and for the data EEPROM one
+// the selected device gives a size.
+bool programs(App& app, const Profile& profile, Area area) {
+    return profile.has(area) && (area != Area::Eeprom || app.device.values.EEPROM_BYTE != 0);
 }
 
 // From the device check to the last verification; false when the run stopped before the
@@ -96,62 +121,26 @@ bool programRun(App& app, const Profile& profile) {
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
         !blankOrConsented(app, profile))
         return false;
-    announce(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........", 100);
+    announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
+                 100);
     Chip_Erase(app);
     if (run.PGM_Step_Result != "OK") {
-        status(app, "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
+        Module1::msgCmt(app,
+                        "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
         return false;
     }
     ++run.Pgm_Count;
-    announce(app, "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミング中..........",
-             1000);
-    Write_PGM(app);
-    if (run.PGM_Step_Result != "OK") {
-        status(app,
-               "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミングに失敗しました。");
-        return false;
-    }
-    const bool eeprom = profile.dataEeprom && app.device.values.EEPROM_BYTE != 0;
-    if (eeprom) {
-        announce(app,
-                 "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
-                 1000);
-        Write_EE(app);
-        if (!written(run.EE_Step_Result)) {
-            status(app, "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗"
-                        "しました。");
+    for (const ProgramStep& step : kProgramSteps) {
+        if (!programs(app, profile, step.area))
+            continue;
+        announceStep(app, step.announcement, step.pauseMs);
+        step.run(app);
+        if (run.*step.result == "OK")
+            continue;
+        Module1::msgCmt(app, step.failed);
+        if (step.endsRun)
             return false;
-        }
     }
-    announce(app, "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイ中..........", 100);
-    Verify_PGM(app);
-    if (run.PGM_Result != "OK")
-        status(app, "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイに失敗しました。");
-    if (eeprom) {
-        announce(app, "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
-                 100);
-        Verify_EE(app);
-        if (run.EE_Result != "OK")
-            status(
-                app,
-                "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。");
-    }
-    announce(app,
-             "プログラミング..........コンフィギュレーションワードのプログラミング中..........",
-             1000);
-    Write_CFG(app);
-    if (run.CFG_Step_Result != "OK") {
-        status(
-            app,
-            "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。");
-        return false;
-    }
-    announce(app, "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
-             200);
-    Verify_CFG(app);
-    if (run.CFG_Result != "OK")
-        status(app,
-               "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。");
     return true;
 }
 
@@ -166,12 +155,12 @@ void summary(App& app, const Profile& profile) {
         run.Pgm_Result_Msg =
             ui::successResultMessage(static_cast<std::int64_t>(std::floor(run.Time_Op_Start)), time,
                                      run.Pass_Count, run.Pgm_Count);
-        status(app, run.Pgm_Result_Msg);
+        Module1::msgCmt(app, run.Pgm_Result_Msg);
         return;
     }
     ++run.Error_Count;
     run.Pgm_Result_Msg = ui::failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
-    status(app, "red" + run.Pgm_Result_Msg);
+    Module1::msgCmt(app, "red" + run.Pgm_Result_Msg);
     app.host().MsgBox(programFailureReport(profile, run.PGM_Result, run.EE_Result, run.CFG_Result),
                       forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
@@ -188,10 +177,14 @@ std::string statusShown(App& app) {
 
 std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,
                                  std::string_view cfg) {
-    std::string report = ui::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", pgm);
-    if (profile.dataEeprom)
-        report += ui::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", ee);
-    return report + ui::programmingAreaLine("コンフィグレーションワード", "= 　", cfg);
+    static constexpr AreaTexts kLabels{"ＦＬＡＳＨコードメモリ　　　", "ＥＥＰＲＯＭデータメモリ　",
+                                       "コンフィグレーションワード"};
+    return areaLines(profile, kLabels, {pgm, ee, cfg},
+                     [](Area area, std::string_view label, std::string_view result) {
+                         // The configuration line's separator has its blanks the other way.
+                         return ui::programmingAreaLine(
+                             label, area == Area::Config ? "= 　" : "=　 ", result);
+                     });
 }
 
 void Program_All(App& app, const Profile& profile) {
@@ -202,7 +195,7 @@ void Program_All(App& app, const Profile& profile) {
     PIC18_MODULE::Control_Disable(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     Module1::PGM_Display(app);
-    if (profile.dataEeprom)
+    if (profile.has(Area::Eeprom))
         PIC18_MODULE::EEPROM_Display(app);
     run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
     app.host().DoEvents();

@@ -9,6 +9,7 @@
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
+#include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
 #include "families/pic18/PIC18_Exchanges.h"
@@ -29,14 +30,6 @@ constexpr std::string_view kReadingEeprom =
     "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........";
 constexpr std::string_view kReadingConfig =
     "リード..........コンフィギュレーションワードのリード中..........";
-
-void status(App& app, std::string_view message, std::string_view extra = "") {
-    Module1::msgCmt(app, message, extra);
-}
-
-void progressOff(App& app) {
-    PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
-}
 
 std::size_t eepromBytes(App& app) {
     return static_cast<std::size_t>(
@@ -59,7 +52,7 @@ std::optional<std::vector<std::uint8_t>> readSide(App& app, link::Opening openin
             else
                 PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
         }});
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     if (!reply.ok())
         return std::nullopt;
     return reply.bytes;
@@ -99,32 +92,31 @@ void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
 }
 
 bool readAreas(App& app, const Profile& profile) {
+    static constexpr AreaStep kReads[] = {
+        {Area::Program, kReadingProgram, Read_PGM, &RunState::PGM_Step_Result},
+        {Area::Eeprom, kReadingEeprom, Read_EE, &RunState::EE_Step_Result},
+        {Area::Config, kReadingConfig, Read_CFG, &RunState::CFG_Step_Result},
+    };
     app.run.CFG_Step_Result = Device_ID_Check(app);
     if (app.run.CFG_Step_Result == "NG")
         return false;
-    status(app, kReadingProgram);
-    app.host().DoEvents();
-    Read_PGM(app);
-    if (app.run.PGM_Step_Result == "NG")
-        return false;
-    if (profile.dataEeprom) {
-        status(app, kReadingEeprom);
+    for (const AreaStep& step : kReads) {
+        if (!profile.has(step.area))
+            continue;
+        Module1::msgCmt(app, step.text);
         app.host().DoEvents();
-        Read_EE(app);
-        if (app.run.EE_Step_Result == "NG")
+        step.run(app);
+        if (app.run.*step.result == "NG")
             return false;
     }
-    status(app, kReadingConfig);
-    app.host().DoEvents();
-    Read_CFG(app);
-    return app.run.CFG_Step_Result != "NG";
+    return true;
 }
 
 } // namespace
 
 void Read_PGM(App& app) {
     auto& run = app.run;
-    status(app, kReadingProgram);
+    Module1::msgCmt(app, kReadingProgram);
     app.host().DoEvents();
     const std::size_t words = programWords(bufferDevice(app));
     run.PGM_Step_Result = "";
@@ -140,28 +132,29 @@ void Read_PGM(App& app) {
             run.PGM_And_Lo &= buffer[2 * w];
             run.PGM_And_Hi &= buffer[2 * w + 1];
         }
-        status(app, "プログラムメモリ読み出し完了。");
+        Module1::msgCmt(app, "プログラムメモリ読み出し完了。");
         app.host().DoEvents();
     } else {
         run.PGM_Step_Result = "NG";
-        status(app, "プログラムメモリ リードエラー。");
+        Module1::msgCmt(app, "プログラムメモリ リードエラー。");
     }
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     Module1::PGM_Display(app);
 }
 
 void Read_EE(App& app) {
     auto& run = app.run;
-    status(app, kReadingEeprom);
+    Module1::msgCmt(app, kReadingEeprom);
     app.host().DoEvents();
     run.EE_And_Hi = run.EE_And_Lo = 0xFF;
     const std::size_t count = eepromBytes(app);
     const link::Outcome reply = eepromReply(app, count);
     if (!reply.ok()) {
-        status(app,
-               reply.why == link::Why::NoEndMark
-                   ? "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。"
-                   : "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。");
+        Module1::msgCmt(
+            app,
+            reply.why == link::Why::NoEndMark
+                ? "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。"
+                : "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。");
         app.host().DoEvents();
         run.EE_Step_Result = "NG";
         return;
@@ -171,13 +164,13 @@ void Read_EE(App& app) {
         run.EE_And_Lo &= reply.bytes[i];
     }
     PIC18_MODULE::EEPROM_Display(app);
-    status(app, "ＥＥＰＲＯＭデータメモリ読み出し完了。");
+    Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ読み出し完了。");
     app.host().DoEvents();
     run.EE_Step_Result = "OK";
 }
 
 void Read_CFG(App& app) {
-    status(app, kReadingConfig);
+    Module1::msgCmt(app, kReadingConfig);
     app.host().DoEvents();
     app.device.values.config.CFG_Read_Flag = true;
     const auto id = readSide(app, kOpen, kIdStart, true);
@@ -188,7 +181,8 @@ void Read_CFG(App& app) {
     if (config)
         takeConfiguration(app, *config);
     if (!devid) {
-        status(app, "redコンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。");
+        Module1::msgCmt(app,
+                        "redコンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。");
         app.run.CFG_Step_Result = "NG";
         return;
     }
@@ -196,7 +190,7 @@ void Read_CFG(App& app) {
     const std::int32_t word5 = app.device.values.config.CFG_Value[5];
     app.run.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
     const std::string_view protection = protectionText(app.run.CP_Status);
-    status(app, protection.empty() ? "読み出し完了。" : protection);
+    Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
     app.host().DoEvents();
     app.run.CFG_Step_Result = "OK";
 }
@@ -237,7 +231,7 @@ void Read_All(App& app, const Profile& profile) {
         run.PGM_And_Hi = run.PGM_And_Hi * 256 + run.PGM_And_Lo;
         std::int32_t eeAnd = 0xFFFF;
         std::string cpStatus = run.CP_Status;
-        if (profile.dataEeprom) {
+        if (profile.has(Area::Eeprom)) {
             run.EE_And_Hi = run.EE_And_Hi * 256 + run.EE_And_Lo;
             eeAnd = run.EE_And_Hi;
         } else if (cpStatus == "-D") {
@@ -246,7 +240,7 @@ void Read_All(App& app, const Profile& profile) {
         }
         const ReadSummary summary =
             readSummary(run.PGM_And_Hi, eeAnd, run.CFG_Verify_Marks, cpStatus);
-        status(app, summary.message, summary.extra);
+        Module1::msgCmt(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         ui::writeEndLine(app, ui::kReadEndText);
     }

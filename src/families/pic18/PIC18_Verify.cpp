@@ -7,6 +7,7 @@
 #include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
+#include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
 #include "families/pic18/PIC18_Exchanges.h"
@@ -24,26 +25,13 @@ namespace corvex::pic18 {
 
 namespace {
 
-void progressOff(App& app) {
-    PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
-}
-
-void status(App& app, std::string_view message) {
-    Module1::msgCmt(app, message, "");
-}
-
-void pause(App& app, int ms) {
-    app.host().DoEvents();
-    app.clock().sleep(ms);
-}
-
 // A 16-byte area of the configuration side whose reply came whole with its end mark.
 std::optional<std::vector<std::uint8_t>> verifySide(App& app, std::uint32_t addressValue) {
     const link::Outcome reply = link::runDeviceExchange(
         app, sideRead(kOpen, addressValue), {.progress = [&app](std::size_t n) {
             PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
         }});
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     if (!reply.ok() || !link::endsWithMark(reply.bytes, 17))
         return std::nullopt;
     return reply.bytes;
@@ -78,29 +66,33 @@ Protected protectedTexts(std::string_view state) {
 std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
     auto& run = app.run;
     run.PGM_Result = run.EE_Result = run.CFG_Result = "";
-    status(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........");
-    pause(app, 100);
+    announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........",
+                 100);
     // A state left by an earlier operation says nothing about this chip.
     run.CP_Status = "--";
     const ConfigVerify config = Verify_CFG(app);
     if (run.CP_Status != "--") {
         const Protected texts = protectedTexts(run.CP_Status);
-        status(app, texts.status);
+        Module1::msgCmt(app, texts.status);
         app.host().MsgBox(std::string(texts.box) +
                               "\rベリファイををスキップしました。             ",
                           forms::vbOKOnly | forms::vbCritical, "ベリファイ");
         return std::nullopt;
     }
-    status(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
-    pause(app, 100);
-    Verify_PGM(app);
-    if (!profile.dataEeprom) {
-        run.EE_Result = "OK";
-        return config;
+    static constexpr AreaStep kVerifies[] = {
+        {Area::Program, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........",
+         Verify_PGM, &RunState::PGM_Result},
+        {Area::Eeprom, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
+         Verify_EE, &RunState::EE_Result},
+    };
+    for (const AreaStep& step : kVerifies) {
+        if (!profile.has(step.area)) {
+            run.*step.result = "OK";
+            continue;
+        }
+        announceStep(app, step.text, 100);
+        step.run(app);
     }
-    status(app, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
-    pause(app, 100);
-    Verify_EE(app);
     return config;
 }
 
@@ -112,7 +104,7 @@ bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t ma
 
 void Verify_PGM(App& app) {
     auto& run = app.run;
-    status(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
+    Module1::msgCmt(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
     app.host().DoEvents();
     const std::size_t words = std::clamp<std::size_t>(
         static_cast<std::size_t>(std::max(app.buffers.LastAddressOfUserCodeForPIC18_Word, 0)), 0,
@@ -135,14 +127,14 @@ void Verify_PGM(App& app) {
         }
         differs = differences.any();
     }
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     if (differs) {
         run.PGM_Result = "NG";
-        status(app, "プログラムメモリ ベリファイエラー。");
+        Module1::msgCmt(app, "プログラムメモリ ベリファイエラー。");
         return;
     }
     run.PGM_Result = "OK";
-    status(app, "プログラムメモリ ベリファイ完了。");
+    Module1::msgCmt(app, "プログラムメモリ ベリファイ完了。");
     Module1::PGM_Display(app);
 }
 
@@ -154,10 +146,11 @@ void Verify_EE(App& app) {
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes)));
     const link::Outcome reply = eepromReply(app, count);
     if (!reply.ok()) {
-        status(app, reply.why == link::Why::NoEndMark
-                        ? "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  "
-                          "終了コードを受信できませんでした。"
-                        : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。");
+        Module1::msgCmt(
+            app, reply.why == link::Why::NoEndMark
+                     ? "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  "
+                       "終了コードを受信できませんでした。"
+                     : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。");
         run.EE_Result = "NG";
         return;
     }
@@ -171,8 +164,8 @@ void Verify_EE(App& app) {
             link::differenceLine(static_cast<std::uint32_t>(i), expected, reply.bytes[i], 2);
         run.EE_Result = "NG";
     }
-    status(app, run.EE_Result == "OK" ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
-                                      : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
+    Module1::msgCmt(app, run.EE_Result == "OK" ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
+                                               : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
 }
 
 ConfigVerify Verify_CFG(App& app) {
@@ -184,14 +177,15 @@ ConfigVerify Verify_CFG(App& app) {
     const auto id = verifySide(app, kIdStart);
     found.ID_Verify_Result = "OK";
     if (!id) {
-        status(app, "ＩＤワードのベリファイに失敗しました。  終了コードを受信できませんでした。");
+        Module1::msgCmt(
+            app, "ＩＤワードのベリファイに失敗しました。  終了コードを受信できませんでした。");
         run.CFG_Result = "NG";
         found.ID_Verify_Result = " ERROR";
         return found;
     }
     for (std::size_t k = 0; k < 8; ++k)
         if (((*id)[k] & 0x0F) != (app.buffers.ID_Buffer[k] & 0x0F)) {
-            status(app, "ＩＤワードのベリファイエラー");
+            Module1::msgCmt(app, "ＩＤワードのベリファイエラー");
             run.CFG_Result = "NG";
         }
     if (run.CFG_Result == "NG")
@@ -199,8 +193,8 @@ ConfigVerify Verify_CFG(App& app) {
     const auto config = verifySide(app, kConfigStart);
     found.CFG_Verify_Result = "OK";
     if (!config) {
-        status(app, "コンフィギュレーションワードのベリファイに失敗しました。  "
-                    "終了コードを受信できませんでした。");
+        Module1::msgCmt(app, "コンフィギュレーションワードのベリファイに失敗しました。  "
+                             "終了コードを受信できませんでした。");
         run.CFG_Result = "NG";
         return found;
     }
@@ -215,25 +209,25 @@ ConfigVerify Verify_CFG(App& app) {
     }
     run.CFG_Verify_Marks = marks;
     if (found.ID_Verify_Result != "OK" || found.CFG_Verify_Result != "OK") {
-        status(app, "コンフィギュレーションワードのベリファイエラー");
+        Module1::msgCmt(app, "コンフィギュレーションワードのベリファイエラー");
         run.CFG_Result = "NG";
     }
     const std::int32_t word5 = (*config)[9] << 8 | (*config)[8];
     run.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
     if (const std::string_view protection = protectionText(run.CP_Status); !protection.empty())
-        status(app, protection);
+        Module1::msgCmt(app, protection);
     return found;
 }
 
 std::string verifyReport(const Profile& profile, std::string_view pgm, std::string_view ee,
                          std::string_view cfg, std::string_view marks, std::string_view id) {
-    const auto line = [](std::string_view label, std::string_view result) {
+    static constexpr AreaTexts kLabels{"プログラムコードメモリー　　",
+                                       "ＥＥＰＲＯＭデータメモリー　",
+                                       "コンフィグレーション･ＩＤ 　"};
+    const auto line = [](Area, std::string_view label, std::string_view result) {
         return std::string(label) + "\t：　" + std::string(result) + "　　　　　　　　\r";
     };
-    std::string report = "\r\n" + line("プログラムコードメモリー　　", pgm);
-    if (profile.dataEeprom)
-        report += line("ＥＥＰＲＯＭデータメモリー　", ee);
-    return report + line("コンフィグレーション･ＩＤ 　", cfg) + "（Ｃｏｎｆｉｇ　： [" +
+    return "\r\n" + areaLines(profile, kLabels, {pgm, ee, cfg}, line) + "（Ｃｏｎｆｉｇ　： [" +
            std::string(marks) + "]　，　ＩＤ　： " + std::string(id) + "）　　";
 }
 
@@ -243,7 +237,7 @@ void Verify_All(App& app, const Profile& profile) {
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
     Module1::PGM_Display(app);
-    if (profile.dataEeprom)
+    if (profile.has(Area::Eeprom))
         PIC18_MODULE::EEPROM_Display(app);
     run.CFG_Step_Result = Device_ID_Check(app);
     const auto config =
@@ -251,14 +245,15 @@ void Verify_All(App& app, const Profile& profile) {
     if (config) {
         run.Result_List = run.PGM_Result + run.EE_Result + run.CFG_Result;
         if (run.Result_List == "OKOKOK") {
-            status(app, "ベリファイは正常終了しました。");
+            Module1::msgCmt(app, "ベリファイは正常終了しました。");
         } else {
-            status(app, "redベリファイエラーを検出しました。");
+            Module1::msgCmt(app, "redベリファイエラーを検出しました。");
             app.host().MsgBox(verifyReport(profile, run.PGM_Result, run.EE_Result, run.CFG_Result,
                                            run.CFG_Verify_Marks, config->ID_Verify_Result),
                               forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
         }
-        pause(app, 200);
+        app.host().DoEvents();
+        app.clock().sleep(200);
         app.host().DoEvents();
         ui::writeEndLine(app, ui::kVerifyEndText);
     }

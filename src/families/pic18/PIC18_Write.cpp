@@ -15,10 +15,6 @@ namespace corvex::pic18 {
 
 namespace {
 
-void progressOff(App& app) {
-    PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
-}
-
 // Upper-case hexadecimal digits of value, the last `digits` of them.
 std::string hexDigits(std::uint32_t value, int digits) {
     std::string text(static_cast<std::size_t>(digits), '0');
@@ -64,7 +60,7 @@ void Write_PGM(App& app) {
                                                  8.0 * static_cast<double>(unit) + 1);
              app.host().DoEvents();
          }});
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         Module1::msgCmt(app, "コードメモリのプログラミング終了．．．．．．．．．．", "");
         run.PGM_Step_Result = "OK";
@@ -104,7 +100,7 @@ void Write_EE(App& app) {
                                      PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, progressMax,
                                                                          static_cast<double>(unit));
                                  }});
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         run.EE_Step_Result = "OK";
         return;
@@ -141,7 +137,7 @@ void Write_CFG(App& app) {
                                                              2.0 * static_cast<double>(unit));
                                 app.host().DoEvents();
                             }});
-    progressOff(app);
+    PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         Module1::msgCmt(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。", "");
         run.CFG_Step_Result = "OK";

@@ -1,0 +1,21 @@
+#pragma once
+// A step of a whole-chip run of the PIC18 engine for one area: the status text it opens with
+// (none for ""), its procedure and the run-state member where that leaves its result. The runs
+// read lists of these in area order and take the steps of the areas the sheet's chips have.
+
+#include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
+
+#include <string>
+#include <string_view>
+
+namespace corvex::pic18 {
+
+struct AreaStep {
+    Area area;
+    std::string_view text;
+    void (*run)(App&);
+    std::string RunState::*result;
+};
+
+} // namespace corvex::pic18
