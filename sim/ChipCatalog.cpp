@@ -114,6 +114,7 @@ ChipLookup chipOf(const DeviceEntry& d) {
     }
     m.calibration = family.calibration;
     m.calibrationErasable = family.calibrationErasable;
+    m.eraseCodes = family.eraseCodes;
     m.configBase = family.configBase;
     m.config = configCells(d, m.core);
     m.configFactory = family.configFactory;
@@ -157,6 +158,7 @@ ChipModel emptySocket(Core core, std::uint16_t floating) {
     m.core = core;
     m.present = false;
     m.floating = floating;
+    m.eraseCodes = emptySocketEraseCodes(core);
     return m;
 }
 

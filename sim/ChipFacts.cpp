@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 
 namespace corvex::sim {
 
@@ -38,24 +39,104 @@ constexpr std::array<KeyFacts, 20> kAlgorithms{{
     {"18F_00", {Core::Pic18, Technology::Flash, 8}},
 }};
 
-constexpr std::array<std::string_view, 6> kCalibrationWord88x{
-    "PIC16F882", "PIC16F883", "PIC16F884", "PIC16F886", "PIC16F887", "QX-BRD887"};
-constexpr std::array<std::string_view, 5> kCalibrationWords91x{
-    "PIC16F913", "PIC16F914", "PIC16F916", "PIC16F917", "PIC16F946"};
-constexpr std::array<std::string_view, 8> kCalibrationWordF6xx{
-    "PIC16F631", "PIC16F677", "PIC16F684", "PIC16F685",
-    "PIC16F687", "PIC16F688", "PIC16F689", "PIC16F690"};
-constexpr std::array<std::string_view, 3> kCalibrationWordsF63x{"PIC12F635", "PIC16F636",
-                                                                "PIC16F639"};
-constexpr std::array<std::string_view, 8> kCalibrationWordF609{
-    "PIC12F609", "PIC12HV609", "PIC12F615", "PIC12HV615",
-    "PIC16F610", "PIC16HV610", "PIC16F616", "PIC16HV616"};
+constexpr std::array<std::string_view, 6> kF88x{"PIC16F882", "PIC16F883", "PIC16F884",
+                                                "PIC16F886", "PIC16F887", "QX-BRD887"};
+constexpr std::array<std::string_view, 5> kF91x{"PIC16F913", "PIC16F914", "PIC16F916", "PIC16F917",
+                                                "PIC16F946"};
+constexpr std::array<std::string_view, 1> kF683{"PIC12F683"};
+constexpr std::array<std::string_view, 8> kF6xx{"PIC16F631", "PIC16F677", "PIC16F684", "PIC16F685",
+                                                "PIC16F687", "PIC16F688", "PIC16F689", "PIC16F690"};
+constexpr std::array<std::string_view, 3> kF63x{"PIC12F635", "PIC16F636", "PIC16F639"};
+constexpr std::array<std::string_view, 8> kF609{"PIC12F609",  "PIC12HV609", "PIC12F615",
+                                                "PIC12HV615", "PIC16F610",  "PIC16HV610",
+                                                "PIC16F616",  "PIC16HV616"};
+constexpr std::array<std::string_view, 2> kF785{"PIC16F785", "PIC16HV785"};
+constexpr std::array<std::string_view, 1> kF716{"PIC16F716"};
+constexpr std::array<std::string_view, 4> kF7x{"PIC16F73", "PIC16F74", "PIC16F76", "PIC16F77"};
+
+constexpr EraseTarget programAndConfiguration(unsigned calibrationWords) {
+    return {.area = EraseArea::ProgramAndConfiguration, .calibrationWords = calibrationWords};
+}
+
+// The board's general codes (ChipFacts.h).
+constexpr std::array<EraseCode, 16> kGeneralCodes{{
+    {1, {EraseArea::Chip}},
+    {2, {EraseArea::Program}},
+    {3, {EraseArea::Eeprom}},
+    {4, {EraseArea::Chip}},
+    {5, {EraseArea::Program}},
+    {6, {EraseArea::Eeprom}},
+    {7, {EraseArea::Chip}},
+    {8, {EraseArea::Program}},
+    {9, {EraseArea::Eeprom}},
+    {10, {EraseArea::Chip}},
+    {11, {EraseArea::Program}},
+    {12, {EraseArea::Eeprom}},
+    {14, programAndConfiguration(0)},
+    {15, {EraseArea::Eeprom}},
+    {19, programAndConfiguration(1)},
+    {20, programAndConfiguration(2)},
+}};
+
+// The codes of the calibration-keeping families; 18 takes every calibration word.
+constexpr std::array<EraseCode, 4> kCalibrationKeepingCodes{{
+    {7, programAndConfiguration(0)},
+    {18, programAndConfiguration(2)},
+    {14, {EraseArea::Program}},
+    {15, {EraseArea::Eeprom}},
+}};
+
+// The general codes with code 8 as the PIC16F7x bulk erase.
+std::vector<EraseCode> bulkEraseCodes() {
+    std::vector<EraseCode> codes(kGeneralCodes.begin(), kGeneralCodes.end());
+    for (EraseCode& entry : codes)
+        if (entry.code == 8)
+            entry.target = {EraseArea::Chip};
+    return codes;
+}
+
+// A 14-bit family with factory calibration words: its members, the words' factory values,
+// whether an erase may clear them (and programming write them back), and its erase codes.
+struct CalibrationFamily {
+    std::span<const std::string_view> members;
+    std::span<const std::uint16_t> words;
+    bool erasable;
+    std::span<const EraseCode> eraseCodes;
+};
+
+constexpr std::array<std::uint16_t, 1> k88xWords{0x215A};
+constexpr std::array<std::uint16_t, 2> k91xWords{0x2153, 0x3FFC};
+constexpr std::array<std::uint16_t, 1> kF683Words{0x215A};
+constexpr std::array<std::uint16_t, 1> kF6xxWords{0x2152};
+constexpr std::array<std::uint16_t, 2> kF63xWords{0x2152, 0x3FDD};
+constexpr std::array<std::uint16_t, 1> kF609Words{0x3F7F};
+constexpr std::array<std::uint16_t, 2> kF785Words{0x2113, 0x3FFB};
+constexpr std::array<std::uint16_t, 2> kF716Words{0x3F8D, 0x3FFD};
+constexpr std::array<std::uint16_t, 1> kEnhancedWords{0x2A4C};
+
+constexpr std::array<CalibrationFamily, 8> kCalibrationFamilies{{
+    {kF88x, k88xWords, false, kGeneralCodes},
+    {kF91x, k91xWords, false, kGeneralCodes},
+    {kF683, kF683Words, false, kGeneralCodes},
+    {kF6xx, kF6xxWords, true, kGeneralCodes},
+    {kF63x, kF63xWords, true, kGeneralCodes},
+    {kF609, kF609Words, true, kGeneralCodes},
+    {kF785, kF785Words, true, kCalibrationKeepingCodes},
+    {kF716, kF716Words, true, kCalibrationKeepingCodes},
+}};
+
+// The enhanced midrange parts, found by name rather than listed.
+constexpr CalibrationFamily kEnhancedMidrange{{}, kEnhancedWords, true, kCalibrationKeepingCodes};
 constexpr std::array<std::string_view, 13> kSmallBootBlock{
     "PIC18F242",  "PIC18F248",  "PIC18F252",  "PIC18F258",  "PIC18F442",  "PIC18F452", "PIC18F1220",
     "PIC18F1320", "PIC18F2220", "PIC18F2320", "PIC18F1230", "PIC18F2431", "PIC18F8720"};
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool listed(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -106,25 +187,34 @@ FamilyFacts familyFacts(std::string_view name, std::string_view algorithm,
     family.times = timesOf(facts, enhanced);
     if (enhanced)
         family.configBase = 0x8000;
-    if (listed(kCalibrationWord88x, name) || name == "PIC12F683")
-        family.calibration = {0x215A};
-    if (listed(kCalibrationWords91x, name))
-        family.calibration = {0x2153, 0x3FFC};
-    if (listed(kCalibrationWordF6xx, name))
-        family.calibration = {0x2152};
-    if (listed(kCalibrationWordsF63x, name))
-        family.calibration = {0x2152, 0x3FDD};
-    if (listed(kCalibrationWordF609, name))
-        family.calibration = {0x3F7F};
-    family.calibrationErasable = listed(kCalibrationWordF6xx, name) ||
-                                 listed(kCalibrationWordsF63x, name) ||
-                                 listed(kCalibrationWordF609, name);
+    if (facts.core == Core::Midrange14) {
+        const CalibrationFamily* calibration = enhanced ? &kEnhancedMidrange : nullptr;
+        for (const CalibrationFamily& candidate : kCalibrationFamilies)
+            if (listed(candidate.members, name))
+                calibration = &candidate;
+        if (calibration) {
+            family.calibration.assign(calibration->words.begin(), calibration->words.end());
+            family.calibrationErasable = calibration->erasable;
+            family.eraseCodes.assign(calibration->eraseCodes.begin(),
+                                     calibration->eraseCodes.end());
+        } else if (listed(kF7x, name)) {
+            family.eraseCodes = bulkEraseCodes();
+        } else {
+            family.eraseCodes.assign(kGeneralCodes.begin(), kGeneralCodes.end());
+        }
+    }
     if (algorithm == "12F6")
         family.configFactory = {0x2FFF};
     family.backupOscCal = algorithm == "10F2";
     if (facts.core == Core::Pic18)
         family.pic18BootBytes = listed(kSmallBootBlock, name) ? 0x200 : 0x800;
     return family;
+}
+
+std::vector<EraseCode> emptySocketEraseCodes(Core core) {
+    if (core != Core::Midrange14)
+        return {};
+    return {kGeneralCodes.begin(), kGeneralCodes.end()};
 }
 
 std::uint16_t factoryCalibration(std::string_view instruction) {

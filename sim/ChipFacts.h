@@ -14,12 +14,27 @@
 //   value 0x24 (12-bit: MOVLW 0x0C24) or 0x48 (14-bit: RETLW 0x3448); the 12-bit flash parts
 //   (key 10F2) keep a backup copy right after the ID words.
 // - Bandgap bits of the 12F6 parts: their configuration word leaves the factory as 0x2FFF.
-// - Calibration words of the configuration space: PIC16F88x and QX-BRD887 0x215A after their
-//   two configuration words; PIC16F91x 0x2153 and 0x3FFC; PIC12F683 0x215A; PIC16F631 to
-//   PIC16F690 0x2152 (oscillator +5, POR and BOR 2); PIC12F635, PIC16F636 and PIC16F639 0x2152
-//   and 0x3FDD (WUR 3, LVD 5); PIC12F609, PIC12F615, PIC16F610, PIC16F616 and their HV parts
-//   0x3F7F (oscillator -3). The last three families' words go with the board's erase codes
-//   that name them and are programmed back like other cells; the others' are read-only.
+// - Calibration words of the configuration space, right after the configuration words, by
+//   family: PIC16F88x and QX-BRD887 0x215A (word 9); PIC16F91x 0x2153 and 0x3FFC (words 8 and
+//   9); PIC12F683 0x215A (word 8); PIC16F631 to PIC16F690 0x2152 (oscillator +5, POR and BOR
+//   2); PIC12F635, PIC16F636 and PIC16F639 0x2152 and 0x3FDD (WUR 3, LVD 5); PIC12F609,
+//   PIC12F615, PIC16F610, PIC16F616 and their HV parts 0x3F7F (oscillator -3); PIC16F785 and
+//   PIC16HV785 0x2113 and 0x3FFB; PIC16F716 0x3F8D and 0x3FFD; the enhanced midrange 0x2A4C
+//   (word 9 at 0x8009). Each family's values differ from the erased 0x3FFF, so that a lost
+//   calibration word shows. The PIC16F88x, PIC16F91x and PIC12F683 words are read-only; the
+//   other families' go with the erase codes that name them and are programmed back like other
+//   cells.
+// - Erase codes of the board's 14-bit erase command, by family (EraseCommands.cpp runs them):
+//   the board's general codes, three in a row for chip (protection released with it), program
+//   memory and data EEPROM: 1-3 (PIC16F8x, PIC16F87x), 4-6 (PIC16F627/628, PIC16F84A), 7-9
+//   (PIC12F629/675, PIC16F630/676, PIC16F6xxA), 10-12 (PIC16F818/819, PIC16F87/88,
+//   PIC16F87xA); then 14 program memory, ID and configuration (protection released with
+//   them) with the calibration words kept, 15 data EEPROM, 19 and 20 the same as 14 with the
+//   first and with both calibration words erased. The PIC16F7x have neither a separate program
+//   memory erase nor data EEPROM: their code 8 takes program memory and configuration together.
+//   The calibration-keeping families (PIC16F785, PIC16F716, the enhanced midrange) give the
+//   codes their own meaning: 7 program memory, ID and configuration with the calibration words
+//   kept, 18 the same with them erased, 14 program memory, 15 data EEPROM.
 // - The enhanced midrange parts (PIC1xF1xxx) have their configuration space at 0x8000.
 // - Revision: 5 on the 14-bit core, 3 on the PIC18, within the device's revision bits.
 // - PIC18 boot block: 512 bytes on the PIC18FXX2/XX8, 1220, 1320, 2220, 2320, 1230, 2431 and
@@ -50,6 +65,7 @@ struct FamilyFacts {
     std::uint32_t writeLatches = 1;
     std::vector<std::uint16_t> calibration;
     bool calibrationErasable = false;
+    std::vector<EraseCode> eraseCodes;
     std::vector<std::uint16_t> configFactory;
     bool backupOscCal = false;
     std::uint32_t pic18BootBytes = 0;
@@ -59,6 +75,9 @@ struct FamilyFacts {
 // The facts of the device named name with algorithm key algorithm.
 FamilyFacts familyFacts(std::string_view name, std::string_view algorithm,
                         const AlgorithmFacts& facts);
+
+// The erase codes an empty socket of core answers (with "*": nothing there takes an erase).
+std::vector<EraseCode> emptySocketEraseCodes(Core core);
 
 // The factory value of a calibration instruction ("movlw" or "retlw").
 std::uint16_t factoryCalibration(std::string_view instruction);

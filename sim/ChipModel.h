@@ -68,6 +68,13 @@ struct EraseTarget {
     unsigned calibrationWords = 0;
 };
 
+// An erase code of the board's 14-bit erase command ("b" "d" or "b" "D" and one code byte) and
+// what it erases on a chip of the family that gives the code this meaning.
+struct EraseCode {
+    std::uint8_t code = 0;
+    EraseTarget target;
+};
+
 // A PIC18 erase as the programmer starts it: the words written to 3C0005h and 3C0004h, in the
 // device database's form (0x053F3F: 3F3Fh to 3C0005h; 0 for no write), and what it erases.
 struct EraseKey {
@@ -122,7 +129,8 @@ struct ChipModel {
     Pic18Blocks blocks;    // PIC18
     // Program memory cells (words, PIC18 bytes) that one programming cycle writes together.
     std::uint32_t writeLatches = 1;
-    std::vector<EraseKey> eraseKeys; // PIC18
+    std::vector<EraseKey> eraseKeys;   // PIC18
+    std::vector<EraseCode> eraseCodes; // 14-bit: the codes the chip's family knows
     ChipTimes times;
     // False for an empty socket: every cell reads `floating` and nothing can be written.
     bool present = true;

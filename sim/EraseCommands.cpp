@@ -7,41 +7,13 @@ namespace corvex::sim {
 
 namespace {
 
-// The erase codes of the board's firmware. Each 14-bit flash family has three codes in a row:
-// chip (protection released with it), program memory, data EEPROM: 1-3 (PIC16F8x, PIC16F87x),
-// 4-6 (PIC16F627/628, PIC16F84A), 7-9 (PIC12F629/675, PIC16F630/676, PIC16F6xxA), 10-12
-// (PIC16F818/819, PIC16F87/88, PIC16F87xA). The PIC16F7x have neither a separate program
-// memory erase nor data EEPROM: their bulk erase, code 8, takes program memory and
-// configuration together.
-//
-// The parts with erasable calibration words (PIC16F631 to PIC16F690, PIC12F635/PIC16F636/639,
-// PIC12F609/615/PIC16F610/616) have their own: 14 program memory, ID and configuration
-// (protection released with them) with the calibration words kept, 15 data EEPROM, 19 and 20
-// the same as 14 with the first and with both calibration words erased.
+// What the erase code means on the chip's family (its family facts); nullopt for a code the
+// family does not know.
 std::optional<EraseTarget> eraseOf(std::uint32_t code, const Chip& chip) {
-    switch (code) {
-    case 14:
-        return EraseTarget{.area = EraseArea::ProgramAndConfiguration};
-    case 15:
-        return EraseTarget{.area = EraseArea::Eeprom};
-    case 19:
-        return EraseTarget{.area = EraseArea::ProgramAndConfiguration, .calibrationWords = 1};
-    case 20:
-        return EraseTarget{.area = EraseArea::ProgramAndConfiguration, .calibrationWords = 2};
-    default:
-        break;
-    }
-    if (code == 0 || code > 12)
-        return std::nullopt;
-    switch ((code - 1) % 3) {
-    case 0:
-        return EraseTarget{EraseArea::Chip};
-    case 1:
-        return EraseTarget{chip.eepromSize() == 0 && code == 8 ? EraseArea::Chip
-                                                               : EraseArea::Program};
-    default:
-        return EraseTarget{EraseArea::Eeprom};
-    }
+    for (const EraseCode& entry : chip.model().eraseCodes)
+        if (entry.code == code)
+            return entry.target;
+    return std::nullopt;
 }
 
 // Erases, works the chip's erase time, then "@" when the chip took the erase, "*" when it
@@ -57,8 +29,8 @@ void eraseAndAnswer(Exchange& ex, EraseTarget target) {
 }
 
 // "b" "d" (the chip in the socket) / "b" "D" (the board's own firmware module), erase code
-// (1 byte): the erase the code names. A code the firmware does not know is dropped like an
-// unknown letter: no erase, no answer.
+// (1 byte): the erase the code names on the chip's family. A code the family does not know is
+// dropped like an unknown letter: no erase, no answer.
 void eraseByCode(Exchange& ex) {
     ex.readNumber(1, [](Exchange& ex, std::uint32_t code) {
         if (const std::optional<EraseTarget> target = eraseOf(code, ex.chip()))

@@ -131,6 +131,57 @@ TEST_F(BlankAndEraseCommandsTest, CalibrationCodesKeepOrEraseTheCalibrationWords
     EXPECT_EQ(board.chip().read(0x2009), 0x215A);
 }
 
+// The calibration-keeping families give the codes their own meaning: 7 takes program memory,
+// ID and configuration and keeps the calibration words, 18 takes the calibration words too,
+// 14 program memory alone, 15 the EEPROM; code 7 on a PIC16F628A is still its chip erase.
+TEST_F(BlankAndEraseCommandsTest, CalibrationKeepingFamiliesHaveTheirOwnCodes) {
+    struct Case {
+        const char* chip;
+        std::uint8_t code;
+        bool program, id, eeprom;               // erased
+        std::vector<std::uint16_t> calibration; // after the erase
+    };
+    const Case cases[] = {
+        {"PIC16F785", 7, true, true, false, {0x2113, 0x3FFB}},
+        {"PIC16F785", 18, true, true, false, {0x3FFF, 0x3FFF}},
+        {"PIC16F785", 14, true, false, false, {0x2113, 0x3FFB}},
+        {"PIC16F785", 15, false, false, true, {0x2113, 0x3FFB}},
+        {"PIC16F716", 7, true, true, false, {0x3F8D, 0x3FFD}},
+        {"PIC16F716", 18, true, true, false, {0x3FFF, 0x3FFF}},
+        {"PIC16F1827", 7, true, true, false, {0x2A4C}},
+        {"PIC16F1827", 18, true, true, false, {0x3FFF}},
+        {"PIC16F1827", 14, true, false, false, {0x2A4C}},
+        {"PIC16F1827", 15, false, false, true, {0x2A4C}},
+        {"PIC16F628A", 7, true, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        use(c.chip);
+        Chip& chip = board.chip();
+        const std::uint32_t base = chip.idAddress();
+        chip.program(0x0000, 0x0000);
+        chip.program(base, 0x0000);
+        if (chip.eepromSize() > 0)
+            chip.setEeprom(0, 0x00);
+        const std::string at = std::string(c.chip) + " " + std::to_string(c.code);
+        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << at;
+        EXPECT_EQ(chip.read(0x0000) == 0x3FFF, c.program) << at;
+        EXPECT_EQ(chip.read(base) == 0x3FFF, c.id) << at;
+        if (chip.eepromSize() > 0) {
+            EXPECT_EQ(chip.readEeprom(0) == 0xFF, c.eeprom) << at;
+        }
+        // The calibration words follow the configuration words.
+        const auto first =
+            chip.configAddress() + static_cast<std::uint32_t>(chip.model().config.size());
+        for (std::size_t i = 0; i < c.calibration.size(); ++i)
+            EXPECT_EQ(chip.read(first + static_cast<std::uint32_t>(i)), c.calibration[i])
+                << at << " word " << i;
+    }
+    use("PIC12F1822");
+    EXPECT_EQ(board.chip().read(0x8009), 0x2A4C) << "the enhanced midrange's word 9";
+    use("PIC16F785"); // the general codes mean nothing here
+    EXPECT_EQ(command("Nbd", {19}, 1), Bytes{}) << "code 19";
+}
+
 TEST_F(BlankAndEraseCommandsTest, UnknownCodeIsDroppedAndRefusedEraseAnswersStar) {
     use("PIC16F628A");
     board.chip().program(0x0000, 0x0000);
