@@ -57,11 +57,11 @@ bool readAreas(App& app, const Profile& profile) {
     if (run.CFG_Step_Result == "NG")
         return false;
     step(app, kPgmStep);
-    run.PGM_Step_Result = Read_PGM(app);
+    run.PGM_Step_Result = Read_PGM(app, profile);
     if (run.PGM_Step_Result == "NG")
         return false;
     step(app, kEeStep);
-    run.EE_Step_Result = Read_EE(app);
+    run.EE_Step_Result = Read_EE(app, profile);
     if (run.EE_Step_Result == "NG")
         return false;
     step(app, kCfgStep);
@@ -90,12 +90,12 @@ void showReadResult(App& app) {
 
 } // namespace
 
-std::string Read_PGM(App& app) {
+std::string Read_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, kPgmReading, "");
     app.host().DoEvents();
     auto& buffer = app.buffers.PGM_Buffer;
     const std::size_t words = programWords(app);
-    const link::Outcome reply = programReply(app, words);
+    const link::Outcome reply = programReply(app, profile, words);
     if (!reply.ok()) {
         Module1::msgCmt(app, kPgmNoEndMark, "");
         return "NG";
@@ -108,7 +108,7 @@ std::string Read_PGM(App& app) {
     return "OK";
 }
 
-std::string Read_EE(App& app) {
+std::string Read_EE(App& app, const Profile& profile) {
     auto& buffer = app.buffers.EE_Buffer;
     const std::size_t locations = eepromLocations(app);
     if (locations == 0) {
@@ -120,7 +120,7 @@ std::string Read_EE(App& app) {
     RunState& run = app.run;
     run.EE_And_Hi = 0x3F;
     run.EE_And_Lo = 0xFF;
-    const link::Outcome reply = eepromReply(app, locations);
+    const link::Outcome reply = eepromReply(app, profile, locations);
     if (!reply.ok()) {
         Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kEeNoEndMark : kEeShort, "");
         return "NG";

@@ -13,9 +13,9 @@ class App;
 namespace corvex::families::midrange14 {
 
 // Program memory into PGM_Buffer and its view; "OK" or "NG".
-std::string Read_PGM(App& app);
+std::string Read_PGM(App& app, const Profile& profile);
 // The data EEPROM into EE_Buffer and its view; "OK", "NG", or "--" for a device without one.
-std::string Read_EE(App& app);
+std::string Read_EE(App& app, const Profile& profile);
 // The device check, program memory, EEPROM and configuration space, the erased or protected
 // notice, the checksum and the log line; the controls locked meanwhile.
 void Read_All(App& app, const Profile& profile);

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 #include "link/ops/ReplyProgress.h"
 
 #include <algorithm>
@@ -12,14 +11,17 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-constexpr link::Exchange kProgramRead =
-    areaRead("rsp", kFrame, link::Bound::idle(std::chrono::seconds(10)));
+// Program memory: 10 s without a new byte.
+constexpr link::Exchange programRead(const Profile& sheet) {
+    return areaRead(sheet, sheet.letters.programRead, sheet.opening.frame,
+                    link::Bound::idle(std::chrono::seconds(10)));
+}
 
-link::Outcome readArea(App& app, const link::Exchange& row, std::size_t count) {
-    const link::Outcome reply =
-        link::runDeviceExchange(app, row,
-                                {.args = {static_cast<std::uint32_t>(count)},
-                                 .progress = link::replyProgress(app, 2 * count + 1)});
+link::Outcome readArea(App& app, const Profile& sheet, const link::Exchange& row,
+                       std::size_t count) {
+    const link::Outcome reply = runExchange(app, sheet, row,
+                                            {.args = {static_cast<std::uint32_t>(count)},
+                                             .progress = link::replyProgress(app, 2 * count + 1)});
     link::progressOff(app);
     return reply;
 }
@@ -39,12 +41,12 @@ std::size_t eepromLocations(const App& app) {
     return fitting(app.device.values.EEPROM_BYTE, app.buffers.EE_Buffer.size());
 }
 
-link::Outcome programReply(App& app, std::size_t words) {
-    return readArea(app, kProgramRead, words);
+link::Outcome programReply(App& app, const Profile& sheet, std::size_t words) {
+    return readArea(app, sheet, programRead(sheet), words);
 }
 
-link::Outcome eepromReply(App& app, std::size_t locations) {
-    return readArea(app, kEepromRead, locations);
+link::Outcome eepromReply(App& app, const Profile& sheet, std::size_t locations) {
+    return readArea(app, sheet, eepromRead(sheet), locations);
 }
 
 } // namespace corvex::families::midrange14

@@ -3,6 +3,7 @@
 // of the 14-bit flash template share: the count of words or locations that fits the PC
 // buffer, and the board's reply of two bytes a word or location and the end mark.
 
+#include "families/midrange14/Profile.h"
 #include "link/wire/ExchangeRun.h"
 
 #include <cstddef>
@@ -19,11 +20,11 @@ namespace corvex::families::midrange14 {
 std::size_t programWords(const App& app);
 std::size_t eepromLocations(const App& app);
 
-// The board's reply for words of program memory or locations of the EEPROM, the progress bar
-// shown meanwhile. Program memory may take as long as the board keeps sending; the EEPROM has
-// 10 s in all.
-link::Outcome programReply(App& app, std::size_t words);
-link::Outcome eepromReply(App& app, std::size_t locations);
+// The board's reply for words of program memory or locations of the EEPROM, in the sheet's
+// read frame, the progress bar shown meanwhile. Program memory may take as long as the board
+// keeps sending; the EEPROM has 10 s in all.
+link::Outcome programReply(App& app, const Profile& sheet, std::size_t words);
+link::Outcome eepromReply(App& app, const Profile& sheet, std::size_t locations);
 
 // Folds the high and the low bytes of the first count words of a whole reply into the
 // accumulators.

@@ -23,11 +23,11 @@ unsigned wordOf(std::span<const std::uint8_t> bytes, std::size_t i) {
 
 } // namespace
 
-std::string Verify_PGM(App& app) {
+std::string Verify_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, kPgmVerifying, "");
     app.host().DoEvents();
     const std::size_t words = programWords(app);
-    const link::Outcome reply = programReply(app, words);
+    const link::Outcome reply = programReply(app, profile, words);
     if (!cameWhole(reply)) {
         Module1::msgCmt(app, link::kProgramVerifyShort, "");
         return "NG";
@@ -49,7 +49,7 @@ std::string Verify_PGM(App& app) {
     return result == "OK" && reply.ok() ? "OK" : "NG";
 }
 
-std::string Verify_EE(App& app, std::string_view earlier) {
+std::string Verify_EE(App& app, const Profile& profile, std::string_view earlier) {
     Module1::msgCmt(app, kEeVerifying, "");
     app.host().DoEvents();
     const std::size_t locations = eepromLocations(app);
@@ -57,7 +57,7 @@ std::string Verify_EE(App& app, std::string_view earlier) {
         Module1::msgCmt(app, link::kNoEepromOnChip, "");
         return "--";
     }
-    const link::Outcome reply = eepromReply(app, locations);
+    const link::Outcome reply = eepromReply(app, profile, locations);
     if (!cameWhole(reply)) {
         Module1::msgCmt(app, link::kEepromVerifyShort, "");
         return "NG";

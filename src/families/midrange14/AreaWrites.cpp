@@ -6,7 +6,6 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 #include "link/ops/ReplyProgress.h"
 #include "link/ops/WriteDetails.h"
 
@@ -31,15 +30,19 @@ constexpr link::Exchange areaWrite(link::Opening opening, std::string_view lette
     };
 }
 
-// "@" with more bytes in place of a request: the board gave up.
-constexpr link::Exchange programWrite(std::string_view letters) {
-    return areaWrite(kFrame, letters, link::RequestRule::AtAndMoreAborts);
+// The letters of the selected device; "@" with more bytes in place of a request: the board
+// gave up.
+constexpr link::Exchange programWrite(const Profile& sheet, std::string_view device) {
+    return areaWrite(sheet.opening.frame, sheet.letters.programWriteOf(device),
+                     link::RequestRule::AtAndMoreAborts);
 }
 
-// The input kept until the mode letter; "*" with more bytes in place of a request: the
-// location before it did not take its byte.
-constexpr link::Exchange kEepromWrite = areaWrite(
-    {.discardBefore = false, .discardAfterMode = true}, "wed", link::RequestRule::StarAndMoreFails);
+// The sheet's EEPROM opening; "*" with more bytes in place of a request: the location before
+// it did not take its byte.
+constexpr link::Exchange eepromWrite(const Profile& sheet) {
+    return areaWrite(sheet.opening.eeprom, sheet.letters.eepromWrite,
+                     link::RequestRule::StarAndMoreFails);
+}
 
 // The texts of a stream that did not end with "@": the end code missing, the board's abort,
 // and a wait that ran out (a request: the text names the word or location whose request did
@@ -82,8 +85,8 @@ std::string Write_PGM(App& app, const Profile& profile) {
     const auto& buffer = app.buffers.PGM_Buffer;
     const std::size_t words = programWords(app);
     const double maximum = 2.0 * static_cast<double>(words) - 1;
-    const link::Outcome outcome = link::runDeviceExchange(
-        app, programWrite(profile.programLettersOf(app.frmMain().Combo_device.Text())),
+    const link::Outcome outcome = runExchange(
+        app, profile, programWrite(profile, app.frmMain().Combo_device.Text()),
         {.args = {static_cast<std::uint32_t>(words)},
          .units = std::span(buffer).first(2 * words),
          .progress = [&app, maximum](std::size_t w) {
@@ -99,7 +102,7 @@ std::string Write_PGM(App& app, const Profile& profile) {
     return "NG";
 }
 
-std::string Write_EE(App& app) {
+std::string Write_EE(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ プログラミング中..........", "");
     app.host().DoEvents();
     const auto& buffer = app.buffers.EE_Buffer;
@@ -110,8 +113,8 @@ std::string Write_EE(App& app) {
     }
     const auto units = std::span(buffer).first(2 * locations);
     const double maximum = 2.0 * static_cast<double>(locations) + 1;
-    const link::Outcome outcome = link::runDeviceExchange(
-        app, kEepromWrite,
+    const link::Outcome outcome = runExchange(
+        app, profile, eepromWrite(profile),
         {.args = {static_cast<std::uint32_t>(locations)},
          .units = units,
          .progress = [&app, maximum](std::size_t k) {

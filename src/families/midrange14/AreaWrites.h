@@ -17,6 +17,6 @@ namespace corvex::families::midrange14 {
 // "NG".
 std::string Write_PGM(App& app, const Profile& profile);
 // EE_Buffer into the data EEPROM; "OK", "NG", or "--" for a device without one.
-std::string Write_EE(App& app);
+std::string Write_EE(App& app, const Profile& profile);
 
 } // namespace corvex::families::midrange14

@@ -7,7 +7,6 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
@@ -17,18 +16,20 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-// "b", "s" and the word count (argument 0, two bytes): the AND of the words, high byte first,
-// and the end mark. The board reads the whole memory before it answers: half a minute is far
-// more than any of these chips needs.
-constexpr link::Exchange kProgramBlank{
-    .opening = kFrame,
-    .letters = "bs",
-    .fields = {link::Field::arg(0, 2)},
-    .reply = link::ReplyForm::Bytes,
-    .length = link::Count::fixed(3),
-    .bound = link::Bound::total(std::chrono::seconds(30)),
-    .endMark = true,
-};
+// The sheet's blank letters and the word count (argument 0, two bytes): the AND of the
+// words, high byte first, and the end mark. The board reads the whole memory before it
+// answers: half a minute is far more than any of these chips needs.
+constexpr link::Exchange programBlank(const Profile& sheet) {
+    return {
+        .opening = sheet.opening.frame,
+        .letters = sheet.letters.programBlank,
+        .fields = {link::Field::arg(0, 2)},
+        .reply = link::ReplyForm::Bytes,
+        .length = link::Count::fixed(3),
+        .bound = link::Bound::total(std::chrono::seconds(30)),
+        .endMark = true,
+    };
+}
 
 // The state text of an area in the report box: 20 characters either way.
 std::string stateText(const std::string& result) {
@@ -51,10 +52,10 @@ std::string reportBox(App& app, const std::string& program, const std::string& e
 
 } // namespace
 
-std::string Blank_PGM(App& app) {
+std::string Blank_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
     const auto words = static_cast<std::uint32_t>(app.device.values.PGM_SIZE_WORD);
-    const link::Outcome reply = link::runDeviceExchange(app, kProgramBlank, {.args = {words}});
+    const link::Outcome reply = runExchange(app, profile, programBlank(profile), {.args = {words}});
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
@@ -64,7 +65,7 @@ std::string Blank_PGM(App& app) {
     return reply.bytes[0] == 0x3F && reply.bytes[1] == 0xFF ? "YB" : "NB";
 }
 
-std::string Blank_EE(App& app) {
+std::string Blank_EE(App& app, const Profile& profile) {
     const std::size_t locations = eepromLocations(app);
     if (locations == 0)
         return "--";
@@ -72,8 +73,8 @@ std::string Blank_EE(App& app) {
     RunState& run = app.run;
     run.EE_And_Hi = 0x3F;
     run.EE_And_Lo = 0xFF;
-    const link::Outcome reply = link::runDeviceExchange(
-        app, kEepromRead, {.args = {static_cast<std::uint32_t>(locations)}});
+    const link::Outcome reply = runExchange(app, profile, eepromRead(profile),
+                                            {.args = {static_cast<std::uint32_t>(locations)}});
     if (!reply.ok()) {
         Module1::msgCmt(
             app,
@@ -93,8 +94,8 @@ void Blank_All(App& app, const Profile& profile) {
     app.frmMain().MousePointer = forms::vbHourglass;
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     Module1::PGM_Display(app);
-    const std::string program = Blank_PGM(app);
-    const std::string eeprom = Blank_EE(app);
+    const std::string program = Blank_PGM(app, profile);
+    const std::string eeprom = Blank_EE(app, profile);
     const std::string config = Blank_CFG(app, profile);
     const std::string joined = program + eeprom + config;
     if (program == "ER" || eeprom == "ER" || config == "ER") {

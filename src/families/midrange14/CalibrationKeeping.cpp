@@ -5,7 +5,6 @@
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 #include "ui/ops/CalibrationBeforeErase.h"
 
 #include <algorithm>
@@ -31,11 +30,12 @@ std::optional<std::vector<std::uint16_t>> chipWords(App& app, const Profile& pro
                                                     bool blankChecked) {
     if (blankChecked)
         return app.run.Calib_Words_Read;
-    const link::Outcome reply = link::runDeviceExchange(
-        app, configSpaceRead(profile.configWords(), link::AckPolicy::before()));
+    const link::Outcome reply =
+        runExchange(app, profile,
+                    configSpaceRead(profile, profile.layout.wordsRead, link::AckPolicy::before()));
     if (!reply.ok())
         return std::nullopt;
-    return calibrationWordsOf(reply.bytes, profile.calibrationWords);
+    return calibrationWordsOf(reply.bytes, profile.layout);
 }
 
 // The words the selectors spell, CFG_Image left as it was.
@@ -44,7 +44,7 @@ std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
     std::array<std::uint8_t, 4> saved{};
     std::copy_n(image.begin() + kFirstCalibrationByte, saved.size(), saved.begin());
     composeCalibration(app, profile);
-    std::vector<std::uint16_t> words = calibrationWordsOf(image, profile.calibrationWords);
+    std::vector<std::uint16_t> words = calibrationWordsOf(image, profile.layout);
     std::copy(saved.begin(), saved.end(), image.begin() + kFirstCalibrationByte);
     return words;
 }
@@ -54,7 +54,7 @@ std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
 bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked) {
     auto& main = app.frmMain();
     const std::optional<std::vector<std::uint16_t>> chip = chipWords(app, profile, blankChecked);
-    if (!chip || chip->size() != profile.calibrationWords) {
+    if (!chip || chip->size() != profile.layout.calibrationWords) {
         Module1::msgCmt(
             app,
             "redキャリブレーションデータを読み出せませんでした。　プログラミングを中止しました。",

@@ -12,8 +12,7 @@ namespace {
 constexpr forms::Color kDisabledBack = forms::RGB(224, 224, 224);
 constexpr forms::Color kEnabledBack = forms::RGB(255, 255, 255);
 
-// The 14-bit page of the information panel, among its ten tabs.
-constexpr int kPic16Tab = 3;
+// The information panel's tabs; the sheet names the one its module shows.
 constexpr int kInformationTabs = 10;
 
 // The defaults: "010" for POR and BOR, the centre "000 (中央値)" for LVD and WUR, the smallest
@@ -57,9 +56,6 @@ void setImageWord(App& app, std::size_t n, std::uint16_t word) {
     app.buffers.CFG_Image[2 * n + 1] = static_cast<std::uint8_t>(word & 0xFF);
 }
 
-constexpr std::size_t kCalibrationWord1 = 8;
-constexpr std::size_t kCalibrationWord2 = 9;
-
 } // namespace
 
 void Device_Init(App& app, const Profile& profile) {
@@ -69,15 +65,16 @@ void Device_Init(App& app, const Profile& profile) {
     for (forms::ComboBox* other : {&main.Cmb_BOD_Calib, &main.Cmb_POR_Calib, &main.Cmb_FCAL_Calib})
         other->Enabled = false;
     main.Chk_12F_CalibData_Select.Enabled = true;
-    info.Tab = kPic16Tab;
+    const CalibrationFields& fields = profile.calibration;
+    info.Tab = fields.panelTab;
     for (int tab = 0; tab < kInformationTabs; ++tab)
-        info.TabVisible(tab) = tab == kPic16Tab;
+        info.TabVisible(tab) = tab == fields.panelTab;
     main.Text_ID.Visible = true;
     main.Frame2.Visible = true;
     main.Chk_12F_CalibData_Select.Visible = true;
     main.SSTab91X.Visible = true;
 
-    switch (profile.layoutOf(main.Combo_device.Text())) {
+    switch (fields.layoutOf(main.Combo_device.Text())) {
     case PorBor::None:
         break;
     case PorBor::TwoBitPor:
@@ -87,7 +84,7 @@ void Device_Init(App& app, const Profile& profile) {
     case PorBor::ThreeBit:
         fill(main.Combo_POR_91X, kEightStep, kPorBorDefault);
         fill(main.Combo_BOR_91X, kEightStep, kPorBorDefault);
-        if (profile.calibrationWords == 2) {
+        if (fields.wakeUpAndLvd) {
             fill(main.Combo_LVD_91X, kEightStep, kLvdWurDefault);
             fill(main.Combo_WUR_63X, kEightStep, kLvdWurDefault);
         }
@@ -101,7 +98,7 @@ void Device_Init(App& app, const Profile& profile) {
     for (forms::ComboBox* combo : {&main.Combo_FCAL_91X, &main.Combo_BOR_91X, &main.Combo_POR_91X})
         switchCombo(*combo, !chipData, back);
     switchCombo(main.Combo_LVD_91X, false, back);
-    if (profile.calibrationWords == 2)
+    if (fields.wakeUpAndLvd)
         switchCombo(main.Combo_WUR_63X, false, back);
 
     for (forms::TextBox* id : {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4})
@@ -112,8 +109,10 @@ void Device_Init(App& app, const Profile& profile) {
 
 void showCalibration(App& app, const Profile& profile) {
     auto& main = app.frmMain();
-    const PorBor layout = profile.layoutOf(main.Combo_device.Text());
-    const Calibration1 word1 = calibrationFields1(imageWord(app, kCalibrationWord1), layout);
+    const CalibrationFields& fields = profile.calibration;
+    const std::size_t first = profile.layout.firstCalibrationWord;
+    const PorBor layout = fields.layoutOf(main.Combo_device.Text());
+    const Calibration1 word1 = calibrationFields1(imageWord(app, first), layout);
     main.Combo_FCAL_91X.ListIndex = fcalIndexOf(word1.fcal);
     switch (layout) {
     case PorBor::None:
@@ -127,8 +126,8 @@ void showCalibration(App& app, const Profile& profile) {
         select(main.Combo_BOR_91X, kEightStep, word1.bor);
         break;
     }
-    if (profile.calibrationWords == 2) {
-        const Calibration2 word2 = calibrationFields2(imageWord(app, kCalibrationWord2));
+    if (fields.wakeUpAndLvd) {
+        const Calibration2 word2 = calibrationFields2(imageWord(app, first + 1));
         select(main.Combo_LVD_91X, kEightStep, word2.lvd);
         select(main.Combo_WUR_63X, kEightStep, word2.wur);
     }
@@ -136,8 +135,10 @@ void showCalibration(App& app, const Profile& profile) {
 
 void composeCalibration(App& app, const Profile& profile) {
     auto& main = app.frmMain();
+    const CalibrationFields& fields = profile.calibration;
+    const std::size_t first = profile.layout.firstCalibrationWord;
     Calibration1 word1{.fcal = fcalOfItem(main.Combo_FCAL_91X.Text())};
-    switch (profile.layoutOf(main.Combo_device.Text())) {
+    switch (fields.layoutOf(main.Combo_device.Text())) {
     case PorBor::None:
         break;
     case PorBor::TwoBitPor:
@@ -149,9 +150,9 @@ void composeCalibration(App& app, const Profile& profile) {
         word1.bor = fieldOfItem(kEightStep, main.Combo_BOR_91X.Text());
         break;
     }
-    setImageWord(app, kCalibrationWord1, calibrationWord1(word1, profile.calibrationFill));
-    if (profile.calibrationWords == 2)
-        setImageWord(app, kCalibrationWord2,
+    setImageWord(app, first, calibrationWord1(word1, fields.fill));
+    if (fields.wakeUpAndLvd)
+        setImageWord(app, first + 1,
                      calibrationWord2({.wur = fieldOfItem(kEightStep, main.Combo_WUR_63X.Text()),
                                        .lvd = fieldOfItem(kEightStep, main.Combo_LVD_91X.Text())}));
 }

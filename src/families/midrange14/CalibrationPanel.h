@@ -16,13 +16,13 @@ namespace corvex::families::midrange14 {
 // calibration-source check box, and erased ID words.
 void Device_Init(App& app, const Profile& profile);
 
-// Selects the items of calibration word 1 (CFG_Image bytes 16 and 17) and, for a module with
-// two calibration words, of word 2 (bytes 18 and 19). A value a list does not offer leaves its
+// Selects the items of the sheet's calibration word 1 in CFG_Image and, for a module whose
+// second word carries WUR and LVD, of that word. A value a list does not offer leaves its
 // selector as it is.
 void showCalibration(App& app, const Profile& profile);
 
-// Composes the calibration words from the selectors' texts into CFG_Image (bytes 16 and 17,
-// and 18 and 19 for a module with two).
+// Composes the calibration words from the selectors' texts into CFG_Image at the sheet's
+// calibration words.
 void composeCalibration(App& app, const Profile& profile);
 
 } // namespace corvex::families::midrange14

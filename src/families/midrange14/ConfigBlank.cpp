@@ -3,7 +3,6 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 
 namespace corvex::families::midrange14 {
 
@@ -19,21 +18,22 @@ constexpr std::string_view kProtected = "このデバイスはコードプロテ
 std::string Blank_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, kChecking, "");
     // The "@" goes out before any data: the board sends the whole reply on it.
-    const std::size_t words = profile.configWords();
+    const std::size_t words = profile.layout.wordsRead;
     const link::Outcome reply =
-        link::runDeviceExchange(app, configSpaceRead(words, link::AckPolicy::before()));
+        runExchange(app, profile, configSpaceRead(profile, words, link::AckPolicy::before()));
     if (!reply.ok()) {
         Module1::msgCmt(app, kNoEndMark, "");
         return "ER";
     }
-    app.run.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.calibrationWords);
+    app.run.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.layout);
     app.run.CP_Status = "--";
     if (codeProtected(reply.bytes, app.device.values.CP)) {
         app.run.CP_Status = "CP";
         Module1::msgCmt(app, kProtected, "");
     }
-    // The ID words and the configuration word; erased, or the configuration word's own mask.
-    const WordAnds ands = andsOf(reply.bytes, kConfigWord + 1);
+    // The ID words and the configuration words the sheet names; erased, or the configuration
+    // word's own mask.
+    const WordAnds ands = andsOf(reply.bytes, profile.layout.blankWords);
     app.run.CFG_And_Hi = ands.high;
     app.run.CFG_And_Lo = ands.low;
     const bool blank = (ands.high == 0x3F && ands.low == 0xFF) ||

@@ -7,7 +7,6 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 
 namespace corvex::families::midrange14 {
 
@@ -37,14 +36,15 @@ std::string wordDigits(std::uint8_t high, std::uint8_t low) {
     return text;
 }
 
-// The ID boxes, the device ID and revision, the configuration word and the checksum.
-void showWords(App& app, std::span<const std::uint8_t> r) {
+// The ID boxes, the device ID and revision as the sheet's identity reads them, the
+// configuration word and the checksum.
+void showWords(App& app, const Identity& identity, std::span<const std::uint8_t> r) {
     auto& main = app.frmMain();
     main.Lbl_ID_Rev.Caption = "";
     main.Lbl_ID_Dev.Caption = "";
-    main.Lbl_ID_Rev.Caption = threeDigits(r[2 * kDeviceIdWord + 1] & 0x1Fu);
+    main.Lbl_ID_Rev.Caption = threeDigits(r[2 * kDeviceIdWord + 1] & identity.revisionMask);
     main.Lbl_ID_Dev.Caption =
-        threeDigits(deviceFieldOf(r[2 * kDeviceIdWord], r[2 * kDeviceIdWord + 1]));
+        threeDigits(identity.fieldOf(r[2 * kDeviceIdWord], r[2 * kDeviceIdWord + 1]));
     std::string digits;
     for (std::size_t n = 0; n < kIdWords; ++n)
         digits.push_back(hexDigitChar(r[2 * n + 1]));
@@ -72,10 +72,11 @@ std::string Read_CFG(App& app, const Profile& profile) {
     app.device.values.config.CFG_Read_Flag = true;
     Module1::msgCmt(app, kReading, "");
     app.host().DoEvents();
-    const std::size_t words = profile.configWords();
-    const link::Outcome reply = link::runDeviceExchange(
-        app,
-        configSpaceRead(words, link::AckPolicy::everyPollAtThenOnceAt(kFirstPortion, 2 * words)));
+    const std::size_t words = profile.layout.wordsRead;
+    const link::Outcome reply = runExchange(
+        app, profile,
+        configSpaceRead(profile, words,
+                        link::AckPolicy::everyPollAtThenOnceAt(kFirstPortion, 2 * words)));
     if (!reply.ok()) {
         const bool dataMissing = reply.why == link::Why::PortLost ||
                                  reply.why == link::Why::BadCall ||
@@ -93,7 +94,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
         app.run.CP_Status = "CP";
         Module1::msgCmt(app, kProtected, "");
     }
-    showWords(app, r);
+    showWords(app, profile.identity, r);
     showCalibration(app, profile);
     Module1::msgCmt(app, kDone, "");
     takeConfigValues(app);

@@ -14,7 +14,9 @@ class App;
 
 namespace corvex::families::midrange14 {
 
-// "OK" or "NG" (deviceIdCheck with the module's devices).
+// "OK" when the chip is the device shown in Combo_device (by the sheet's identity), or the
+// user goes on despite a mismatch; "NG" when the operation is to stop. The status line says
+// why.
 std::string Device_ID_Check(App& app, const Profile& profile);
 
 // Reads configuration space into CFG_Image and shows it: ID boxes, device ID and revision,

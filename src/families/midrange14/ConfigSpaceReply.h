@@ -2,6 +2,8 @@
 // Reading a configuration-space reply of the 14-bit flash template: word n is bytes 2n (high)
 // and 2n + 1 (low). Only replies that came whole are read, so every index is inside.
 
+#include "families/midrange14/Profile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,11 +26,12 @@ constexpr bool codeProtected(std::span<const std::uint8_t> reply, std::int32_t c
     return (wordAt(reply, kConfigWord) & mask) != mask;
 }
 
-// The calibration words after the configuration word, count of them.
+// The calibration words where the sheet's layout has them.
 inline std::vector<std::uint16_t> calibrationWordsOf(std::span<const std::uint8_t> reply,
-                                                     std::size_t count) {
+                                                     const ConfigLayout& layout) {
     std::vector<std::uint16_t> words;
-    for (std::size_t n = kConfigWord + 1; n <= kConfigWord + count; ++n)
+    const std::size_t first = layout.firstCalibrationWord;
+    for (std::size_t n = first; n < first + layout.calibrationWords; ++n)
         words.push_back(static_cast<std::uint16_t>(wordAt(reply, n)));
     return words;
 }

@@ -4,7 +4,8 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
+
+#include <algorithm>
 
 namespace corvex::families::midrange14 {
 
@@ -20,21 +21,19 @@ constexpr std::string_view kMismatch = "コンフィギュレーションワー�
 // "@" once the first 16 bytes are there; the end mark follows the rest.
 constexpr std::size_t kFirstPortion = 16;
 
-// Bytes of the ID words and the configuration word, then of calibration word 1.
-constexpr std::size_t kLastWithoutCalibration = 15;
-constexpr std::size_t kLastWithCalibration = 17;
 // The reserved words and the device ID are never compared.
-constexpr std::size_t kSkipFirst = 8;
-constexpr std::size_t kSkipLast = 13;
+constexpr bool passedOver(std::size_t byte) {
+    return byte / 2 >= kIdWords && byte / 2 < kConfigWord;
+}
 
 } // namespace
 
 std::string Verify_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, kVerifying, "");
     app.host().DoEvents();
-    const std::size_t words = profile.configWords();
-    const link::Outcome reply = link::runDeviceExchange(
-        app, configSpaceRead(words, link::AckPolicy::onceAt(kFirstPortion)));
+    const std::size_t words = profile.layout.wordsRead;
+    const link::Outcome reply = runExchange(
+        app, profile, configSpaceRead(profile, words, link::AckPolicy::onceAt(kFirstPortion)));
     std::vector<std::uint8_t> r = reply.bytes;
     // The code-protect state comes from the data, also when the end mark is wrong.
     if (r.size() >= 2 * words) {
@@ -49,13 +48,13 @@ std::string Verify_CFG(App& app, const Profile& profile) {
         return "NG";
     }
     auto& main = app.frmMain();
-    const std::size_t last = main.Chk_12F_CalibData_Select.Value() != forms::vbUnchecked
-                                 ? kLastWithoutCalibration
-                                 : kLastWithCalibration;
+    const std::size_t compared = main.Chk_12F_CalibData_Select.Value() != forms::vbUnchecked
+                                     ? profile.layout.wordsCompared.keep
+                                     : profile.layout.wordsCompared.write;
     auto& image = app.buffers.CFG_Image;
     int mismatches = 0;
-    for (std::size_t i = 0; i <= last; ++i) {
-        if (i >= kSkipFirst && i <= kSkipLast)
+    for (std::size_t i = 0; i < 2 * std::min(compared, words); ++i) {
+        if (passedOver(i))
             continue;
         if (i % 2 == 0) {
             r[i] &= 0x3F;

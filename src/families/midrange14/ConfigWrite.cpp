@@ -5,7 +5,6 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "link/ops/DeviceExchange.h"
 #include "link/ops/WriteDetails.h"
 
 #include <array>
@@ -19,9 +18,6 @@ constexpr std::string_view kDone = "コンフィギュレーションワード�
 constexpr std::string_view kFailed =
     "コンフィギュレーションワードのプログラミングに失敗しました。　　";
 
-// Without calibration words: the ID words, the reserved words, the device ID and the
-// configuration word.
-constexpr std::size_t kWordsWithoutCalibration = 8;
 // The reserved words and the device ID go out with bit 15 set: the board passes them over.
 constexpr std::array<std::size_t, 3> kPassedOver{8, 10, 12};
 
@@ -56,15 +52,16 @@ std::string Write_CFG(App& app, const Profile& profile) {
     if (composed)
         composeCalibration(app, profile);
     takeIdWords(app);
-    const std::size_t words = composed ? profile.configWords() : kWordsWithoutCalibration;
+    const std::size_t words =
+        composed ? profile.layout.wordsWritten.write : profile.layout.wordsWritten.keep;
 
     auto& image = app.buffers.CFG_Image;
     std::vector<std::uint8_t> units(image.begin(), image.begin() + 2 * words);
     for (const std::size_t i : kPassedOver)
         units[i] |= 0x80;
     const link::Outcome outcome =
-        link::runDeviceExchange(app, configSpaceWrite(profile.writeConfigLetters),
-                                {.args = {static_cast<std::uint32_t>(words)}, .units = units});
+        runExchange(app, profile, configSpaceWrite(profile),
+                    {.args = {static_cast<std::uint32_t>(words)}, .units = units});
     for (const std::size_t i : kPassedOver)
         image[i] &= 0x3F;
 

@@ -1,10 +1,13 @@
-#include "families/midrange14/DeviceIdCheck.h"
+// The device check of the 14-bit flash engine: the device field of the ID word in the chip's
+// configuration space, as the sheet's identity reads it, against the device chosen on the
+// main window. A mismatch asks whether to go on; a device field of 0 means no chip sits
+// properly in the socket.
+#include "families/midrange14/ConfigSpace.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/Exchange14.h"
 #include "link/ops/ConfigurationRows.h"
-#include "link/ops/DeviceExchange.h"
 
 #include <algorithm>
 #include <optional>
@@ -37,14 +40,14 @@ std::optional<unsigned> expectedField(std::span<const DeviceIdField> fields,
 
 } // namespace
 
-std::string deviceIdCheck(App& app, std::span<const DeviceIdField> fields) {
+std::string Device_ID_Check(App& app, const Profile& sheet) {
     Module1::msgCmt(app, kChecking, "");
     app.host().DoEvents();
     // Eight words: 16 data bytes, the program's "@", the board's end mark. The wait for the
     // end mark has the data's bound, so a board that stops after the data cannot hold the
     // program.
-    const link::Outcome reply =
-        link::runDeviceExchange(app, link::configurationBlockRead("rsc", kFrame));
+    const link::Outcome reply = runExchange(
+        app, sheet, link::configurationBlockRead(sheet.letters.configRead, sheet.opening.frame));
     if (link::dataMissing(reply)) {
         Module1::msgCmt(app, kShort, "");
         return "NG";
@@ -53,8 +56,8 @@ std::string deviceIdCheck(App& app, std::span<const DeviceIdField> fields) {
         Module1::msgCmt(app, kNoEndMark, "");
         return "NG";
     }
-    const unsigned field = deviceFieldOf(reply.bytes[12], reply.bytes[13]);
-    if (expectedField(fields, app.frmMain().Combo_device.Text()) == field) {
+    const unsigned field = sheet.identity.fieldOf(reply.bytes[12], reply.bytes[13]);
+    if (expectedField(sheet.identity.devices, app.frmMain().Combo_device.Text()) == field) {
         Module1::msgCmt(app, kMatch, "");
         return "OK";
     }

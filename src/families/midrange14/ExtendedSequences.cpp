@@ -31,7 +31,7 @@ bool writeProgramAndConfig(App& app, const Profile& profile) {
         return false;
     }
     step(app, "Ｆｌａｓｈプログラムメモリのベリファイ中..........");
-    run.PGM_Result = Verify_PGM(app);
+    run.PGM_Result = Verify_PGM(app, profile);
     if (run.PGM_Result != "OK") {
         Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのベリファイに失敗しました。", "");
         return false;
@@ -62,22 +62,22 @@ void eeStatus(App& app, std::string_view text) {
 }
 
 // Erase, write and verify of the data EEPROM; the status line says how it ended.
-void writeEeprom(App& app) {
+void writeEeprom(App& app, const Profile& profile) {
     RunState& run = app.run;
     eeStep(app, "ＥＥＰＲＯＭデータメモリーの消去中..........");
-    run.EE_Step_Result = Erase_EE(app);
+    run.EE_Step_Result = Erase_EE(app, profile);
     if (run.EE_Step_Result != "OK") {
         eeStatus(app, "ＥＥＰＲＯＭデータメモリーの消去に失敗しました。");
         return;
     }
     eeStep(app, "ＥＥＰＲＯＭデータメモリーのプログラミング中..........");
-    run.EE_Step_Result = Write_EE(app);
+    run.EE_Step_Result = Write_EE(app, profile);
     if (run.EE_Step_Result != "OK") {
         eeStatus(app, "ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。");
         return;
     }
     eeStep(app, "ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
-    run.EE_Result = Verify_EE(app, "OK");
+    run.EE_Result = Verify_EE(app, profile, "OK");
     eeStatus(app, run.EE_Result == "OK"
                       ? "ＥＥＰＲＯＭデータメモリーのプログラミングに成功しました。"
                       : "ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。");
@@ -96,9 +96,9 @@ void Write_PGM_CFG(App& app, const Profile& profile) {
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 
-void Write_EE_All(App& app) {
+void Write_EE_All(App& app, const Profile& profile) {
     Module1::EEPROM_Display(app);
-    writeEeprom(app);
+    writeEeprom(app, profile);
     Mod_MCU::Com_Release(app);
     app.frmExtend_Program().MousePointer = forms::vbDefault;
 }

@@ -41,36 +41,40 @@ template <const Profile& P> void writeProgram(App& app) {
     app.run.PGM_Step_Result = Write_PGM(app, P);
 }
 
-void eraseProgram(App& app) {
-    app.run.PGM_Step_Result = Erase_PGM(app);
+template <const Profile& P> void eraseProgram(App& app) {
+    app.run.PGM_Step_Result = Erase_PGM(app, P);
 }
 
-void eraseEeprom(App& app) {
-    app.run.EE_Step_Result = Erase_EE(app);
+template <const Profile& P> void eraseEeprom(App& app) {
+    app.run.EE_Step_Result = Erase_EE(app, P);
 }
 
-void writeEeprom(App& app) {
-    app.run.EE_Step_Result = Write_EE(app);
+template <const Profile& P> void writeEepromAll(App& app) {
+    Write_EE_All(app, P);
 }
 
-void readProgram(App& app) {
-    app.run.PGM_Step_Result = Read_PGM(app);
+template <const Profile& P> void writeEeprom(App& app) {
+    app.run.EE_Step_Result = Write_EE(app, P);
 }
 
-void readEeprom(App& app) {
-    app.run.EE_Step_Result = Read_EE(app);
+template <const Profile& P> void readProgram(App& app) {
+    app.run.PGM_Step_Result = Read_PGM(app, P);
+}
+
+template <const Profile& P> void readEeprom(App& app) {
+    app.run.EE_Step_Result = Read_EE(app, P);
 }
 
 template <const Profile& P> void verifyAll(App& app) {
     Verify_All(app, P);
 }
 
-void verifyProgram(App& app) {
-    app.run.PGM_Result = Verify_PGM(app);
+template <const Profile& P> void verifyProgram(App& app) {
+    app.run.PGM_Result = Verify_PGM(app, P);
 }
 
-void verifyEeprom(App& app) {
-    app.run.EE_Result = Verify_EE(app, "OK");
+template <const Profile& P> void verifyEeprom(App& app) {
+    app.run.EE_Result = Verify_EE(app, P, "OK");
 }
 
 template <const Profile& P> void programAll(App& app) {
@@ -89,19 +93,19 @@ template <const Profile& P> constexpr FamilyModule moduleOf() {
         .Program_All = programAll<P>,
         .Read_All = readAll<P>,
         .Chip_Erase = chipErase<P>,
-        .Erase_EE = eraseEeprom,
-        .Erase_PGM = eraseProgram,
-        .Write_EE_All = Write_EE_All,
+        .Erase_EE = eraseEeprom<P>,
+        .Erase_PGM = eraseProgram<P>,
+        .Write_EE_All = writeEepromAll<P>,
         .Write_PGM_CFG = writeProgramAndConfig<P>,
-        .Write_EE = writeEeprom,
-        .Verify_EE = verifyEeprom,
+        .Write_EE = writeEeprom<P>,
+        .Verify_EE = verifyEeprom<P>,
         .Write_PGM = writeProgram<P>,
-        .Verify_PGM = verifyProgram,
-        .Read_PGM = readProgram,
+        .Verify_PGM = verifyProgram<P>,
+        .Read_PGM = readProgram<P>,
         .Read_CFG = readConfig<P>,
-        .Read_EE = readEeprom,
+        .Read_EE = readEeprom<P>,
         .Device_Init = deviceInit<P>,
-        .deviceIds = P.deviceIds,
+        .deviceIds = P.identity.devices,
     };
 }
 

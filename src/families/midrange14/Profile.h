@@ -1,10 +1,13 @@
 #pragma once
-// What one module of the 14-bit flash template is: the data that sets it apart from the other
-// modules of the template. The procedures are one implementation that reads these values;
-// a module is its profile and nothing else.
+// The sheet of one module of the 14-bit flash engine: everything that sets the module apart
+// from the others, in parts named by what they mean. The engine's procedures read these parts
+// and nothing else about the module; a module is its sheet and nothing else. A module that is
+// another with a few amendments is written as that module's sheet, copied and amended
+// (Profiles.cpp).
 
+#include "families/FamilyModule.h"
 #include "families/midrange14/CalibrationSelectors.h"
-#include "families/midrange14/DeviceIdCheck.h"
+#include "link/wire/WireSend.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +16,8 @@
 
 namespace corvex::families::midrange14 {
 
-// The POR and BOR fields of a device of the module.
-struct DeviceCalibration {
-    std::string_view device;
-    PorBor layout;
-};
+// A device name and its device field (the bits of the device ID word above the revision).
+using DeviceIdField = DeviceId;
 
 // Letters that a device of the module takes instead of the module's own.
 struct DeviceLetters {
@@ -25,43 +25,133 @@ struct DeviceLetters {
     std::string_view letters;
 };
 
-struct Profile {
-    std::string_view name; // the module name, e.g. "PIC16F6XX"
-    // The devices the module serves and their device fields.
-    std::span<const DeviceIdField> deviceIds;
-    // The letters of the configuration-space write.
-    std::string_view writeConfigLetters;
-    // The letters of the program-memory write, and those of the devices that take others.
-    std::string_view writeProgramLetters;
-    std::span<const DeviceLetters> writeProgramByDevice;
-    // The erase code of the chip erase that takes the calibration words with it (the chip
-    // erase keeps them with the program-memory code when the chip's own calibration is used).
-    std::uint8_t calibrationEraseCode;
-    // Calibration words after the configuration word: 1, or 2 with WUR and LVD.
-    std::size_t calibrationWords;
-    // POR and BOR fields by device name, and those of any other name.
-    std::span<const DeviceCalibration> calibrationLayouts;
-    PorBor otherDevices;
-    // Bits 5-0 of calibration word 1 when the device has no POR and BOR fields.
-    std::uint16_t calibrationFill;
+// The command letters of the module's exchanges.
+struct LetterSet {
+    std::string_view configRead;   // the configuration space from 0x2000 on (also the ID check)
+    std::string_view programRead;  // program memory
+    std::string_view eepromRead;   // data EEPROM (read and blank check)
+    std::string_view programBlank; // the board's AND of program memory
+    std::string_view erase;        // followed by an erase code
+    std::string_view eepromWrite;
+    std::string_view configWrite;
+    // The program-memory write, and the devices that take other letters for it.
+    std::string_view programWrite;
+    std::span<const DeviceLetters> programWriteByDevice;
 
-    // The layout for the device named device.
+    constexpr std::string_view programWriteOf(std::string_view device) const {
+        for (const DeviceLetters& entry : programWriteByDevice)
+            if (entry.device == device)
+                return entry.letters;
+        return programWrite;
+    }
+};
+
+// The mode letter that opens every exchange.
+enum class ModeLetter {
+    ByPowerUpOrder, // "n" when the device's power-up order is "VPP", else "N"
+    AlwaysN,        // "n" whatever the power-up order
+};
+
+// How the module's exchanges open: the mode letter, and which waiting input is dropped before
+// and after it (the EEPROM exchanges have their own rule).
+struct Opening {
+    ModeLetter mode;
+    link::Opening frame;
+    link::Opening eeprom;
+};
+
+// How the chip tells what it is: the device ID word (configuration word 6) holds the device
+// field above `fieldShift` revision bits, of which the revision label shows `revisionMask`.
+struct Identity {
+    std::span<const DeviceIdField> devices;
+    unsigned fieldShift;
+    std::uint8_t revisionMask;
+
+    // The device field of the ID word whose bytes are high and low (its low 14 bits count).
+    constexpr unsigned fieldOf(std::uint8_t high, std::uint8_t low) const {
+        return ((high & 0x3Fu) << 8 | low) >> fieldShift;
+    }
+};
+
+// A count that depends on the main window's calibration box: ticked, the chip keeps its own
+// calibration words; unticked, the program writes them from the selectors.
+struct ByCalibrationBox {
+    std::size_t keep;
+    std::size_t write;
+};
+
+// The configuration space as the module reads, writes and compares it (word n at 0x2000 + n).
+struct ConfigLayout {
+    std::size_t wordsRead;          // read, verified and blank-checked from word 0 on
+    ByCalibrationBox wordsWritten;  // written from word 0 on
+    ByCalibrationBox wordsCompared; // verified from word 0 on (words 4 to 6 never)
+    std::size_t blankWords;         // the blank check ANDs words 0-3 and 7 up to this count
+    std::size_t firstCalibrationWord;
+    std::size_t calibrationWords; // 0, 1 or 2
+};
+
+// The role of an erase step of the chip erase.
+enum class EraseStepRole {
+    Protection, // the protection release: keeps or takes the calibration words by the box
+    Program,    // program memory (its result in PGM_Step_Result)
+    Eeprom,     // data EEPROM (its result in EE_Step_Result)
+};
+
+// One step of the chip erase: the status text before it and the name of the step that failed.
+struct ChipEraseStep {
+    EraseStepRole role;
+    std::string_view announce;
+    std::string_view failed;
+};
+
+// The module's erase codes ("b" "d" and one code byte) and the steps of its chip erase.
+struct ErasePlan {
+    std::uint8_t keepCalibration;    // protection release keeping the calibration words
+    std::uint8_t releaseCalibration; // protection release taking them with it
+    std::uint8_t program;
+    std::uint8_t eeprom;
+    std::span<const ChipEraseStep> chipErase;
+};
+
+// The POR and BOR fields of a device of the module.
+struct DeviceCalibration {
+    std::string_view device;
+    PorBor layout;
+};
+
+// The calibration selectors of the device panel: its tab, the codec of calibration word 1 by
+// device, the fill of bits 5-0 without POR and BOR, and whether a second word carries WUR and
+// LVD.
+struct CalibrationFields {
+    int panelTab;
+    std::span<const DeviceCalibration> byDevice;
+    PorBor otherDevices;
+    std::uint16_t fill;
+    bool wakeUpAndLvd;
+
     constexpr PorBor layoutOf(std::string_view device) const {
-        for (const DeviceCalibration& entry : calibrationLayouts)
+        for (const DeviceCalibration& entry : byDevice)
             if (entry.device == device)
                 return entry.layout;
         return otherDevices;
     }
-    // The program-memory write letters of the device named device.
-    constexpr std::string_view programLettersOf(std::string_view device) const {
-        for (const DeviceLetters& entry : writeProgramByDevice)
-            if (entry.device == device)
-                return entry.letters;
-        return writeProgramLetters;
-    }
-    // The words of configuration space the module reads: ID, reserved, device ID,
-    // configuration word and calibration.
-    constexpr std::size_t configWords() const { return 8 + calibrationWords; }
+};
+
+// How the board sends program memory and EEPROM: the whole reply, with the program's "@" at
+// each new 16 bytes and the end mark after it.
+enum class ReadFrame {
+    WholeReply,
+};
+
+struct Profile {
+    std::string_view name; // the module name, e.g. "PIC16F6XX"
+    LetterSet letters;
+    Opening opening;
+    Identity identity;
+    ConfigLayout layout;
+    ErasePlan erase;
+    CalibrationFields calibration;
+    ReadFrame readFrame;
 };
 
 } // namespace corvex::families::midrange14

@@ -28,12 +28,90 @@ constexpr std::array<DeviceCalibration, 8> kF6xxCalibration{{
     {"PIC16F690", PorBor::ThreeBit},
 }};
 
+// The protection release, program memory, data EEPROM.
+constexpr std::array<ChipEraseStep, 3> kThreeStepErase{{
+    {EraseStepRole::Protection,
+     "イレース..........プロテクト解除中（コンフィグワードイレース）..........",
+     "プロテクト解除（コンフィグワードイレース）"},
+    {EraseStepRole::Program, "イレース..........ＦＬＡＳＨプログラムメモリーのイレース中..........",
+     "ＦＬＡＳＨプログラムメモリーのイレース"},
+    {EraseStepRole::Eeprom, "イレース..........ＥＥＰＲＯＭデータメモリーのイレース中..........",
+     "ＥＥＰＲＯＭデータメモリーのイレース"},
+}};
+
+// The template: PIC16F631 to PIC16F690, one calibration word after the configuration word.
+constexpr Profile kTemplate{
+    .name = "PIC16F6XX",
+    .letters =
+        {
+            .configRead = "rsc",
+            .programRead = "rsp",
+            .eepromRead = "rsd",
+            .programBlank = "bs",
+            .erase = "bd",
+            .eepromWrite = "wed",
+            .configWrite = "wec",
+            .programWrite = "whe",
+            .programWriteByDevice = {},
+        },
+    .opening =
+        {
+            .mode = ModeLetter::ByPowerUpOrder,
+            .frame = {.discardAfterMode = true},
+            .eeprom = {.discardBefore = false, .discardAfterMode = true},
+        },
+    .identity = {.devices = kF6xxIds, .fieldShift = 5, .revisionMask = 0x1F},
+    .layout =
+        {
+            .wordsRead = 9,
+            .wordsWritten = {.keep = 8, .write = 9},
+            .wordsCompared = {.keep = 8, .write = 9},
+            .blankWords = 8,
+            .firstCalibrationWord = 8,
+            .calibrationWords = 1,
+        },
+    .erase =
+        {
+            .keepCalibration = 14,
+            .releaseCalibration = 19,
+            .program = 14,
+            .eeprom = 15,
+            .chipErase = kThreeStepErase,
+        },
+    .calibration =
+        {
+            .panelTab = 3,
+            .byDevice = kF6xxCalibration,
+            .otherDevices = PorBor::None,
+            .fill = 0x00,
+            .wakeUpAndLvd = false,
+        },
+    .readFrame = ReadFrame::WholeReply,
+};
+
 // PIC16F636 and PIC16F639 share their device field.
 constexpr std::array<DeviceIdField, 3> kF63xIds{{
     {"PIC12F635", 125},
     {"PIC16F636", 133},
     {"PIC16F639", 133},
 }};
+
+// The template with a second calibration word (WUR and LVD) that the erase code 20 takes too;
+// every device has three-bit POR and BOR fields. The verification compares the first
+// calibration word only.
+constexpr Profile pic1xf63x() {
+    Profile p = kTemplate;
+    p.name = "PIC1XF63X";
+    p.identity.devices = kF63xIds;
+    p.layout.wordsRead = 10;
+    p.layout.wordsWritten.write = 10;
+    p.layout.calibrationWords = 2;
+    p.erase.releaseCalibration = 20;
+    p.calibration.byDevice = {};
+    p.calibration.otherDevices = PorBor::ThreeBit;
+    p.calibration.wakeUpAndLvd = true;
+    return p;
+}
 
 constexpr std::array<DeviceIdField, 8> kF609Ids{{
     {"PIC12F609", 274},
@@ -52,45 +130,24 @@ constexpr std::array<DeviceLetters, 2> kF609ProgramLetters{{
     {"PIC16HV616", "wGb"},
 }};
 
+// The template with the "w" "G" writes of program memory and configuration space, and FCAL
+// as the only calibration field (bits 5-0 set).
+constexpr Profile pic12f609() {
+    Profile p = kTemplate;
+    p.name = "PIC12F609";
+    p.letters.configWrite = "wGi";
+    p.letters.programWrite = "wGk";
+    p.letters.programWriteByDevice = kF609ProgramLetters;
+    p.identity.devices = kF609Ids;
+    p.calibration.byDevice = {};
+    p.calibration.fill = 0x3F;
+    return p;
+}
+
 } // namespace
 
-const Profile PIC16F6XX{
-    .name = "PIC16F6XX",
-    .deviceIds = kF6xxIds,
-    .writeConfigLetters = "wec",
-    .writeProgramLetters = "whe",
-    .writeProgramByDevice = {},
-    .calibrationEraseCode = 19,
-    .calibrationWords = 1,
-    .calibrationLayouts = kF6xxCalibration,
-    .otherDevices = PorBor::None,
-    .calibrationFill = 0x00,
-};
-
-const Profile PIC1XF63X{
-    .name = "PIC1XF63X",
-    .deviceIds = kF63xIds,
-    .writeConfigLetters = "wec",
-    .writeProgramLetters = "whe",
-    .writeProgramByDevice = {},
-    .calibrationEraseCode = 20,
-    .calibrationWords = 2,
-    .calibrationLayouts = {},
-    .otherDevices = PorBor::ThreeBit,
-    .calibrationFill = 0x00,
-};
-
-const Profile PIC12F609{
-    .name = "PIC12F609",
-    .deviceIds = kF609Ids,
-    .writeConfigLetters = "wGi",
-    .writeProgramLetters = "wGk",
-    .writeProgramByDevice = kF609ProgramLetters,
-    .calibrationEraseCode = 19,
-    .calibrationWords = 1,
-    .calibrationLayouts = {},
-    .otherDevices = PorBor::None,
-    .calibrationFill = 0x3F,
-};
+constinit const Profile PIC16F6XX = kTemplate;
+constinit const Profile PIC1XF63X = pic1xf63x();
+constinit const Profile PIC12F609 = pic12f609();
 
 } // namespace corvex::families::midrange14

@@ -37,10 +37,10 @@ bool isBlank(std::string_view summary) {
 // run stops.
 bool blankOrConfirmed(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ブランクチェック中..........", "");
-    const std::string program = Blank_PGM(app);
+    const std::string program = Blank_PGM(app, profile);
     if (program == "ER")
         return false;
-    const std::string eeprom = Blank_EE(app);
+    const std::string eeprom = Blank_EE(app, profile);
     if (eeprom == "ER")
         return false;
     const std::string config = Blank_CFG(app, profile);
@@ -77,7 +77,8 @@ bool writtenAndVerified(App& app, const Profile& profile) {
     }
     if (!run.Ext_PGM_Flag) {
         step(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
-        if (const std::string written = Write_EE(app); written == "ER" || written == "NG") {
+        if (const std::string written = Write_EE(app, profile);
+            written == "ER" || written == "NG") {
             stopBox(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
                     "ＥＥＰＲＯＭデータメモリプログラミング");
             return false;
@@ -85,10 +86,10 @@ bool writtenAndVerified(App& app, const Profile& profile) {
     }
     step(app, "プログラムメモリのベリファイ中..........");
     app.clock().sleep(200);
-    run.PGM_Result = Verify_PGM(app);
+    run.PGM_Result = Verify_PGM(app, profile);
     if (!run.Ext_PGM_Flag) {
         step(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
-        run.EE_Result = Verify_EE(app, run.EE_Result);
+        run.EE_Result = Verify_EE(app, profile, run.EE_Result);
     }
     if (run.Ext_PGM_Flag && !run.Ext_CFG_Flag)
         return true;

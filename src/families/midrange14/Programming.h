@@ -21,6 +21,6 @@ void Program_All(App& app, const Profile& profile);
 void Write_PGM_CFG(App& app, const Profile& profile);
 
 // The data EEPROM erased, written and verified; the port released.
-void Write_EE_All(App& app);
+void Write_EE_All(App& app, const Profile& profile);
 
 } // namespace corvex::families::midrange14

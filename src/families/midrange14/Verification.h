@@ -17,12 +17,12 @@ namespace corvex::families::midrange14 {
 // Every program word against PGM_Buffer, all 16 bits: "OK" when all match and the reply
 // closed with "@", else "NG". At most 101 difference lines; run.Rx_Position the reply index of
 // the last word compared.
-std::string Verify_PGM(App& app);
+std::string Verify_PGM(App& app, const Profile& profile);
 
 // The data byte of every EEPROM location against EE_Buffer: "--" for a device without data
 // EEPROM (nothing sent). Otherwise "NG" when a byte differs or the reply did not close with
 // "@", and an "NG" given in earlier stays; else "OK".
-std::string Verify_EE(App& app, std::string_view earlier);
+std::string Verify_EE(App& app, const Profile& profile, std::string_view earlier);
 
 // The device check, the configuration space, then (unless the chip is code-protected)
 // program memory and EEPROM; the report, the log line with the outcome, the port released and

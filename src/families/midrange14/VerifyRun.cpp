@@ -31,13 +31,13 @@ void step(App& app, std::string_view text) {
 
 // The EEPROM is compared unless the image protects it; a device without one has nothing to
 // protect and gives "--".
-std::string verifyEeprom(App& app) {
+std::string verifyEeprom(App& app, const Profile& profile) {
     if (app.device.values.EEPROM_BYTE > 0 &&
         (app.buffers.CFG_Image[kConfigLowByte] & kCpdBit) == 0) {
         app.host().MsgBox(std::string(kEepromProtected), forms::vbOKOnly);
         return "OK";
     }
-    return Verify_EE(app, app.run.EE_Result);
+    return Verify_EE(app, profile, app.run.EE_Result);
 }
 
 // The areas after the device check; false when the chip is code-protected and nothing more
@@ -52,9 +52,9 @@ bool verifyAreas(App& app, const Profile& profile) {
         return false;
     }
     step(app, kVerifyingPgm);
-    run.PGM_Result = Verify_PGM(app);
+    run.PGM_Result = Verify_PGM(app, profile);
     step(app, kVerifyingEe);
-    run.EE_Result = verifyEeprom(app);
+    run.EE_Result = verifyEeprom(app, profile);
     return true;
 }
 

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(AreaVerify, MatchingChipByteForByte) {
-    EXPECT_EQ(Verify_PGM(bench.app()), "OK");
+    EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "OK");
     EXPECT_EQ(bench.transcript(),
               "> \"nrsp\" 00 08\n"
               "< \"4\" 00 \"4\" 01 \"4\" 02 \"4\" 03 \"4\" 04 \"4\" 05 \"4\" 06 "
@@ -49,7 +49,7 @@ TEST_F(AreaVerify, MatchingChipByteForByte) {
               "> \"@\"\n< \"@\"\n");
     EXPECT_EQ(bench.app().run.Rx_Position, 14);
     bench.clearTranscript();
-    EXPECT_EQ(Verify_EE(bench.app(), "OK"), "OK");
+    EXPECT_EQ(Verify_EE(bench.app(), bench.profile(), "OK"), "OK");
     EXPECT_EQ(bench.transcript(), "> \"nrsd\" 00 02\n< 00 FF 00 \"Z@\"\n");
     EXPECT_EQ(programView() + eepromView(), "");
 }
@@ -59,7 +59,7 @@ TEST_F(AreaVerify, OneDifferingWord) {
     bench.chip().set(0x0123, 0x2805);
     bench.app().buffers.PGM_Buffer[0x246] = 0x3F;
     bench.app().buffers.PGM_Buffer[0x247] = 0xFF;
-    EXPECT_EQ(Verify_PGM(bench.app()), "NG");
+    EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "NG");
     EXPECT_EQ(programView(), "Error　 アドレス:0x0123 , 正:0x3FFF , 誤:0x2805\r\n");
     EXPECT_EQ(bench.app().run.Rx_Position, 2 * (0x130 - 1));
 }
@@ -69,7 +69,7 @@ TEST_F(AreaVerify, ListingStopsAfter101Lines) {
     cutDown(200);
     for (std::uint32_t w = 0; w < 150; ++w)
         bench.chip().set(w, 0x0000);
-    EXPECT_EQ(Verify_PGM(bench.app()), "NG");
+    EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "NG");
     const std::string view = programView();
     std::size_t lines = 0;
     for (std::size_t at = view.find("Error　"); at != std::string::npos;
@@ -86,10 +86,10 @@ TEST_F(AreaVerify, ListingStopsAfter101Lines) {
 // Every word matches, but the byte after them is not "@"; a board that stops sending.
 TEST_F(AreaVerify, ProgramReplyWithoutEndMark) {
     bench.board().inject(sim::Fault::wrongEndMark("rsp", {0x00}));
-    EXPECT_EQ(Verify_PGM(bench.app()), "NG");
+    EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "NG");
     EXPECT_EQ(programView(), "");
     bench.board().inject(sim::Fault::truncate("rsp", 5));
-    EXPECT_EQ(Verify_PGM(bench.app()), "NG");
+    EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "NG");
     EXPECT_EQ(bench.status(), "プログラムメモリ ベリファイ失敗。　　読み出しデータ不足。 ");
 }
 
@@ -122,7 +122,7 @@ TEST_F(AreaVerify, EepromDataBytesOnly) {
         bench.main().rText_EepromMem.Text = "";
         if (c.fault)
             bench.board().inject(*c.fault);
-        EXPECT_EQ(Verify_EE(bench.app(), c.earlier), c.result) << c.view;
+        EXPECT_EQ(Verify_EE(bench.app(), bench.profile(), c.earlier), c.result) << c.view;
         EXPECT_EQ(eepromView(), c.view);
         EXPECT_EQ(bench.status(), c.status);
     }
@@ -131,12 +131,12 @@ TEST_F(AreaVerify, EepromDataBytesOnly) {
 // The high byte the board sends for a location is not compared.
 TEST_F(AreaVerify, EepromHighByteIgnored) {
     bench.app().buffers.EE_Buffer[2] = 0x12;
-    EXPECT_EQ(Verify_EE(bench.app(), "OK"), "OK");
+    EXPECT_EQ(Verify_EE(bench.app(), bench.profile(), "OK"), "OK");
 }
 
 TEST(AreaVerifyWithoutEeprom, NothingSent) {
     test::FamilyBench bench("PIC12F609", PIC12F609);
-    EXPECT_EQ(Verify_EE(bench.app(), "OK"), "--");
+    EXPECT_EQ(Verify_EE(bench.app(), bench.profile(), "OK"), "--");
     EXPECT_EQ(bench.transcript(), "");
     EXPECT_EQ(bench.status(), "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。 ");
 }

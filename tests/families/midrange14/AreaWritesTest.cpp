@@ -131,7 +131,7 @@ TEST(WriteProgramStops, LostPortIsAFailure) {
 TEST(WriteEeprom, StreamByteForByte) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     cutDown(bench, 2, 2);
-    EXPECT_EQ(Write_EE(bench.app()), "OK");
+    EXPECT_EQ(Write_EE(bench.app(), bench.profile()), "OK");
     EXPECT_EQ(bench.transcript(),
               "> \"nwed\" 00 02\n< \"R\"\n> 00 A0\n< \"R\"\n> 00 A1\n< \"@\"\n");
     EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。 ");
@@ -140,7 +140,7 @@ TEST(WriteEeprom, StreamByteForByte) {
 
 TEST(WriteEeprom, DeviceWithoutEepromSendsNothing) {
     test::FamilyBench bench("PIC12F609", PIC12F609);
-    EXPECT_EQ(Write_EE(bench.app()), "--");
+    EXPECT_EQ(Write_EE(bench.app(), bench.profile()), "--");
     EXPECT_EQ(bench.transcript(), "");
     EXPECT_EQ(bench.status(), "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。 ");
 }
@@ -168,7 +168,7 @@ TEST(WriteEeprom, StopsAndReports) {
         test::FamilyBench bench("PIC16F684", PIC16F6XX);
         cutDown(bench, 2, 3);
         bench.board().inject(c.fault);
-        EXPECT_EQ(Write_EE(bench.app()), "NG");
+        EXPECT_EQ(Write_EE(bench.app(), bench.profile()), "NG");
         EXPECT_EQ(bench.status(), c.message + " " + c.detail);
     }
 }

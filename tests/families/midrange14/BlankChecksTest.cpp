@@ -121,17 +121,17 @@ TEST(BlankAll, CommunicationError) {
 TEST(BlankProgram, WordsAndFailures) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     cutDown(bench, 2);
-    EXPECT_EQ(Blank_PGM(bench.app()), "YB");
+    EXPECT_EQ(Blank_PGM(bench.app(), bench.profile()), "YB");
     bench.chip().program(0x0007, 0x3FFE);
-    EXPECT_EQ(Blank_PGM(bench.app()), "NB");
+    EXPECT_EQ(Blank_PGM(bench.app(), bench.profile()), "NB");
     bench.board().inject(sim::Fault::wrongEndMark("bs", {'x'}));
-    EXPECT_EQ(Blank_PGM(bench.app()), "ER");
+    EXPECT_EQ(Blank_PGM(bench.app(), bench.profile()), "ER");
     EXPECT_EQ(bench.status(),
               "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。 ");
     // A silent board is given up after half a minute.
     bench.board().inject(sim::Fault::silence("bs"));
     const auto start = bench.clock().now();
-    EXPECT_EQ(Blank_PGM(bench.app()), "ER");
+    EXPECT_EQ(Blank_PGM(bench.app(), bench.profile()), "ER");
     EXPECT_GE(bench.clock().now() - start, 30s);
     EXPECT_LT(bench.clock().now() - start, 31s);
 }
@@ -139,17 +139,17 @@ TEST(BlankProgram, WordsAndFailures) {
 TEST(BlankEeprom, AcknowledgesEachSixteenBytesAndJudgesTheDataBytes) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     cutDown(bench, 128);
-    EXPECT_EQ(Blank_EE(bench.app()), "YB");
+    EXPECT_EQ(Blank_EE(bench.app(), bench.profile()), "YB");
     const std::string sent = bench.sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), '@'), 16);
     EXPECT_EQ(bench.app().run.EE_And_Hi, 0x00);
     EXPECT_EQ(bench.app().run.EE_And_Lo, 0xFF);
     bench.chip().setEeprom(127, 0xFE);
-    EXPECT_EQ(Blank_EE(bench.app()), "NB");
+    EXPECT_EQ(Blank_EE(bench.app(), bench.profile()), "NB");
 
     bench.board().inject(sim::Fault::truncate("rsd", 200));
     const auto start = bench.clock().now();
-    EXPECT_EQ(Blank_EE(bench.app()), "ER");
+    EXPECT_EQ(Blank_EE(bench.app(), bench.profile()), "ER");
     EXPECT_LT(bench.clock().now() - start, 11s);
     EXPECT_EQ(bench.status(),
               "ＥＥＰＲＯＭデータメモリブランクチェック失敗。　　読み出しデータ不足。 ");
@@ -157,7 +157,7 @@ TEST(BlankEeprom, AcknowledgesEachSixteenBytesAndJudgesTheDataBytes) {
 
 TEST(BlankEeprom, DeviceWithoutEepromSendsNothing) {
     test::FamilyBench bench("PIC12F609", PIC12F609);
-    EXPECT_EQ(Blank_EE(bench.app()), "--");
+    EXPECT_EQ(Blank_EE(bench.app(), bench.profile()), "--");
     EXPECT_EQ(bench.transcript(), "");
 }
 

@@ -57,7 +57,7 @@ TEST(ReadConfig, ShowsTheWordsAndTheCalibrationSelectors) {
             EXPECT_EQ(main.Combo_POR_91X.Text(), c.por);
             EXPECT_EQ(main.Combo_BOR_91X.Text(), c.bor);
         }
-        if (c.profile->calibrationWords == 2) {
+        if (c.profile->layout.calibrationWords == 2) {
             EXPECT_EQ(main.Combo_LVD_91X.Text(), c.lvd);
             EXPECT_EQ(main.Combo_WUR_63X.Text(), c.wur);
         }

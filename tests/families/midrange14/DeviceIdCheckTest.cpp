@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace std::string_literals;
 
 namespace corvex::families::midrange14 {
@@ -29,6 +31,24 @@ TEST(DeviceIdCheck, MatchingChip) {
               "< \"@\"\n");
 }
 
+// The sheet decides the mode letter and the device field: a sheet that always opens with "n",
+// whose field is bits 13-4 of the ID word (a PIC16F684's 0x1085 is then 264, not 132), and
+// the template's, which follows the power-up order.
+TEST(DeviceIdCheck, SheetDecidesModeLetterAndDeviceField) {
+    static constexpr std::array<DeviceIdField, 1> kIds{{{"PIC16F684", 264}}};
+    Profile sheet = PIC16F6XX;
+    sheet.opening.mode = ModeLetter::AlwaysN;
+    sheet.identity.devices = kIds;
+    sheet.identity.fieldShift = 4;
+    test::FamilyBench bench("PIC16F684", sheet);
+    bench.app().device.values.POWER_MODE = "VDD";
+    EXPECT_EQ(Device_ID_Check(bench.app(), sheet), "OK");
+    EXPECT_EQ(bench.transcript().substr(0, 14), "> \"nrsc\" 00 08");
+    bench.clearTranscript();
+    EXPECT_EQ(Device_ID_Check(bench.app(), PIC16F6XX), "OK") << "bits 13-5: 132";
+    EXPECT_EQ(bench.transcript().substr(0, 14), "> \"Nrsc\" 00 08");
+}
+
 TEST(DeviceIdCheck, EachModuleKnowsItsDevices) {
     struct Case {
         const char* device;
@@ -45,10 +65,10 @@ TEST(DeviceIdCheck, EachModuleKnowsItsDevices) {
 
 // Only bits 13-5 of the ID word count: the revision and bits 15-14 of the high byte do not.
 TEST(DeviceIdCheck, FieldIgnoresRevisionAndTopBits) {
-    EXPECT_EQ(deviceFieldOf(0x10, 0x83), 132u);
-    EXPECT_EQ(deviceFieldOf(0xD0, 0x83), deviceFieldOf(0x10, 0x83));
-    EXPECT_EQ(deviceFieldOf(0x3F, 0xFF), 511u);
-    EXPECT_EQ(deviceFieldOf(0x00, 0x1F), 0u);
+    EXPECT_EQ(PIC16F6XX.identity.fieldOf(0x10, 0x83), 132u);
+    EXPECT_EQ(PIC16F6XX.identity.fieldOf(0xD0, 0x83), PIC16F6XX.identity.fieldOf(0x10, 0x83));
+    EXPECT_EQ(PIC16F6XX.identity.fieldOf(0x3F, 0xFF), 511u);
+    EXPECT_EQ(PIC16F6XX.identity.fieldOf(0x00, 0x1F), 0u);
 }
 
 struct IdCase {

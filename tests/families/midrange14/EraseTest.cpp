@@ -96,11 +96,11 @@ TEST(ChipErase, StopsAtTheFirstStepThatFails) {
 TEST(EraseSteps, AnswersAndTexts) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     bench.board().inject(sim::Fault::wrongEndMark("bd", {'@', 'x'}));
-    EXPECT_EQ(Erase_PGM(bench.app()), "OK");
+    EXPECT_EQ(Erase_PGM(bench.app(), bench.profile()), "OK");
     EXPECT_EQ(bench.status(), "成功。 ");
     bench.chip().program(0x2007, 0x3F7F); // CPD on
     bench.clearTranscript();
-    EXPECT_EQ(Erase_EE(bench.app()), "ER");
+    EXPECT_EQ(Erase_EE(bench.app(), bench.profile()), "ER");
     EXPECT_EQ(bench.transcript(), "> \"nbd\" 0F\n< \"*\"\n");
     EXPECT_EQ(bench.status(), "失敗。 ");
 }

@@ -68,12 +68,12 @@ protected:
         std::copy(program.begin(), program.end(), app.buffers.PGM_Buffer.begin());
         std::copy(eeprom.begin(), eeprom.end(), app.buffers.EE_Buffer.begin());
         EXPECT_EQ(Write_PGM(app, *d.profile), "OK");
-        EXPECT_EQ(Write_EE(app), d.eeprom == 0 ? "--" : "OK");
+        EXPECT_EQ(Write_EE(app, *d.profile), d.eeprom == 0 ? "--" : "OK");
 
         std::fill_n(app.buffers.PGM_Buffer.begin(), 32, 0);
         std::fill_n(app.buffers.EE_Buffer.begin(), eeprom.size(), 0);
-        EXPECT_EQ(Read_PGM(app), "OK");
-        EXPECT_EQ(Read_EE(app), d.eeprom == 0 ? "--" : "OK");
+        EXPECT_EQ(Read_PGM(app, *d.profile), "OK");
+        EXPECT_EQ(Read_EE(app, *d.profile), d.eeprom == 0 ? "--" : "OK");
         EXPECT_TRUE(std::equal(program.begin(), program.end(), app.buffers.PGM_Buffer.begin()));
         EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.end(), app.buffers.EE_Buffer.begin()));
     }
