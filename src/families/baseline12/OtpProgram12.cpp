@@ -169,7 +169,7 @@ void report(App& app) {
         static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.Time_Op_Start));
     const std::string time = timeOfDay(app.clock().localNow());
     const std::string extra =
-        "\r\n" + std::string(kPIC12C5XXX.verifyWordText) + run.Verify_Calib_Text;
+        "\r\n" + lastWordText(kPIC12C5XXX, programSize(app)) + run.Verify_Calib_Text;
     if (run.PGM_Result == "OK" && run.CFG_Result == "OK") {
         ++run.Pass_Count;
         run.Pgm_Result_Msg = ui::successResultMessage(elapsed, time, run.Pass_Count, run.Pgm_Count);

@@ -5,6 +5,7 @@
 
 #include "families/baseline12/Variant12.h"
 
+#include <cstdint>
 #include <string>
 
 namespace corvex {
@@ -26,6 +27,11 @@ void Verify_All(App& app, const Variant& variant);
 // difference; CP_Status and Verify_CFG_Text from a well-formed reply. False when the reply
 // was not one: nothing is then known of the chip's protection.
 bool Verify_CFG(App& app, const Variant& variant, std::string& result);
+
+// The first part of the extra text of the verify's result, naming the last program word
+// (programWords − 1) whose word follows it: the calibration address on the calibrated parts,
+// the reset vector at its own address on the others.
+std::string lastWordText(const Variant& variant, std::uint32_t programWords);
 
 // Program memory and ID words against PGM_Buffer and CFG_Image, the differences listed in
 // the program-memory view: result the variant's word for a match or a difference.

@@ -73,8 +73,6 @@ struct Variant {
     std::string_view differs = "ERROR";
     std::string_view isProtected = "PROTECT";
     std::string_view notProtected{};
-    // The first part of the extra text of the verify's result.
-    std::string_view verifyWordText{};
 };
 
 inline constexpr Variant kPIC10F200{
@@ -101,7 +99,6 @@ inline constexpr Variant kPIC10F200{
     .successLine = " PROGRAMING SUCCESS !! ",
     .configVerifyLetters = "rsp",
     .notProtected = "NO_PROTECT",
-    .verifyWordText = "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ",
 };
 
 inline constexpr Variant kPIC16F57{
@@ -127,7 +124,6 @@ inline constexpr Variant kPIC16F57{
     .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
     .configVerifyLetters = "r8p",
     .notProtected = "--",
-    .verifyWordText = "リセットベクタ(0x7FF)のデータワード = ",
 };
 
 inline constexpr Variant kPIC16F54{
@@ -153,7 +149,6 @@ inline constexpr Variant kPIC16F54{
     .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
     .configVerifyLetters = "rsp",
     .notProtected = "--",
-    .verifyWordText = "リセットベクタ(0x7FF)のデータワード = ",
 };
 
 // The one-time-programmable PIC12C508/508A/509/509A/518/519: its read and verify.
@@ -167,7 +162,6 @@ inline constexpr Variant kPIC12C5XXX{
     .differs = "NG",
     .isProtected = "CP",
     .notProtected = "--",
-    .verifyWordText = "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ",
 };
 
 } // namespace corvex::baseline12

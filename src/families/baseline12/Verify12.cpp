@@ -20,7 +20,8 @@ namespace {
 
 void verifyReport(App& app, const Variant& variant) {
     const RunState& run = app.run;
-    const std::string extra = "\r\n" + std::string(variant.verifyWordText) + run.Verify_Calib_Text;
+    const std::string extra =
+        "\r\n" + lastWordText(variant, programSize(app)) + run.Verify_Calib_Text;
     if (run.CFG_Step_Result == variant.matches && run.PGM_Step_Result == variant.matches) {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", extra);
     } else {
@@ -40,6 +41,13 @@ void verifyReport(App& app, const Variant& variant) {
 }
 
 } // namespace
+
+std::string lastWordText(const Variant& variant, std::uint32_t programWords) {
+    if (variant.calibration)
+        return "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ";
+    return "リセットベクタ(0x" + threeDigits(static_cast<std::uint16_t>(programWords - 1)) +
+           ")のデータワード = ";
+}
 
 void Verify_All(App& app, const Variant& variant) {
     RunState& run = app.run;
