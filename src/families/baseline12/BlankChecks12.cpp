@@ -7,7 +7,9 @@
 #include "families/baseline12/Link12.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 namespace corvex::baseline12 {
 
@@ -70,43 +72,49 @@ void calibrationCheck(App& app, std::string_view text, std::uint32_t position, K
     status = calibrationStatus(*word);
 }
 
-std::string idStatusOfImage(const App& app) {
-    const auto& image = app.buffers.CFG_Image;
+// The four ID words, high byte first, as the checks read them.
+using IdBytes = std::span<std::uint8_t, 8>;
+
+std::string idStatusOf(IdBytes ids) {
     std::uint8_t hi = 0x0F;
     std::uint8_t lo = 0xFF;
     for (std::size_t k = 0; k < 4; ++k) {
-        hi &= image[2 * k];
-        lo &= image[2 * k + 1];
+        hi &= ids[2 * k];
+        lo &= ids[2 * k + 1];
     }
     return wordStatus({hi, lo});
 }
 
-// The calibrated parts: four single-word reads, stopping at the first that fails.
-void idWordsOneByOne(App& app, std::string& status) {
+// The calibrated parts: four single-word reads, stopping at the first that fails (the words
+// read before it stay in ids).
+bool idWordsOneByOne(App& app, IdBytes ids) {
     for (std::uint32_t k = 0; k < 4; ++k) {
         const std::optional<Word12> word = readWord(app, singleWord("br"), idPosition(app, k));
-        if (!word) {
-            status = "ERROR";
-            return;
-        }
-        app.buffers.CFG_Image[2 * k] = word->hi;
-        app.buffers.CFG_Image[2 * k + 1] = word->lo;
+        if (!word)
+            return false;
+        ids[2 * k] = word->hi;
+        ids[2 * k + 1] = word->lo;
     }
-    status = idStatusOfImage(app);
-    traceIdWords(app, "BLANK CHECK :");
+    return true;
 }
 
 // The others: the ID words are the last four words of a read of the whole chip.
-void idWordsFromStream(App& app, const Variant& variant, std::string& status) {
+bool idWordsFromStream(App& app, const Variant& variant, IdBytes ids) {
     const std::uint32_t count = programSize(app) + 5;
     const auto words = readWords(app, variant.readLetters, count, {});
-    if (!words) {
-        status = "ERROR";
-    } else {
-        std::copy(words->end() - 8, words->end(), app.buffers.CFG_Image.begin());
-        status = idStatusOfImage(app);
-    }
-    traceIdWords(app, "BLANK CHECK :");
+    if (!words)
+        return false;
+    std::copy(words->end() - 8, words->end(), ids.begin());
+    return true;
+}
+
+// Reads the ID words into ids and gives their status.
+bool idCheck(App& app, const Variant& variant, IdBytes ids, std::string& status) {
+    Module1::msgCmt(app, "BLANK CHECK USER ID LOCATION", "");
+    const bool read =
+        variant.osccalBoxes ? idWordsOneByOne(app, ids) : idWordsFromStream(app, variant, ids);
+    status = read ? idStatusOf(ids) : "ERROR";
+    return read;
 }
 
 } // namespace
@@ -163,11 +171,15 @@ void Blank_Backup_OSCCAL_Status(App& app, std::string& status) {
 }
 
 void Blank_ID(App& app, const Variant& variant, std::string& status) {
-    Module1::msgCmt(app, "BLANK CHECK USER ID LOCATION", "");
-    if (variant.osccalBoxes)
-        idWordsOneByOne(app, status);
-    else
-        idWordsFromStream(app, variant, status);
+    const bool read = idCheck(app, variant, IdBytes(app.buffers.CFG_Image.data(), 8), status);
+    // A failed single-word read leaves the trace as it was.
+    if (read || !variant.osccalBoxes)
+        traceIdWords(app, "BLANK CHECK :");
+}
+
+void Blank_ID_Status(App& app, const Variant& variant, std::string& status) {
+    std::array<std::uint8_t, 8> ids{};
+    idCheck(app, variant, ids, status);
 }
 
 void traceIdWords(App& app, std::string_view prefix) {

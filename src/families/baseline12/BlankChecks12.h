@@ -42,8 +42,10 @@ void Blank_OSCCAL_Status(App& app, std::string& status);
 void Blank_Backup_OSCCAL(App& app, std::string& status);
 void Blank_Backup_OSCCAL_Status(App& app, std::string& status);
 
-// The four ID words into CFG_Image bytes 0 to 7 and the trace label.
+// The four ID words into CFG_Image bytes 0 to 7 and the trace label; the status-only check
+// stores and shows nothing.
 void Blank_ID(App& app, const Variant& variant, std::string& status);
+void Blank_ID_Status(App& app, const Variant& variant, std::string& status);
 
 // The trace label of the version window: prefix and the four ID words of CFG_Image
 // ("BLANK CHECK :0FFF:0FFF:0FFF:0FFF").

@@ -66,7 +66,10 @@ std::string programRun(App& app, const Variant& variant) {
                              run.ID_Step_Result == "WRITTEN";
         run.Status12_Msg = written ? "redDEVICE PROGRAMED   !" : "PROGRAM CODE EREA BLANK";
         Module1::msgCmt(app, run.Status12_Msg, "");
-        if (!ui::askOverwrite(app,
+        // Only a chip that holds a program, a configuration or ID words is asked about: a new
+        // or erased chip, its calibration words aside, is programmed at once.
+        if (written &&
+            !ui::askOverwrite(app,
                               run.CP_Status == "PROTECT" ? "DEVICE PROGRAMED ( CODE PROTECTED )"
                                                          : "DEVICE PROGRAMED ( NOT PROTECTED )",
                               "OVER WRITE  ?"))
@@ -127,10 +130,12 @@ void Program_Blank_Sequence(App& app, const Variant& variant) {
     RunState& run = app.run;
     Blank_CFG_Status(app, variant, run.CFG_Step_Result, run.CP_Status);
     Blank_PGM(app, variant, run.PGM_Step_Result);
-    if (variant.osccalBoxes) {
+    if (variant.osccalBoxes)
         Blank_OSCCAL_Status(app, run.OSCCAL_Step_Result);
+    // The ID words are user data too: a chip that holds only them is not blank.
+    Blank_ID_Status(app, variant, run.ID_Step_Result);
+    if (variant.osccalBoxes)
         Blank_Backup_OSCCAL_Status(app, run.BackupOSC_Step_Result);
-    }
 }
 
 void ID_Buffer_Set(App& app) {

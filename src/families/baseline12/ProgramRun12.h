@@ -1,8 +1,8 @@
 #pragma once
-// The programming run of a 12-bit flash module: blank checks and the overwrite question, the
-// calibration words kept (PIC10F200 group), the ID words from the panel, the bulk erase, the
-// program stream at the board's requests, the read-back and comparison, and the final
-// configuration word; one English result line.
+// The programming run of a 12-bit flash module: blank checks and, for a chip they find
+// written, the overwrite question; the calibration words kept (PIC10F200 group), the ID words
+// from the panel, the bulk erase, the program stream at the board's requests, the read-back
+// and comparison, and the final configuration word; one English result line.
 
 #include "families/baseline12/Variant12.h"
 
@@ -17,9 +17,9 @@ namespace corvex::baseline12 {
 // The whole run, as the program button starts it.
 void Program_All(App& app, const Variant& variant);
 
-// The checks before programming: configuration word and program memory, and on the calibrated
-// parts the OSCCAL and backup OSCCAL words, into the run state's area results (the ID result
-// is left as it is).
+// The checks before programming: configuration word, program memory and ID words, and on the
+// calibrated parts the OSCCAL and backup OSCCAL words, into the run state's area results (the
+// OSCCAL word read stays in Calib_Word_Hi/Lo); nothing is shown.
 void Program_Blank_Sequence(App& app, const Variant& variant);
 
 // ID word k = 0x0FF0 | the value of the (k + 1)-th hex digit of Text_ID, into CFG_Image.

@@ -10,7 +10,6 @@
 #include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
-#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,6 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
 
     bench.fillImage(0x155);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    test::answerOverwrite(bench.host(), true); // overwrite
     bench.reopen();
     baseline12::Program_All(app, variant);
     EXPECT_EQ(app.run.Status12_Msg, variant.successLine) << bench.status();
@@ -82,7 +80,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
         EXPECT_EQ(bench.osccal(), osccal);
         EXPECT_EQ(bench.backup(), backup);
     }
-    EXPECT_EQ(bench.host().pendingAnswers(), 0u);
+    EXPECT_TRUE(bench.host().shownModal.empty()); // a new chip is not asked about
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, RoundTrip12,
@@ -99,7 +97,6 @@ TEST(Buttons12, EveryDeviceOfTheModulesThroughTheMainWindow) {
         app.link.MSCom.setPortOpen(false);
         bench.fillImage(0x2A);
         app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-        test::answerOverwrite(bench.host(), true);
         ui::runMainCommand(app, ui::OperationCommand::Program);
         EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << device;
         ui::runMainCommand(app, ui::OperationCommand::Verify);

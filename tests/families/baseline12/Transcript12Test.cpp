@@ -7,7 +7,6 @@
 #include "families/baseline12/ReadVerify12.h"
 
 #include "Bench12.h"
-#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +68,16 @@ const std::string kPic10F200Checks = "> \"Nrsp\" 00 01\n"
                                      "> \"Nbr\" 00 05\n"
                                      "< 0C \"$@\"\n";
 
+// The PIC10F200's ID words of a blank chip, one by one.
+const std::string kPic10F200IdChecks = "> \"Nbr\" 00 06\n"
+                                       "< 0F FF \"@\"\n"
+                                       "> \"Nbr\" 00 07\n"
+                                       "< 0F FF \"@\"\n"
+                                       "> \"Nbr\" 00 08\n"
+                                       "< 0F FF \"@\"\n"
+                                       "> \"Nbr\" 00 09\n"
+                                       "< 0F FF \"@\"\n";
+
 // The PIC10F200's OSCCAL and backup OSCCAL words read before an erase.
 const std::string kOsccalReads = "> \"Nbr\" 00 05\n"
                                  "< 0C \"$@\"\n"
@@ -82,7 +91,7 @@ std::string bulkErase(const char* letters) {
 
 enum class Run {
     BlankCheck,
-    Program,       // the small image, the overwrite question answered OK
+    Program,       // the small image on a blank chip: no overwrite question
     ReadAndVerify, // a read, then a verify of what was read
     ChipErase,
 };
@@ -100,16 +109,9 @@ struct Case {
 std::vector<Case> cases() {
     return {
         {"BlankCheckPic10F200", "PIC10F200", Run::BlankCheck,
-         kPic10F200Checks + "> \"Nbr\" 00 06\n"
-                            "< 0F FF \"@\"\n"
-                            "> \"Nbr\" 00 07\n"
-                            "< 0F FF \"@\"\n"
-                            "> \"Nbr\" 00 08\n"
-                            "< 0F FF \"@\"\n"
-                            "> \"Nbr\" 00 09\n"
-                            "< 0F FF \"@\"\n"
-                            "> \"Nbr\" 00 0A\n"
-                            "< 0C \"$@\"\n",
+         kPic10F200Checks + kPic10F200IdChecks +
+             "> \"Nbr\" 00 0A\n"
+             "< 0C \"$@\"\n",
          ""},
         {"BlankCheckPic16F57", "PIC16F57", Run::BlankCheck,
          "> \"Nr8p\" 00 01\n"
@@ -126,7 +128,7 @@ std::vector<Case> cases() {
              blankRead("rsp"),
          ""},
         {"ProgramPic10F200", "PIC10F200", Run::Program,
-         kPic10F200Checks +
+         kPic10F200Checks + kPic10F200IdChecks +
              "> \"Nbr\" 00 0A\n"
              "< 0C \"$@\"\n" +
              kOsccalReads + bulkErase("bd") + "> \"NweJ\" 00 0A\n" +
@@ -147,7 +149,7 @@ std::vector<Case> cases() {
          "< 0F FF \"@\"\n"
          "> \"Nb8\" 00 05\n"
          "< 0F FF \"@\"\n" +
-             bulkErase("bD") + "> \"Nw5g\" 00 08\n" +
+             blankRead("r8p") + bulkErase("bD") + "> \"Nw5g\" 00 08\n" +
              streamed({"00 A0", "00 A1", "00 A2", "0C \"U\"", "0F F1", "0F FA", "0F F0", "0F F0"}) +
              "< \"@\"\n"
              "> \"Nr8p\" 00 09\n"
@@ -162,7 +164,7 @@ std::vector<Case> cases() {
          "< 0F FF \"@\"\n"
          "> \"Nbs\" 00 05\n"
          "< 0F FF \"@\"\n" +
-             bulkErase("bd") + "> \"NweJ\" 00 09\n" +
+             blankRead("rsp") + bulkErase("bd") + "> \"NweJ\" 00 09\n" +
              streamed({"0F FA", "00 A0", "00 A1", "00 A2", "0C \"U\"", "0F F1", "0F FA", "0F F0",
                        "0F F0"}) +
              "< \"@\"\n"
@@ -226,7 +228,6 @@ TEST_P(Transcript12, EveryByteBothWays) {
     case Run::Program:
         smallImage(bench);
         bench.clearTranscript();
-        test::answerOverwrite(bench.host(), true);
         baseline12::Program_All(app, bench.variant);
         outcome = app.run.Status12_Msg;
         break;
