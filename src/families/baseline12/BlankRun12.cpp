@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
+#include "device/ops/ConfigGrid.h"
 #include "families/baseline12/BlankChecks12.h"
 #include "families/baseline12/BlankReport12.h"
 #include "families/baseline12/RunFrame12.h"
@@ -42,9 +43,21 @@ void Blank_Sequence(App& app, const Variant& variant) {
 void Blank_All(App& app, const Variant& variant) {
     RunState& run = app.run;
     beginRun(app);
-    app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
+    auto& main = app.frmMain();
+    main.Lbl_Calib_ReadWrite_Data.Text = "--";
     Module1::PGM_Display(app);
+    // The checks show the chip's configuration and ID words through the image and the grid.
+    // The image is what the next programming run writes and the grid is where the user sets
+    // it, so both are put back afterwards: what the user loaded or set never changes behind
+    // their back. The report below says what the chip holds.
+    const auto image = app.buffers.CFG_Image;
+    const auto words = app.device.values.config.CFG_Value;
+    const std::string shownWord = main.Text_Config1.Caption();
     Blank_Sequence(app, variant);
+    app.buffers.CFG_Image = image;
+    app.device.values.config.CFG_Value = words;
+    main.Text_Config1.Caption = shownWord;
+    Mod_HFGrid::HFGrid_Refresh(app);
     if (anyError(run, variant)) {
         run.Status12_Msg = "PROTOCOL ERROR";
     } else {
