@@ -1,11 +1,15 @@
 #include "support/TempDir.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <linux/fs.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -51,19 +55,56 @@ void makeRemovable(const fs::path& path) {
         makeRemovable(entry.path());
 }
 
+void removeTree(const fs::path& path) {
+    makeRemovable(path);
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+// The process that made a folder named by folderName, or nothing for another name.
+std::optional<pid_t> makerOf(std::string_view name) {
+    if (!name.starts_with(TempDirPrefix))
+        return std::nullopt;
+    name.remove_prefix(TempDirPrefix.size());
+    const auto dash = name.find('-');
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || dash == std::string_view::npos || end != name.data() + dash ||
+        pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+// The mkdtemp pattern of a folder made by process maker.
+std::string folderName(pid_t maker) {
+    return std::string(TempDirPrefix) + std::to_string(maker) + "-XXXXXX";
+}
+
 } // namespace
 
+void removeAbandonedTempDirs(const std::string& parent) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(parent, ec)) {
+        const auto maker = makerOf(entry.path().filename().string());
+        // Alive, or of another user (EPERM): not abandoned.
+        if (!maker || *maker == ::getpid() || ::kill(*maker, 0) == 0 || errno != ESRCH)
+            continue;
+        if (fs::is_directory(fs::symlink_status(entry.path(), ec)))
+            removeTree(entry.path());
+    }
+}
+
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "corvex-test-XXXXXX").string();
+    const fs::path parent = fs::temp_directory_path();
+    removeAbandonedTempDirs(parent.string());
+    std::string pattern = (parent / folderName(::getpid())).string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
 }
 
 TempDir::~TempDir() {
-    makeRemovable(path_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    removeTree(path_);
 }
 
 std::string TempDir::file(std::string_view name) const {

@@ -1,11 +1,21 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it when the test ends, and a way to
 // make a folder read-only even when the tests run as root (as they do in CI).
+//
+// A test process that is killed or crashes runs no destructor: its folders would stay in the
+// temporary folder for good. So each folder carries the id of the process that made it
+// (corvex-test-<pid>-XXXXXX), and every new TempDir first removes the folders whose process
+// has ended.
 
 #include <string>
 #include <string_view>
 
 namespace corvex::test {
+
+inline constexpr std::string_view TempDirPrefix = "corvex-test-";
+
+// Removes the folders in parent that were made by a process that has ended.
+void removeAbandonedTempDirs(const std::string& parent);
 
 class TempDir {
 public:
