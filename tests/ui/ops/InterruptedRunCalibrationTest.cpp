@@ -149,6 +149,22 @@ TEST_P(InterruptedRun, WithoutAKeptFileThePanelsValuesAreOffered) {
     EXPECT_FALSE(erasedAgain());
 }
 
+// The panel's values, once accepted, are written and verified like the chip's own: after an
+// interrupted run the boxes still show what that run read from the chip.
+TEST_P(InterruptedRun, ThePanelsValuesAreWrittenAfterAYes) {
+    cutRun();
+    const std::vector<std::uint16_t> erased = calibration();
+    std::filesystem::remove(keptPath());
+    bench.host().answerMsgBox(forms::vbYes);
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+    EXPECT_NE(calibration(), erased);
+    // The 14-bit module's selectors hold their defaults; the other boxes what the cut run read.
+    if (!GetParam().chipValuesInCutRun)
+        return;
+    EXPECT_EQ(calibration(), factory);
+}
+
 TEST_P(InterruptedRun, ADamagedKeptFileIsNotUsed) {
     cutRun();
     ASSERT_TRUE(platform::replaceFile(keptPath(), "DEVICE=" + std::string(GetParam().device) +
