@@ -1,6 +1,5 @@
 #include "sim/Board.h"
 #include "sim/Commands.h"
-#include "sim/ParityMemory.h"
 #include "sim/XFrame.h"
 
 #include <algorithm>
@@ -9,34 +8,29 @@ namespace corvex::sim {
 
 namespace {
 
-enum class Cells { Plain, WithCheckBits };
-
-std::uint16_t readCell(const Chip& chip, std::uint32_t address, Cells cells) {
-    const std::uint16_t word = chip.read(address);
-    return cells == Cells::WithCheckBits ? withCheckBits(word) : word;
-}
+// No chip has more words than this; a count made of stray bytes must not keep the board
+// walking for ever.
+constexpr std::uint32_t kMaxWalkWords = 1u << 20;
 
 // The AND of the words at positions first + 1 .. count of the program walk (positions count
 // from 1, as "b" "r" does), all bits set when there are none.
-std::uint16_t walkAnd(const Chip& chip, std::uint32_t first, std::uint32_t count, Cells cells) {
+std::uint16_t walkAnd(const Chip& chip, std::uint32_t first, std::uint32_t count) {
     std::uint16_t all = 0xFFFF;
     for (std::uint32_t step = first; step < std::min(count, kMaxWalkWords); ++step)
-        all &= readCell(chip, chip.walkAddress(Walk::Program, step), cells);
+        all &= chip.read(chip.walkAddress(Walk::Program, step));
     return all;
 }
 
 // "b" "s" (12- and 14-bit), "b" "8" (the board's own firmware module; the PIC16F57), "b" "K"
-// (the PIC10F200 group), "b" "S" (parity memory), count (2 bytes): the AND of the first count words
-// of the program walk, high byte first, and the end mark. On a 12-bit chip the walk begins at the
-// configuration word.
-Handler programAnd(Cells cells) {
-    return [cells](Exchange& ex) {
-        ex.readNumber(2, [cells](Exchange& ex, std::uint32_t count) {
-            Bytes reply;
-            appendWord(reply, walkAnd(ex.chip(), 0, count, cells));
-            ex.reply(reply, Ack::None);
-        });
-    };
+// (the PIC10F200 group), "b" "S" (parity memory, its check bits with each word), count (2 bytes):
+// the AND of the first count words of the program walk, high byte first, and the end mark. On a
+// 12-bit chip the walk begins at the configuration word.
+void programAnd(Exchange& ex) {
+    ex.readNumber(2, [](Exchange& ex, std::uint32_t count) {
+        Bytes reply;
+        appendWord(reply, walkAnd(ex.chip(), 0, count));
+        ex.reply(reply, Ack::None);
+    });
 }
 
 // "b" "p" "s" / "b" "p" "l" (12-bit EPROM parts in the 18- and 28-pin sockets), count (2
@@ -48,7 +42,7 @@ void configurationAndProgramAnd(Exchange& ex) {
         const std::uint16_t configuration = chip.read(chip.walkAddress(Walk::Program, 0));
         Bytes reply{static_cast<std::uint8_t>(configuration & 0xFF),
                     static_cast<std::uint8_t>(configuration >> 8)};
-        appendWord(reply, walkAnd(chip, 1, count, Cells::Plain));
+        appendWord(reply, walkAnd(chip, 1, count));
         ex.reply(reply, Ack::None);
     });
 }
@@ -77,10 +71,10 @@ void pic18ProgramAnd(Exchange& ex) {
 } // namespace
 
 void installBlankChecks(CommandTable& table) {
-    table.add("bs", {Core::Baseline12, Core::Midrange14}, programAnd(Cells::Plain));
-    table.add("b8", {Core::Baseline12, Core::Midrange14}, programAnd(Cells::Plain));
-    table.add("bK", Core::Baseline12, programAnd(Cells::Plain));
-    table.add("bS", Core::Midrange14, programAnd(Cells::WithCheckBits));
+    table.add("bs", {Core::Baseline12, Core::Midrange14}, programAnd);
+    table.add("b8", {Core::Baseline12, Core::Midrange14}, programAnd);
+    table.add("bK", Core::Baseline12, programAnd);
+    table.add("bS", Core::Midrange14, programAnd);
     table.add("bps", Core::Baseline12, configurationAndProgramAnd);
     table.add("bpl", Core::Baseline12, configurationAndProgramAnd);
     table.add("Xbs", Core::Pic18, pic18ProgramAnd);

@@ -348,7 +348,7 @@ void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
         return;
     }
     if (ArmedFault* abort = fault(FaultKind::AbortMark);
-        abort && abort->fault.at == stream->index) {
+        abort && Fault::hitsItem(abort->fault.at, stream->index, stream->shape.items)) {
         abort->fired = true;
         emit(abort->fault.bytes);
         return;
@@ -357,7 +357,8 @@ void Board::streamStep(const std::shared_ptr<StreamState>& stream) {
     const auto onItem = [this, stream](Exchange& ex, std::span<const std::uint8_t> item) {
         std::optional<Bytes> report = stream->onItem(ex, stream->index, item);
         ArmedFault* failure = fault(FaultKind::FailureMark);
-        if (!report && failure && failure->fault.at == stream->index) {
+        if (!report && failure &&
+            Fault::hitsItem(failure->fault.at, stream->index, stream->shape.items)) {
             failure->fired = true;
             report = failure->fault.bytes;
         }

@@ -47,7 +47,7 @@ constexpr unsigned kDataBit = 7;
 
 Chip::Chip(ChipModel model) : model_(std::move(model)) {
     const CoreProfile profile = profileOf(model_.core);
-    mask_ = profile.cellMask;
+    mask_ = model_.checkBits ? std::uint16_t{0xFFFF} : profile.cellMask;
     const auto erased = [&](std::uint32_t n) { return std::vector<std::uint16_t>(n, mask_); };
     const auto configCells = static_cast<std::uint32_t>(model_.config.size());
     switch (model_.core) {

@@ -46,7 +46,8 @@ public:
     const ChipModel& model() const { return model_; }
     Core core() const { return model_.core; }
     bool present() const { return model_.present; }
-    // The bits of one cell: 0x0FFF, 0x3FFF or 0x00FF. Erased program cells hold all of them.
+    // The bits of one cell: 0x0FFF, 0x3FFF, 0xFFFF (parity memory) or 0x00FF. Erased program
+    // cells hold all of them.
     std::uint16_t cellMask() const { return mask_; }
 
     // Addresses are the device's own: word addresses on the 12- and 14-bit cores (12-bit: ID

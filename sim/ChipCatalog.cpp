@@ -101,6 +101,7 @@ ChipLookup chipOf(const DeviceEntry& d) {
     m.algorithm = d.algorithm;
     m.core = facts->core;
     m.technology = facts->technology;
+    m.checkBits = facts->checkBits;
     m.programWords = d.programWords();
     m.eepromBytes = d.eepromBytes();
     if (d.deviceId)

@@ -25,7 +25,7 @@ constexpr std::array<KeyFacts, 20> kAlgorithms{{
     {"5X28", {Core::Baseline12, Technology::Otp, 1}},
     {"12C6", {Core::Midrange14, Technology::Otp, 1}},
     {"EPROM", {Core::Midrange14, Technology::Otp, 1}},
-    {"EPROM2", {Core::Midrange14, Technology::Otp, 1}},
+    {"EPROM2", {Core::Midrange14, Technology::Otp, 1, true}},
     {"12F6", {Core::Midrange14, Technology::Flash, 1}},
     {"FLASH0", {Core::Midrange14, Technology::Flash, 1}},
     {"FLASH1", {Core::Midrange14, Technology::Flash, 1}},

@@ -6,7 +6,8 @@
 //
 // - Core and technology, by algorithm key: 10F2, 5F18, 5F28 are 12-bit flash; 12C5, 5X18,
 //   5X28 12-bit EPROM; 12C6, EPROM, EPROM2 14-bit EPROM; 12F6, FLASHn, BRD8xx 14-bit flash;
-//   18F_00 PIC18 flash.
+//   18F_00 PIC18 flash. EPROM2 (the PIC16C715) is parity memory: two check bits above the 14
+//   data bits of every cell.
 // - Write latches (words programmed together): FLASH4 and FLASH4.9 4, FLASH8, BRD877A and the
 //   enhanced midrange 8, the other 14-bit keys 1, the 12-bit core 1; the PIC18 take the
 //   database's WRITE_BUFFER_SIZE_BYTE.
@@ -55,6 +56,8 @@ struct AlgorithmFacts {
     Core core;
     Technology technology;
     std::uint32_t writeLatches;
+    // Parity memory (EPROM2): cells of 16 bits, see ChipModel::checkBits.
+    bool checkBits = false;
 };
 
 // The facts of an algorithm key (PGM_TYPE); nullopt for a key the board does not know.

@@ -98,6 +98,10 @@ struct ChipModel {
     std::string algorithm; // the device database's PGM_TYPE
     Core core = Core::Midrange14;
     Technology technology = Technology::Flash;
+    // Parity memory (the PIC16C715): program and configuration-space cells are 16 bits wide,
+    // two check bits above the 14 data bits, and read all ones when erased. The programmer
+    // writes the check bits with each word and reads them back with it.
+    bool checkBits = false;
     // Program memory in words; a PIC18 holds two bytes per word.
     std::uint32_t programWords = 0;
     std::uint32_t eepromBytes = 0;

@@ -5,6 +5,7 @@
 #include "sim/Bytes.h"
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace corvex::sim {
@@ -23,6 +24,11 @@ enum class FaultKind {
 };
 
 struct Fault {
+    // A stream item named by its place rather than its number: the middle one (count / 2) and
+    // the last one of whatever count the stream has.
+    static constexpr std::size_t kMiddleItem = std::numeric_limits<std::size_t>::max() - 1;
+    static constexpr std::size_t kLastItem = std::numeric_limits<std::size_t>::max();
+
     FaultKind kind;
     // The full letter sequence of the exchange it hits ("?", "mD", "wee"); empty hits any.
     std::string command;
@@ -46,6 +52,15 @@ struct Fault {
     static Fault truncate(std::string command, std::size_t afterBytes) {
         return {FaultKind::Truncate, std::move(command), afterBytes, {}, false};
     }
+    // Whether a fault at `at` hits item index of a stream of items.
+    static constexpr bool hitsItem(std::size_t at, std::size_t index, std::size_t items) {
+        if (at == kLastItem)
+            return index + 1 == items;
+        if (at == kMiddleItem)
+            return index == items / 2;
+        return index == at;
+    }
+
     static Fault abortAt(std::string command, std::size_t item, Bytes mark) {
         return {FaultKind::AbortMark, std::move(command), item, std::move(mark), false};
     }

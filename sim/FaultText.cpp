@@ -37,6 +37,10 @@ std::optional<Bytes> hexBytes(std::string_view text) {
 std::optional<std::size_t> count(std::string_view text) {
     if (text.empty())
         return 0;
+    if (text == "middle")
+        return Fault::kMiddleItem;
+    if (text == "last")
+        return Fault::kLastItem;
     std::size_t n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size())

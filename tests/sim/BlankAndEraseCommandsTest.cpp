@@ -1,7 +1,6 @@
 // The board's blank checks and erases on the chip in its socket: the AND each blank check
 // answers, the parity memory's check bits, what each erase code takes and keeps.
 #include "PcSide.h"
-#include "sim/ParityMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +45,18 @@ TEST_F(BlankAndEraseCommandsTest, TwelveBitWalkBeginsAtTheConfigurationWord) {
                      static_cast<std::uint8_t>(calibration), '@'}));
 }
 
+// Parity memory holds 16-bit words: erased all ones, programmed with the check bits the
+// programmer sends, and every read gives them back with the word.
 TEST_F(BlankAndEraseCommandsTest, ParityMemoryWordsCarryTheirCheckBits) {
-    EXPECT_EQ(withCheckBits(0x3FFF), 0xFFFF);
-    EXPECT_EQ(withCheckBits(0x0000), 0x8000);
-    EXPECT_EQ(withCheckBits(0x0001), 0xC001);
     use("PIC16C715");
+    EXPECT_EQ(board.chip().cellMask(), 0xFFFF);
     EXPECT_EQ(command("NbS", {0x08, 0x00}, 3), (Bytes{0xFF, 0xFF, '@'}));
+    EXPECT_EQ(command("NrSp", {0x00, 0x01}, 3), (Bytes{0xFF, 0xFF, '@'}));
+    board.chip().program(0x0000, 0x4003);
+    board.chip().program(0x2000, 0x8000);
+    EXPECT_EQ(command("NbS", {0x00, 0x01}, 3), (Bytes{0x40, 0x03, '@'}));
+    EXPECT_EQ(command("NrSp", {0x00, 0x01}, 3), (Bytes{0x40, 0x03, '@'}));
+    EXPECT_EQ(command("NrSc", {0x00, 0x01}, 3), (Bytes{0x80, 0x00, '@'}));
 }
 
 TEST_F(BlankAndEraseCommandsTest, Pic18AndOfHighAndLowBytes) {

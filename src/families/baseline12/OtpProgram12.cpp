@@ -123,6 +123,7 @@ bool programStream(App& app) {
     switch (outcome.why) {
     case link::Why::Aborted:
     case link::Why::Failed:
+    case link::Why::Unexpected:
         Module1::msgCmt(app, failed + "(ABT)", "");
         break;
     case link::Why::NoEndMark:
@@ -145,7 +146,7 @@ bool configurationWrite(App& app) {
     const auto& image = app.buffers.CFG_Image;
     const std::array<std::uint8_t, 2> word{image[14], image[15]};
     // The chip's word, two bytes, may come in place of the end mark: read it whole.
-    link::Exchange row = wordStreamWrite("wsc", link::RequestRule::AnyBytes, kRequestBound);
+    link::Exchange row = wordStreamWrite("wsc", link::RequestRule::RequestOnly, kRequestBound);
     row.endPauseMs = 10;
     const link::Outcome outcome = run12(app, row, {.args = {1}, .units = word});
     if (outcome.ok()) {

@@ -44,6 +44,7 @@ std::string_view streamFailure(const link::Outcome& outcome, std::uint32_t count
     switch (outcome.why) {
     case link::Why::Aborted:
     case link::Why::Failed:
+    case link::Why::Unexpected:
         return "PROGRAMING FASLE (ABT)";
     case link::Why::NoEndMark:
         return "PROGRAMING FALSE (EOF)";

@@ -44,7 +44,7 @@ struct Variant {
     std::string_view writeLetters{};
     std::uint32_t writeCountExtra = 0;
     bool streamLeadsWithConfig = true;
-    link::RequestRule requestRule = link::RequestRule::AnyBytes;
+    link::RequestRule requestRule = link::RequestRule::RequestOnly;
     // Progress of the stream: maximum 2 × (program size + this), value 2w + progressLead.
     std::uint32_t progressCountExtra = 0;
     std::uint32_t progressLead = 0;

@@ -44,7 +44,8 @@ constexpr link::Exchange eepromWrite(const Profile& sheet) {
                      link::RequestRule::StarAndMoreFails);
 }
 
-// The texts of a stream that did not end with "@": the end code missing, the board's abort,
+// The texts of a stream that did not end with "@": the end code missing, the board's abort, an
+// answer of none of the stream's forms (with its bytes),
 // and a wait that ran out (a request: the text names the word or location whose request did
 // not come; the "@" after the last). A port that failed stops the stream where it stood.
 struct WriteTexts {
@@ -57,6 +58,11 @@ void reportStop(App& app, const WriteTexts& texts, const link::Outcome& outcome,
     const std::string failed(texts.failed);
     if (outcome.why == link::Why::Aborted) {
         Module1::msgCmt(app, failed + "  中断コードが返信されました。", "");
+        return;
+    }
+    if (outcome.why == link::Why::Unexpected) {
+        Module1::msgCmt(app, failed + std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
         return;
     }
     if (outcome.why == link::Why::NoEndMark) {

@@ -117,7 +117,7 @@ inline constexpr link::Exchange kProgramWrite{
     .length = link::Count::of(2),
     .bound = kDataBound,
     .unitSize = 8,
-    .requests = link::RequestRule::AnyBytes,
+    .requests = link::RequestRule::RequestOnly,
     .endBound = kDataBound,
 };
 

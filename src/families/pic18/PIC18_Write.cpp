@@ -7,6 +7,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_Exchanges.h"
 #include "link/ops/DeviceExchange.h"
+#include "link/ops/WriteDetails.h"
 
 #include <algorithm>
 #include <vector>
@@ -66,6 +67,14 @@ void Write_PGM(App& app) {
         run.PGM_Step_Result = "OK";
         return;
     }
+    if (outcome.why == link::Why::Unexpected) {
+        Module1::msgCmt(app,
+                        "プログラムメモリのプログラミングに失敗しました。" +
+                            std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
+        run.PGM_Step_Result = "NG";
+        return;
+    }
     const bool request = outcome.why == link::Why::TimedOut && outcome.awaited < blocks;
     const std::size_t at = 8 * (request ? outcome.awaited : blocks) + 1;
     Module1::msgCmt(app, "プログラムメモリのプログラミングに失敗しました。 ",
@@ -106,6 +115,13 @@ void Write_EE(App& app) {
         return;
     }
     run.EE_Step_Result = "NG";
+    if (outcome.why == link::Why::Unexpected) {
+        Module1::msgCmt(app,
+                        "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。" +
+                            std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
+        return;
+    }
     if (outcome.why == link::Why::NoEndMark ||
         (outcome.why == link::Why::TimedOut && outcome.awaited >= count)) {
         Module1::msgCmt(app,
@@ -144,8 +160,13 @@ void Write_CFG(App& app) {
         return;
     }
     run.CFG_Step_Result = "NG";
-    if (outcome.why == link::Why::NoEndMark ||
-        (outcome.why == link::Why::TimedOut && outcome.awaited >= 11))
+    if (outcome.why == link::Why::Unexpected)
+        Module1::msgCmt(app,
+                        "ＩＤ・コンフィグのプログラミングに失敗しました。" +
+                            std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
+    else if (outcome.why == link::Why::NoEndMark ||
+             (outcome.why == link::Why::TimedOut && outcome.awaited >= 11))
         Module1::msgCmt(app,
                         "ＩＤ・ＣＯＮＦＩＧのプログラミングに失敗しました。  "
                         "終了コードを受信できませんでした。",

@@ -16,11 +16,14 @@ namespace {
 using pgmtype::BoardGroup;
 using pgmtype::Key;
 
+constexpr std::string_view kFailedPlain =
+    "コンフィギュレーションワードのプログラミングに失敗しました。";
 constexpr std::string_view kFailed =
     "コンフィギュレーションワードのプログラミングに失敗しました。　　";
 constexpr std::string_view kDone = "コンフィギュレーションワードのプログラミングに成功しました。";
 constexpr std::string_view kNoEndMark = "コンフィギュレーションワードのプログラミングに失敗しました"
                                         "。  終了コードを受信できませんでした。";
+constexpr std::string_view kPic18FailedPlain = "ＩＤ・コンフィグのプログラミングに失敗しました。";
 constexpr std::string_view kPic18Failed = "ＩＤ・コンフィグのプログラミングに失敗しました。　　";
 constexpr std::string_view kPic18Done = "ＩＤ・ＣＯＮＦＩＧのプログラミングに成功しました。";
 constexpr std::string_view kPic18NoEndMark =
@@ -38,6 +41,11 @@ bool settled(App& app, const link::Outcome& outcome, std::string& result) {
     result = "NG";
     if (outcome.why == link::Why::Aborted || outcome.why == link::Why::NoEndMark)
         return false;
+    if (outcome.why == link::Why::Unexpected) {
+        Module1::msgCmt(app, std::string(kFailedPlain) + std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
+        return true;
+    }
     Module1::msgCmt(app, kNoEndMark, "");
     return true;
 }
@@ -104,7 +112,11 @@ void writePic18(App& app, std::string& result) {
         return;
     }
     result = "NG";
-    Module1::msgCmt(app, outcome.why == link::Why::Failed ? kPic18Failed : kPic18NoEndMark, "");
+    if (outcome.why == link::Why::Unexpected)
+        Module1::msgCmt(app, std::string(kPic18FailedPlain) + std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
+    else
+        Module1::msgCmt(app, outcome.why == link::Why::Failed ? kPic18Failed : kPic18NoEndMark, "");
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kNoEeprom =
     "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。";
+constexpr std::string_view kFailedPlain =
+    "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。";
 constexpr std::string_view kFailed = "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　";
 constexpr std::string_view kNoEndMark =
     "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。  終了コードを受信できませんでした。";
@@ -41,6 +43,9 @@ void finish(App& app, const link::Outcome& outcome, bool pic18, std::span<const 
     if (outcome.why == link::Why::Failed)
         Module1::msgCmt(app, kFailed,
                         pic18 ? report18(outcome, units) : link::eepromWordReport(outcome, units));
+    else if (outcome.why == link::Why::Unexpected)
+        Module1::msgCmt(app, std::string(kFailedPlain) + std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(outcome));
     else
         Module1::msgCmt(app, kNoEndMark, "");
 }

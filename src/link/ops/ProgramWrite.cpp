@@ -7,6 +7,7 @@
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/ProgramWriteRows.h"
 #include "link/ops/ReplyProgress.h"
+#include "link/ops/WriteDetails.h"
 
 #include <algorithm>
 
@@ -53,16 +54,23 @@ void reportFailure(App& app, BoardGroup form, const link::Outcome& out, std::siz
     const std::string failed(kFailed);
     const bool atEnd = out.awaited >= units;
     if (form == BoardGroup::Baseline12) {
-        const char* code = out.why == Why::Aborted     ? "(ABT)"
+        // An answer of none of the stream's forms stops it as the board's abort does.
+        const bool stopped = out.why == Why::Aborted || out.why == Why::Unexpected;
+        const char* code = stopped                     ? "(ABT)"
                            : out.why == Why::NoEndMark ? "(EOF)"
                            : atEnd                     ? "(RXO)"
                                                        : "(TMO)";
-        const bool hint = out.why != Why::Aborted && out.why != Why::NoEndMark;
+        const bool hint = !stopped && out.why != Why::NoEndMark;
         Module1::msgCmt(app, failed + "  " + code, hint ? kOscillatorHint : "");
         return;
     }
     if (out.why == Why::Aborted) {
         Module1::msgCmt(app, failed + "  中断コードが返信されました。", "");
+        return;
+    }
+    if (out.why == Why::Unexpected) {
+        Module1::msgCmt(app, failed + std::string(link::kUnexpectedReply),
+                        link::unexpectedReplyDetail(out));
         return;
     }
     if (out.why == Why::NoEndMark) {

@@ -47,7 +47,7 @@ inline constexpr Exchange kConfigWrite12{
     .length = Count::fixed(1),
     .bound = kWriteBound,
     .unitSize = 2,
-    .requests = RequestRule::AnyBytes,
+    .requests = RequestRule::RequestOnly,
     .endBound = kWriteBound,
     .endPauseMs = 1,
 };

@@ -2,6 +2,8 @@
 
 #include "core/model/HexDigits.h"
 
+#include <algorithm>
+
 namespace corvex::link {
 
 std::string basicNumber(long value) {
@@ -33,6 +35,12 @@ std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_
     return "( Address = " + basicNumber(static_cast<long>(k) - 1) +
            "  Write = " + unitDigits(units, 2, k) + "  Read = " + replyDigits(outcome.bytes, 1, 2) +
            " )";
+}
+
+std::string unexpectedReplyDetail(const Outcome& outcome) {
+    constexpr std::size_t kShown = 8;
+    const std::size_t shown = std::min(outcome.bytes.size(), kShown);
+    return "( Read = " + replyDigits(outcome.bytes, 0, shown) + " )";
 }
 
 } // namespace corvex::link

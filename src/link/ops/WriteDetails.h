@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvex::link {
@@ -24,5 +25,11 @@ std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize
 // read back in place of a request): the location before that request (the one just written),
 // the word sent there and the word read back.
 std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units);
+
+// After a write's failure text: the board answered a request with bytes that are none of the
+// stream's forms, and the stream stopped there.
+inline constexpr std::string_view kUnexpectedReply = "  想定外の応答が返信されました。";
+// The bytes of that answer, at most the first eight: "( Read = 2A1234 )".
+std::string unexpectedReplyDetail(const Outcome& outcome);
 
 } // namespace corvex::link

@@ -104,7 +104,7 @@ struct Exchange {
     std::uint16_t lookEveryMs = 0;
     // Streams.
     std::uint8_t unitSize = 2;
-    RequestRule requests = RequestRule::AnyBytes;
+    RequestRule requests = RequestRule::RequestOnly;
     std::uint8_t unitPauseMs = 0;
     Bound endBound = kSingleReply;
     // The pause before a stream's closing reply is read (0: read at its first byte).

@@ -101,6 +101,8 @@ Why whyOf(StreamResult::Outcome outcome) {
         return Why::Aborted;
     case StreamResult::Outcome::Failed:
         return Why::Failed;
+    case StreamResult::Outcome::Unexpected:
+        return Why::Unexpected;
     case StreamResult::Outcome::NoEndMark:
         return Why::NoEndMark;
     case StreamResult::Outcome::PortLost:
@@ -135,6 +137,7 @@ std::string resultText(Why why) {
         return "OK";
     case Why::Aborted:
     case Why::Failed:
+    case Why::Unexpected:
         return "NG";
     case Why::TimedOut:
     case Why::NoEndMark:

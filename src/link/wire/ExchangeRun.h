@@ -48,18 +48,20 @@ struct Call {
 
 enum class Why {
     Done,
-    TimedOut,  // the board did not send what was awaited within the bound
-    NoEndMark, // the reply's end mark, or a stream's closing byte, is not "@"
-    Aborted,   // the board gave up in place of a stream request
-    Failed,    // the board reported a failed write in place of a stream request
-    PortLost,  // the port failed or went away, on output or input
-    BadCall,   // the call does not fit the row (an argument or units missing): nothing was sent
+    TimedOut,   // the board did not send what was awaited within the bound
+    NoEndMark,  // the reply's end mark, or a stream's closing byte, is not "@"
+    Aborted,    // the board gave up in place of a stream request
+    Failed,     // the board reported a failed write in place of a stream request
+    Unexpected, // bytes of none of the stream's forms in place of a request: it stopped there
+    PortLost,   // the port failed or went away, on output or input
+    BadCall,    // the call does not fit the row (an argument or units missing): nothing was sent
 };
 
 struct Outcome {
     // "OK"; "ER" when the answer did not come in time or lacked its end mark, or the port
-    // failed; "NG" when the board aborted a stream or reported a failed write. A family whose
-    // step reports a case otherwise maps `why` itself.
+    // failed; "NG" when the board aborted a stream, reported a failed write or answered a
+    // request with bytes of none of the stream's forms. A family whose step reports a case
+    // otherwise maps `why` itself.
     std::string result;
     // The reply as read (also Rx_Buffer); the chunks taken so far; for a stream the bytes
     // read at its last request or its closing reply. Empty after a reply's time-out: what had

@@ -3,16 +3,14 @@
 #include "link/wire/WireReceive.h"
 #include "link/wire/WireSend.h"
 
+#include <optional>
+
 namespace corvex::link {
 
 namespace {
 
 StreamResult::Outcome failedWait(WaitEnd end, StreamResult::Outcome timedOut) {
     return end == WaitEnd::PortLost ? StreamResult::Outcome::PortLost : timedOut;
-}
-
-bool markAndMore(const std::vector<std::uint8_t>& got, std::uint8_t mark) {
-    return got.size() > 1 && got[0] == mark;
 }
 
 // Whether a lone byte in place of a request may be the first byte of a report under rule:
@@ -28,19 +26,23 @@ bool mayBeginReport(RequestRule rule, std::size_t unit, std::uint8_t byte) {
         return byte == '*';
     case RequestRule::TwelveBitAborts:
         return byte <= 0x0F;
-    case RequestRule::AnyBytes:
+    case RequestRule::RequestOnly:
     case RequestRule::FourBytesStop:
         break;
     }
     return false;
 }
 
-// What arrived in place of the request for unit: a byte that may begin a report is given
-// kReportGapMs for the rest of it, so that the rule sees the report whole and not a request.
+// What arrived in place of the request for unit. A lone byte is given kReportGapMs for the rest
+// of a report, unless it is the stream's request byte (request: the value of the requests so
+// far) and cannot begin one of the rule's reports.
 const std::vector<std::uint8_t>& readRequest(const Wire& wire, const StreamPlan& plan,
-                                             std::size_t unit) {
+                                             std::size_t unit,
+                                             std::optional<std::uint8_t> request) {
     const std::vector<std::uint8_t> first = readInput(wire);
-    if (first.size() != 1 || !mayBeginReport(plan.rule, unit, first[0]))
+    if (first.size() != 1)
+        return wire.state.Rx_Buffer;
+    if (first[0] == request && !mayBeginReport(plan.rule, unit, first[0]))
         return wire.state.Rx_Buffer;
     wire.clock.sleep(kReportGapMs);
     std::vector<std::uint8_t> whole = first;
@@ -51,34 +53,50 @@ const std::vector<std::uint8_t>& readRequest(const Wire& wire, const StreamPlan&
 }
 
 StreamResult::Outcome outcomeOf(RequestKind kind) {
-    return kind == RequestKind::Abort ? StreamResult::Outcome::Aborted
-                                      : StreamResult::Outcome::Failed;
+    switch (kind) {
+    case RequestKind::Abort:
+        return StreamResult::Outcome::Aborted;
+    case RequestKind::Failure:
+        return StreamResult::Outcome::Failed;
+    case RequestKind::Unexpected:
+    case RequestKind::Next:
+        break;
+    }
+    return StreamResult::Outcome::Unexpected;
+}
+
+// The abort form of a rule that has one, or else an unexpected reply.
+RequestKind abortOr(bool abort) {
+    return abort ? RequestKind::Abort : RequestKind::Unexpected;
 }
 
 } // namespace
 
 RequestKind classify(RequestRule rule, std::size_t unit, const std::vector<std::uint8_t>& got) {
+    if (got.size() <= 1)
+        return RequestKind::Next;
     switch (rule) {
-    case RequestRule::AnyBytes:
+    case RequestRule::RequestOnly:
         break;
     case RequestRule::AtAndMoreAborts:
-        return markAndMore(got, kEndMark) ? RequestKind::Abort : RequestKind::Next;
+        return abortOr(got[0] == kEndMark);
     case RequestRule::FirstAtAndMoreAborts:
-        return unit == 0 && markAndMore(got, kEndMark) ? RequestKind::Abort : RequestKind::Next;
+        return abortOr(unit == 0 && got[0] == kEndMark);
     case RequestRule::StarAndMoreFails:
-        return markAndMore(got, '*') ? RequestKind::Failure : RequestKind::Next;
+        return got[0] == '*' ? RequestKind::Failure : RequestKind::Unexpected;
     case RequestRule::TwelveBitAborts:
-        return got.size() > 1 && (got.size() < 3 || got[2] == kEndMark) ? RequestKind::Abort
-                                                                        : RequestKind::Next;
+        return abortOr(got.size() < 3 || got[2] == kEndMark);
     case RequestRule::FourBytesStop:
-        return got.size() == 4 ? RequestKind::Abort : RequestKind::Next;
+        return abortOr(got.size() == 4);
     }
-    return RequestKind::Next;
+    return RequestKind::Unexpected;
 }
 
 StreamResult stream(const Wire& wire, const StreamPlan& plan) {
     StreamResult result;
     const std::size_t units = plan.count();
+    // The byte the board asks with, once its first request has shown it.
+    std::optional<std::uint8_t> requestByte;
     for (std::size_t k = 0; k < units; ++k) {
         result.unit = k;
         wire.events.DoEvents();
@@ -87,12 +105,14 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
             result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
             return result;
         }
-        result.received = readRequest(wire, plan, k);
+        result.received = readRequest(wire, plan, k, requestByte);
         if (const RequestKind kind = classify(plan.rule, k, result.received);
             kind != RequestKind::Next) {
             result.outcome = outcomeOf(kind);
             return result;
         }
+        if (!requestByte && result.received.size() == 1)
+            requestByte = result.received.front();
         if (plan.beforeSend)
             plan.beforeSend(k);
         if (sendBlock(wire, plan.units.subspan(k * plan.unitSize, plan.unitSize),

@@ -54,10 +54,10 @@ TEST(BoardFaults12, WhatArrivesInPlaceOfARequest) {
     };
     const Case cases[] = {
         {"PIC10F200", {'*', 0x0F, 0xFF}, "PROGRAMING FASLE (ABT) "},
-        {"PIC10F200", {0x0F, 0xFF}, "PROGRAMING FALSE (TIME OUT) "},
+        {"PIC10F200", {0x0F, 0xFF}, "PROGRAMING FASLE (ABT) "},
         {"PIC16F57", {0x0F, 0xFF}, "PROGRAMING FASLE (ABT) "},
         {"PIC16F57", {0x0F, 0xFF, '@'}, "PROGRAMING FASLE (ABT) "},
-        {"PIC16F57", {0x0F, 0xFF, 'R'}, "PROGRAMING FALSE (TIME OUT) "},
+        {"PIC16F57", {0x0F, 0xFF, 'R'}, "PROGRAMING FASLE (ABT) "},
         {"PIC16F54", {'*', 0x01, '@'}, "PROGRAMING FASLE (ABT) "},
     };
     for (const Case& c : cases) {

@@ -107,14 +107,16 @@ TEST(WriteProgramStops, EveryWayAndItsText) {
     }
 }
 
-// A request that comes with a byte that is not "@" is one request.
-TEST(WriteProgramStops, ExtraByteWithARequestIsDropped) {
+// Two bytes whose first is not "@" are no request the stream knows: it stops there and word 1
+// does not go out, for the board no longer waits for it.
+TEST(WriteProgramStops, ARequestWithAnotherByteStopsTheStream) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     cutDown(bench, 4, 0);
     bench.board().inject(sim::Fault::abortAt("whe", 1, {'R', 'x'}));
     EXPECT_EQ(Write_PGM(bench.app(), PIC16F6XX), "NG");
-    // The board stopped after its doubled request: word 1 went out, word 2 was never asked for.
-    EXPECT_EQ(bench.status(), std::string(kFailed) + "  0x2アドレスでタイムアウトが発生しました。");
+    EXPECT_EQ(bench.status(),
+              std::string(kFailed) + "  想定外の応答が返信されました。 ( Read = 5278 )");
+    EXPECT_EQ(bench.chip().read(0x0001), 0x3FFF);
 }
 
 // A port that fails in the middle of the stream ends it at once as a failure.

@@ -178,7 +178,7 @@ TEST_F(ExchangeRun, FieldsGoOutAsTheRowSays) {
 }
 
 TEST_F(ExchangeRun, TimeOutSaysWhatWasAwaited) {
-    constexpr Exchange stream = streamOf(link::RequestRule::AnyBytes);
+    constexpr Exchange stream = streamOf(link::RequestRule::RequestOnly);
     const std::vector<std::uint8_t> units(8, 0x00);
     struct Case {
         const char* what;
@@ -295,7 +295,7 @@ TEST_F(ExchangeRun, CallThatDoesNotFitItsRowSendsNothing) {
                              .fields = {Field::arg(0), Field::arg(1)},
                              .reply = ReplyForm::Bytes,
                              .length = Count::fixed(3)};
-    constexpr Exchange stream = streamOf(link::RequestRule::AnyBytes);
+    constexpr Exchange stream = streamOf(link::RequestRule::RequestOnly);
     const std::vector<std::uint8_t> threeBytes{1, 2, 3};
     EXPECT_EQ(run(twoFields, {.args = {0}}).why, Why::BadCall);
     EXPECT_EQ(run(stream, {.args = {2}, .units = threeBytes}).why, Why::BadCall);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace corvex;
 using namespace std::chrono_literals;
 using corvex::test::WireBench;
@@ -203,6 +205,77 @@ TEST_F(WireStream, GarbageBeforeTheFirstRequestIsForTheRuleToJudge) {
     EXPECT_EQ(result.unit, 0u);
 }
 
+// A reply of none of the rule's forms in place of a request, at the first, a middle and the last
+// unit, under every rule: the stream ends there and the unit asked for is not sent.
+TEST(WireStreamOnTheLine, UnexpectedReplyEndsTheStreamAndNothingMoreGoesOut) {
+    const sim::Bytes reply{'#', 0x55, 0x0D};
+    for (const RequestRule rule : {RequestRule::RequestOnly, RequestRule::AtAndMoreAborts,
+                                   RequestRule::FirstAtAndMoreAborts, RequestRule::StarAndMoreFails,
+                                   RequestRule::TwelveBitAborts, RequestRule::FourBytesStop}) {
+        for (const std::size_t at : {0u, 1u, 2u}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(rule) << " at " << at);
+            sim::BoardConfig config;
+            config.timing.setWire(sim::kBoardBaud);
+            WireBench bench(config);
+            std::vector<sim::Bytes> items;
+            test::installWireTestCommands(bench.board(), items);
+            bench.link().MSCom.setPortOpen(true);
+            bench.board().inject(sim::Fault::abortAt("~w", at, reply));
+            link::openExchange(bench.wire(), "VPP", "~w");
+            link::sendCount2(bench.wire(), 3);
+            const std::vector<std::uint8_t> words{0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+            link::StreamPlan plan;
+            plan.units = words;
+            plan.rule = rule;
+            const auto result = link::stream(bench.wire(), plan);
+            EXPECT_EQ(result.outcome, Outcome::Unexpected);
+            EXPECT_EQ(result.unit, at);
+            EXPECT_EQ(result.received, std::vector<std::uint8_t>(reply.begin(), reply.end()));
+            EXPECT_EQ(items.size(), at);
+            // Nothing reached the board after the reply began.
+            const auto& entries = bench.board().transcript().entries();
+            const auto first = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+                return e.direction == sim::Direction::ToPc && e.byte == '#';
+            });
+            ASSERT_NE(first, entries.end());
+            EXPECT_TRUE(std::none_of(first, entries.end(), [](const auto& e) {
+                return e.direction == sim::Direction::ToBoard;
+            })) << bench.transcript();
+        }
+    }
+}
+
+// The board asks with the same byte throughout: after the first request has shown it, a lone
+// request byte is taken without the pause that lets a report come whole.
+TEST(WireStreamOnTheLine, OnlyTheFirstRequestWaitsForMoreBytes) {
+    sim::BoardConfig config;
+    config.timing.setWire(sim::kBoardBaud);
+    WireBench bench(config);
+    std::vector<sim::Bytes> items;
+    test::installWireTestCommands(bench.board(), items);
+    bench.link().MSCom.setPortOpen(true);
+    link::openExchange(bench.wire(), "VPP", "~w");
+    link::sendCount2(bench.wire(), 2);
+    const std::vector<std::uint8_t> words{0x12, 0x34, 0x56, 0x78};
+    link::StreamPlan plan;
+    plan.units = words;
+    plan.rule = RequestRule::AtAndMoreAborts;
+    EXPECT_EQ(link::stream(bench.wire(), plan).outcome, Outcome::Ok);
+    const auto& entries = bench.board().transcript().entries();
+    std::vector<sim::Micros> requests;
+    std::vector<sim::Micros> units;
+    for (const auto& e : entries) {
+        if (e.direction == sim::Direction::ToPc && e.byte == 'R')
+            requests.push_back(e.time);
+        if (e.direction == sim::Direction::ToBoard && (e.byte == 0x12 || e.byte == 0x56))
+            units.push_back(e.time);
+    }
+    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_GE(units[0] - requests[0], std::chrono::milliseconds(link::kReportGapMs));
+    EXPECT_LT(units[1] - requests[1], std::chrono::milliseconds(1));
+}
+
 TEST_F(WireStream, VanishedBoardEndsTheStream) {
     bench.board().inject(sim::Fault::disconnectAfter(3));
     const auto result = run(4);
@@ -220,23 +293,26 @@ TEST(RequestRules, ReadWhatComesInPlaceOfARequest) {
         Kind kind;
     };
     const Case cases[] = {
-        {RequestRule::AnyBytes, 0, {'@', 'E'}, Kind::Next},
+        {RequestRule::RequestOnly, 0, {'@'}, Kind::Next},
+        {RequestRule::RequestOnly, 0, {'@', 'E'}, Kind::Unexpected},
         {RequestRule::AtAndMoreAborts, 3, {'@'}, Kind::Next},
         {RequestRule::AtAndMoreAborts, 3, {'@', 'E'}, Kind::Abort},
-        {RequestRule::AtAndMoreAborts, 3, {'R', '@'}, Kind::Next},
+        {RequestRule::AtAndMoreAborts, 3, {'R', '@'}, Kind::Unexpected},
+        {RequestRule::AtAndMoreAborts, 3, {'*', 0x12, 0x34}, Kind::Unexpected},
         {RequestRule::FirstAtAndMoreAborts, 0, {'@', 'E'}, Kind::Abort},
-        {RequestRule::FirstAtAndMoreAborts, 1, {'@', 'E'}, Kind::Next},
+        {RequestRule::FirstAtAndMoreAborts, 1, {'@', 'E'}, Kind::Unexpected},
+        {RequestRule::FirstAtAndMoreAborts, 1, {'R'}, Kind::Next},
         {RequestRule::StarAndMoreFails, 2, {'*'}, Kind::Next},
         {RequestRule::StarAndMoreFails, 2, {'*', 0x12, 0x34}, Kind::Failure},
-        {RequestRule::StarAndMoreFails, 2, {'R', '*'}, Kind::Next},
+        {RequestRule::StarAndMoreFails, 2, {'R', '*'}, Kind::Unexpected},
         {RequestRule::TwelveBitAborts, 0, {0x00}, Kind::Next},
         {RequestRule::TwelveBitAborts, 0, {'R', 'R'}, Kind::Abort},
         {RequestRule::TwelveBitAborts, 0, {'R', 'R', '@'}, Kind::Abort},
-        {RequestRule::TwelveBitAborts, 0, {'R', 'R', 'R'}, Kind::Next},
+        {RequestRule::TwelveBitAborts, 0, {'R', 'R', 'R'}, Kind::Unexpected},
         {RequestRule::FourBytesStop, 1, {'R'}, Kind::Next},
         {RequestRule::FourBytesStop, 1, {'*', 0x3F, 0xFF, '*'}, Kind::Abort},
-        {RequestRule::FourBytesStop, 1, {'R', 'R', 'R'}, Kind::Next},
-        {RequestRule::FourBytesStop, 1, {'R', 'R', 'R', 'R', 'R'}, Kind::Next},
+        {RequestRule::FourBytesStop, 1, {'R', 'R', 'R'}, Kind::Unexpected},
+        {RequestRule::FourBytesStop, 1, {'R', 'R', 'R', 'R', 'R'}, Kind::Unexpected},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.rule) << " unit " << c.unit

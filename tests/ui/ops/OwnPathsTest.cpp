@@ -211,6 +211,48 @@ TEST(OwnPaths, PanelCalibrationTextsAreCheckedBeforeTheChipIsTouched) {
     }
 }
 
+// The parity family: the file's words get their check bits in the buffers and go out with them;
+// the chip keeps them, and the verify and the read back find them as the program holds them.
+TEST(OwnPaths, AParityMemoryChipProgramsVerifiesAndReadsBack) {
+    OperationBench bench("PIC16C715");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    const std::string file =
+        test::hexRecord(0x0000, {0x03, 0x00, 0x05, 0x28, 0x00, 0x00}) +
+        test::hexRecord(0x4000, {0x01, 0x00, 0x02, 0x00, 0x0A, 0x00, 0x0F, 0x00}) +
+        test::hexRecord(0x400E, {0xFF, 0x3F}) + test::hexRecord(0, {}, hex::EndOfFile);
+    test::TempDir folder;
+    app.buffers.Hex_File_Path = folder.write("parity.hex", file);
+    ASSERT_TRUE(Module1::HexFile_Read(app).ok) << bench.status();
+    EXPECT_EQ(app.buffers.PGM_Buffer[0] << 8 | app.buffers.PGM_Buffer[1], 0x4003);
+    EXPECT_EQ(app.buffers.PGM_Buffer[4] << 8 | app.buffers.PGM_Buffer[5], 0x8000);
+    const auto program = app.buffers.PGM_Buffer;
+
+    main.Command_program.press();
+    EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。　　")) << bench.status();
+    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+    EXPECT_EQ(bench.chip().read(0x0000), 0x4003);
+    EXPECT_EQ(bench.chip().read(0x2007) & 0x3FFF, 0x3FFF);
+
+    main.Command_Verify.press();
+    EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
+    EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+
+    std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
+    main.Command_read.press();
+    EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
+    const auto words = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD);
+    EXPECT_TRUE(
+        std::equal(program.begin(), program.begin() + 2 * words, app.buffers.PGM_Buffer.begin()));
+    EXPECT_EQ(main.Text_ID.Text(), "12AF");
+
+    // A word the chip holds otherwise is still found.
+    bench.chip().set(0x0001, 0x2805);
+    main.Command_Verify.press();
+    EXPECT_EQ(bench.status(), "ベリファイエラーを検出しました。 ");
+}
+
 // The 12-bit chips the board programs by its own algorithm: a file with program words, ID words
 // and a configuration word is programmed, verified and its ID words land on the chip.
 class OwnPathsTwelveBit : public ::testing::TestWithParam<const char*> {};

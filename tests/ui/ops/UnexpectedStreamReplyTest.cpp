@@ -1,0 +1,113 @@
+// A programming run whose board answers a request of one of its write streams with bytes of no
+// form the stream knows: the run fails there and nothing more reaches the board, which would
+// take the stream's next bytes as commands. One row for each family's program, EEPROM and
+// configuration streams, the board's own algorithms included, each at its first, middle and
+// last unit.
+#include "OperationBench.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace corvex::ui {
+namespace {
+
+using test::OperationBench;
+
+// "#" is none of the marks; 0x55 would start the board's firmware loader as a command.
+const sim::Bytes kReply{'#', 0x55, 0x0D};
+
+struct Row {
+    const char* device;
+    const char* letters; // the stream's command
+    const char* status;  // part of the status line the run ends with
+};
+
+const Row kRows[] = {
+    // The board's own algorithms.
+    {"PIC16C54", "wps", "(ABT)"},
+    {"PIC16F84A", "wef", "想定外の応答が返信されました。"},
+    {"PIC16F84A", "wed", "想定外の応答が返信されました。"},
+    {"PIC16F84A", "wec", "想定外の応答が返信されました。"},
+    {"PIC16C715", "wSc", "想定外の応答が返信されました。"},
+    // The 12-bit family modules.
+    {"PIC10F200", "weJ", "(ABT)"},
+    {"PIC16F57", "w5g", "(ABT)"},
+    {"PIC12C509A", "wsp", "(ABT)"},
+    {"PIC12C509A", "wsc", "コンフィギュレーションワードのプログラミングに失敗しました。"},
+    // The 14-bit flash template.
+    {"PIC16F684", "whe", "想定外の応答が返信されました。"},
+    {"PIC16F684", "wed", "想定外の応答が返信されました。"},
+    {"PIC16F684", "wec", "プログラミングに失敗しました。"},
+    // The PIC18 modules.
+    {"PIC18F1320", "Xwes", "想定外の応答が返信されました。"},
+    {"PIC18F1320", "Xwed", "想定外の応答が返信されました。"},
+    {"PIC18F1320", "Xwec", "想定外の応答が返信されました。"},
+};
+
+// Fills the buffers so that every area has something to write.
+void fillBuffers(App& app) {
+    const auto words = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD);
+    const bool pic18 = app.device.values.PGM_TYPE.starts_with("18");
+    for (std::size_t a = 0; a < (pic18 ? 2 * words : words); ++a) {
+        if (pic18) {
+            app.buffers.PGM_Buffer[a] = static_cast<std::uint8_t>(a * 7);
+        } else {
+            app.buffers.PGM_Buffer[2 * a] = static_cast<std::uint8_t>((a >> 4) & 0x0F);
+            app.buffers.PGM_Buffer[2 * a + 1] = static_cast<std::uint8_t>(a * 7);
+        }
+    }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(app.device.values.EEPROM_BYTE); ++k)
+        app.buffers.EE_Buffer[pic18 ? k : 2 * k + 1] = static_cast<std::uint8_t>(k * 3 + 1);
+    app.buffers.LastAddressOfUserCodeForPIC18_Word = static_cast<std::int32_t>(words);
+    app.buffers.LastAddressOfUserDataForPIC18_Byte = app.device.values.EEPROM_BYTE;
+}
+
+class UnexpectedStreamReply : public ::testing::TestWithParam<Row> {};
+
+TEST_P(UnexpectedStreamReply, EndsTheRunAndNothingMoreGoesOut) {
+    const Row& row = GetParam();
+    for (const std::size_t at : {std::size_t{0}, sim::Fault::kMiddleItem, sim::Fault::kLastItem}) {
+        SCOPED_TRACE(::testing::Message() << row.device << " " << row.letters << " at " << at);
+        OperationBench bench(row.device);
+        App& app = bench.app();
+        fillBuffers(app);
+        auto& board = bench.bench().board();
+        board.inject(sim::Fault::abortAt(row.letters, at, kReply));
+        board.transcript().clear();
+
+        app.frmMain().Command_program.press();
+
+        EXPECT_EQ(app.run.Pass_Count, 0);
+        EXPECT_NE(bench.status().find(row.status), std::string::npos) << bench.status();
+        const auto entries = board.transcript().entries();
+        std::vector<sim::TranscriptEntry> fromBoard;
+        std::copy_if(entries.begin(), entries.end(), std::back_inserter(fromBoard),
+                     [](const auto& e) { return e.direction == sim::Direction::ToPc; });
+        const auto found =
+            std::search(fromBoard.begin(), fromBoard.end(), kReply.begin(), kReply.end(),
+                        [](const sim::TranscriptEntry& e, std::uint8_t b) { return e.byte == b; });
+        ASSERT_NE(found, fromBoard.end()) << "the fault did not fire";
+        const auto reply = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+            return e.direction == sim::Direction::ToPc && e.time == found->time &&
+                   e.byte == kReply[0];
+        });
+        ASSERT_NE(reply, entries.end()) << "the fault did not fire";
+        EXPECT_TRUE(std::none_of(reply, entries.end(), [](const auto& e) {
+            return e.direction == sim::Direction::ToBoard;
+        })) << sim::render(board.transcript());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, UnexpectedStreamReply, ::testing::ValuesIn(kRows),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::string(info.param.device) + "_" + info.param.letters;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+} // namespace
+} // namespace corvex::ui
