@@ -327,8 +327,11 @@ void Chip::eraseCells(std::uint32_t from, std::uint32_t to) {
 }
 
 void Chip::eraseConfiguration() {
+    // Parity memory's check bits, above the 14 data bits, read all ones when erased too.
+    const auto checkBits = static_cast<std::uint16_t>(mask_ & 0xC000);
     for (std::size_t i = 0; i < model_.config.size(); ++i)
-        set(configAddress() + static_cast<std::uint32_t>(i), model_.config[i].erased);
+        set(configAddress() + static_cast<std::uint32_t>(i),
+            static_cast<std::uint16_t>(model_.config[i].erased | checkBits));
 }
 
 bool Chip::erase(EraseTarget target) {

@@ -41,9 +41,10 @@ void writeEeprom18(Exchange& ex) {
 
 // Configuration words, count (2 bytes), from where the configuration walk starts, one request
 // each. The 12-bit word answers "@" when the chip holds it, or the word it holds instead of
-// the end mark. A 14-bit block passes over a word sent with bit 15 set and the cells no
-// programming reaches (reserved, device ID, calibration that the chip does not let go); an
-// ID, configuration or erasable calibration word the chip does not take answers four bytes,
+// the end mark. A 14-bit block passes over a word sent with bit 15 set (not on parity memory,
+// whose bit 15 is a check bit) and the cells no programming reaches (reserved, device ID,
+// calibration that the chip does not let go); an ID, configuration or erasable calibration
+// word the chip does not take answers four bytes,
 // "*", the word it holds and "*", in place of the next request (or of the end mark after the
 // last word).
 Handler writeConfigWords(bool block) {
@@ -58,8 +59,10 @@ Handler writeConfigWords(bool block) {
                           const CellKind kind = chip.kind(address);
                           const bool calibration =
                               kind == CellKind::Calibration && chip.model().calibrationErasable;
+                          // Bit 15 is a check bit of parity memory, not the pass-over mark.
+                          const bool marked = (item[0] & 0x80) != 0 && !chip.model().checkBits;
                           const bool passedOver =
-                              (item[0] & 0x80) != 0 ||
+                              marked ||
                               (kind != CellKind::Id && kind != CellKind::Config && !calibration);
                           if ((block && passedOver) || chip.program(address, bigEndian(item)))
                               return std::nullopt;

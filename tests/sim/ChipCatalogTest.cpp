@@ -39,7 +39,9 @@ TEST(ChipCatalogTest, EveryDeviceIsTheChipTheProgramReads) {
 
         const bool pic18 = v.PGM_TYPE == "18F_00";
         const bool baseline = kBaselineKeys.contains(v.PGM_TYPE);
-        const std::uint16_t erased = pic18 ? 0xFF : baseline ? 0x0FFF : 0x3FFF;
+        // Parity memory (EPROM2) holds its two check bits above the 14 data bits.
+        const std::uint16_t checkBits = v.PGM_TYPE == "EPROM2" ? 0xC000 : 0;
+        const std::uint16_t erased = pic18 ? 0xFF : baseline ? 0x0FFF : 0x3FFF | checkBits;
         EXPECT_EQ(chip.cellMask(), erased);
 
         // Sizes.
@@ -76,7 +78,8 @@ TEST(ChipCatalogTest, EveryDeviceIsTheChipTheProgramReads) {
             const auto k = static_cast<std::uint32_t>(n - 1);
             const std::uint16_t word = pic18 ? pic18Word(chip, chip.configAddress() + 2 * k)
                                              : chip.read(chip.configAddress() + k);
-            const int expected = v.PGM_TYPE == "12F6" && n == 1 ? 0x2FFF : v.config.CFG_Default[n];
+            const int expected =
+                v.PGM_TYPE == "12F6" && n == 1 ? 0x2FFF : v.config.CFG_Default[n] | checkBits;
             EXPECT_EQ(word, expected) << "configuration word " << n;
         }
         for (std::uint32_t i = 0; i < chip.eepromSize(); ++i)

@@ -214,15 +214,10 @@ TEST(WireStreamOnTheLine, UnexpectedReplyEndsTheStreamAndNothingMoreGoesOut) {
                                    RequestRule::TwelveBitAborts, RequestRule::FourBytesStop}) {
         for (const std::size_t at : {0u, 1u, 2u}) {
             SCOPED_TRACE(::testing::Message() << static_cast<int>(rule) << " at " << at);
-            sim::BoardConfig config;
-            config.timing.setWire(sim::kBoardBaud);
-            WireBench bench(config);
-            std::vector<sim::Bytes> items;
-            test::installWireTestCommands(bench.board(), items);
-            bench.link().MSCom.setPortOpen(true);
+            OnTheLine line;
+            WireBench& bench = line.bench;
             bench.board().inject(sim::Fault::abortAt("~w", at, reply));
-            link::openExchange(bench.wire(), "VPP", "~w");
-            link::sendCount2(bench.wire(), 3);
+            line.open(3);
             const std::vector<std::uint8_t> words{0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
             link::StreamPlan plan;
             plan.units = words;
@@ -231,7 +226,7 @@ TEST(WireStreamOnTheLine, UnexpectedReplyEndsTheStreamAndNothingMoreGoesOut) {
             EXPECT_EQ(result.outcome, Outcome::Unexpected);
             EXPECT_EQ(result.unit, at);
             EXPECT_EQ(result.received, std::vector<std::uint8_t>(reply.begin(), reply.end()));
-            EXPECT_EQ(items.size(), at);
+            EXPECT_EQ(line.items.size(), at);
             // Nothing reached the board after the reply began.
             const auto& entries = bench.board().transcript().entries();
             const auto first = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
@@ -248,14 +243,9 @@ TEST(WireStreamOnTheLine, UnexpectedReplyEndsTheStreamAndNothingMoreGoesOut) {
 // The board asks with the same byte throughout: after the first request has shown it, a lone
 // request byte is taken without the pause that lets a report come whole.
 TEST(WireStreamOnTheLine, OnlyTheFirstRequestWaitsForMoreBytes) {
-    sim::BoardConfig config;
-    config.timing.setWire(sim::kBoardBaud);
-    WireBench bench(config);
-    std::vector<sim::Bytes> items;
-    test::installWireTestCommands(bench.board(), items);
-    bench.link().MSCom.setPortOpen(true);
-    link::openExchange(bench.wire(), "VPP", "~w");
-    link::sendCount2(bench.wire(), 2);
+    OnTheLine line;
+    WireBench& bench = line.bench;
+    line.open(2);
     const std::vector<std::uint8_t> words{0x12, 0x34, 0x56, 0x78};
     link::StreamPlan plan;
     plan.units = words;

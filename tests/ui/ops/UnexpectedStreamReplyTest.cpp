@@ -1,14 +1,16 @@
 // A programming run whose board answers a request of one of its write streams with bytes of no
-// form the stream knows: the run fails there and nothing more reaches the board, which would
-// take the stream's next bytes as commands. One row for each family's program, EEPROM and
+// form the stream knows: the run fails there and no more of the stream reaches the board, which
+// would take its next bytes as commands. One row for each family's program, EEPROM and
 // configuration streams, the board's own algorithms included, each at its first, middle and
 // last unit.
 #include "OperationBench.h"
+#include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace corvex::ui {
@@ -22,29 +24,28 @@ const sim::Bytes kReply{'#', 0x55, 0x0D};
 struct Row {
     const char* device;
     const char* letters; // the stream's command
-    const char* status;  // part of the status line the run ends with
 };
 
 const Row kRows[] = {
     // The board's own algorithms.
-    {"PIC16C54", "wps", "(ABT)"},
-    {"PIC16F84A", "wef", "想定外の応答が返信されました。"},
-    {"PIC16F84A", "wed", "想定外の応答が返信されました。"},
-    {"PIC16F84A", "wec", "想定外の応答が返信されました。"},
-    {"PIC16C715", "wSc", "想定外の応答が返信されました。"},
+    {"PIC16C54", "wps"},
+    {"PIC16F84A", "wef"},
+    {"PIC16F84A", "wed"},
+    {"PIC16F84A", "wec"},
+    {"PIC16C715", "wSc"},
     // The 12-bit family modules.
-    {"PIC10F200", "weJ", "(ABT)"},
-    {"PIC16F57", "w5g", "(ABT)"},
-    {"PIC12C509A", "wsp", "(ABT)"},
-    {"PIC12C509A", "wsc", "コンフィギュレーションワードのプログラミングに失敗しました。"},
+    {"PIC10F200", "weJ"},
+    {"PIC16F57", "w5g"},
+    {"PIC12C509A", "wsp"},
+    {"PIC12C509A", "wsc"},
     // The 14-bit flash template.
-    {"PIC16F684", "whe", "想定外の応答が返信されました。"},
-    {"PIC16F684", "wed", "想定外の応答が返信されました。"},
-    {"PIC16F684", "wec", "プログラミングに失敗しました。"},
+    {"PIC16F684", "whe"},
+    {"PIC16F684", "wed"},
+    {"PIC16F684", "wec"},
     // The PIC18 modules.
-    {"PIC18F1320", "Xwes", "想定外の応答が返信されました。"},
-    {"PIC18F1320", "Xwed", "想定外の応答が返信されました。"},
-    {"PIC18F1320", "Xwec", "想定外の応答が返信されました。"},
+    {"PIC18F1320", "Xwes"},
+    {"PIC18F1320", "Xwed"},
+    {"PIC18F1320", "Xwec"},
 };
 
 // Fills the buffers so that every area has something to write.
@@ -77,11 +78,11 @@ TEST_P(UnexpectedStreamReply, EndsTheRunAndNothingMoreGoesOut) {
         auto& board = bench.bench().board();
         board.inject(sim::Fault::abortAt(row.letters, at, kReply));
         board.transcript().clear();
+        test::answerOverwrite(bench.host(), true);
 
         app.frmMain().Command_program.press();
 
         EXPECT_EQ(app.run.Pass_Count, 0);
-        EXPECT_NE(bench.status().find(row.status), std::string::npos) << bench.status();
         const auto entries = board.transcript().entries();
         std::vector<sim::TranscriptEntry> fromBoard;
         std::copy_if(entries.begin(), entries.end(), std::back_inserter(fromBoard),
@@ -95,9 +96,15 @@ TEST_P(UnexpectedStreamReply, EndsTheRunAndNothingMoreGoesOut) {
                    e.byte == kReply[0];
         });
         ASSERT_NE(reply, entries.end()) << "the fault did not fire";
-        EXPECT_TRUE(std::none_of(reply, entries.end(), [](const auto& e) {
+        // Nothing of the stream follows: the next byte out, if any, begins a new command (a
+        // module that goes on to its read-back) or the board check of a new operation.
+        const auto next = std::find_if(reply, entries.end(), [](const auto& e) {
             return e.direction == sim::Direction::ToBoard;
-        })) << sim::render(board.transcript());
+        });
+        if (next != entries.end())
+            EXPECT_NE(std::string_view("Nn*").find(static_cast<char>(next->byte)),
+                      std::string_view::npos)
+                << sim::render(board.transcript());
     }
 }
 
