@@ -19,6 +19,7 @@ namespace corvex::platform {
 enum class PortError {
     None,
     NoSuchDevice, // nothing at that path, or no path for that COM number
+    NotSerial,    // something that is no serial port: /dev/null, a regular file, a folder
     NoPermission, // the user may not open it (not in the dialout group)
     InUse,        // another program holds it (the original's error 8005)
     BadSettings,  // a settings text such as "57600,n,8,1" that cannot be applied

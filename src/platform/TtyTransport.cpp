@@ -31,8 +31,9 @@ PortError openError(int error) {
     case ENODEV:
     case ENXIO:
     case ENOTDIR:
-    case EISDIR:
         return PortError::NoSuchDevice;
+    case EISDIR:
+        return PortError::NotSerial;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -146,8 +147,10 @@ PortOpening TtyTransport::open(const std::string& path) {
 
     struct stat status {};
     termios line{};
-    if (fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode) || tcgetattr(fd, &line) != 0)
-        return {nullptr, PortError::NoSuchDevice};
+    if (fstat(fd, &status) != 0)
+        return {nullptr, PortError::Other};
+    if (!S_ISCHR(status.st_mode) || tcgetattr(fd, &line) != 0)
+        return {nullptr, PortError::NotSerial};
     // The lock comes before TIOCEXCL so that a port held by someone else is left untouched.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
         return {nullptr, errno == EWOULDBLOCK ? PortError::InUse : PortError::Other};

@@ -1,14 +1,17 @@
 // Every window of the program, drawn by Qt as a user sees it at 96 dpi: each caption fits the
 // control it had on Windows, measured in the font the widget draws it with against the room
 // the widget leaves it (less its frame, a check box's box, a button's frame, a frame's title
-// inset), and a picture of each window and of each page of its tab controls for review.
+// inset), the main window's views stay clear of each other for every EEPROM size, and a
+// picture of each window and of each page of its tab controls for review.
 
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
 #include "gui/TabView.h"
 #include "gui/Text.h"
 
+#include "device/ops/DeviceInfoRead.h"
 #include "forms/TabControl.h"
+#include "ui/windows/frmMain.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -209,6 +212,37 @@ TEST_F(EveryWindow, TheClientAreaHoldsEachControlWhole) {
             const QRect place = widget->geometry();
             EXPECT_TRUE(client.contains(place) || !client.intersects(place))
                 << "cut at the edge of " << client.width() << " x " << client.height();
+        }
+    }
+}
+
+// The main window lays out its program and EEPROM views by the device's EEPROM size: for each
+// size, the views, the EEPROM size captions and the message frame that show stay clear of each
+// other (a view over the frame's title showed half a row of hex through it).
+TEST_F(EveryWindow, TheMainWindowsViewsStayClearForEveryEepromSize) {
+    ui::frmMain& frm = qt.app().frmMain();
+    FormWindow& window = shown(frm);
+    // Each of these against the ones after it; the two size captions sit side by side.
+    const forms::Control* const placed[] = {&frm.Label4, &frm.Label_ed_size, &frm.RichTxtPgmMem,
+                                            &frm.rText_EepromMem, &frm.Frame5};
+    const char* const devices[] = {"PIC10F200", "PIC16F84", "PIC12F629", "PIC16F684", "PIC18F2620"};
+    for (const char* device : devices) {
+        SCOPED_TRACE(device);
+        qt.app().device.Device_Name = device;
+        Mod_HFGrid::Device_Info_Read(qt.app());
+        processEvents();
+        ASSERT_EQ(qt.app().device.Device_Name, device);
+        const bool eeprom = qt.app().device.values.EEPROM_BYTE != 0;
+        EXPECT_EQ(window.widgetOf(frm.rText_EepromMem)->isVisible(), eeprom);
+        EXPECT_EQ(window.widgetOf(frm.Label_ed_size)->isVisible(), eeprom);
+        for (std::size_t a = 0; a < std::size(placed); ++a) {
+            const QWidget* first = window.widgetOf(*placed[a]);
+            for (std::size_t b = std::max<std::size_t>(a + 1, 2); b < std::size(placed); ++b) {
+                const QWidget* second = window.widgetOf(*placed[b]);
+                if (first->isVisible() && second->isVisible())
+                    EXPECT_FALSE(first->geometry().intersects(second->geometry()))
+                        << placed[a]->displayName() << " and " << placed[b]->displayName();
+            }
         }
     }
 }

@@ -266,12 +266,12 @@ TEST(TtyTransportOpen, TellsWhyAPathCannotBeUsed) {
     EXPECT_EQ(TtyTransport::open("/nonexistent/ttyUSB0").error, PortError::NoSuchDevice);
     EXPECT_EQ(TtyTransport::open("/dev/ttyUSB-corvex-none").error, PortError::NoSuchDevice);
     EXPECT_EQ(TtyTransport::open("").error, PortError::NoSuchDevice);
-    EXPECT_EQ(TtyTransport::open("/").error, PortError::NoSuchDevice);
-    EXPECT_EQ(TtyTransport::open("/dev/null").error, PortError::NoSuchDevice); // not a tty
+    EXPECT_EQ(TtyTransport::open("/").error, PortError::NotSerial);
+    EXPECT_EQ(TtyTransport::open("/dev/null").error, PortError::NotSerial); // not a tty
 
     const corvex::test::TempDir dir;
     const std::string file = dir.write("not-a-tty", "");
-    EXPECT_EQ(TtyTransport::open(file).error, PortError::NoSuchDevice);
+    EXPECT_EQ(TtyTransport::open(file).error, PortError::NotSerial);
     if (geteuid() != 0) {
         chmod(file.c_str(), 0);
         EXPECT_EQ(TtyTransport::open(file).error, PortError::NoPermission);

@@ -49,7 +49,8 @@ enum class Area {
     IdWord,
     ConfigSpace,
     Eeprom,
-    Unused,  // a place the map knows but does not load
+    Unused,  // the words after the four ID words of a record that begins at the ID address
+    Beyond,  // past the EEPROM copy: no device has it, so the bytes are counted, not loaded
     Outside, // no place in the buffers: the file is refused
 };
 
@@ -84,7 +85,7 @@ Area areaOf(std::uint32_t a, bool fromIdRecord) {
         return Area::Eeprom;
     if (a < EepromCopyAddress)
         return Area::Outside;
-    return a < EepromCopyEnd ? Area::Eeprom : Area::Unused;
+    return a < EepromCopyEnd ? Area::Eeprom : Area::Beyond;
 }
 
 struct BytePlace {
@@ -222,6 +223,9 @@ public:
                 break;
             case Area::Eeprom:
                 eeprom(p.address, byte);
+                break;
+            case Area::Beyond:
+                ++outside_;
                 break;
             case Area::Unused:
             case Area::Outside:

@@ -129,7 +129,8 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
     // EEPROM byte that is not erased, whatever the order of the records.
     std::uint32_t codeEnd = 0;
     std::uint32_t dataEnd = 0;
-    // Bytes beyond the device's program memory and EEPROM: loaded, but never written.
+    // Bytes beyond the device's program memory and EEPROM (loaded, but never written) and
+    // under upper addresses no device has (not loaded).
     std::size_t outside = 0;
     const std::size_t programBytes = 2 * programWords(device);
     const std::size_t eepromBytes = std::min<std::size_t>(
@@ -165,6 +166,7 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
             }
             break;
         case Area::Ignored:
+            outside += data.size();
             break;
         }
     }

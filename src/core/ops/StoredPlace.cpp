@@ -23,4 +23,8 @@ int storedTwips(App& app, float Settings6::*member, const char* key, bool positi
     return static_cast<int>(std::lround(app.settings6.*member));
 }
 
+bool isStored(App& app, const char* key) {
+    return !settings::readText(app, key, "").empty();
+}
+
 } // namespace corvex

@@ -10,4 +10,7 @@ namespace corvex {
 // a size (positive), nothing at all.
 int storedTwips(App& app, float Settings6::*member, const char* key, bool positive = false);
 
+// Whether the settings hold a value under key: a window that has never been placed has none.
+bool isStored(App& app, const char* key);
+
 } // namespace corvex

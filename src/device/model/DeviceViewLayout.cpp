@@ -8,9 +8,9 @@ DeviceViewLayout deviceViewLayout(const DeviceValues& values) {
     DeviceViewLayout layout;
     layout.Label_pm_size = "= " + std::to_string(values.PGM_SIZE_WORD) + " word";
     layout.eepromShown = values.EEPROM_BYTE != 0;
-    // Without the EEPROM view the program view reaches down to the message frame, not over
-    // its title.
-    layout.RichTxtPgmMem_Height = layout.eepromShown ? 2640 : 4065;
+    // Beside the EEPROM view the program view ends above the EEPROM size captions; without it
+    // it reaches down to the message frame, not over its title.
+    layout.RichTxtPgmMem_Height = layout.eepromShown ? 2340 : 4065;
     if (layout.eepromShown)
         layout.Label_ed_size = "= " + std::to_string(values.EEPROM_BYTE) + " byte";
     if (values.CONFIG_Present[1]) {

@@ -15,7 +15,7 @@ struct DeviceViewLayout {
     // EEPROM view's text is emptied when it is hidden.
     bool eepromShown = false;
     std::string Label_ed_size;    // "= 128 byte"; not shown without EEPROM
-    int RichTxtPgmMem_Height = 0; // twips: 2640 beside the EEPROM view, 4065 without it
+    int RichTxtPgmMem_Height = 0; // twips: 2340 beside the EEPROM view, 4065 without it
     std::string Text_Config1;     // word 1's low 16 bits, four upper-case hex digits, or ""
 };
 

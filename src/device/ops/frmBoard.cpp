@@ -1,5 +1,5 @@
-// The socket picture's handlers: it keeps its place in the settings, and closing it unticks
-// the main window's menu item that shows it.
+// The socket picture's handlers: it keeps its place in the settings (beside the main window
+// until it has one), and closing it unticks the main window's menu item that shows it.
 #include "ui/windows/frmBoard.h"
 
 #include "app/App.h"
@@ -14,6 +14,13 @@ frmBoard::frmBoard(App& app) : Form(app.host(), "frmBoard"), app_(app) {
 }
 
 void frmBoard::Form_Load() {
+    if (!isStored(app_, "BoardLeft") || !isStored(app_, "BoardTop")) {
+        // Never placed: beside the main window, clear of its menus, buttons and device list.
+        const auto& main = app_.frmMain();
+        Left = main.Left() + main.Width();
+        Top = main.Top();
+        return;
+    }
     Left = storedTwips(app_, &Settings6::BoardLeft, "BoardLeft");
     Top = storedTwips(app_, &Settings6::BoardTop, "BoardTop");
 }

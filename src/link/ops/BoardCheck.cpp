@@ -3,6 +3,7 @@
 #include "link/ops/LinkExchanges.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
+#include "link/ops/PortErrorText.h"
 #include "link/wire/ExchangeRun.h"
 
 namespace corvex::Mod_MCU {
@@ -14,6 +15,7 @@ enum class Answer { Identity, Silent, PortFailure };
 struct Asked {
     Answer answer = Answer::PortFailure;
     std::vector<std::uint8_t> identity;
+    platform::PortError error = platform::PortError::None; // why the port failed
 };
 
 // Resynchronises the board with three "*", drops what it said and asks for its identity.
@@ -21,9 +23,10 @@ Asked askIdentity(App& app, const link::Exchange& request) {
     const link::Wire wire = app.wire();
     wire.port.setInputMode(platform::ComInputMode::Text);
     link::discardInput(wire);
-    if (link::openPort(app) != platform::PortError::None ||
-        !link::run(wire, link::kResynchronise).ok())
-        return {};
+    if (const auto error = link::openPort(app); error != platform::PortError::None)
+        return {Answer::PortFailure, {}, error};
+    if (!link::run(wire, link::kResynchronise).ok())
+        return {Answer::PortFailure, {}, wire.port.lastError()};
     app.clock().sleep(100);
     link::Outcome reply = link::run(wire, request);
     switch (reply.why) {
@@ -34,12 +37,19 @@ Asked askIdentity(App& app, const link::Exchange& request) {
     default:
         break;
     }
-    return {};
+    return {Answer::PortFailure, {}, wire.port.lastError()};
 }
 
-void reportPortFailure(App& app, std::string& result) {
+// The original's words for a port that did not open or went away, with the reason under them
+// (a port was given: it is no serial port, or missing, or not the user's to open).
+void reportPortFailure(App& app, platform::PortError error, std::string& result) {
+    const int comNo = link::MSCom(app).CommPort();
+    // Without a number the original's words say it all.
+    const std::string reason =
+        comNo > 0 ? link::portErrorLine(error, comNo, app.portPath(comNo)) : std::string();
     Module1::msgCmt(app,
                     std::string("redシリアルポートが未指定です。") + "\r\n" +
+                        (reason.empty() ? std::string() : reason + "\r\n") +
                         std::string(link::kChoosePort) + "\r\n",
                     "");
     app.frmMain().Label_FirmwareVersion.BackColor = link::kButtonFaceColour;
@@ -71,7 +81,7 @@ void Board_Check(App& app, std::string& result) {
         }
     }
     if (asked.answer == Answer::PortFailure) {
-        reportPortFailure(app, result);
+        reportPortFailure(app, asked.error, result);
         return;
     }
 

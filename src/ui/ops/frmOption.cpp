@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
-#include "ui/ops/PortErrorText.h"
+#include "link/ops/PortErrorText.h"
 
 namespace corvex::ui {
 
@@ -53,7 +53,7 @@ void frmOption::Command_Ok_Click() {
     if (comNo == 0 || error != platform::PortError::None || !port.PortOpen()) {
         app_.link.Board_Connected = false;
         const std::string reason =
-            comNo == 0 ? std::string() : portErrorReason(error, app_.portPath(comNo));
+            comNo == 0 ? std::string() : link::portErrorReason(error, app_.portPath(comNo));
         host().MsgBox(
             "　　COM" + n +
                 "　オープンに失敗しました。　　　　　\r\r　　他のポート番号を指定してください。"

@@ -124,9 +124,9 @@ constexpr DesignRow rows[] = {
     {.name = "CmbInit", .container = config, .tab = 0, .place = {75, 705, 2400, 300}, .backColor = paleYellow, .flags = Hidden, .style = vbComboDropdownList},
     {.name = "TxtInit", .container = config, .tab = 0, .place = {75, 1035, 600, 285}, .backColor = paleYellow, .flags = Hidden, .maxLength = 2},
 
-    // Buffer views and status.
+    // Buffer views and status. The EEPROM view ends where the message frame's title begins.
     {.name = "RichTxtPgmMem", .place = {135, 2235, 6690, 2340}, .font = {gothic, 9}},
-    {.name = "rText_EepromMem", .place = {135, 4920, 6690, 1410}, .font = {gothic, 9}},
+    {.name = "rText_EepromMem", .place = {135, 4920, 6690, 1380}, .font = {gothic, 9}},
     {.name = "Frame5", .place = {135, 6300, 6675, 825}, .caption = "メッセージ"},
     {.name = "LabelCmt", .container = "Frame5", .place = {90, 180, 6510, 540}},
     {.name = "P_Bar", .container = "Frame5", .place = {90, 450, 6480, 135}, .flags = Hidden},

@@ -427,6 +427,11 @@ TEST_F(Read1214, BytesBeyondTheDeviceAreCounted) {
          "<<注意>>デバイスのメモリ範囲外のデータが 3 バイトあります（書き込みには使われません）。"},
         {"EEPROM beyond 128 locations: data bytes only", hexRecord(0x4300, {1, 0, 2, 0}),
          "<<注意>>デバイスのメモリ範囲外のデータが 2 バイトあります（書き込みには使われません）。"},
+        {"beyond the EEPROM copy, where no device has memory",
+         hexRecord(0x9000, {1, 0x30, 2, 0x30}) + hexRecord(0xFF10, {3}),
+         "<<注意>>デバイスのメモリ範囲外のデータが 5 バイトあります（書き込みには使われません）。"},
+        {"the configuration description record is the device's",
+         hexRecord(0xFF00, std::vector<std::uint8_t>(16, 0)), none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -207,4 +207,8 @@ TEST_F(Read18, BytesBeyondTheDeviceAreCounted) {
     EXPECT_EQ(bench.buffers.PGM_Buffer[0x2001], 3); // loaded all the same
     EXPECT_EQ(bench.buffers.LastAddressOfUserCodeForPIC18_Word, 4096);
     EXPECT_EQ(loadText(hexRecord(0x1FFE, {1, 2}) + End).notice, "");
+    // Under an upper address that no device has, the bytes are not loaded but counted.
+    EXPECT_EQ(
+        loadText(upper(0x0040) + hexRecord(0, {1, 2, 3}) + End).notice,
+        "<<注意>>デバイスのメモリ範囲外のデータが 3 バイトあります（書き込みには使われません）。");
 }

@@ -97,4 +97,12 @@ TEST_F(HexFiles, EveryLoadResetsTheRunCountersAndNamesBytesBeyondTheDevice) {
     EXPECT_EQ(status(), "ファイルロード完了 \r\n<<注意>>デバイスのメモリ範囲外のデータが 2 "
                         "バイトあります（書き込みには使われません）。 ");
     EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::RGB(255, 0, 0));
+
+    // Past the EEPROM copy no device has memory: not loaded, and counted all the same.
+    select("FLASH0", "PIC16F684", 2048, 256);
+    app.buffers.Hex_File_Path = work.documents.write(
+        "beyond.hex", test::hexRecord(0x9000, {1, 0x30, 2, 0x30}) + ":00000001FF\r\n");
+    ASSERT_TRUE(Module1::HexFile_Read(app).ok);
+    EXPECT_EQ(status(), "ファイルロード完了 \r\n<<注意>>デバイスのメモリ範囲外のデータが 4 "
+                        "バイトあります（書き込みには使われません）。 ");
 }

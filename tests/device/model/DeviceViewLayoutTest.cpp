@@ -14,7 +14,7 @@ TEST(DeviceViewLayout, DeviceWithEeprom) {
     EXPECT_EQ(layout.Label_pm_size, "= 2048 word");
     EXPECT_TRUE(layout.eepromShown);
     EXPECT_EQ(layout.Label_ed_size, "= 128 byte");
-    EXPECT_EQ(layout.RichTxtPgmMem_Height, 2640);
+    EXPECT_EQ(layout.RichTxtPgmMem_Height, 2340);
     EXPECT_EQ(layout.Text_Config1, "3FFA");
 }
 

@@ -93,6 +93,24 @@ TEST_F(DeviceChooser, OffersTheFirst1024Names) {
     EXPECT_EQ(t.host->shownModal.size(), 1u); // the 1025th name is not found
 }
 
+// On a first run the picture must not cover the main window's menus, buttons and device list.
+TEST(SocketPictureWindow, NeverPlacedItOpensBesideTheMainWindow) {
+    test::TestApp t;
+    auto& main = t.app.frmMain();
+    main.Move(1200, 900);
+    auto& board = t.app.frmBoard();
+    EXPECT_EQ(board.Left(), main.Left() + main.Width());
+    EXPECT_EQ(board.Top(), main.Top());
+    EXPECT_GT(main.Width(), 5000);
+    EXPECT_EQ(t.settings->read("BoardLeft", "none"), "none");
+
+    board.Move(0, 0);
+    board.onLostFocus(); // from then on its own place
+    board.Unload();
+    board.Load();
+    EXPECT_EQ(board.Left(), 0);
+}
+
 TEST(SocketPictureWindow, KeepsItsPlaceAndClosingUnticksTheMenu) {
     test::TestApp t;
     App& app = t.app;

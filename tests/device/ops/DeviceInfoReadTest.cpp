@@ -68,7 +68,10 @@ TEST_F(DeviceInfoRead, TheMainWindowFollowsTheDevice) {
     EXPECT_EQ(window.Label_ed_size.Caption(), "= 64 byte");
     EXPECT_TRUE(window.rText_EepromMem.Visible());
     EXPECT_TRUE(window.Label4.Visible());
-    EXPECT_EQ(window.RichTxtPgmMem.Height(), 2640);
+    // The program view ends above the EEPROM size captions, the EEPROM view at the message
+    // frame's title.
+    EXPECT_LT(window.RichTxtPgmMem.Top() + window.RichTxtPgmMem.Height(), window.Label4.Top());
+    EXPECT_EQ(window.rText_EepromMem.Top() + window.rText_EepromMem.Height(), window.Frame5.Top());
     EXPECT_EQ(window.Text_Config1.Caption(), "3FFF");
     EXPECT_EQ(window.HFGrid[1].TextMatrix(1, 0), "FOSC");
     EXPECT_EQ(window.HFGrid[1].TextMatrix(3, 0), "CP");

@@ -7,9 +7,13 @@
 #include "platform/TtyTransport.h"
 #include "support/BoardSimProcess.h"
 #include "support/FakeProcessRunner.h"
+#include "support/TempDir.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace corvex;
 using corvex::test::BoardSimProcess;
@@ -31,6 +35,7 @@ struct RealApp {
                 return name == "CORVEX_COM1" ? std::optional(path) : std::nullopt;
             },
             [](const std::string&) -> std::optional<std::string> { return std::nullopt; }));
+        platform.portPath = [path](int comNo) { return comNo == 1 ? path : std::string(); };
         platform.host = std::move(host);
         platform.processes = std::make_unique<test::FakeProcessRunner>();
         app = std::make_unique<App>(std::move(platform));
@@ -88,8 +93,41 @@ TEST(BoardCheckEndToEnd, PortHeldByAnotherProgramIsInUse) {
     Mod_MCU::Board_Check(*real.app, result);
     EXPECT_EQ(result, "NG");
     EXPECT_EQ(real.app->frmMain().LabelCmt.Caption(),
-              "シリアルポートが未指定です。\r\nメニューバーの [オプション] から "
-              "[ＣＯＭポート設定] を選択してください。\r\n ");
+              "シリアルポートが未指定です。\r\nCOM1（" + board.path() +
+                  "）：他のソフトウエアが使用しています。\r\nメニューバーの [オプション] から "
+                  "[ＣＯＭポート設定] を選択してください。\r\n ");
+}
+
+// A port was given but is no use: the original's words stay, and the reason follows them.
+TEST(BoardCheckEndToEnd, APortThatIsNoSerialPortSaysWhy) {
+    const corvex::test::TempDir dir;
+    const std::string file = dir.write("not-a-tty", "");
+    const std::string locked = dir.write("locked", "");
+    chmod(locked.c_str(), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    std::vector<Case> cases{
+        {"/dev/null", "シリアルポートではありません。"},
+        {file, "シリアルポートではありません。"},
+        {dir.file("no-such-port"), "デバイスがありません。"},
+    };
+    if (geteuid() != 0)
+        cases.push_back(
+            {locked, "開く権限がありません（dialout グループに参加してください）。"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        RealApp real(c.path);
+        std::string result;
+        Mod_MCU::Board_Check(*real.app, result);
+        EXPECT_EQ(result, "NG");
+        EXPECT_EQ(real.app->frmMain().LabelCmt.Caption(),
+                  "シリアルポートが未指定です。\r\nCOM1（" + c.path + "）：" + c.reason +
+                      "\r\nメニューバーの [オプション] から [ＣＯＭポート設定] を選択してくだ"
+                      "さい。\r\n ");
+        EXPECT_EQ(real.app->frmMain().LabelCmt.ForeColor(), 255u);
+    }
 }
 
 TEST(BoardCheckEndToEnd, SearchThenCheckOnTheSameBoard) {

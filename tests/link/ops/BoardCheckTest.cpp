@@ -124,7 +124,9 @@ TEST_F(BoardCheck, PortInUseFailsWithThePortMessage) {
     bench.line().heldByOther = true;
     EXPECT_EQ(check(), "NG");
     EXPECT_EQ(bench.transcript(), "");
-    EXPECT_EQ(status(), "シリアルポートが未指定です。\r\n" + kChoosePort + "\r\n ");
+    EXPECT_EQ(status(),
+              "シリアルポートが未指定です。\r\nCOM3：他のソフトウエアが使用しています。\r\n" +
+                  kChoosePort + "\r\n ");
     EXPECT_EQ(frm().LabelCmt.ForeColor(), 255u);
     EXPECT_EQ(frm().Label_FirmwareVersion.BackColor(), 0x8000000Fu);
 }
@@ -132,7 +134,8 @@ TEST_F(BoardCheck, PortInUseFailsWithThePortMessage) {
 TEST_F(BoardCheck, BoardThatVanishesFailsWithThePortMessage) {
     bench.board().inject(sim::Fault::disconnectAfter(2));
     EXPECT_EQ(check(), "NG");
-    EXPECT_EQ(status(), "シリアルポートが未指定です。\r\n" + kChoosePort + "\r\n ");
+    EXPECT_EQ(status(), "シリアルポートが未指定です。\r\nCOM3：デバイスが切断されました。\r\n" +
+                            kChoosePort + "\r\n ");
 }
 
 TEST_F(BoardCheck, PowerDelayIsSentAndEchoed) {

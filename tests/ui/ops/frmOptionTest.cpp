@@ -129,11 +129,15 @@ struct PortReasons : ::testing::Test {
                 return {nullptr, platform::PortError::InUse};
             case 4:
                 return link.open();
+            case 5:
+                return {nullptr, platform::PortError::NotSerial};
             default:
                 return {nullptr, platform::PortError::NoSuchDevice};
             }
         };
         p.portPath = [](int comNo) {
+            if (comNo == 5)
+                return std::string("/dev/null");
             return comNo <= 4 ? "/dev/ttyUSB" + std::to_string(comNo - 1) : std::string();
         };
         p.stablePortPath = [](int comNo) {
@@ -173,6 +177,7 @@ TEST_F(PortReasons, AFailedOpenSaysWhyAfterTheUsualText) {
 
     const std::string missing = failureOn(3);
     EXPECT_NE(missing.find("このポート番号にはデバイスがありません。"), std::string::npos);
+    EXPECT_NE(failureOn(5).find("/dev/null はシリアルポートではありません。"), std::string::npos);
     const std::string nothing = failureOn(9);
     EXPECT_NE(nothing.find("デバイス：（なし）"), std::string::npos);
     EXPECT_EQ(store->read("ComNo", "none"), "none");
