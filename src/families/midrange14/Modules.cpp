@@ -1,6 +1,7 @@
 #include "families/midrange14/Modules.h"
 
 #include "app/App.h"
+#include "families/SlotBinder.h"
 #include "families/midrange14/AreaReads.h"
 #include "families/midrange14/AreaWrites.h"
 #include "families/midrange14/BlankChecks.h"
@@ -15,96 +16,36 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-// The slots of a module: the template's procedures on the module's profile, their results
-// in the run state under the step names the commands read.
-template <const Profile& P> void deviceInit(App& app) {
-    Device_Init(app, P);
+using families::keptOnSheet;
+using families::onSheet;
+
+// The EEPROM verify as a step of its own: no earlier result to carry.
+std::string verifyEepromAlone(App& app, const Profile& sheet) {
+    return Verify_EE(app, sheet, "OK");
 }
 
-template <const Profile& P> void readConfig(App& app) {
-    app.run.CFG_Step_Result = Read_CFG(app, P);
-}
-
-template <const Profile& P> void readAll(App& app) {
-    Read_All(app, P);
-}
-
-template <const Profile& P> void blankAll(App& app) {
-    Blank_All(app, P);
-}
-
-template <const Profile& P> void chipErase(App& app) {
-    app.run.Result_List = Chip_Erase(app, P);
-}
-
-template <const Profile& P> void writeProgram(App& app) {
-    app.run.PGM_Step_Result = Write_PGM(app, P);
-}
-
-template <const Profile& P> void eraseProgram(App& app) {
-    app.run.PGM_Step_Result = Erase_PGM(app, P);
-}
-
-template <const Profile& P> void eraseEeprom(App& app) {
-    app.run.EE_Step_Result = Erase_EE(app, P);
-}
-
-template <const Profile& P> void writeEepromAll(App& app) {
-    Write_EE_All(app, P);
-}
-
-template <const Profile& P> void writeEeprom(App& app) {
-    app.run.EE_Step_Result = Write_EE(app, P);
-}
-
-template <const Profile& P> void readProgram(App& app) {
-    app.run.PGM_Step_Result = Read_PGM(app, P);
-}
-
-template <const Profile& P> void readEeprom(App& app) {
-    app.run.EE_Step_Result = Read_EE(app, P);
-}
-
-template <const Profile& P> void verifyAll(App& app) {
-    Verify_All(app, P);
-}
-
-template <const Profile& P> void verifyProgram(App& app) {
-    app.run.PGM_Result = Verify_PGM(app, P);
-}
-
-template <const Profile& P> void verifyEeprom(App& app) {
-    app.run.EE_Result = Verify_EE(app, P, "OK");
-}
-
-template <const Profile& P> void programAll(App& app) {
-    Program_All(app, P);
-}
-
-template <const Profile& P> void writeProgramAndConfig(App& app) {
-    Write_PGM_CFG(app, P);
-}
-
+// The slots of a module: the template's procedures on the module's sheet, their results in
+// the run state under the step names the commands read.
 template <const Profile& P> constexpr FamilyModule moduleOf() {
     return {
         .name = P.name,
-        .Blank_All = blankAll<P>,
-        .Verify_All = verifyAll<P>,
-        .Program_All = programAll<P>,
-        .Read_All = readAll<P>,
-        .Chip_Erase = chipErase<P>,
-        .Erase_EE = eraseEeprom<P>,
-        .Erase_PGM = eraseProgram<P>,
-        .Write_EE_All = writeEepromAll<P>,
-        .Write_PGM_CFG = writeProgramAndConfig<P>,
-        .Write_EE = writeEeprom<P>,
-        .Verify_EE = verifyEeprom<P>,
-        .Write_PGM = writeProgram<P>,
-        .Verify_PGM = verifyProgram<P>,
-        .Read_PGM = readProgram<P>,
-        .Read_CFG = readConfig<P>,
-        .Read_EE = readEeprom<P>,
-        .Device_Init = deviceInit<P>,
+        .Blank_All = onSheet<Blank_All, P>,
+        .Verify_All = onSheet<Verify_All, P>,
+        .Program_All = onSheet<Program_All, P>,
+        .Read_All = onSheet<Read_All, P>,
+        .Chip_Erase = keptOnSheet<Chip_Erase, P, &RunState::Result_List>,
+        .Erase_EE = keptOnSheet<Erase_EE, P, &RunState::EE_Step_Result>,
+        .Erase_PGM = keptOnSheet<Erase_PGM, P, &RunState::PGM_Step_Result>,
+        .Write_EE_All = onSheet<Write_EE_All, P>,
+        .Write_PGM_CFG = onSheet<Write_PGM_CFG, P>,
+        .Write_EE = keptOnSheet<Write_EE, P, &RunState::EE_Step_Result>,
+        .Verify_EE = keptOnSheet<verifyEepromAlone, P, &RunState::EE_Result>,
+        .Write_PGM = keptOnSheet<Write_PGM, P, &RunState::PGM_Step_Result>,
+        .Verify_PGM = keptOnSheet<Verify_PGM, P, &RunState::PGM_Result>,
+        .Read_PGM = keptOnSheet<Read_PGM, P, &RunState::PGM_Step_Result>,
+        .Read_CFG = keptOnSheet<Read_CFG, P, &RunState::CFG_Step_Result>,
+        .Read_EE = keptOnSheet<Read_EE, P, &RunState::EE_Step_Result>,
+        .Device_Init = onSheet<Device_Init, P>,
         .deviceIds = P.identity.devices,
     };
 }
