@@ -122,7 +122,7 @@ bool prepare(App& app, const std::string& device) {
 std::string programAndVerify(App& app) {
     auto& main = app.frmMain();
     main.Command_program.press();
-    if (app.run.Pass_Count != 1)
+    if (app.run.counters.Pass_Count != 1)
         return "program: " + main.LabelCmt.Caption();
     main.Command_Verify.press();
     if (!main.LabelCmt.Caption().starts_with("ベリファイは正常終了"))

@@ -16,13 +16,14 @@ template <auto Proc, const auto& Sheet> void onSheet(App& app) {
 }
 
 // Proc(app, Sheet), its result kept in the run state's member Result.
-template <auto Proc, const auto& Sheet, std::string RunState::*Result> void keptOnSheet(App& app) {
-    app.run.*Result = Proc(app, Sheet);
+template <auto Proc, const auto& Sheet, std::string StepResults::*Result>
+void keptOnSheet(App& app) {
+    app.run.steps.*Result = Proc(app, Sheet);
 }
 
 // Proc(app), its result kept in the run state's member Result.
-template <auto Proc, std::string RunState::*Result> void kept(App& app) {
-    app.run.*Result = Proc(app);
+template <auto Proc, std::string StepResults::*Result> void kept(App& app) {
+    app.run.steps.*Result = Proc(app);
 }
 
 } // namespace corvex::families

@@ -30,7 +30,7 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersNo) {
     processEvents();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(yes, &enter);
-    EXPECT_EQ(app.run.Dialog_Answer, 2);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 2);
     EXPECT_FALSE(question.Loaded());
     qt.host().closeAll();
 }

@@ -108,7 +108,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == bar_ && event->type() == QEvent::Paint && app_.run.Operation_Busy)
+        if (watched == bar_ && event->type() == QEvent::Paint && app_.run.control.Operation_Busy)
             drawings.push_back(
                 {static_cast<QProgressBar*>(bar_)->value(), anyLockedControlUsable()});
         return false;
@@ -164,7 +164,7 @@ TEST(ProgramRunWindow, KeepsDrawingAndStaysLockedUntilTheRunEnds) {
     EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。"))
         << main.LabelCmt.Caption();
     EXPECT_TRUE(clickedAgain);
-    EXPECT_EQ(app.run.Pgm_Count, 1) << "a click during the run started another";
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1) << "a click during the run started another";
 
     // Drawn again and again while the run went on, the bar moving on, never with a control
     // of the lock usable.

@@ -15,9 +15,9 @@ constexpr std::string_view Loading = "ファイルロード中..........";
 // Every load starts the operation log's run counters anew.
 void startLoad(App& app) {
     msgCmt(app, Loading);
-    app.run.Pass_Count = 0;
-    app.run.Pgm_Count = 0;
-    app.run.Error_Count = 0;
+    app.run.counters.Pass_Count = 0;
+    app.run.counters.Pgm_Count = 0;
+    app.run.counters.Error_Count = 0;
 }
 
 // The reader's status line, and under it the notice of bytes the device does not have.

@@ -57,10 +57,10 @@ void msgProgressBar_Off(App& app) {
 void msgProgressBar_Change(App& app, std::string_view mode, double minimum, double maximum,
                            double value) {
     const PercentProgress progress =
-        percentProgress(mode, minimum, maximum, value, app.run.Progress_Last_Percent);
+        percentProgress(mode, minimum, maximum, value, app.run.control.Progress_Last_Percent);
     show(app, progress.step);
     if (progress.computed)
-        app.run.Progress_Last_Percent = progress.percent;
+        app.run.control.Progress_Last_Percent = progress.percent;
 }
 
 } // namespace corvex::PIC18_MODULE

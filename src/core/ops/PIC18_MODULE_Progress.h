@@ -30,7 +30,7 @@ PercentProgress percentProgress(std::string_view mode, double minimum, double ma
 void msgProgressBar(App& app, std::string_view mode, double minimum, double maximum, double value);
 // Hides the display ("OFF").
 void msgProgressBar_Off(App& app);
-// Shows the percentage form and keeps the percentage in run.Progress_Last_Percent.
+// Shows the percentage form and keeps the percentage in run.control.Progress_Last_Percent.
 void msgProgressBar_Change(App& app, std::string_view mode, double minimum, double maximum,
                            double value);
 

@@ -11,9 +11,9 @@ void askPowerUpOrder(App& app) {
         return;
     app.Frm_VPP_DECIDE().Show(forms::vbModal);
     app.host().DoEvents();
-    if (app.run.Dialog_Answer == 1)
+    if (app.run.control.Dialog_Answer == 1)
         app.device.values.POWER_MODE = "VPP";
-    else if (app.run.Dialog_Answer == 2)
+    else if (app.run.control.Dialog_Answer == 2)
         app.device.values.POWER_MODE = "VDD";
 }
 

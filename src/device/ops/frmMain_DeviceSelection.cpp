@@ -51,9 +51,9 @@ void frmMain::Combo_device_Click() {
     CmbInit.Visible = false;
     TxtInit.Visible = false;
     if (name != device.Device_Name) {
-        app_.run.Pass_Count = 0;
-        app_.run.Pgm_Count = 0;
-        app_.run.Error_Count = 0;
+        app_.run.counters.Pass_Count = 0;
+        app_.run.counters.Pgm_Count = 0;
+        app_.run.counters.Error_Count = 0;
     }
     Chk_UseFileData.Value = forms::vbUnchecked;
     Chk_UseFileData.Enabled = false;

@@ -60,13 +60,13 @@ void calibrationCheck(App& app, std::string_view text, std::uint32_t position, K
     }
     auto& main = app.frmMain();
     if (keep == Keep::Osccal) {
-        app.run.Calib_Word_Hi = word->hi;
-        app.run.Calib_Word_Lo = word->lo;
+        app.run.kept.Calib_Word_Hi = word->hi;
+        app.run.kept.Calib_Word_Lo = word->lo;
         if (show)
             main.Text_OSCCAL_Data.Text = threeDigits(word->value());
     } else if (keep == Keep::Backup) {
-        app.run.BackupOSC_Word_Hi = word->hi;
-        app.run.BackupOSC_Word_Lo = word->lo;
+        app.run.kept.BackupOSC_Word_Hi = word->hi;
+        app.run.kept.BackupOSC_Word_Lo = word->lo;
         main.Text_BackUpOSC_Data.Text = threeDigits(word->value());
     }
     status = calibrationStatus(*word);

@@ -19,11 +19,11 @@ std::uint16_t wordOf(std::uint8_t hi, std::uint8_t lo) {
 }
 
 bool anyError(const RunState& run, const Variant& variant) {
-    if (run.PGM_Step_Result == "ERROR" || run.CFG_Step_Result == "ERROR" ||
-        run.ID_Step_Result == "ERROR")
+    if (run.steps.PGM_Step_Result == "ERROR" || run.steps.CFG_Step_Result == "ERROR" ||
+        run.steps.ID_Step_Result == "ERROR")
         return true;
     return variant.osccalBoxes &&
-           (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR");
+           (run.steps.OSCCAL_Step_Result == "ERROR" || run.steps.BackupOSC_Step_Result == "ERROR");
 }
 
 } // namespace
@@ -31,13 +31,13 @@ bool anyError(const RunState& run, const Variant& variant) {
 void Blank_Sequence(App& app, const Variant& variant) {
     RunState& run = app.run;
     Module1::PGM_Display(app);
-    Blank_CFG(app, variant, run.CFG_Step_Result, run.CP_Status);
-    Blank_PGM(app, variant, run.PGM_Step_Result);
+    Blank_CFG(app, variant, run.steps.CFG_Step_Result, run.protect.CP_Status);
+    Blank_PGM(app, variant, run.steps.PGM_Step_Result);
     if (variant.osccalBoxes)
-        Blank_OSCCAL(app, run.OSCCAL_Step_Result);
-    Blank_ID(app, variant, run.ID_Step_Result);
+        Blank_OSCCAL(app, run.steps.OSCCAL_Step_Result);
+    Blank_ID(app, variant, run.steps.ID_Step_Result);
     if (variant.osccalBoxes)
-        Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+        Blank_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
 }
 
 void Blank_All(App& app, const Variant& variant) {
@@ -59,20 +59,21 @@ void Blank_All(App& app, const Variant& variant) {
     main.Text_Config1.Caption = shownWord;
     Mod_HFGrid::HFGrid_Refresh(app);
     if (anyError(run, variant)) {
-        run.Status12_Msg = "PROTOCOL ERROR";
+        run.report.Status12_Msg = "PROTOCOL ERROR";
     } else {
-        run.Status12_Msg = blankReport(
-            variant, {.cfg = run.CFG_Step_Result,
-                      .cp = run.CP_Status,
-                      .pgm = run.PGM_Step_Result,
-                      .id = run.ID_Step_Result,
-                      .osccal = run.OSCCAL_Step_Result,
-                      .backup = run.BackupOSC_Step_Result,
-                      .osccalWord = wordOf(run.Calib_Word_Hi, run.Calib_Word_Lo),
-                      .backupWord = wordOf(run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo)});
+        run.report.Status12_Msg = blankReport(
+            variant,
+            {.cfg = run.steps.CFG_Step_Result,
+             .cp = run.protect.CP_Status,
+             .pgm = run.steps.PGM_Step_Result,
+             .id = run.steps.ID_Step_Result,
+             .osccal = run.steps.OSCCAL_Step_Result,
+             .backup = run.steps.BackupOSC_Step_Result,
+             .osccalWord = wordOf(run.kept.Calib_Word_Hi, run.kept.Calib_Word_Lo),
+             .backupWord = wordOf(run.kept.BackupOSC_Word_Hi, run.kept.BackupOSC_Word_Lo)});
         ui::writeEndLine(app, ui::kBlankEndText);
     }
-    Module1::msgCmt(app, run.Status12_Msg, "");
+    Module1::msgCmt(app, run.report.Status12_Msg, "");
     ui::closeMainCommand(app, ui::OperationCommand::Blank);
 }
 

@@ -27,7 +27,7 @@ constexpr link::Exchange bulkErase(std::string_view letters) {
 }
 
 bool calibrationKept(const RunState& run) {
-    return run.OSCCAL_Step_Result != "ERROR" && run.BackupOSC_Step_Result != "ERROR";
+    return run.steps.OSCCAL_Step_Result != "ERROR" && run.steps.BackupOSC_Step_Result != "ERROR";
 }
 
 } // namespace
@@ -63,8 +63,8 @@ void Chip_Erase(App& app, const Variant& variant) {
     Module1::Control_Disable(app);
     if (variant.osccalBoxes) {
         const std::string typed = app.frmMain().Text_OSCCAL_Data.Text();
-        Blank_OSCCAL(app, run.OSCCAL_Step_Result);
-        Blank_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+        Blank_OSCCAL(app, run.steps.OSCCAL_Step_Result);
+        Blank_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
         if (!calibrationKept(run)) {
             // Without both words read, an erase would lose the factory calibration.
             Module1::msgCmt(app, "ERASE FALSE", "");
@@ -73,7 +73,7 @@ void Chip_Erase(App& app, const Variant& variant) {
         }
         // Both words go back as read: erased ones only after the user's word.
         if (const std::string stop =
-                osccalBeforeErase(app, {.chip = {run.Calib_Word_Hi, run.Calib_Word_Lo},
+                osccalBeforeErase(app, {.chip = {run.kept.Calib_Word_Hi, run.kept.Calib_Word_Lo},
                                         .typedText = typed,
                                         .chipOsccal = true,
                                         .operation = "消去"});
@@ -82,14 +82,15 @@ void Chip_Erase(App& app, const Variant& variant) {
             return;
         }
     }
-    Bulk_Erase(app, variant, run.PGM_Step_Result);
+    Bulk_Erase(app, variant, run.steps.PGM_Step_Result);
     bool written = true;
     if (variant.osccalBoxes) {
-        Write_OSCCAL(app, run.OSCCAL_Step_Result);
-        Write_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
-        written = run.OSCCAL_Step_Result == "CALIB" && run.BackupOSC_Step_Result == "CALIB";
+        Write_OSCCAL(app, run.steps.OSCCAL_Step_Result);
+        Write_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
+        written =
+            run.steps.OSCCAL_Step_Result == "CALIB" && run.steps.BackupOSC_Step_Result == "CALIB";
     }
-    if (run.PGM_Step_Result == "ERROR")
+    if (run.steps.PGM_Step_Result == "ERROR")
         Module1::msgCmt(app, "ERASE FALSE", "");
     else if (!written)
         Module1::msgCmt(app, "redキャリブレーションデータの書込み失敗", "");
@@ -100,10 +101,10 @@ void Chip_Erase(App& app, const Variant& variant) {
 
 void Erase_PGM(App& app, const Variant& variant) {
     RunState& run = app.run;
-    Blank_CFG_Status(app, variant, run.CFG_Step_Result, run.CP_Status);
-    if (run.CFG_Step_Result == "ERROR")
+    Blank_CFG_Status(app, variant, run.steps.CFG_Step_Result, run.protect.CP_Status);
+    if (run.steps.CFG_Step_Result == "ERROR")
         Module1::msgCmt(app, "PROTOCOL ERROR", "");
-    else if (run.CP_Status == "PROTECT")
+    else if (run.protect.CP_Status == "PROTECT")
         Module1::msgCmt(app, "DEVICE PROTECTED. ", "");
     else
         Chip_Erase(app, variant);

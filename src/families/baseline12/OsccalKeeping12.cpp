@@ -57,28 +57,28 @@ std::optional<Word12> OSCCAL_Select(App& app, std::string& result) {
     if (!chip)
         return chip;
     RunState& run = app.run;
-    run.Calib_Word_Hi = chip->hi;
-    run.Calib_Word_Lo = chip->lo;
+    run.kept.Calib_Word_Hi = chip->hi;
+    run.kept.Calib_Word_Lo = chip->lo;
     if (chipOsccalChosen(app)) {
         main.Text_OSCCAL_Data.Text = threeDigits(chip->value());
         return chip;
     }
     if (main.Chk_UseFileData.Value() != forms::vbChecked) {
         const std::uint16_t word = typedWord(main.Text_OSCCAL_Data.Text());
-        run.Calib_Word_Hi = static_cast<std::uint8_t>(word >> 8);
-        run.Calib_Word_Lo = static_cast<std::uint8_t>(word);
+        run.kept.Calib_Word_Hi = static_cast<std::uint8_t>(word >> 8);
+        run.kept.Calib_Word_Lo = static_cast<std::uint8_t>(word);
         return chip;
     }
     const std::size_t last = 2 * std::size_t{programSize(app)} - 2;
-    run.Calib_Word_Hi = app.buffers.PGM_Buffer[last];
-    run.Calib_Word_Lo = app.buffers.PGM_Buffer[last + 1];
+    run.kept.Calib_Word_Hi = app.buffers.PGM_Buffer[last];
+    run.kept.Calib_Word_Lo = app.buffers.PGM_Buffer[last + 1];
     return chip;
 }
 
 std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     RunState& run = app.run;
     const Word12 chip = found.chip;
-    const Word12 backup{run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo};
+    const Word12 backup{run.kept.BackupOSC_Word_Hi, run.kept.BackupOSC_Word_Lo};
     const auto values = [](std::uint16_t osccal, std::uint16_t backupWord) {
         return CalibrationValues{{"OSCCAL", osccal, 3}, {"BACKUP", backupWord, 3}};
     };
@@ -101,12 +101,12 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     const std::uint16_t osccal = choice.values[0].value;
     const std::uint16_t backupWord = choice.values[1].value;
     if (found.chipOsccal) {
-        run.Calib_Word_Hi = static_cast<std::uint8_t>(osccal >> 8);
-        run.Calib_Word_Lo = static_cast<std::uint8_t>(osccal);
+        run.kept.Calib_Word_Hi = static_cast<std::uint8_t>(osccal >> 8);
+        run.kept.Calib_Word_Lo = static_cast<std::uint8_t>(osccal);
         main.Text_OSCCAL_Data.Text = threeDigits(osccal);
     }
-    run.BackupOSC_Word_Hi = static_cast<std::uint8_t>(backupWord >> 8);
-    run.BackupOSC_Word_Lo = static_cast<std::uint8_t>(backupWord);
+    run.kept.BackupOSC_Word_Hi = static_cast<std::uint8_t>(backupWord >> 8);
+    run.kept.BackupOSC_Word_Lo = static_cast<std::uint8_t>(backupWord);
     main.Text_BackUpOSC_Data.Text = threeDigits(backupWord);
     return {};
 }
@@ -117,19 +117,19 @@ void Read_Backup_OSCCAL(App& app, std::string& result) {
         calibrationRead(app, backupPosition(app), main.Text_BackUpOSC_Data, result);
     if (!word)
         return;
-    app.run.BackupOSC_Word_Hi = word->hi;
-    app.run.BackupOSC_Word_Lo = word->lo;
+    app.run.kept.BackupOSC_Word_Hi = word->hi;
+    app.run.kept.BackupOSC_Word_Lo = word->lo;
     main.Text_BackUpOSC_Data.Text = threeDigits(word->value());
 }
 
 void Write_OSCCAL(App& app, std::string& result) {
-    calibrationWrite(app, osccalPosition(app), app.run.Calib_Word_Hi, app.run.Calib_Word_Lo,
-                     result);
+    calibrationWrite(app, osccalPosition(app), app.run.kept.Calib_Word_Hi,
+                     app.run.kept.Calib_Word_Lo, result);
 }
 
 void Write_Backup_OSCCAL(App& app, std::string& result) {
-    calibrationWrite(app, backupPosition(app), app.run.BackupOSC_Word_Hi, app.run.BackupOSC_Word_Lo,
-                     result);
+    calibrationWrite(app, backupPosition(app), app.run.kept.BackupOSC_Word_Hi,
+                     app.run.kept.BackupOSC_Word_Lo, result);
 }
 
 bool chipOsccalChosen(App& app) {

@@ -26,8 +26,8 @@ std::string programMemory(App& app) {
     const std::optional<Word12> first = programCheck(app, p);
     if (!first)
         return "ER";
-    run.PGM_And_Hi = first->hi;
-    run.PGM_And_Lo = first->lo;
+    run.boardAnds.PGM_And_Hi = first->hi;
+    run.boardAnds.PGM_And_Lo = first->lo;
     if (first->value() != kErasedWord)
         return "NG";
     // Up to the calibration word, then also the ID words: a blank chip answers its
@@ -35,8 +35,8 @@ std::string programMemory(App& app) {
     const std::optional<Word12> calibration = programCheck(app, p + 1);
     if (!calibration)
         return "ER";
-    run.Calib_Word_Hi = calibration->hi;
-    run.Calib_Word_Lo = calibration->lo;
+    run.kept.Calib_Word_Hi = calibration->hi;
+    run.kept.Calib_Word_Lo = calibration->lo;
     const std::optional<Word12> withIds = programCheck(app, p + 5);
     if (!withIds)
         return "ER";
@@ -80,8 +80,8 @@ void Blank_Sequence(App& app, std::string& pgm, std::string& cfg, std::string& c
         cp = "CP";
         Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
     }
-    app.run.CFG_And_Hi = word->hi;
-    app.run.CFG_And_Lo = word->lo;
+    app.run.boardAnds.CFG_And_Hi = word->hi;
+    app.run.boardAnds.CFG_And_Lo = word->lo;
     cfg = word->value() == kErasedWord ? "OK" : "NG";
 }
 
@@ -94,7 +94,8 @@ void Blank_All(App& app) {
     const std::string calibration =
         "キャリブレーションデータ格納アドレス(0x" +
         fourDigits(static_cast<std::uint16_t>(programSize(app) - 1)) + ")のデータは0x" +
-        fourDigits(static_cast<std::uint16_t>(run.Calib_Word_Hi << 8 | run.Calib_Word_Lo)) +
+        fourDigits(
+            static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo)) +
         " です。";
     if (pgm == "OK" && cfg == "OK") {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n" + calibration, "");

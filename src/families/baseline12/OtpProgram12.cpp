@@ -35,7 +35,7 @@ std::string h4(std::uint16_t word) {
 }
 
 std::uint16_t calibrationWord(const RunState& run) {
-    return static_cast<std::uint16_t>(run.Calib_Word_Hi << 8 | run.Calib_Word_Lo);
+    return static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo);
 }
 
 // The user's calibration value: exactly two hex digits.
@@ -52,7 +52,7 @@ bool blankOrConsented(App& app) {
     std::string pgm = "--";
     std::string cfg = "--";
     RunState& run = app.run;
-    Blank_Sequence(app, pgm, cfg, run.CP_Status);
+    Blank_Sequence(app, pgm, cfg, run.protect.CP_Status);
     if (pgm == "ER" || cfg == "ER")
         return false;
     if (pgm == "OK" && cfg == "OK") {
@@ -61,8 +61,9 @@ bool blankOrConsented(App& app) {
     }
     Module1::msgCmt(app, "デバイスにコードが書き込まれています。", "");
     if (ui::askOverwrite(app,
-                         run.CP_Status == "CP" ? "書込み済みです。(コードプロテクトされています｡)"
-                                               : "書込み済みです。",
+                         run.protect.CP_Status == "CP"
+                             ? "書込み済みです。(コードプロテクトされています｡)"
+                             : "書込み済みです。",
                          "上書きしますか？"))
         return true;
     Module1::msgCmt(app, "上書き操作をキャンセルしました。", "");
@@ -75,8 +76,8 @@ bool readChipCalibration(App& app) {
     const std::optional<Word12> word = readWord(app, singleWord("br"), osccalPosition(app));
     if (!word)
         return false;
-    app.run.Calib_Word_Hi = word->hi;
-    app.run.Calib_Word_Lo = word->lo;
+    app.run.kept.Calib_Word_Hi = word->hi;
+    app.run.kept.Calib_Word_Lo = word->lo;
     return true;
 }
 
@@ -93,8 +94,8 @@ std::vector<std::uint8_t> streamUnits(App& app) {
         image[2 * k] = 0;
         image[2 * k + 1] &= 0x0F;
     }
-    pgm[2 * p - 2] = run.Calib_Word_Hi;
-    pgm[2 * p - 1] = run.Calib_Word_Lo;
+    pgm[2 * p - 2] = run.kept.Calib_Word_Hi;
+    pgm[2 * p - 1] = run.kept.Calib_Word_Lo;
     std::copy_n(image.begin(), 8, pgm.begin() + static_cast<std::ptrdiff_t>(2 * p));
     std::vector<std::uint8_t> units{static_cast<std::uint8_t>(head >> 8),
                                     static_cast<std::uint8_t>(head)};
@@ -167,21 +168,23 @@ bool configurationWrite(App& app) {
 void report(App& app) {
     RunState& run = app.run;
     const auto elapsed =
-        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.Time_Op_Start));
+        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
     const std::string time = timeOfDay(app.clock().localNow());
     const std::string extra =
-        "\r\n" + lastWordText(kPIC12C5XXX, programSize(app)) + run.Verify_Calib_Text;
-    if (run.PGM_Result == "OK" && run.CFG_Result == "OK") {
-        ++run.Pass_Count;
-        run.Pgm_Result_Msg = ui::successResultMessage(elapsed, time, run.Pass_Count, run.Pgm_Count);
-        Module1::msgCmt(app, run.Pgm_Result_Msg, extra);
+        "\r\n" + lastWordText(kPIC12C5XXX, programSize(app)) + run.report.Verify_Calib_Text;
+    if (run.steps.PGM_Result == "OK" && run.steps.CFG_Result == "OK") {
+        ++run.counters.Pass_Count;
+        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+            elapsed, time, run.counters.Pass_Count, run.counters.Pgm_Count);
+        Module1::msgCmt(app, run.counters.Pgm_Result_Msg, extra);
     } else {
-        ++run.Error_Count;
-        run.Pgm_Result_Msg = ui::failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
-        Module1::msgCmt(app, "red" + run.Pgm_Result_Msg, extra);
+        ++run.counters.Error_Count;
+        run.counters.Pgm_Result_Msg =
+            ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+        Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, extra);
         app.host().MsgBox(
-            ui::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.PGM_Result) +
-                ui::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.CFG_Result),
+            ui::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.steps.PGM_Result) +
+                ui::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.steps.CFG_Result),
             forms::vbInformation, "ベリファイ");
     }
     app.frmMain().LOG_data_write();
@@ -198,7 +201,7 @@ void programRun(App& app) {
     app.host().DoEvents();
     if (!blankOrConsented(app))
         return;
-    ++run.Pgm_Count;
+    ++run.counters.Pgm_Count;
     Module1::msgCmt(app, "プログラムメモリのプログラム中..........", "");
     app.host().DoEvents();
     app.clock().sleep(100);
@@ -211,11 +214,11 @@ void programRun(App& app) {
     main.Lbl_Calib_ReadWrite_Data.Text = "R:" + h4(calibrationWord(run)) + ",";
     if (keepsChipCalibration(app)) {
         std::string digits;
-        appendHexByte(digits, run.Calib_Word_Lo);
+        appendHexByte(digits, run.kept.Calib_Word_Lo);
         main.Text_Calib_Data.Text = digits;
     } else {
-        run.Calib_Word_Hi = 0x0C;
-        run.Calib_Word_Lo =
+        run.kept.Calib_Word_Hi = 0x0C;
+        run.kept.Calib_Word_Lo =
             static_cast<std::uint8_t>(Vb_common::HexStr_To_Val(main.Text_Calib_Data.Text()) & 0xFF);
     }
     CFG_Word_From_Grid(app);
@@ -224,15 +227,15 @@ void programRun(App& app) {
     Module1::msgCmt(app, "プログラムメモリのベリファイ中..........", "");
     app.host().DoEvents();
     app.clock().sleep(100);
-    Verify_PGM(app, kPIC12C5XXX, run.PGM_Result);
-    if (!run.Verify_Calib_Text.empty())
+    Verify_PGM(app, kPIC12C5XXX, run.steps.PGM_Result);
+    if (!run.report.Verify_Calib_Text.empty())
         main.Lbl_Calib_ReadWrite_Data.Text =
-            main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + run.Verify_Calib_Text.substr(2);
+            main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + run.report.Verify_Calib_Text.substr(2);
     if (!configurationWrite(app))
         return;
     Module1::msgCmt(app, "コンフィギュレーションワードのベリファイ中..........", "");
     app.host().DoEvents();
-    Verify_CFG(app, kPIC12C5XXX, run.CFG_Result);
+    Verify_CFG(app, kPIC12C5XXX, run.steps.CFG_Result);
     report(app);
 }
 
@@ -240,7 +243,7 @@ void programRun(App& app) {
 
 void Program_All(App& app) {
     RunState& run = app.run;
-    run.Time_Op_Start = app.clock().seconds();
+    run.counters.Time_Op_Start = app.clock().seconds();
     Module1::Control_Disable(app);
     auto& main = app.frmMain();
     main.MousePointer = forms::vbHourglass;
@@ -248,10 +251,10 @@ void Program_All(App& app) {
     Module1::EEPROM_Display(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     // Nothing counts as verified until a verification says so.
-    run.PGM_Result = "NG";
-    run.EE_Result = "--";
-    run.CFG_Result = "NG";
-    run.Verify_Calib_Text.clear();
+    run.steps.PGM_Result = "NG";
+    run.steps.EE_Result = "--";
+    run.steps.CFG_Result = "NG";
+    run.report.Verify_Calib_Text.clear();
     programRun(app);
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }

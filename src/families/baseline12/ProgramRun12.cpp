@@ -17,17 +17,17 @@ namespace corvex::baseline12 {
 namespace {
 
 bool anyError(const RunState& run, const Variant& variant) {
-    if (run.CFG_Step_Result == "ERROR" || run.PGM_Step_Result == "ERROR" ||
-        run.ID_Step_Result == "ERROR")
+    if (run.steps.CFG_Step_Result == "ERROR" || run.steps.PGM_Step_Result == "ERROR" ||
+        run.steps.ID_Step_Result == "ERROR")
         return true;
     return variant.osccalBoxes &&
-           (run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR");
+           (run.steps.OSCCAL_Step_Result == "ERROR" || run.steps.BackupOSC_Step_Result == "ERROR");
 }
 
 // The OSCCAL word about to be written is a calibration value, or the user says to write it
 // all the same.
 bool osccalConfirmed(App& app) {
-    const Word12 word{app.run.Calib_Word_Hi, app.run.Calib_Word_Lo};
+    const Word12 word{app.run.kept.Calib_Word_Hi, app.run.kept.Calib_Word_Lo};
     if (isMovlw(word))
         return true;
     const std::string prompt = "書き込むOSCCALデータ 0x" + threeDigits(word.value() & 0x0FFF) +
@@ -39,8 +39,8 @@ bool osccalConfirmed(App& app) {
 }
 
 std::string resultLine(const Variant& variant, const RunState& run) {
-    const bool cfg = run.CFG_Step_Result == "ERROR";
-    const bool pgm = run.PGM_Step_Result == "ERROR";
+    const bool cfg = run.steps.CFG_Step_Result == "ERROR";
+    const bool pgm = run.steps.PGM_Step_Result == "ERROR";
     if (cfg && pgm)
         return "red PORGRAMING FALSE !! ( PROGRAM AREA and CONFIG WORD ) ";
     if (pgm)
@@ -62,27 +62,29 @@ std::string programRun(App& app, const Variant& variant) {
         Module1::msgCmt(app, "", "");
         if (anyError(run, variant))
             return "PROTOCOL ERROR";
-        const bool written = run.CFG_Step_Result == "WRITTEN" || run.PGM_Step_Result == "WRITTEN" ||
-                             run.ID_Step_Result == "WRITTEN";
-        run.Status12_Msg = written ? "redDEVICE PROGRAMED   !" : "PROGRAM CODE EREA BLANK";
-        Module1::msgCmt(app, run.Status12_Msg, "");
+        const bool written = run.steps.CFG_Step_Result == "WRITTEN" ||
+                             run.steps.PGM_Step_Result == "WRITTEN" ||
+                             run.steps.ID_Step_Result == "WRITTEN";
+        run.report.Status12_Msg = written ? "redDEVICE PROGRAMED   !" : "PROGRAM CODE EREA BLANK";
+        Module1::msgCmt(app, run.report.Status12_Msg, "");
         // Only a chip that holds a program, a configuration or ID words is asked about: a new
         // or erased chip, its calibration words aside, is programmed at once.
-        if (written &&
-            !ui::askOverwrite(app,
-                              run.CP_Status == "PROTECT" ? "DEVICE PROGRAMED ( CODE PROTECTED )"
-                                                         : "DEVICE PROGRAMED ( NOT PROTECTED )",
-                              "OVER WRITE  ?"))
+        if (written && !ui::askOverwrite(app,
+                                         run.protect.CP_Status == "PROTECT"
+                                             ? "DEVICE PROGRAMED ( CODE PROTECTED )"
+                                             : "DEVICE PROGRAMED ( NOT PROTECTED )",
+                                         "OVER WRITE  ?"))
             return "OVER WRITE CANCELED";
     }
     app.host().DoEvents();
     app.clock().sleep(100);
     if (variant.osccalBoxes) {
         const std::string typed = main.Text_OSCCAL_Data.Text();
-        const std::optional<Word12> chip = OSCCAL_Select(app, run.OSCCAL_Step_Result);
-        Read_Backup_OSCCAL(app, run.BackupOSC_Step_Result);
+        const std::optional<Word12> chip = OSCCAL_Select(app, run.steps.OSCCAL_Step_Result);
+        Read_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
         // Nothing is erased unless both calibration words are known.
-        if (!chip || run.OSCCAL_Step_Result == "ERROR" || run.BackupOSC_Step_Result == "ERROR")
+        if (!chip || run.steps.OSCCAL_Step_Result == "ERROR" ||
+            run.steps.BackupOSC_Step_Result == "ERROR")
             return "PROTOCOL ERROR";
         if (const std::string stop = osccalBeforeErase(app, {.chip = *chip,
                                                              .typedText = typed,
@@ -94,10 +96,10 @@ std::string programRun(App& app, const Variant& variant) {
             return "OVER WRITE CANCELED";
     }
     ID_Buffer_Set(app);
-    Bulk_Erase(app, variant, run.PGM_Step_Result);
-    Write_PGM(app, variant, run.PGM_Step_Result);
-    Verify_PGM_Written(app, variant, run.PGM_Step_Result);
-    Write_CFG(app, variant, run.CFG_Step_Result);
+    Bulk_Erase(app, variant, run.steps.PGM_Step_Result);
+    Write_PGM(app, variant, run.steps.PGM_Step_Result);
+    Verify_PGM_Written(app, variant, run.steps.PGM_Step_Result);
+    Write_CFG(app, variant, run.steps.CFG_Step_Result);
     return resultLine(variant, run);
 }
 
@@ -105,12 +107,12 @@ std::string programRun(App& app, const Variant& variant) {
 
 void Program_All(App& app, const Variant& variant) {
     RunState& run = app.run;
-    run.CFG_Step_Result.clear();
-    run.PGM_Step_Result.clear();
-    run.ID_Step_Result.clear();
+    run.steps.CFG_Step_Result.clear();
+    run.steps.PGM_Step_Result.clear();
+    run.steps.ID_Step_Result.clear();
     if (variant.osccalBoxes) {
-        run.OSCCAL_Step_Result.clear();
-        run.BackupOSC_Step_Result.clear();
+        run.steps.OSCCAL_Step_Result.clear();
+        run.steps.BackupOSC_Step_Result.clear();
     }
     beginRun(app);
     auto& main = app.frmMain();
@@ -118,24 +120,24 @@ void Program_All(App& app, const Variant& variant) {
         main.Lbl_Calib_ReadWrite_Data.Text = "--";
     else
         main.Lbl_Calib_ReadWrite_Data.Visible = false;
-    run.Status12_Msg = programRun(app, variant);
+    run.report.Status12_Msg = programRun(app, variant);
     // Written and verified: what was kept of the calibration words is no longer needed.
-    if (variant.osccalBoxes && run.Status12_Msg == variant.successLine)
+    if (variant.osccalBoxes && run.report.Status12_Msg == variant.successLine)
         ui::forgetKeptCalibration(app);
-    Module1::msgCmt(app, run.Status12_Msg, "");
+    Module1::msgCmt(app, run.report.Status12_Msg, "");
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 
 void Program_Blank_Sequence(App& app, const Variant& variant) {
     RunState& run = app.run;
-    Blank_CFG_Status(app, variant, run.CFG_Step_Result, run.CP_Status);
-    Blank_PGM(app, variant, run.PGM_Step_Result);
+    Blank_CFG_Status(app, variant, run.steps.CFG_Step_Result, run.protect.CP_Status);
+    Blank_PGM(app, variant, run.steps.PGM_Step_Result);
     if (variant.osccalBoxes)
-        Blank_OSCCAL_Status(app, run.OSCCAL_Step_Result);
+        Blank_OSCCAL_Status(app, run.steps.OSCCAL_Step_Result);
     // The ID words are user data too: a chip that holds only them is not blank.
-    Blank_ID_Status(app, variant, run.ID_Step_Result);
+    Blank_ID_Status(app, variant, run.steps.ID_Step_Result);
     if (variant.osccalBoxes)
-        Blank_Backup_OSCCAL_Status(app, run.BackupOSC_Step_Result);
+        Blank_Backup_OSCCAL_Status(app, run.steps.BackupOSC_Step_Result);
 }
 
 void ID_Buffer_Set(App& app) {

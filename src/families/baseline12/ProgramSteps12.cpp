@@ -32,11 +32,11 @@ void placeRunWords(App& app, const Variant& variant) {
     const auto& image = app.buffers.CFG_Image;
     const RunState& run = app.run;
     if (variant.osccalBoxes)
-        putWord(pgm, p - 1, run.Calib_Word_Hi, run.Calib_Word_Lo);
+        putWord(pgm, p - 1, run.kept.Calib_Word_Hi, run.kept.Calib_Word_Lo);
     for (std::size_t k = 0; k < 4; ++k)
         putWord(pgm, p + k, image[2 * k], image[2 * k + 1]);
     if (variant.osccalBoxes)
-        putWord(pgm, p + 4, run.BackupOSC_Word_Hi, run.BackupOSC_Word_Lo);
+        putWord(pgm, p + 4, run.kept.BackupOSC_Word_Hi, run.kept.BackupOSC_Word_Lo);
 }
 
 // The status-line text of a stream that stopped, by what stopped it.
@@ -77,7 +77,7 @@ constexpr link::Exchange boardConfigWrite(std::string_view letters) {
 // whose closing "@" says the chip took it.
 void configByStream(App& app, const Variant& variant, std::string& result) {
     const std::optional<Word12> head = readWord(app, configurationWord(variant.readLetters), 0);
-    if (!head || head->value() != app.run.Stream_CFG_Word) {
+    if (!head || head->value() != app.run.stream.Stream_CFG_Word) {
         result = "ERROR";
         return;
     }
@@ -109,9 +109,9 @@ void Write_PGM(App& app, const Variant& variant, std::string& result) {
     units.reserve(2 * std::size_t{count});
     if (variant.streamLeadsWithConfig) {
         const auto cp = static_cast<std::uint16_t>(app.device.values.CP);
-        app.run.Stream_CFG_Word = imageConfigWord(app) | cp;
-        units.push_back(static_cast<std::uint8_t>(app.run.Stream_CFG_Word >> 8));
-        units.push_back(static_cast<std::uint8_t>(app.run.Stream_CFG_Word));
+        app.run.stream.Stream_CFG_Word = imageConfigWord(app) | cp;
+        units.push_back(static_cast<std::uint8_t>(app.run.stream.Stream_CFG_Word >> 8));
+        units.push_back(static_cast<std::uint8_t>(app.run.stream.Stream_CFG_Word));
     }
     placeRunWords(app, variant);
     const auto& pgm = app.buffers.PGM_Buffer;
@@ -157,7 +157,7 @@ void Verify_PGM_Written(App& app, const Variant& variant, std::string& result) {
         const auto read = static_cast<std::uint16_t>((*words)[i] << 8 | (*words)[i + 1]);
         const auto expected = static_cast<std::uint16_t>(pgm[i - 2] << 8 | pgm[i - 1]);
         if (i == 2 * std::size_t{p})
-            app.run.Verify_Calib_Text = "0x" + fourDigits(read);
+            app.run.report.Verify_Calib_Text = "0x" + fourDigits(read);
         if (read != expected) {
             differences.add(
                 writtenDifferenceLine(static_cast<std::uint16_t>(r - 1), expected, read));

@@ -22,8 +22,8 @@ namespace {
 
 // The calibration word (program word P - 1) shown and taken into CALIB.
 void showCalibration(App& app, const Variant& variant, std::uint8_t hi, std::uint8_t lo) {
-    app.run.Calib_Word_Hi = hi;
-    app.run.Calib_Word_Lo = lo;
+    app.run.kept.Calib_Word_Hi = hi;
+    app.run.kept.Calib_Word_Lo = lo;
     auto& main = app.frmMain();
     if (variant.osccalBoxes)
         main.Text_OSCCAL_Data.Text = threeDigits(static_cast<std::uint16_t>((hi & 0x0F) << 8 | lo));
@@ -43,29 +43,29 @@ void takeStream(App& app, const Variant& variant, const std::vector<std::uint8_t
     const std::size_t lastIndex = calibrated ? 2 * p - 1 : 2 * p + 1;
     if (calibrated)
         showCalibration(app, variant, words[2 * p], words[2 * p + 1]);
-    run.PGM_And_Hi = 255;
-    run.PGM_And_Lo = 255;
+    run.boardAnds.PGM_And_Hi = 255;
+    run.boardAnds.PGM_And_Lo = 255;
     for (std::size_t i = 2; i <= lastIndex; i += 2) {
         pgm[i - 2] = words[i];
         pgm[i - 1] = words[i + 1];
-        run.PGM_And_Hi &= words[i];
-        run.PGM_And_Lo &= words[i + 1];
+        run.boardAnds.PGM_And_Hi &= words[i];
+        run.boardAnds.PGM_And_Lo &= words[i + 1];
     }
     pgm[2 * p - 2] = words[2 * p];
     pgm[2 * p - 1] = words[2 * p + 1];
     Module1::CFG_BufferClear(app);
-    run.ID_And_Hi = 255;
-    run.ID_And_Lo = 255;
+    run.boardAnds.ID_And_Hi = 255;
+    run.boardAnds.ID_And_Lo = 255;
     for (std::size_t k = 0; k < 8; ++k)
         image[k] = words[2 * p + 2 + k];
     for (std::size_t k = 0; k < 4; ++k) {
-        run.ID_And_Hi &= image[2 * k];
-        run.ID_And_Lo &= image[2 * k + 1];
+        run.boardAnds.ID_And_Hi &= image[2 * k];
+        run.boardAnds.ID_And_Lo &= image[2 * k + 1];
     }
     image[14] = words[0];
     image[15] = words[1];
-    run.CFG_And_Hi = 255 & words[0];
-    run.CFG_And_Lo = 255 & words[1];
+    run.boardAnds.CFG_And_Hi = 255 & words[0];
+    run.boardAnds.CFG_And_Lo = 255 & words[1];
     std::string id;
     for (std::size_t k = 0; k < 4; ++k)
         id += Vb_common::Val_To_HexChar(image[2 * k + 1] & 0x0F);
@@ -99,8 +99,8 @@ bool readConfigurationAndBackup(App& app, const Variant& variant) {
                         "");
         return false;
     }
-    app.run.BackupOSC_Word_Hi = backup->hi;
-    app.run.BackupOSC_Word_Lo = backup->lo;
+    app.run.kept.BackupOSC_Word_Hi = backup->hi;
+    app.run.kept.BackupOSC_Word_Lo = backup->lo;
     app.frmMain().Text_BackUpOSC_Data.Text = threeDigits(backup->value());
     return true;
 }
@@ -113,9 +113,9 @@ void showReadResult(App& app) {
             config.CFG_Value[n] = (image[12 + 2 * n] & 0x0F) << 8 | image[13 + 2 * n];
     Mod_HFGrid::HFGrid_Refresh(app);
     RunState& run = app.run;
-    run.PGM_And_Hi &= run.CFG_And_Hi & run.ID_And_Hi;
-    run.PGM_And_Lo &= run.CFG_And_Lo & run.ID_And_Lo;
-    if ((run.PGM_And_Hi << 8 | run.PGM_And_Lo) == 0x0FFF)
+    run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi & run.boardAnds.ID_And_Hi;
+    run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo & run.boardAnds.ID_And_Lo;
+    if ((run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x0FFF)
         Module1::msgCmt(app, "読み出し完了。　デバイスは消去されています。", "");
     else if (config.CP_Set_Flag)
         Module1::msgCmt(app,

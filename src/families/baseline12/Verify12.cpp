@@ -21,15 +21,16 @@ namespace {
 void verifyReport(App& app, const Variant& variant) {
     const RunState& run = app.run;
     const std::string extra =
-        "\r\n" + lastWordText(variant, programSize(app)) + run.Verify_Calib_Text;
-    if (run.CFG_Step_Result == variant.matches && run.PGM_Step_Result == variant.matches) {
+        "\r\n" + lastWordText(variant, programSize(app)) + run.report.Verify_Calib_Text;
+    if (run.steps.CFG_Step_Result == variant.matches &&
+        run.steps.PGM_Step_Result == variant.matches) {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", extra);
     } else {
         Module1::msgCmt(app, "redベリファイエラーを検出しました。", extra);
-        std::string prompt = "\r\nプログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Step_Result +
-                             "　　　　　\rＣｏｎｆｉｇ.ワード \t：　" + run.CFG_Step_Result;
-        if (run.CFG_Step_Result == variant.differs)
-            prompt += "　　（0x" + run.Verify_CFG_Text + "）　　";
+        std::string prompt = "\r\nプログラムメモリ　ｏｒ　ＩＤ\t：　" + run.steps.PGM_Step_Result +
+                             "　　　　　\rＣｏｎｆｉｇ.ワード \t：　" + run.steps.CFG_Step_Result;
+        if (run.steps.CFG_Step_Result == variant.differs)
+            prompt += "　　（0x" + run.report.Verify_CFG_Text + "）　　";
         app.host().MsgBox(prompt, forms::vbCritical, "ベリファイエラー");
     }
     for (int pause = 0; pause < 2; ++pause) {
@@ -56,16 +57,16 @@ void Verify_All(App& app, const Variant& variant) {
     Module1::PGM_Display(app);
     Module1::EEPROM_Display(app);
     app.host().DoEvents();
-    run.PGM_Step_Result = variant.matches;
-    run.CFG_Step_Result = variant.matches;
-    const bool answered = Verify_CFG(app, variant, run.CFG_Step_Result);
-    if (answered && run.CP_Status == variant.isProtected) {
+    run.steps.PGM_Step_Result = variant.matches;
+    run.steps.CFG_Step_Result = variant.matches;
+    const bool answered = Verify_CFG(app, variant, run.steps.CFG_Step_Result);
+    if (answered && run.protect.CP_Status == variant.isProtected) {
         Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
         app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
                           "ベリファイををスキップしました。             ",
                           forms::vbCritical, "ベリファイ");
     } else {
-        Verify_PGM(app, variant, run.PGM_Step_Result);
+        Verify_PGM(app, variant, run.steps.PGM_Step_Result);
         verifyReport(app, variant);
     }
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
@@ -86,12 +87,12 @@ bool Verify_CFG(App& app, const Variant& variant, std::string& result) {
     }
     RunState& run = app.run;
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
-    run.CP_Status = std::string(variant.notProtected);
+    run.protect.CP_Status = std::string(variant.notProtected);
     if ((word->value() & mask) != mask) {
-        run.CP_Status = std::string(variant.isProtected);
+        run.protect.CP_Status = std::string(variant.isProtected);
         Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
     }
-    run.Verify_CFG_Text = fourDigits(word->value());
+    run.report.Verify_CFG_Text = fourDigits(word->value());
     const auto& image = app.buffers.CFG_Image;
     if (word->value() == (image[14] << 8 | image[15])) {
         result = std::string(variant.matches);
@@ -101,7 +102,7 @@ bool Verify_CFG(App& app, const Variant& variant, std::string& result) {
     Module1::msgCmt(app,
                     "コンフィギュレーションワードのベリファイエラー\r\n"
                     "デバイスにプログラミングされているデータ。ＣＯＮＦＩＧ：0x" +
-                        run.Verify_CFG_Text,
+                        run.report.Verify_CFG_Text,
                     "");
     return true;
 }
@@ -123,7 +124,7 @@ void Verify_PGM(App& app, const Variant& variant, std::string& result) {
         const auto expected = static_cast<std::uint16_t>(pgm[i - 2] << 8 | pgm[i - 1]);
         const bool calibrationWord = i == 2 * p;
         if (calibrationWord)
-            app.run.Verify_Calib_Text = "0x" + fourDigits(read);
+            app.run.report.Verify_Calib_Text = "0x" + fourDigits(read);
         if (read != expected && !(calibrationWord && variant.calibration)) {
             differences.add(
                 link::differenceLine(static_cast<std::uint32_t>(i / 2 - 1), expected, read));
@@ -133,7 +134,7 @@ void Verify_PGM(App& app, const Variant& variant, std::string& result) {
             result = std::string(variant.differs);
             return;
         }
-        app.run.Rx_Position = static_cast<std::int32_t>(i);
+        app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
 }
 

@@ -53,34 +53,34 @@ void step(App& app, std::string_view text) {
 // The areas one after another; false at the first that fails.
 bool readAreas(App& app, const Profile& profile) {
     RunState& run = app.run;
-    run.CFG_Step_Result = Device_ID_Check(app, profile);
-    if (run.CFG_Step_Result == "NG")
+    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
+    if (run.steps.CFG_Step_Result == "NG")
         return false;
     step(app, kPgmStep);
-    run.PGM_Step_Result = Read_PGM(app, profile);
-    if (run.PGM_Step_Result == "NG")
+    run.steps.PGM_Step_Result = Read_PGM(app, profile);
+    if (run.steps.PGM_Step_Result == "NG")
         return false;
     step(app, kEeStep);
-    run.EE_Step_Result = Read_EE(app, profile);
-    if (run.EE_Step_Result == "NG")
+    run.steps.EE_Step_Result = Read_EE(app, profile);
+    if (run.steps.EE_Step_Result == "NG")
         return false;
     step(app, kCfgStep);
-    run.CFG_Step_Result = Read_CFG(app, profile);
-    return run.CFG_Step_Result != "NG";
+    run.steps.CFG_Step_Result = Read_CFG(app, profile);
+    return run.steps.CFG_Step_Result != "NG";
 }
 
 // Erased when every word read has its low 14 bits set; else protected, or plainly read.
 void showReadResult(App& app) {
     RunState& run = app.run;
-    run.PGM_And_Hi &= run.CFG_And_Hi;
-    run.PGM_And_Lo &= run.CFG_And_Lo;
+    run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi;
+    run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo;
     if (app.device.values.EEPROM_BYTE != 0) {
-        run.PGM_And_Hi &= run.EE_And_Hi;
-        run.PGM_And_Lo &= run.EE_And_Lo;
+        run.boardAnds.PGM_And_Hi &= run.boardAnds.EE_And_Hi;
+        run.boardAnds.PGM_And_Lo &= run.boardAnds.EE_And_Lo;
     }
-    if ((run.PGM_And_Hi << 8 | run.PGM_And_Lo) == 0x3FFF)
+    if ((run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x3FFF)
         Module1::msgCmt(app, kErased, "");
-    else if (run.CP_Status == "CP")
+    else if (run.protect.CP_Status == "CP")
         Module1::msgCmt(app, kProtected, "");
     else
         Module1::msgCmt(app, kRead, "");
@@ -100,9 +100,10 @@ std::string Read_PGM(App& app, const Profile& profile) {
         Module1::msgCmt(app, kPgmNoEndMark, "");
         return "NG";
     }
-    app.run.PGM_And_Hi = 0xFF;
-    app.run.PGM_And_Lo = 0xFF;
-    takeWords(buffer, reply.bytes, words, app.run.PGM_And_Hi, app.run.PGM_And_Lo);
+    app.run.boardAnds.PGM_And_Hi = 0xFF;
+    app.run.boardAnds.PGM_And_Lo = 0xFF;
+    takeWords(buffer, reply.bytes, words, app.run.boardAnds.PGM_And_Hi,
+              app.run.boardAnds.PGM_And_Lo);
     Module1::PGM_Display(app);
     Module1::msgCmt(app, kPgmDone, "");
     return "OK";
@@ -118,14 +119,14 @@ std::string Read_EE(App& app, const Profile& profile) {
     Module1::msgCmt(app, kEeReading, "");
     app.host().DoEvents();
     RunState& run = app.run;
-    run.EE_And_Hi = 0x3F;
-    run.EE_And_Lo = 0xFF;
+    run.boardAnds.EE_And_Hi = 0x3F;
+    run.boardAnds.EE_And_Lo = 0xFF;
     const link::Outcome reply = eepromReply(app, profile, locations);
     if (!reply.ok()) {
         Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kEeNoEndMark : kEeShort, "");
         return "NG";
     }
-    takeWords(buffer, reply.bytes, locations, run.EE_And_Hi, run.EE_And_Lo);
+    takeWords(buffer, reply.bytes, locations, run.boardAnds.EE_And_Hi, run.boardAnds.EE_And_Lo);
     Module1::EEPROM_Display(app);
     Module1::msgCmt(app, kEeDone, "");
     return "OK";

@@ -44,7 +44,7 @@ std::string Verify_PGM(App& app, const Profile& profile) {
         }
         if (differences.full())
             return result;
-        app.run.Rx_Position = static_cast<std::int32_t>(i);
+        app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
     return result == "OK" && reply.ok() ? "OK" : "NG";
 }

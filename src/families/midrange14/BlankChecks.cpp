@@ -45,7 +45,7 @@ std::string reportBox(App& app, const std::string& program, const std::string& e
     if (app.device.values.EEPROM_BYTE != 0)
         box += "ＥＥＰＲＯＭデータメモリ\t" + stateText(eeprom) + "\r\n";
     box += "ＣＯＮＦＩＧ　，　ＩＤ\t" + stateText(config) + "\r\n";
-    if (app.run.CP_Status == "CP")
+    if (app.run.protect.CP_Status == "CP")
         box += "このデバイスはコードプロテクトされています。";
     return box;
 }
@@ -71,8 +71,8 @@ std::string Blank_EE(App& app, const Profile& profile) {
         return "--";
     Module1::msgCmt(app, "ブランクチェック中..........ＥＥＰＲＯＭメモリ", "");
     RunState& run = app.run;
-    run.EE_And_Hi = 0x3F;
-    run.EE_And_Lo = 0xFF;
+    run.boardAnds.EE_And_Hi = 0x3F;
+    run.boardAnds.EE_And_Lo = 0xFF;
     const link::Outcome reply = runExchange(app, profile, eepromRead(profile),
                                             {.args = {static_cast<std::uint32_t>(locations)}});
     if (!reply.ok()) {
@@ -85,8 +85,8 @@ std::string Blank_EE(App& app, const Profile& profile) {
             "");
         return "ER";
     }
-    foldWords(reply.bytes, locations, run.EE_And_Hi, run.EE_And_Lo);
-    return run.EE_And_Lo == 0xFF ? "YB" : "NB";
+    foldWords(reply.bytes, locations, run.boardAnds.EE_And_Hi, run.boardAnds.EE_And_Lo);
+    return run.boardAnds.EE_And_Lo == 0xFF ? "YB" : "NB";
 }
 
 void Blank_All(App& app, const Profile& profile) {

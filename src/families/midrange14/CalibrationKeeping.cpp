@@ -29,7 +29,7 @@ CalibrationValues valuesOf(const std::vector<std::uint16_t>& words) {
 std::optional<std::vector<std::uint16_t>> chipWords(App& app, const Profile& profile,
                                                     bool blankChecked) {
     if (blankChecked)
-        return app.run.Calib_Words_Read;
+        return app.run.kept.Calib_Words_Read;
     const link::Outcome reply =
         runExchange(app, profile,
                     configSpaceRead(profile, profile.layout.wordsRead, link::AckPolicy::before()));

@@ -25,17 +25,17 @@ std::string Blank_CFG(App& app, const Profile& profile) {
         Module1::msgCmt(app, kNoEndMark, "");
         return "ER";
     }
-    app.run.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.layout);
-    app.run.CP_Status = "--";
+    app.run.kept.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.layout);
+    app.run.protect.CP_Status = "--";
     if (codeProtected(reply.bytes, app.device.values.CP)) {
-        app.run.CP_Status = "CP";
+        app.run.protect.CP_Status = "CP";
         Module1::msgCmt(app, kProtected, "");
     }
     // The ID words and the configuration words the sheet names; erased, or the configuration
     // word's own mask.
     const WordAnds ands = andsOf(reply.bytes, profile.layout.blankWords);
-    app.run.CFG_And_Hi = ands.high;
-    app.run.CFG_And_Lo = ands.low;
+    app.run.boardAnds.CFG_And_Hi = ands.high;
+    app.run.boardAnds.CFG_And_Lo = ands.low;
     const bool blank = (ands.high == 0x3F && ands.low == 0xFF) ||
                        (ands.high << 8 | ands.low) == app.device.values.config.CFG_Mask[1];
     return blank ? "YB" : "NB";

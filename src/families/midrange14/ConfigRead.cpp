@@ -87,11 +87,11 @@ std::string Read_CFG(App& app, const Profile& profile) {
     const std::span<const std::uint8_t> r(reply.bytes.data(), 2 * words);
     std::copy(r.begin(), r.end(), app.buffers.CFG_Image.begin());
     const WordAnds ands = andsOf(r, words);
-    app.run.CFG_And_Hi = ands.high;
-    app.run.CFG_And_Lo = ands.low;
-    app.run.CP_Status = "";
+    app.run.boardAnds.CFG_And_Hi = ands.high;
+    app.run.boardAnds.CFG_And_Lo = ands.low;
+    app.run.protect.CP_Status = "";
     if (codeProtected(r, app.device.values.CP)) {
-        app.run.CP_Status = "CP";
+        app.run.protect.CP_Status = "CP";
         Module1::msgCmt(app, kProtected, "");
     }
     showWords(app, profile.identity, r);

@@ -37,9 +37,9 @@ std::string Verify_CFG(App& app, const Profile& profile) {
     std::vector<std::uint8_t> r = reply.bytes;
     // The code-protect state comes from the data, also when the end mark is wrong.
     if (r.size() >= 2 * words) {
-        app.run.CP_Status = "--";
+        app.run.protect.CP_Status = "--";
         if (codeProtected(r, app.device.values.CP)) {
-            app.run.CP_Status = "CP";
+            app.run.protect.CP_Status = "CP";
             Module1::msgCmt(app, kProtected, "");
         }
     }
@@ -64,8 +64,8 @@ std::string Verify_CFG(App& app, const Profile& profile) {
             ++mismatches;
     }
     if (mismatches == 0) {
-        app.run.Verify_CFG_Text = "OK";
-        app.run.Verify_ID_Text = "OK";
+        app.run.report.Verify_CFG_Text = "OK";
+        app.run.report.Verify_ID_Text = "OK";
         return "OK";
     }
     std::string id;
@@ -74,8 +74,8 @@ std::string Verify_CFG(App& app, const Profile& profile) {
     std::string config;
     appendHexByte(config, r[2 * kConfigWord]);
     appendHexByte(config, r[2 * kConfigWord + 1]);
-    app.run.Verify_ID_Text = id;
-    app.run.Verify_CFG_Text = config;
+    app.run.report.Verify_ID_Text = id;
+    app.run.report.Verify_CFG_Text = config;
     Module1::msgCmt(app, std::string(kMismatch) + config + "ＩＤ：" + id, "");
     return "NG";
 }

@@ -63,9 +63,9 @@ std::string chipEraseStep(App& app, const Profile& profile, EraseStepRole role) 
                    ? Erase_Step1(app, profile)
                    : Erase_Step2(app, profile);
     case EraseStepRole::Program:
-        return run.PGM_Step_Result = Erase_PGM(app, profile);
+        return run.steps.PGM_Step_Result = Erase_PGM(app, profile);
     case EraseStepRole::Eeprom:
-        return run.EE_Step_Result = Erase_EE(app, profile);
+        return run.steps.EE_Step_Result = Erase_EE(app, profile);
     }
     return "ER";
 }

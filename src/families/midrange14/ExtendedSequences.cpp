@@ -25,26 +25,26 @@ void step(App& app, std::string_view text, int pauseMs = 0) {
 bool writeProgramAndConfig(App& app, const Profile& profile) {
     RunState& run = app.run;
     step(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........");
-    run.PGM_Step_Result = Write_PGM(app, profile);
-    if (run.PGM_Step_Result != "OK") {
+    run.steps.PGM_Step_Result = Write_PGM(app, profile);
+    if (run.steps.PGM_Step_Result != "OK") {
         Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのプログラミングに敗しました。", "");
         return false;
     }
     step(app, "Ｆｌａｓｈプログラムメモリのベリファイ中..........");
-    run.PGM_Result = Verify_PGM(app, profile);
-    if (run.PGM_Result != "OK") {
+    run.steps.PGM_Result = Verify_PGM(app, profile);
+    if (run.steps.PGM_Result != "OK") {
         Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのベリファイに失敗しました。", "");
         return false;
     }
     step(app, "コンフィギュレーションワードのプログラミング中..........", 200);
-    run.CFG_Step_Result = Write_CFG(app, profile);
-    if (run.CFG_Step_Result != "OK") {
+    run.steps.CFG_Step_Result = Write_CFG(app, profile);
+    if (run.steps.CFG_Step_Result != "OK") {
         Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに失敗しました。", "");
         return false;
     }
     step(app, "コンフィギュレーションワードのベリファイ中..........");
-    run.CFG_Result = Verify_CFG(app, profile);
-    if (run.CFG_Result != "OK") {
+    run.steps.CFG_Result = Verify_CFG(app, profile);
+    if (run.steps.CFG_Result != "OK") {
         Module1::msgCmt(app, "コンフィギュレーションワードのベリファイに失敗しました。", "");
         return false;
     }
@@ -65,20 +65,20 @@ void eeStatus(App& app, std::string_view text) {
 void writeEeprom(App& app, const Profile& profile) {
     RunState& run = app.run;
     eeStep(app, "ＥＥＰＲＯＭデータメモリーの消去中..........");
-    run.EE_Step_Result = Erase_EE(app, profile);
-    if (run.EE_Step_Result != "OK") {
+    run.steps.EE_Step_Result = Erase_EE(app, profile);
+    if (run.steps.EE_Step_Result != "OK") {
         eeStatus(app, "ＥＥＰＲＯＭデータメモリーの消去に失敗しました。");
         return;
     }
     eeStep(app, "ＥＥＰＲＯＭデータメモリーのプログラミング中..........");
-    run.EE_Step_Result = Write_EE(app, profile);
-    if (run.EE_Step_Result != "OK") {
+    run.steps.EE_Step_Result = Write_EE(app, profile);
+    if (run.steps.EE_Step_Result != "OK") {
         eeStatus(app, "ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。");
         return;
     }
     eeStep(app, "ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
-    run.EE_Result = Verify_EE(app, profile, "OK");
-    eeStatus(app, run.EE_Result == "OK"
+    run.steps.EE_Result = Verify_EE(app, profile, "OK");
+    eeStatus(app, run.steps.EE_Result == "OK"
                       ? "ＥＥＰＲＯＭデータメモリーのプログラミングに成功しました。"
                       : "ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。");
 }

@@ -50,7 +50,7 @@ bool blankOrConfirmed(App& app, const Profile& profile) {
         Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
         return true;
     }
-    return ui::overwriteConfirmed(app, app.run.CP_Status == "CP");
+    return ui::overwriteConfirmed(app, app.run.protect.CP_Status == "CP");
 }
 
 bool erased(App& app, const Profile& profile) {
@@ -75,7 +75,7 @@ bool writtenAndVerified(App& app, const Profile& profile) {
                 "プログラムメモリプログラミング");
         return false;
     }
-    if (!run.Ext_PGM_Flag) {
+    if (!run.control.Ext_PGM_Flag) {
         step(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
         if (const std::string written = Write_EE(app, profile);
             written == "ER" || written == "NG") {
@@ -86,12 +86,12 @@ bool writtenAndVerified(App& app, const Profile& profile) {
     }
     step(app, "プログラムメモリのベリファイ中..........");
     app.clock().sleep(200);
-    run.PGM_Result = Verify_PGM(app, profile);
-    if (!run.Ext_PGM_Flag) {
+    run.steps.PGM_Result = Verify_PGM(app, profile);
+    if (!run.control.Ext_PGM_Flag) {
         step(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
-        run.EE_Result = Verify_EE(app, profile, run.EE_Result);
+        run.steps.EE_Result = Verify_EE(app, profile, run.steps.EE_Result);
     }
-    if (run.Ext_PGM_Flag && !run.Ext_CFG_Flag)
+    if (run.control.Ext_PGM_Flag && !run.control.Ext_CFG_Flag)
         return true;
     step(app, "コンフィギュレーションワード プログラミング中..........");
     app.clock().sleep(200);
@@ -100,7 +100,7 @@ bool writtenAndVerified(App& app, const Profile& profile) {
         return false;
     }
     Module1::msgCmt(app, "コンフィギュレーションワードのベリファイ中..........", "");
-    run.CFG_Result = Verify_CFG(app, profile);
+    run.steps.CFG_Result = Verify_CFG(app, profile);
     return true;
 }
 
@@ -108,8 +108,8 @@ bool writtenAndVerified(App& app, const Profile& profile) {
 // it does for a run that failed its verification.
 void logStoppedRun(App& app) {
     RunState& run = app.run;
-    run.Pgm_Result_Msg =
-        ui::failureResultMessage(timeOfDay(app.clock().localNow()), run.Pass_Count, run.Pgm_Count);
+    run.counters.Pgm_Result_Msg = ui::failureResultMessage(
+        timeOfDay(app.clock().localNow()), run.counters.Pass_Count, run.counters.Pgm_Count);
     app.frmMain().LOG_data_write();
 }
 
@@ -123,7 +123,7 @@ bool programRun(App& app, const Profile& profile) {
     if (!(skipBlank || blankOrConfirmed(app, profile)) ||
         !calibrationBeforeErase(app, profile, !skipBlank) || !erased(app, profile))
         return false;
-    ++app.run.Pgm_Count;
+    ++app.run.counters.Pgm_Count;
     if (writtenAndVerified(app, profile))
         return true;
     logStoppedRun(app);
@@ -136,12 +136,12 @@ void Program_All(App& app, const Profile& profile) {
     RunState& run = app.run;
     auto& main = app.frmMain();
     main.MousePointer = forms::vbHourglass;
-    run.Time_Op_Start = app.clock().seconds();
+    run.counters.Time_Op_Start = app.clock().seconds();
     Module1::Control_Disable(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "";
     Module1::PGM_Display(app);
     Module1::EEPROM_Display(app);
-    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
     app.host().DoEvents();
     if (programRun(app, profile))
         ui::judgeProgramming(app);

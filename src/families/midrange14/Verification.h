@@ -15,8 +15,8 @@ class App;
 namespace corvex::families::midrange14 {
 
 // Every program word against PGM_Buffer, all 16 bits: "OK" when all match and the reply
-// closed with "@", else "NG". At most 101 difference lines; run.Rx_Position the reply index of
-// the last word compared.
+// closed with "@", else "NG". At most 101 difference lines; run.stream.Rx_Position the reply index
+// of the last word compared.
 std::string Verify_PGM(App& app, const Profile& profile);
 
 // The data byte of every EEPROM location against EE_Buffer: "--" for a device without data

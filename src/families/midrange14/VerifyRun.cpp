@@ -37,7 +37,7 @@ std::string verifyEeprom(App& app, const Profile& profile) {
         app.host().MsgBox(std::string(kEepromProtected), forms::vbOKOnly);
         return "OK";
     }
-    return Verify_EE(app, profile, app.run.EE_Result);
+    return Verify_EE(app, profile, app.run.steps.EE_Result);
 }
 
 // The areas after the device check; false when the chip is code-protected and nothing more
@@ -45,23 +45,23 @@ std::string verifyEeprom(App& app, const Profile& profile) {
 bool verifyAreas(App& app, const Profile& profile) {
     RunState& run = app.run;
     // A state left by an earlier operation says nothing about this chip.
-    run.CP_Status = "--";
-    run.CFG_Result = Verify_CFG(app, profile);
-    if (run.CP_Status == "CP") {
+    run.protect.CP_Status = "--";
+    run.steps.CFG_Result = Verify_CFG(app, profile);
+    if (run.protect.CP_Status == "CP") {
         ui::verifySkippedAsProtected(app);
         return false;
     }
     step(app, kVerifyingPgm);
-    run.PGM_Result = Verify_PGM(app, profile);
+    run.steps.PGM_Result = Verify_PGM(app, profile);
     step(app, kVerifyingEe);
-    run.EE_Result = verifyEeprom(app, profile);
+    run.steps.EE_Result = verifyEeprom(app, profile);
     return true;
 }
 
 void report(App& app) {
     RunState& run = app.run;
-    run.Result_List = run.PGM_Result + run.EE_Result + run.CFG_Result;
-    if (run.Result_List == "OKOKOK" || run.Result_List == "OK--OK") {
+    run.steps.Result_List = run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result;
+    if (run.steps.Result_List == "OKOKOK" || run.steps.Result_List == "OK--OK") {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", "");
     } else {
         Module1::msgCmt(app, "redベリファイエラーを検出しました。", "");
@@ -69,7 +69,7 @@ void report(App& app) {
     }
     ui::verifyClosingPauses(app);
     // The line says what this verification found, so that a failed one is told apart.
-    ui::writeEndLine(app, std::string(ui::kVerifyEndText) + "  " + run.Result_List);
+    ui::writeEndLine(app, std::string(ui::kVerifyEndText) + "  " + run.steps.Result_List);
 }
 
 } // namespace
@@ -81,9 +81,9 @@ void Verify_All(App& app, const Profile& profile) {
     step(app, kVerifyingConfig);
     Module1::EEPROM_Display(app);
     Module1::PGM_Display(app);
-    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
-    run.CFG_Step_Result = Device_ID_Check(app, profile);
-    if (run.CFG_Step_Result != "NG" && verifyAreas(app, profile))
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
+    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
+    if (run.steps.CFG_Step_Result != "NG" && verifyAreas(app, profile))
         report(app);
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }

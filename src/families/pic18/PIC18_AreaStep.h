@@ -15,7 +15,7 @@ struct AreaStep {
     Area area;
     std::string_view text;
     void (*run)(App&);
-    std::string RunState::*result;
+    std::string StepResults::*result;
 };
 
 } // namespace corvex::pic18

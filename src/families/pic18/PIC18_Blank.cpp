@@ -56,10 +56,10 @@ std::string blankSide(App& app) {
     const link::Outcome id = link::runDeviceExchange(app, sideBlank(kIdStart, 8));
     if (!id.ok())
         return "ER";
-    run.CFG_And_Lo = 0xFF;
+    run.boardAnds.CFG_And_Lo = 0xFF;
     for (std::size_t i = 0; i < 8; ++i)
-        run.CFG_And_Lo &= id.bytes[i];
-    std::string result = run.CFG_And_Lo == 0xFF ? "OK" : "NG";
+        run.boardAnds.CFG_And_Lo &= id.bytes[i];
+    std::string result = run.boardAnds.CFG_And_Lo == 0xFF ? "OK" : "NG";
     app.clock().sleep(20);
     const link::Outcome config = link::runDeviceExchange(app, sideBlank(kConfigStart, 0x100));
     if (!config.ok())
@@ -68,7 +68,7 @@ std::string blankSide(App& app) {
     for (std::size_t k = 1; k <= 7; ++k)
         if (wordOf(config.bytes, k) != values.config.CFG_Default[k])
             result = "NG";
-    run.CP_Status =
+    run.protect.CP_Status =
         blankRuleState(wordOf(config.bytes, 5), values.CP_MASK_CF5, values.config.CFG_Xor[5]);
     return result;
 }
@@ -85,10 +85,10 @@ void Blank_PGM(App& app) {
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
             "");
-        run.PGM_Step_Result = "ER";
+        run.steps.PGM_Step_Result = "ER";
         return;
     }
-    run.PGM_Step_Result = reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
+    run.steps.PGM_Step_Result = reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
 }
 
 void Blank_EE(App& app) {
@@ -101,48 +101,49 @@ void Blank_EE(App& app) {
     if (!reply.ok() && reply.why != link::Why::NoEndMark) {
         Module1::msgCmt(
             app, "ＥＥＰＲＯＭデータメモリブランクチェック失敗。　　読み出しデータ不足。", "");
-        run.EE_Step_Result = "ER";
+        run.steps.EE_Step_Result = "ER";
         return;
     }
-    run.EE_And_Lo = 0xFF;
+    run.boardAnds.EE_And_Lo = 0xFF;
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
             "");
-        run.EE_Step_Result = "NG";
+        run.steps.EE_Step_Result = "NG";
         return;
     }
     for (std::size_t i = 0; i < count; ++i)
-        run.EE_And_Lo &= reply.bytes[i];
-    run.EE_Step_Result = run.EE_And_Lo == 0xFF ? "OK" : "NG";
+        run.boardAnds.EE_And_Lo &= reply.bytes[i];
+    run.steps.EE_Step_Result = run.boardAnds.EE_And_Lo == 0xFF ? "OK" : "NG";
 }
 
 void Blank_CFG(App& app) {
     auto& run = app.run;
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード.....", "");
-    run.CP_Status = "--";
-    run.CFG_Step_Result = blankSide(app);
-    if (run.CFG_Step_Result == "ER") {
+    run.protect.CP_Status = "--";
+    run.steps.CFG_Step_Result = blankSide(app);
+    if (run.steps.CFG_Step_Result == "ER") {
         Module1::msgCmt(app, "コンフィグ・ＩＤワードブランクチェック失敗。　　読み出しデータ不足。",
                         "");
         return;
     }
-    if (const std::string_view protection = protectionText(run.CP_Status); !protection.empty())
+    if (const std::string_view protection = protectionText(run.protect.CP_Status);
+        !protection.empty())
         Module1::msgCmt(app, protection, "");
 }
 
 void blankAreas(App& app, const Profile& profile) {
     // Each check puts up its own texts.
     static constexpr AreaStep kChecks[] = {
-        {Area::Program, "", Blank_PGM, &RunState::PGM_Step_Result},
-        {Area::Eeprom, "", Blank_EE, &RunState::EE_Step_Result},
-        {Area::Config, "", Blank_CFG, &RunState::CFG_Step_Result},
+        {Area::Program, "", Blank_PGM, &StepResults::PGM_Step_Result},
+        {Area::Eeprom, "", Blank_EE, &StepResults::EE_Step_Result},
+        {Area::Config, "", Blank_CFG, &StepResults::CFG_Step_Result},
     };
     for (const AreaStep& step : kChecks) {
         if (profile.has(step.area))
             step.run(app);
         else
-            app.run.*step.result = "OK";
+            app.run.steps.*step.result = "OK";
     }
 }
 
@@ -163,16 +164,18 @@ void Blank_All(App& app, const Profile& profile) {
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
     Module1::msgCmt(app, "ブランクチェック中..........", "");
-    run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = run.CP_Status = "--";
+    run.steps.PGM_Step_Result = run.steps.EE_Step_Result = run.steps.CFG_Step_Result =
+        run.protect.CP_Status = "--";
     Module1::PGM_Display(app);
     blankAreas(app, profile);
-    run.Result_List = run.PGM_Step_Result + run.EE_Step_Result + run.CFG_Step_Result;
-    if (run.Result_List == "OKOKOK") {
+    run.steps.Result_List =
+        run.steps.PGM_Step_Result + run.steps.EE_Step_Result + run.steps.CFG_Step_Result;
+    if (run.steps.Result_List == "OKOKOK") {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n", "");
     } else {
         Module1::msgCmt(app, "redデバイスは消去されてません。\r\n", "");
-        app.host().MsgBox(blankReport(profile, run.PGM_Step_Result, run.EE_Step_Result,
-                                      run.CFG_Step_Result, run.CP_Status),
+        app.host().MsgBox(blankReport(profile, run.steps.PGM_Step_Result, run.steps.EE_Step_Result,
+                                      run.steps.CFG_Step_Result, run.protect.CP_Status),
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
     ui::writeEndLine(app, ui::kBlankEndText);

@@ -12,12 +12,12 @@
 
 namespace corvex::pic18 {
 
-// run.PGM_Step_Result. The status line counts the seconds while the board works.
+// run.steps.PGM_Step_Result. The status line counts the seconds while the board works.
 void Blank_PGM(App& app);
-// run.EE_Step_Result and run.EE_And_Lo; EE_Buffer is not changed.
+// run.steps.EE_Step_Result and run.boardAnds.EE_And_Lo; EE_Buffer is not changed.
 void Blank_EE(App& app);
-// run.CFG_Step_Result, run.CFG_And_Lo and run.CP_Status by the blank-check rule; the ID and
-// configuration buffers are not changed.
+// run.steps.CFG_Step_Result, run.boardAnds.CFG_And_Lo and run.protect.CP_Status by the blank-check
+// rule; the ID and configuration buffers are not changed.
 void Blank_CFG(App& app);
 // The blank checks of the areas the profile's chips have, in area order; an area they lack
 // counts as blank ("OK").

@@ -30,10 +30,10 @@ std::string Device_ID_Check(App& app) {
     const std::uint32_t low = reply.bytes[0];
     const std::uint32_t rev = low & mask & 0xFF;
     const std::uint32_t id = (std::uint32_t{reply.bytes[1]} << 8 | (low & ~mask & 0xFF)) & 0xFFFF;
-    app.run.Devid_Text = devidText(id, rev);
+    app.run.identity.Devid_Text = devidText(id, rev);
     return link::judgeChipInSocket(
         app, {.expected = id == static_cast<std::uint32_t>(values.Devid_Value), .seated = id != 0},
-        {.matched = "書込みマイコンの種類の確認終了。", .idText = app.run.Devid_Text});
+        {.matched = "書込みマイコンの種類の確認終了。", .idText = app.run.identity.Devid_Text});
 }
 
 } // namespace corvex::pic18

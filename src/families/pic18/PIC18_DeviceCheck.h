@@ -15,7 +15,7 @@ std::string devidText(std::uint32_t id, std::uint32_t rev);
 // Reads the device ID and compares it: "OK" for the expected device, or for another one that
 // the user chooses to go on with in the question box; "NG" for no chip, a reply without its
 // end mark or within no bound, or another device the user does not go on with (closing the
-// box is Cancel). Sets run.Devid_Text once the ID came.
+// box is Cancel). Sets run.identity.Devid_Text once the ID came.
 std::string Device_ID_Check(App& app);
 
 } // namespace corvex::pic18

@@ -51,8 +51,8 @@ std::string eraseArea(App& app, const EraseCode& code, const EraseTexts& texts) 
 } // namespace
 
 void Chip_Erase(App& app) {
-    app.run.PGM_Step_Result = "";
-    app.run.PGM_Step_Result = eraseArea(
+    app.run.steps.PGM_Step_Result = "";
+    app.run.steps.PGM_Step_Result = eraseArea(
         app, app.device.values.ERASE3C0005_04_CHIP,
         {"チップ消去..........チップイレース中（コードプロテクト解除）..........",
          "チップ消去..........チップイレース（コードプロテクト解除）で通信エラーが起きました。",
@@ -61,8 +61,8 @@ void Chip_Erase(App& app) {
 }
 
 void Erase_EE(App& app) {
-    app.run.EE_Step_Result = "";
-    app.run.EE_Step_Result =
+    app.run.steps.EE_Step_Result = "";
+    app.run.steps.EE_Step_Result =
         eraseArea(app, app.device.values.ERASE3C0005_04_EEPROM,
                   {"ＥＥＰＲＯＭデータメモリー消去..........消去中..........",
                    "ＥＥＰＲＯＭデータメモリー消去..........通信エラーが起きました。",
@@ -73,8 +73,8 @@ void Erase_EE(App& app) {
 void Erase_Block(App& app) {
     auto& run = app.run;
     app.host().DoEvents();
-    run.PGM_Step_Result = "";
-    run.Result_List = "";
+    run.steps.PGM_Step_Result = "";
+    run.steps.Result_List = "";
     const auto& blocks = app.device.values.ERASE3C0005_04_BLOCK;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b]._2U == 0)
@@ -85,20 +85,20 @@ void Erase_Block(App& app) {
         if (erased == Erased::NoReply) {
             Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去..........通信エラーが起きました。",
                             "");
-            run.PGM_Step_Result = "ER";
+            run.steps.PGM_Step_Result = "ER";
             return;
         }
-        run.Result_List += erased == Erased::Done ? "OK " : "NG ";
+        run.steps.Result_List += erased == Erased::Done ? "OK " : "NG ";
         if (erased == Erased::Refused)
-            run.PGM_Step_Result = "NG";
+            run.steps.PGM_Step_Result = "NG";
     }
-    if (run.PGM_Step_Result == "NG") {
+    if (run.steps.PGM_Step_Result == "NG") {
         Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去.........失敗しました。",
-                        "[ " + run.Result_List + "]");
+                        "[ " + run.steps.Result_List + "]");
         return;
     }
     Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去.........成功しました。", "");
-    run.PGM_Step_Result = "OK";
+    run.steps.PGM_Step_Result = "OK";
 }
 
 } // namespace corvex::pic18

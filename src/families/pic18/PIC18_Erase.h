@@ -7,13 +7,13 @@
 
 namespace corvex::pic18 {
 
-// The whole chip and its code protection; run.PGM_Step_Result "OK" or "NG".
+// The whole chip and its code protection; run.steps.PGM_Step_Result "OK" or "NG".
 void Chip_Erase(App& app);
-// The data EEPROM; run.EE_Step_Result "OK" or "NG".
+// The data EEPROM; run.steps.EE_Step_Result "OK" or "NG".
 void Erase_EE(App& app);
 // The boot block and blocks 1 to 8 the device has (value 2's first byte not 0), each with its
-// own opening; run.Result_List one "OK " or "NG " per block, run.PGM_Step_Result "OK", "NG",
-// or "ER" when a block's reply did not come (the blocks after it are not erased).
+// own opening; run.steps.Result_List one "OK " or "NG " per block, run.steps.PGM_Step_Result "OK",
+// "NG", or "ER" when a block's reply did not come (the blocks after it are not erased).
 void Erase_Block(App& app);
 
 } // namespace corvex::pic18

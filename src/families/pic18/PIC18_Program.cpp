@@ -23,13 +23,13 @@ namespace {
 // The blank check's communication-error text of the first area that gave "ER"; empty when
 // every reply came.
 std::string_view blankErrorText(const RunState& run) {
-    if (run.PGM_Step_Result == "ER")
+    if (run.steps.PGM_Step_Result == "ER")
         return "プログラミング.........."
                "ブランクチェック終了（ＦＳＬＡＨコードメモリー）通信エラー。";
-    if (run.EE_Step_Result == "ER")
+    if (run.steps.EE_Step_Result == "ER")
         return "プログラミング..........ブランクチェック終了（ＥＥＰＲＯＭデータメモリー）"
                "通信エラー。";
-    if (run.CFG_Step_Result == "ER")
+    if (run.steps.CFG_Step_Result == "ER")
         return "プログラミング..........ブランクチェック終了（コンフィギュレーションワード）"
                "通信エラー。";
     return {};
@@ -41,14 +41,15 @@ bool blankOrConsented(App& app, const Profile& profile) {
     auto& run = app.run;
     Module1::msgCmt(app, "プログラミング..........ブランクチェック中..........");
     app.host().DoEvents();
-    run.PGM_Step_Result = run.EE_Step_Result = run.CFG_Step_Result = "--";
+    run.steps.PGM_Step_Result = run.steps.EE_Step_Result = run.steps.CFG_Step_Result = "--";
     blankAreas(app, profile);
     if (const std::string_view error = blankErrorText(run); !error.empty()) {
         app.clock().sleep(100);
         Module1::msgCmt(app, error);
         return false;
     }
-    if (run.PGM_Step_Result + run.EE_Step_Result + run.CFG_Step_Result == "OKOKOK") {
+    if (run.steps.PGM_Step_Result + run.steps.EE_Step_Result + run.steps.CFG_Step_Result ==
+        "OKOKOK") {
         Module1::msgCmt(
             app, "プログラミング..........ブランクチェック終了。　デバイスは消去されています。");
         return true;
@@ -57,7 +58,7 @@ bool blankOrConsented(App& app, const Profile& profile) {
         app,
         "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。");
     // Any protected half of the code-protect state is said in the question.
-    if (ui::askOverwrite(app, run.CP_Status == "--"
+    if (ui::askOverwrite(app, run.protect.CP_Status == "--"
                                   ? "書込み済みです。"
                                   : "書込み済みです。(コードプロテクトされています｡)"))
         return true;
@@ -77,30 +78,30 @@ struct ProgramStep {
     std::string_view announcement;
     int pauseMs;
     void (*run)(App&);
-    std::string RunState::*result;
+    std::string StepResults::*result;
     std::string_view failed;
     bool endsRun;
 };
 
 constexpr ProgramStep kProgramSteps[] = {
     {Area::Program, "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミング中..........",
-     1000, Write_PGM, &RunState::PGM_Step_Result,
+     1000, Write_PGM, &StepResults::PGM_Step_Result,
      "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミングに失敗しました。", true},
     {Area::Eeprom, "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
-     1000, Write_EE, &RunState::EE_Step_Result,
+     1000, Write_EE, &StepResults::EE_Step_Result,
      "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。", true},
     {Area::Program, "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイ中..........", 100,
-     Verify_PGM, &RunState::PGM_Result,
+     Verify_PGM, &StepResults::PGM_Result,
      "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイに失敗しました。", false},
     {Area::Eeprom, "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
-     100, Verify_EE, &RunState::EE_Result,
+     100, Verify_EE, &StepResults::EE_Result,
      "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。", false},
     {Area::Config,
      "プログラミング..........コンフィギュレーションワードのプログラミング中..........", 1000,
-     Write_CFG, &RunState::CFG_Step_Result,
+     Write_CFG, &StepResults::CFG_Step_Result,
      "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。", true},
     {Area::Config, "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
-     200, verifyConfig, &RunState::CFG_Result,
+     200, verifyConfig, &StepResults::CFG_Result,
      "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。", false},
 };
 
@@ -115,8 +116,8 @@ bool programs(App& app, const Profile& profile, Area area) {
 bool programRun(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
-    run.CFG_Step_Result = Device_ID_Check(app);
-    if (run.CFG_Step_Result == "NG")
+    run.steps.CFG_Step_Result = Device_ID_Check(app);
+    if (run.steps.CFG_Step_Result == "NG")
         return false;
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
         !blankOrConsented(app, profile))
@@ -124,18 +125,18 @@ bool programRun(App& app, const Profile& profile) {
     announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
                  100);
     Chip_Erase(app);
-    if (run.PGM_Step_Result != "OK") {
+    if (run.steps.PGM_Step_Result != "OK") {
         Module1::msgCmt(app,
                         "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
         return false;
     }
-    ++run.Pgm_Count;
+    ++run.counters.Pgm_Count;
     for (const ProgramStep& step : kProgramSteps) {
         if (!programs(app, profile, step.area))
             continue;
         announceStep(app, step.announcement, step.pauseMs);
         step.run(app);
-        if (run.*step.result == "OK")
+        if (run.steps.*step.result == "OK")
             continue;
         Module1::msgCmt(app, step.failed);
         if (step.endsRun)
@@ -145,23 +146,25 @@ bool programRun(App& app, const Profile& profile) {
 }
 
 // The counted result of a run that reached its end, on the status line and in
-// run.Pgm_Result_Msg; the report box when an area did not verify.
+// run.counters.Pgm_Result_Msg; the report box when an area did not verify.
 void summary(App& app, const Profile& profile) {
     auto& run = app.run;
-    run.Time_Op_Start = app.clock().seconds() - run.Time_Op_Start;
+    run.counters.Time_Op_Start = app.clock().seconds() - run.counters.Time_Op_Start;
     const std::string time = timeOfDay(app.clock().localNow());
-    if (run.PGM_Result + run.EE_Result + run.CFG_Result == "OKOKOK") {
-        ++run.Pass_Count;
-        run.Pgm_Result_Msg =
-            ui::successResultMessage(static_cast<std::int64_t>(std::floor(run.Time_Op_Start)), time,
-                                     run.Pass_Count, run.Pgm_Count);
-        Module1::msgCmt(app, run.Pgm_Result_Msg);
+    if (run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK") {
+        ++run.counters.Pass_Count;
+        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+            static_cast<std::int64_t>(std::floor(run.counters.Time_Op_Start)), time,
+            run.counters.Pass_Count, run.counters.Pgm_Count);
+        Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
         return;
     }
-    ++run.Error_Count;
-    run.Pgm_Result_Msg = ui::failureResultMessage(time, run.Pass_Count, run.Pgm_Count);
-    Module1::msgCmt(app, "red" + run.Pgm_Result_Msg);
-    app.host().MsgBox(programFailureReport(profile, run.PGM_Result, run.EE_Result, run.CFG_Result),
+    ++run.counters.Error_Count;
+    run.counters.Pgm_Result_Msg =
+        ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+    Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg);
+    app.host().MsgBox(programFailureReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
+                                           run.steps.CFG_Result),
                       forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
 
@@ -191,19 +194,19 @@ void Program_All(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
     main.MousePointer = forms::vbHourglass;
-    run.Time_Op_Start = app.clock().seconds();
+    run.counters.Time_Op_Start = app.clock().seconds();
     PIC18_MODULE::Control_Disable(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     Module1::PGM_Display(app);
     if (profile.has(Area::Eeprom))
         PIC18_MODULE::EEPROM_Display(app);
-    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
     app.host().DoEvents();
     if (programRun(app, profile))
         summary(app, profile);
     else
         // The log says how this run ended, not how an earlier one did.
-        run.Pgm_Result_Msg = statusShown(app);
+        run.counters.Pgm_Result_Msg = statusShown(app);
     main.LOG_data_write();
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable_After_Run(app);

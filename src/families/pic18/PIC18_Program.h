@@ -12,12 +12,12 @@
 
 namespace corvex::pic18 {
 
-// run.PGM_Result, run.EE_Result and run.CFG_Result hold the verifications' results ("OK" for
-// an area whose verification did not run); run.Pgm_Count counts the runs that got past the
-// chip erase, run.Pass_Count and run.Error_Count those whose summary passed or failed. The log
-// line carries this run's outcome: the summary, or the status line where the run stopped. A
-// profile without data EEPROM leaves out its blank check (the area counts as blank), its
-// writing and verification.
+// run.steps.PGM_Result, run.steps.EE_Result and run.steps.CFG_Result hold the verifications'
+// results ("OK" for an area whose verification did not run); run.counters.Pgm_Count counts the runs
+// that got past the chip erase, run.counters.Pass_Count and run.counters.Error_Count those whose
+// summary passed or failed. The log line carries this run's outcome: the summary, or the status
+// line where the run stopped. A profile without data EEPROM leaves out its blank check (the area
+// counts as blank), its writing and verification.
 void Program_All(App& app, const Profile& profile);
 
 // The box after a run that did not verify: one line per area the profile's chips have.

@@ -79,12 +79,12 @@ void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes) {
         config.CFG_Value[k] = bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
         marks += config.CFG_Value[k] != config.CFG_Default[k] ? "o" : "-";
     }
-    app.run.CFG_Verify_Marks = marks;
+    app.run.report.CFG_Verify_Marks = marks;
     Mod_HFGrid::HFGrid_Refresh(app);
 }
 
 void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
-    auto& devid = app.run.DevID_Bytes;
+    auto& devid = app.run.identity.DevID_Bytes;
     devid[0] = bytes[0];
     devid[1] = bytes[1];
     app.frmMain().Label_DEV_rev.Caption = hexByteText(devid[0]);
@@ -93,12 +93,12 @@ void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
 
 bool readAreas(App& app, const Profile& profile) {
     static constexpr AreaStep kReads[] = {
-        {Area::Program, kReadingProgram, Read_PGM, &RunState::PGM_Step_Result},
-        {Area::Eeprom, kReadingEeprom, Read_EE, &RunState::EE_Step_Result},
-        {Area::Config, kReadingConfig, Read_CFG, &RunState::CFG_Step_Result},
+        {Area::Program, kReadingProgram, Read_PGM, &StepResults::PGM_Step_Result},
+        {Area::Eeprom, kReadingEeprom, Read_EE, &StepResults::EE_Step_Result},
+        {Area::Config, kReadingConfig, Read_CFG, &StepResults::CFG_Step_Result},
     };
-    app.run.CFG_Step_Result = Device_ID_Check(app);
-    if (app.run.CFG_Step_Result == "NG")
+    app.run.steps.CFG_Step_Result = Device_ID_Check(app);
+    if (app.run.steps.CFG_Step_Result == "NG")
         return false;
     for (const AreaStep& step : kReads) {
         if (!profile.has(step.area))
@@ -106,7 +106,7 @@ bool readAreas(App& app, const Profile& profile) {
         Module1::msgCmt(app, step.text);
         app.host().DoEvents();
         step.run(app);
-        if (app.run.*step.result == "NG")
+        if (app.run.steps.*step.result == "NG")
             return false;
     }
     return true;
@@ -119,23 +119,23 @@ void Read_PGM(App& app) {
     Module1::msgCmt(app, kReadingProgram);
     app.host().DoEvents();
     const std::size_t words = programWords(bufferDevice(app));
-    run.PGM_Step_Result = "";
+    run.steps.PGM_Step_Result = "";
     const auto bytes = static_cast<std::uint32_t>(2 * words);
     const link::Outcome reply =
         programReply(app, bytes, bytes, 2.0 * (static_cast<double>(words) + 1));
     auto& buffer = app.buffers.PGM_Buffer;
     storePic18Program(buffer, 0, reply.bytes);
     if (reply.ok()) {
-        run.PGM_Step_Result = "OK";
-        run.PGM_And_Lo = run.PGM_And_Hi = 0xFF;
+        run.steps.PGM_Step_Result = "OK";
+        run.boardAnds.PGM_And_Lo = run.boardAnds.PGM_And_Hi = 0xFF;
         for (std::size_t w = 0; w < words; ++w) {
-            run.PGM_And_Lo &= buffer[2 * w];
-            run.PGM_And_Hi &= buffer[2 * w + 1];
+            run.boardAnds.PGM_And_Lo &= buffer[2 * w];
+            run.boardAnds.PGM_And_Hi &= buffer[2 * w + 1];
         }
         Module1::msgCmt(app, "プログラムメモリ読み出し完了。");
         app.host().DoEvents();
     } else {
-        run.PGM_Step_Result = "NG";
+        run.steps.PGM_Step_Result = "NG";
         Module1::msgCmt(app, "プログラムメモリ リードエラー。");
     }
     PIC18_MODULE::msgProgressBar_Off(app);
@@ -146,7 +146,7 @@ void Read_EE(App& app) {
     auto& run = app.run;
     Module1::msgCmt(app, kReadingEeprom);
     app.host().DoEvents();
-    run.EE_And_Hi = run.EE_And_Lo = 0xFF;
+    run.boardAnds.EE_And_Hi = run.boardAnds.EE_And_Lo = 0xFF;
     const std::size_t count = eepromBytes(app);
     const link::Outcome reply = eepromReply(app, count);
     if (!reply.ok()) {
@@ -156,17 +156,17 @@ void Read_EE(App& app) {
                 ? "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。"
                 : "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。");
         app.host().DoEvents();
-        run.EE_Step_Result = "NG";
+        run.steps.EE_Step_Result = "NG";
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
         app.buffers.EE_Buffer[i] = reply.bytes[i];
-        run.EE_And_Lo &= reply.bytes[i];
+        run.boardAnds.EE_And_Lo &= reply.bytes[i];
     }
     PIC18_MODULE::EEPROM_Display(app);
     Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ読み出し完了。");
     app.host().DoEvents();
-    run.EE_Step_Result = "OK";
+    run.steps.EE_Step_Result = "OK";
 }
 
 void Read_CFG(App& app) {
@@ -183,16 +183,16 @@ void Read_CFG(App& app) {
     if (!devid) {
         Module1::msgCmt(app,
                         "redコンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。");
-        app.run.CFG_Step_Result = "NG";
+        app.run.steps.CFG_Step_Result = "NG";
         return;
     }
     showDeviceId(app, *devid);
     const std::int32_t word5 = app.device.values.config.CFG_Value[5];
-    app.run.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
-    const std::string_view protection = protectionText(app.run.CP_Status);
+    app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
+    const std::string_view protection = protectionText(app.run.protect.CP_Status);
     Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
     app.host().DoEvents();
-    app.run.CFG_Step_Result = "OK";
+    app.run.steps.CFG_Step_Result = "OK";
 }
 
 ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
@@ -228,18 +228,18 @@ void Read_All(App& app, const Profile& profile) {
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
     if (readAreas(app, profile)) {
-        run.PGM_And_Hi = run.PGM_And_Hi * 256 + run.PGM_And_Lo;
+        run.boardAnds.PGM_And_Hi = run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo;
         std::int32_t eeAnd = 0xFFFF;
-        std::string cpStatus = run.CP_Status;
+        std::string cpStatus = run.protect.CP_Status;
         if (profile.has(Area::Eeprom)) {
-            run.EE_And_Hi = run.EE_And_Hi * 256 + run.EE_And_Lo;
-            eeAnd = run.EE_And_Hi;
+            run.boardAnds.EE_And_Hi = run.boardAnds.EE_And_Hi * 256 + run.boardAnds.EE_And_Lo;
+            eeAnd = run.boardAnds.EE_And_Hi;
         } else if (cpStatus == "-D") {
             // A chip without data EEPROM has nothing that mark could protect.
             cpStatus = "--";
         }
         const ReadSummary summary =
-            readSummary(run.PGM_And_Hi, eeAnd, run.CFG_Verify_Marks, cpStatus);
+            readSummary(run.boardAnds.PGM_And_Hi, eeAnd, run.report.CFG_Verify_Marks, cpStatus);
         Module1::msgCmt(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         ui::writeEndLine(app, ui::kReadEndText);

@@ -65,14 +65,14 @@ Protected protectedTexts(std::string_view state) {
 // chip.
 std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
     auto& run = app.run;
-    run.PGM_Result = run.EE_Result = run.CFG_Result = "";
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "";
     announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........",
                  100);
     // A state left by an earlier operation says nothing about this chip.
-    run.CP_Status = "--";
+    run.protect.CP_Status = "--";
     const ConfigVerify config = Verify_CFG(app);
-    if (run.CP_Status != "--") {
-        const Protected texts = protectedTexts(run.CP_Status);
+    if (run.protect.CP_Status != "--") {
+        const Protected texts = protectedTexts(run.protect.CP_Status);
         Module1::msgCmt(app, texts.status);
         app.host().MsgBox(std::string(texts.box) +
                               "\rベリファイををスキップしました。             ",
@@ -81,13 +81,13 @@ std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
     }
     static constexpr AreaStep kVerifies[] = {
         {Area::Program, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........",
-         Verify_PGM, &RunState::PGM_Result},
+         Verify_PGM, &StepResults::PGM_Result},
         {Area::Eeprom, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
-         Verify_EE, &RunState::EE_Result},
+         Verify_EE, &StepResults::EE_Result},
     };
     for (const AreaStep& step : kVerifies) {
         if (!profile.has(step.area)) {
-            run.*step.result = "OK";
+            run.steps.*step.result = "OK";
             continue;
         }
         announceStep(app, step.text, 100);
@@ -109,7 +109,7 @@ void Verify_PGM(App& app) {
     const std::size_t words = std::clamp<std::size_t>(
         static_cast<std::size_t>(std::max(app.buffers.LastAddressOfUserCodeForPIC18_Word, 0)), 0,
         programWords(bufferDevice(app)));
-    run.PGM_Result = "";
+    run.steps.PGM_Result = "";
     // One word more is asked for than is compared.
     const link::Outcome reply =
         programReply(app, static_cast<std::uint32_t>(2 * (words + 1)),
@@ -129,18 +129,18 @@ void Verify_PGM(App& app) {
     }
     PIC18_MODULE::msgProgressBar_Off(app);
     if (differs) {
-        run.PGM_Result = "NG";
+        run.steps.PGM_Result = "NG";
         Module1::msgCmt(app, "プログラムメモリ ベリファイエラー。");
         return;
     }
-    run.PGM_Result = "OK";
+    run.steps.PGM_Result = "OK";
     Module1::msgCmt(app, "プログラムメモリ ベリファイ完了。");
     Module1::PGM_Display(app);
 }
 
 void Verify_EE(App& app) {
     auto& run = app.run;
-    run.EE_Result = "";
+    run.steps.EE_Result = "";
     const std::size_t count = static_cast<std::size_t>(std::clamp<std::int32_t>(
         app.buffers.LastAddressOfUserDataForPIC18_Byte, 0,
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes)));
@@ -151,10 +151,10 @@ void Verify_EE(App& app) {
                      ? "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  "
                        "終了コードを受信できませんでした。"
                      : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。");
-        run.EE_Result = "NG";
+        run.steps.EE_Result = "NG";
         return;
     }
-    run.EE_Result = "OK";
+    run.steps.EE_Result = "OK";
     auto& view = app.frmMain().rText_EepromMem;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t expected = app.buffers.EE_Buffer[i];
@@ -162,40 +162,41 @@ void Verify_EE(App& app) {
             continue;
         view.SelText =
             link::differenceLine(static_cast<std::uint32_t>(i), expected, reply.bytes[i], 2);
-        run.EE_Result = "NG";
+        run.steps.EE_Result = "NG";
     }
-    Module1::msgCmt(app, run.EE_Result == "OK" ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
-                                               : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
+    Module1::msgCmt(app, run.steps.EE_Result == "OK"
+                             ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
+                             : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
 }
 
 ConfigVerify Verify_CFG(App& app) {
     auto& run = app.run;
     ConfigVerify found;
-    run.CFG_Result = "OK";
+    run.steps.CFG_Result = "OK";
     // Marks of an earlier check say nothing about this chip.
-    run.CFG_Verify_Marks = "";
+    run.report.CFG_Verify_Marks = "";
     const auto id = verifySide(app, kIdStart);
     found.ID_Verify_Result = "OK";
     if (!id) {
         Module1::msgCmt(
             app, "ＩＤワードのベリファイに失敗しました。  終了コードを受信できませんでした。");
-        run.CFG_Result = "NG";
+        run.steps.CFG_Result = "NG";
         found.ID_Verify_Result = " ERROR";
         return found;
     }
     for (std::size_t k = 0; k < 8; ++k)
         if (((*id)[k] & 0x0F) != (app.buffers.ID_Buffer[k] & 0x0F)) {
             Module1::msgCmt(app, "ＩＤワードのベリファイエラー");
-            run.CFG_Result = "NG";
+            run.steps.CFG_Result = "NG";
         }
-    if (run.CFG_Result == "NG")
+    if (run.steps.CFG_Result == "NG")
         found.ID_Verify_Result = lowDigits(*id);
     const auto config = verifySide(app, kConfigStart);
     found.CFG_Verify_Result = "OK";
     if (!config) {
         Module1::msgCmt(app, "コンフィギュレーションワードのベリファイに失敗しました。  "
                              "終了コードを受信できませんでした。");
-        run.CFG_Result = "NG";
+        run.steps.CFG_Result = "NG";
         return found;
     }
     const auto& words = app.device.values.config;
@@ -207,14 +208,15 @@ ConfigVerify Verify_CFG(App& app) {
         if (!matches)
             found.CFG_Verify_Result = "NG";
     }
-    run.CFG_Verify_Marks = marks;
+    run.report.CFG_Verify_Marks = marks;
     if (found.ID_Verify_Result != "OK" || found.CFG_Verify_Result != "OK") {
         Module1::msgCmt(app, "コンフィギュレーションワードのベリファイエラー");
-        run.CFG_Result = "NG";
+        run.steps.CFG_Result = "NG";
     }
     const std::int32_t word5 = (*config)[9] << 8 | (*config)[8];
-    run.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
-    if (const std::string_view protection = protectionText(run.CP_Status); !protection.empty())
+    run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
+    if (const std::string_view protection = protectionText(run.protect.CP_Status);
+        !protection.empty())
         Module1::msgCmt(app, protection);
     return found;
 }
@@ -239,17 +241,18 @@ void Verify_All(App& app, const Profile& profile) {
     Module1::PGM_Display(app);
     if (profile.has(Area::Eeprom))
         PIC18_MODULE::EEPROM_Display(app);
-    run.CFG_Step_Result = Device_ID_Check(app);
-    const auto config =
-        run.CFG_Step_Result != "NG" ? verifyAreas(app, profile) : std::optional<ConfigVerify>{};
+    run.steps.CFG_Step_Result = Device_ID_Check(app);
+    const auto config = run.steps.CFG_Step_Result != "NG" ? verifyAreas(app, profile)
+                                                          : std::optional<ConfigVerify>{};
     if (config) {
-        run.Result_List = run.PGM_Result + run.EE_Result + run.CFG_Result;
-        if (run.Result_List == "OKOKOK") {
+        run.steps.Result_List = run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result;
+        if (run.steps.Result_List == "OKOKOK") {
             Module1::msgCmt(app, "ベリファイは正常終了しました。");
         } else {
             Module1::msgCmt(app, "redベリファイエラーを検出しました。");
-            app.host().MsgBox(verifyReport(profile, run.PGM_Result, run.EE_Result, run.CFG_Result,
-                                           run.CFG_Verify_Marks, config->ID_Verify_Result),
+            app.host().MsgBox(verifyReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
+                                           run.steps.CFG_Result, run.report.CFG_Verify_Marks,
+                                           config->ID_Verify_Result),
                               forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
         }
         app.host().DoEvents();

@@ -13,10 +13,10 @@
 
 namespace corvex::pic18 {
 
-// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1, every one of them; run.PGM_Result "OK"
+// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1, every one of them; run.steps.PGM_Result "OK"
 // or "NG". At most 101 difference lines.
 void Verify_PGM(App& app);
-// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.EE_Result "OK" or "NG".
+// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.steps.EE_Result "OK" or "NG".
 void Verify_EE(App& app);
 // What the configuration verification found, for the report: the ID ("OK", " ERROR" for a
 // reply without its end mark, or "0x" and the low digit of each ID byte read) and the
@@ -26,8 +26,8 @@ struct ConfigVerify {
     std::string CFG_Verify_Result;
 };
 // The ID bytes (their low four bits) and configuration words 1 to 7 (the bits of CFG_Mask);
-// run.CFG_Result, run.CFG_Verify_Marks ("o" matches, "x" differs) and, when both replies came
-// whole, run.CP_Status.
+// run.steps.CFG_Result, run.report.CFG_Verify_Marks ("o" matches, "x" differs) and, when both
+// replies came whole, run.protect.CP_Status.
 ConfigVerify Verify_CFG(App& app);
 // The verify button's operation: device check, configuration, then program memory and the
 // EEPROM (when the profile's chips have one) unless the chip is code-protected; the status

@@ -38,7 +38,7 @@ std::uint16_t programBlockField(std::int32_t words) {
 
 void Write_PGM(App& app) {
     auto& run = app.run;
-    run.PGM_Step_Result = "";
+    run.steps.PGM_Step_Result = "";
     Module1::msgCmt(
         app, "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミング中..........", "");
     app.host().DoEvents();
@@ -64,7 +64,7 @@ void Write_PGM(App& app) {
     PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         Module1::msgCmt(app, "コードメモリのプログラミング終了．．．．．．．．．．", "");
-        run.PGM_Step_Result = "OK";
+        run.steps.PGM_Step_Result = "OK";
         return;
     }
     if (outcome.why == link::Why::Unexpected) {
@@ -72,7 +72,7 @@ void Write_PGM(App& app) {
                         "プログラムメモリのプログラミングに失敗しました。" +
                             std::string(link::kUnexpectedReply),
                         link::unexpectedReplyDetail(outcome));
-        run.PGM_Step_Result = "NG";
+        run.steps.PGM_Step_Result = "NG";
         return;
     }
     const bool request = outcome.why == link::Why::TimedOut && outcome.awaited < blocks;
@@ -81,14 +81,14 @@ void Write_PGM(App& app) {
                     "0x" + hexDigits(static_cast<std::uint32_t>(at), 5) +
                         (request ? "アドレスでタイムアウトが発生しました。"
                                  : "アドレスで終了コードを受信できませんでした。"));
-    run.PGM_Step_Result = "NG";
+    run.steps.PGM_Step_Result = "NG";
 }
 
 void Write_EE(App& app) {
     auto& run = app.run;
     if (app.device.values.EEPROM_BYTE == 0) {
         Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
-        run.EE_Step_Result = "--";
+        run.steps.EE_Step_Result = "--";
         return;
     }
     const std::size_t count =
@@ -96,7 +96,7 @@ void Write_EE(App& app) {
                      clampedCount(app.device.values.EEPROM_BYTE, PcBuffers::EeBytes));
     if (count == 0) {
         Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリの書込みデータがありませんでした。", "");
-        run.EE_Step_Result = "OK";
+        run.steps.EE_Step_Result = "OK";
         return;
     }
     const auto& data = app.buffers.EE_Buffer;
@@ -111,10 +111,10 @@ void Write_EE(App& app) {
                                  }});
     PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
-        run.EE_Step_Result = "OK";
+        run.steps.EE_Step_Result = "OK";
         return;
     }
-    run.EE_Step_Result = "NG";
+    run.steps.EE_Step_Result = "NG";
     if (outcome.why == link::Why::Unexpected) {
         Module1::msgCmt(app,
                         "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。" +
@@ -156,10 +156,10 @@ void Write_CFG(App& app) {
     PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         Module1::msgCmt(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。", "");
-        run.CFG_Step_Result = "OK";
+        run.steps.CFG_Step_Result = "OK";
         return;
     }
-    run.CFG_Step_Result = "NG";
+    run.steps.CFG_Step_Result = "NG";
     if (outcome.why == link::Why::Unexpected)
         Module1::msgCmt(app,
                         "ＩＤ・コンフィグのプログラミングに失敗しました。" +

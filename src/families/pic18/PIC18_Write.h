@@ -11,12 +11,12 @@
 namespace corvex::pic18 {
 
 // Words 0 to LastAddressOfUserCodeForPIC18_Word - 1 in blocks of 8 bytes in chip order;
-// run.PGM_Step_Result "OK" or "NG".
+// run.steps.PGM_Step_Result "OK" or "NG".
 void Write_PGM(App& app);
-// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1 of EE_Buffer; run.EE_Step_Result "OK",
+// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1 of EE_Buffer; run.steps.EE_Step_Result "OK",
 // "NG", or "--" for a device without data EEPROM.
 void Write_EE(App& app);
-// The eight ID bytes, then configuration words 1 to 7 low byte first; run.CFG_Step_Result
+// The eight ID bytes, then configuration words 1 to 7 low byte first; run.steps.CFG_Step_Result
 // "OK" or "NG".
 void Write_CFG(App& app);
 

@@ -88,8 +88,8 @@ void word12(App& app, const link::ConfigBlankRow& row, std::string& protection,
     const std::uint8_t high = reply.bytes[0];
     std::uint8_t low = reply.bytes[1];
     protectionOf(app, static_cast<std::uint16_t>(high << 8 | low), protection);
-    app.run.CFG_And_Hi = high;
-    app.run.CFG_And_Lo = low;
+    app.run.boardAnds.CFG_And_Hi = high;
+    app.run.boardAnds.CFG_And_Lo = low;
     std::uint16_t blank = 0x0FFF;
     if (std::ranges::find(kOscillatorBitsFree, app.device.Device_Name) !=
         kOscillatorBitsFree.end()) {
@@ -133,8 +133,8 @@ void block14(App& app, const link::ConfigBlankRow& row, std::string& protection,
         andIn(offset);
     if (sixteen)
         andIn(16);
-    app.run.CFG_And_Hi = high;
-    app.run.CFG_And_Lo = low;
+    app.run.boardAnds.CFG_And_Hi = high;
+    app.run.boardAnds.CFG_And_Lo = low;
     const std::int32_t both = high << 8 | low;
     result = both == app.device.values.config.CFG_Mask[1] || both == 0x3FFF ? "OK" : "NG";
 }
@@ -147,10 +147,10 @@ void pic18(App& app, const link::ConfigBlankRow& row, std::string& result) {
         return;
     }
     auto& run = app.run;
-    run.CFG_And_Lo = 0xFF;
+    run.boardAnds.CFG_And_Lo = 0xFF;
     for (std::size_t i = 0; i < 8; ++i)
-        run.CFG_And_Lo &= id.bytes[i];
-    result = run.CFG_And_Lo == 0xFF ? "OK" : "NG";
+        run.boardAnds.CFG_And_Lo &= id.bytes[i];
+    result = run.boardAnds.CFG_And_Lo == 0xFF ? "OK" : "NG";
     const link::Outcome configuration =
         link::runDeviceExchange(app, pic18Row(row.letters, 0x300000, 0x100, kContinue));
     if (!configuration.ok()) {

@@ -68,8 +68,8 @@ void Blank_EE(App& app, std::string& result) {
     const bool words14 = row->form == link::EepromBlankForm::Words14;
     auto& run = app.run;
     if (words14) {
-        run.EE_And_Hi = 0x3F;
-        run.EE_And_Lo = 0xFF;
+        run.boardAnds.EE_And_Hi = 0x3F;
+        run.boardAnds.EE_And_Lo = 0xFF;
     }
     const link::Outcome reply = link::runDeviceExchange(
         app, words14 ? words14Row(row->letters) : pic18Row(row->letters), {.args = {locations}});
@@ -81,7 +81,7 @@ void Blank_EE(App& app, std::string& result) {
                             "");
             result = "ER";
         } else {
-            run.EE_And_Lo = 0xFF;
+            run.boardAnds.EE_And_Lo = 0xFF;
             Module1::msgCmt(
                 app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
                 "");
@@ -96,15 +96,15 @@ void Blank_EE(App& app, std::string& result) {
     }
     if (words14) {
         for (std::uint32_t i = 0; i < locations; ++i) {
-            run.EE_And_Hi &= reply.bytes[2 * i];
-            run.EE_And_Lo &= reply.bytes[2 * i + 1];
+            run.boardAnds.EE_And_Hi &= reply.bytes[2 * i];
+            run.boardAnds.EE_And_Lo &= reply.bytes[2 * i + 1];
         }
     } else {
-        run.EE_And_Lo = 0xFF;
+        run.boardAnds.EE_And_Lo = 0xFF;
         for (std::uint32_t i = 0; i < locations; ++i)
-            run.EE_And_Lo &= reply.bytes[i];
+            run.boardAnds.EE_And_Lo &= reply.bytes[i];
     }
-    result = run.EE_And_Lo == 0xFF ? "OK" : "NG";
+    result = run.boardAnds.EE_And_Lo == 0xFF ? "OK" : "NG";
 }
 
 } // namespace corvex::Mod_MCU

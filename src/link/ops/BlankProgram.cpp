@@ -67,8 +67,8 @@ void calibratedBlank(App& app, const link::ProgramBlankRow& row, std::uint32_t w
         link::runDeviceExchange(app, andRow(row.letters, 3), {.args = {words}});
     if (!below.ok())
         return failed(app, result);
-    run.PGM_And_Hi = below.bytes[0];
-    run.PGM_And_Lo = below.bytes[1];
+    run.boardAnds.PGM_And_Hi = below.bytes[0];
+    run.boardAnds.PGM_And_Lo = below.bytes[1];
     if (wordAt(below.bytes, 0) != row.blank) {
         result = "NG";
         return;
@@ -77,13 +77,15 @@ void calibratedBlank(App& app, const link::ProgramBlankRow& row, std::uint32_t w
         app, andRow(row.letters, 3, kContinue, false), {.args = {words + 1}});
     if (!withCalibration.ok())
         return failed(app, result);
-    run.Calib_Word_Hi = withCalibration.bytes[0];
-    run.Calib_Word_Lo = withCalibration.bytes[1];
+    run.kept.Calib_Word_Hi = withCalibration.bytes[0];
+    run.kept.Calib_Word_Lo = withCalibration.bytes[1];
     const link::Outcome withId = link::runDeviceExchange(
         app, andRow(row.letters, 3, kContinue, false), {.args = {words + 5}});
     if (!withId.ok())
         return failed(app, result);
-    result = wordAt(withId.bytes, 0) == (run.Calib_Word_Hi << 8 | run.Calib_Word_Lo) ? "OK" : "NG";
+    result = wordAt(withId.bytes, 0) == (run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo)
+                 ? "OK"
+                 : "NG";
 }
 
 } // namespace
@@ -105,10 +107,10 @@ void Blank_PGM(App& app, std::string& result) {
     case ProgramBlankForm::ConfigurationFirst: {
         const link::Outcome reply =
             link::runDeviceExchange(app, andRow(row->letters, 5), {.args = {words}});
-        run.CFG_And_Lo = link::byteAt(reply.bytes, 0);
-        run.CFG_And_Hi = link::byteAt(reply.bytes, 1);
-        run.PGM_And_Hi = link::byteAt(reply.bytes, 2);
-        run.PGM_And_Lo = link::byteAt(reply.bytes, 3);
+        run.boardAnds.CFG_And_Lo = link::byteAt(reply.bytes, 0);
+        run.boardAnds.CFG_And_Hi = link::byteAt(reply.bytes, 1);
+        run.boardAnds.PGM_And_Hi = link::byteAt(reply.bytes, 2);
+        run.boardAnds.PGM_And_Lo = link::byteAt(reply.bytes, 3);
         if (!reply.ok())
             return failed(app, result);
         result = wordAt(reply.bytes, 2) == row->blank ? "OK" : "NG";

@@ -58,8 +58,8 @@ void Word_Read(App& app, std::string& result) {
     } else if (const link::Outcome word =
                    link::runDeviceExchange(app, kWordRead, {.args = {calibrationPosition(app)}});
                word.ok()) {
-        app.run.Calib_Word_Hi = word.bytes[0];
-        app.run.Calib_Word_Lo = word.bytes[1];
+        app.run.kept.Calib_Word_Hi = word.bytes[0];
+        app.run.kept.Calib_Word_Lo = word.bytes[1];
         result = "OK";
     } else {
         result = "ER";
@@ -76,9 +76,10 @@ void Word_Write(App& app, std::string& result) {
     if (!hasCalibrationWrite(app.device.values.PGM_TYPE))
         link::runDeviceExchange(app, kWordWriteLettersOnly);
     else
-        result = link::runDeviceExchange(
-                     app, kWordWrite, {.args = {calibrationPosition(app), app.run.Calib_Word_Lo}})
-                     .result;
+        result =
+            link::runDeviceExchange(
+                app, kWordWrite, {.args = {calibrationPosition(app), app.run.kept.Calib_Word_Lo}})
+                .result;
     Module1::msgCmt(app,
                     result == "OK" ? "指定プログラムメモリのデータライト成功。"
                                    : "指定プログラムメモリのデータライト失敗。",

@@ -64,15 +64,15 @@ void readConfigSpace(App& app, std::string_view letters, Key key, std::string& r
     auto& main = app.frmMain();
     main.Lbl_ID_Rev.Caption = threeDigits(r[13] & 0x1Fu);
     main.Lbl_ID_Dev.Caption = threeDigits(((r[12] & 0x3Fu) << 8 | r[13]) / 32);
-    app.run.CFG_And_Hi = app.run.CFG_And_Lo = 0xFF;
+    app.run.boardAnds.CFG_And_Hi = app.run.boardAnds.CFG_And_Lo = 0xFF;
     auto& image = app.buffers.CFG_Image;
     const std::size_t stored = twoWords ? 18 : 16;
     for (std::size_t i = 0; i < stored; i += 2) {
         image[i] = r[i];
         image[i + 1] = r[i + 1];
         if (i <= 6 || i >= 14) {
-            app.run.CFG_And_Hi &= r[i];
-            app.run.CFG_And_Lo &= r[i + 1];
+            app.run.boardAnds.CFG_And_Hi &= r[i];
+            app.run.boardAnds.CFG_And_Lo &= r[i + 1];
         }
     }
     Module1::CFG_ID_Display(app);

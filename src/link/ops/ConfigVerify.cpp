@@ -108,7 +108,7 @@ void verifyWord12(App& app, std::string_view letters, std::string& protection,
     if (!reply)
         return;
     const std::string text = hex2((*reply)[0]) + hex2((*reply)[1]);
-    app.run.Verify_CFG_Text = text;
+    app.run.report.Verify_CFG_Text = text;
     const auto& image = app.buffers.CFG_Image;
     if ((*reply)[0] == image[14] && (*reply)[1] == image[15]) {
         result = "OK";
@@ -130,22 +130,22 @@ void verifyWords14(App& app, const link::Exchange& row, BoardGroup group, pgmtyp
         .wholeIds = calibrated, .calibrationBits = !calibrated, .secondWord = twoWords};
     auto& run = app.run;
     if (differences(r, app.buffers.CFG_Image, what) == 0) {
-        run.Verify_CFG_Text = "OK";
-        run.Verify_ID_Text = "OK";
+        run.report.Verify_CFG_Text = "OK";
+        run.report.Verify_ID_Text = "OK";
         result = "OK";
         if (calibrated)
-            run.CFG_Read_Text = hex2(r[14]) + hex2(r[15]);
+            run.report.CFG_Read_Text = hex2(r[14]) + hex2(r[15]);
         return;
     }
-    run.Verify_ID_Text.clear();
+    run.report.Verify_ID_Text.clear();
     for (const std::size_t k : {1u, 3u, 5u, 7u})
-        run.Verify_ID_Text.push_back(hexDigitChar(r[k]));
-    run.Verify_CFG_Text =
+        run.report.Verify_ID_Text.push_back(hexDigitChar(r[k]));
+    run.report.Verify_CFG_Text =
         twoWords ? "CF1:" + hex2(r[14]) + hex2(r[15]) + ",CF2:" + hex2(r[16]) + hex2(r[17])
                  : hex2(r[14]) + hex2(r[15]);
     Module1::msgCmt(app,
-                    std::string(kDiffers) + std::string(kDataLine) + run.Verify_CFG_Text +
-                        "ＩＤ：" + run.Verify_ID_Text,
+                    std::string(kDiffers) + std::string(kDataLine) + run.report.Verify_CFG_Text +
+                        "ＩＤ：" + run.report.Verify_ID_Text,
                     "");
     result = "NG";
 }
@@ -164,10 +164,10 @@ link::Outcome readPic18(App& app, std::uint32_t addressValue, std::uint32_t coun
 void verifyPic18(App& app, std::string& protection, std::string& result) {
     auto& run = app.run;
     const link::Outcome ids = readPic18(app, 0x200001, 8);
-    run.Verify_ID_Text = "OK";
+    run.report.Verify_ID_Text = "OK";
     if (!ids.ok()) {
         Module1::msgCmt(app, ids.why == link::Why::NoEndMark ? kIdNoEndMark : kShort, "");
-        run.Verify_ID_Text = "NG";
+        run.report.Verify_ID_Text = "NG";
         result = "NG";
         return;
     }
@@ -175,7 +175,7 @@ void verifyPic18(App& app, std::string& protection, std::string& result) {
     for (std::size_t k = 0; k < 8; ++k)
         if ((ids.bytes[k] & 0x0F) != (app.buffers.ID_Buffer[k] & 0x0F)) {
             Module1::msgCmt(app, kIdDiffers, "");
-            run.Verify_ID_Text = "NG";
+            run.report.Verify_ID_Text = "NG";
             ++count;
         }
     const link::Outcome config = readPic18(app, 0x300001, 0x100);
@@ -193,7 +193,7 @@ void verifyPic18(App& app, std::string& protection, std::string& result) {
     for (std::size_t n = 1; n <= 128; ++n) {
         const std::int32_t mask = words.CFG_Mask[n];
         if ((words.CFG_Value[n] & mask) != (word(n) & mask)) {
-            run.Verify_CFG_Text = "NG";
+            run.report.Verify_CFG_Text = "NG";
             ++count;
         }
     }
@@ -204,8 +204,8 @@ void verifyPic18(App& app, std::string& protection, std::string& result) {
         Module1::msgCmt(app, kProtected, "");
     }
     if (count == 0) {
-        run.Verify_CFG_Text = "OK";
-        run.Verify_ID_Text = "OK";
+        run.report.Verify_CFG_Text = "OK";
+        run.report.Verify_ID_Text = "OK";
         result = "OK";
         return;
     }
@@ -262,7 +262,7 @@ void Verify_CFG_Word(App& app, std::string& protection, std::string& result) {
     if (!reply)
         return;
     const Comparison what{.secondWord = key == pgmtype::Key::FLASH4_9};
-    if (differences(*reply, app.run.CFG_Block, what) == 0) {
+    if (differences(*reply, app.run.stream.CFG_Block, what) == 0) {
         result = "OK";
         return;
     }

@@ -72,7 +72,7 @@ void writeBlock14(App& app, Key key, std::string_view letters, std::string& resu
     // The reserved and device-ID words 4 to 6 go out with bit 15 set, which tells the board
     // to pass them over; the block itself keeps its values.
     std::array<std::uint8_t, 18> block{};
-    std::copy_n(app.run.CFG_Block.begin(), 2 * words, block.begin());
+    std::copy_n(app.run.stream.CFG_Block.begin(), 2 * words, block.begin());
     if (key != Key::EPROM2)
         for (const std::size_t i : {8u, 10u, 12u})
             block[i] |= 0x80;

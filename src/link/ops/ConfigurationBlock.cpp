@@ -64,15 +64,15 @@ void CFG_Word_Read(App& app, std::string& result) {
         result = "NG";
         return;
     }
-    app.run.CFG_Work = block.bytes;
-    app.run.BG_Bits = static_cast<std::uint8_t>((block.bytes[14] & 0x30) >> 4);
+    app.run.kept.CFG_Work = block.bytes;
+    app.run.kept.BG_Bits = static_cast<std::uint8_t>((block.bytes[14] & 0x30) >> 4);
     result = "OK";
 }
 
 void CFG_Word_Write(App& app, std::string& result) {
     result = "";
     std::array<std::uint8_t, 2 * kBlockWords> units{};
-    const auto& work = app.run.CFG_Work;
+    const auto& work = app.run.kept.CFG_Work;
     std::copy_n(work.begin(), std::min(work.size(), units.size()), units.begin());
     const link::Outcome written =
         work.size() < units.size()
@@ -100,7 +100,7 @@ void CFG_Modify(App& app, std::string& result) {
         return;
     }
     auto& image = app.buffers.CFG_Image;
-    auto& out = app.run.CFG_Block;
+    auto& out = app.run.stream.CFG_Block;
     std::copy_n(image.begin(), 8, out.begin());
     std::copy_n(block.bytes.begin() + 8, 6, out.begin() + 8);
     std::copy_n(image.begin() + 14, 14, out.begin() + 14);

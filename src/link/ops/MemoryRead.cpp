@@ -57,8 +57,8 @@ std::string_view failureText(const link::Outcome& reply, std::string_view noEndM
 // The chip's calibration word as the last program word: kept, put into CALIB with the
 // group's instruction and shown.
 void takeCalibration(App& app, std::uint8_t hi, std::uint8_t lo, std::string_view prefix) {
-    app.run.Calib_Word_Hi = hi;
-    app.run.Calib_Word_Lo = lo;
+    app.run.kept.Calib_Word_Hi = hi;
+    app.run.kept.Calib_Word_Lo = lo;
     std::string digits;
     appendHexByte(digits, lo);
     app.device.values.CALIB = std::string(prefix) + digits;
@@ -70,15 +70,15 @@ void takeCalibration(App& app, std::uint8_t hi, std::uint8_t lo, std::string_vie
 void storeWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t from,
                 std::size_t count, std::size_t anded) {
     auto& buffer = app.buffers.PGM_Buffer;
-    app.run.PGM_And_Hi = app.run.PGM_And_Lo = 0xFF;
+    app.run.boardAnds.PGM_And_Hi = app.run.boardAnds.PGM_And_Lo = 0xFF;
     for (std::size_t w = 0; w < count; ++w) {
         const std::uint8_t hi = reply[from + 2 * w];
         const std::uint8_t lo = reply[from + 2 * w + 1];
         buffer[2 * w] = hi;
         buffer[2 * w + 1] = lo;
         if (w < anded) {
-            app.run.PGM_And_Hi &= hi;
-            app.run.PGM_And_Lo &= lo;
+            app.run.boardAnds.PGM_And_Hi &= hi;
+            app.run.boardAnds.PGM_And_Lo &= lo;
         }
     }
 }
@@ -115,18 +115,18 @@ void readWords(App& app, std::string_view letters, bool twelveBit, std::string& 
         Module1::CFG_BufferClear(app);
         auto& image = app.buffers.CFG_Image;
         const std::size_t ids = first + 2 * words;
-        app.run.ID_And_Hi = app.run.ID_And_Lo = 0xFF;
+        app.run.boardAnds.ID_And_Hi = app.run.boardAnds.ID_And_Lo = 0xFF;
         std::string idText;
         for (std::size_t j = 0; j < 8; ++j) {
             image[j] = r[ids + j];
-            (j % 2 == 0 ? app.run.ID_And_Hi : app.run.ID_And_Lo) &= r[ids + j];
+            (j % 2 == 0 ? app.run.boardAnds.ID_And_Hi : app.run.boardAnds.ID_And_Lo) &= r[ids + j];
             if (j % 2 == 1)
                 idText.push_back(hexDigitChar(r[ids + j]));
         }
         image[14] = r[0];
         image[15] = r[1];
-        app.run.CFG_And_Hi = r[0];
-        app.run.CFG_And_Lo = r[1];
+        app.run.boardAnds.CFG_And_Hi = r[0];
+        app.run.boardAnds.CFG_And_Lo = r[1];
         app.buffers.ID_Text = idText;
         app.frmMain().Text_ID.Text = idText;
     }
@@ -141,7 +141,7 @@ void readWords(App& app, std::string_view letters, bool twelveBit, std::string& 
 void readPic18(App& app, std::string& result) {
     const auto blocks = link::pic18ReadBlocks(programWords(bufferDevice(app)));
     const std::size_t total = blocks.empty() ? 0 : blocks.back().first + blocks.back().length;
-    app.run.PGM_And_Hi = app.run.PGM_And_Lo = 0xFF;
+    app.run.boardAnds.PGM_And_Hi = app.run.boardAnds.PGM_And_Lo = 0xFF;
     result = "OK";
     link::openDeviceExchange(app, "");
     for (const link::ReadBlock& block : blocks) {
@@ -160,7 +160,7 @@ void readPic18(App& app, std::string& result) {
         const auto data = std::span(reply.bytes).first(block.length);
         storePic18Program(buffer, block.first, data);
         for (std::size_t k = 0; k < data.size(); ++k)
-            (k % 2 == 0 ? app.run.PGM_And_Hi : app.run.PGM_And_Lo) &= data[k];
+            (k % 2 == 0 ? app.run.boardAnds.PGM_And_Hi : app.run.boardAnds.PGM_And_Lo) &= data[k];
     }
     link::progressOff(app);
     Module1::PGM_Display(app);
@@ -169,8 +169,8 @@ void readPic18(App& app, std::string& result) {
 void readEeprom14(App& app, std::string_view letters, std::string& result) {
     const std::size_t locations =
         std::min(eepromLocations(bufferDevice(app)), PcBuffers::EeBytes / 2);
-    app.run.EE_And_Hi = 0x3F;
-    app.run.EE_And_Lo = 0xFF;
+    app.run.boardAnds.EE_And_Hi = 0x3F;
+    app.run.boardAnds.EE_And_Lo = 0xFF;
     const auto count = static_cast<std::uint32_t>(locations);
     app.device.values.EE_Size_Hi = static_cast<std::int16_t>(count >> 8);
     app.device.values.EE_Size_Lo = static_cast<std::int16_t>(count & 0xFF);
@@ -186,8 +186,8 @@ void readEeprom14(App& app, std::string_view letters, std::string& result) {
     for (std::size_t i = 0; i < 2 * locations; i += 2) {
         app.buffers.EE_Buffer[i] = reply.bytes[i];
         app.buffers.EE_Buffer[i + 1] = reply.bytes[i + 1];
-        app.run.EE_And_Hi &= reply.bytes[i];
-        app.run.EE_And_Lo &= reply.bytes[i + 1];
+        app.run.boardAnds.EE_And_Hi &= reply.bytes[i];
+        app.run.boardAnds.EE_And_Lo &= reply.bytes[i + 1];
     }
     Module1::EEPROM_Display(app);
     result = "OK";
@@ -195,7 +195,7 @@ void readEeprom14(App& app, std::string_view letters, std::string& result) {
 
 void readEeprom18(App& app, std::string& result) {
     const std::size_t bytes = std::min(eepromLocations(bufferDevice(app)), PcBuffers::EeBytes);
-    app.run.EE_And_Hi = app.run.EE_And_Lo = 0xFF;
+    app.run.boardAnds.EE_And_Hi = app.run.boardAnds.EE_And_Lo = 0xFF;
     const auto count = static_cast<std::uint32_t>(bytes);
     const link::Outcome reply =
         link::runDeviceExchange(app, link::withLetters(link::kVerifyEeprom18, "Xrsd"),
@@ -208,7 +208,7 @@ void readEeprom18(App& app, std::string& result) {
     }
     for (std::size_t i = 0; i < bytes; ++i) {
         app.buffers.EE_Buffer[i] = reply.bytes[i];
-        app.run.EE_And_Lo &= reply.bytes[i];
+        app.run.boardAnds.EE_And_Lo &= reply.bytes[i];
     }
     Module1::EEPROM_Display_Adr(app);
     result = "OK";

@@ -50,7 +50,7 @@ void compareWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t 
         }
         if (differences.full())
             return;
-        app.run.Rx_Position = static_cast<std::int32_t>(i);
+        app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
 }
 
@@ -99,7 +99,7 @@ void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::s
         std::string text;
         appendHexByte(text, link::byteAt(reply.bytes, 2 * words - 2));
         appendHexByte(text, link::byteAt(reply.bytes, 2 * words - 1));
-        app.run.Calib_Read_Text = text;
+        app.run.report.Calib_Read_Text = text;
     }
     result = "OK";
     if (compared > 0)
@@ -152,7 +152,7 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
         }
         if (differences.full())
             return;
-        app.run.Rx_Position = static_cast<std::int32_t>(i);
+        app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
 }
 

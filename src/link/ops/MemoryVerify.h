@@ -11,8 +11,8 @@ namespace corvex::Mod_MCU {
 
 // Compares program memory with PGM_Buffer: result "OK" or "NG"; unchanged for a key the board
 // does not serve. Leaves the reply in Rx_Buffer and the last compared word's reply index in
-// run.Rx_Position; for "12F6" the calibration word read in run.Calib_Read_Text. The 12-bit
-// group copies the ID words of CFG_Image into PGM_Buffer after program memory first.
+// run.stream.Rx_Position; for "12F6" the calibration word read in run.report.Calib_Read_Text. The
+// 12-bit group copies the ID words of CFG_Image into PGM_Buffer after program memory first.
 void Verify_PGM(App& app, std::string& result);
 
 // Compares the data EEPROM with EE_Buffer: "--" for a device without EEPROM (nothing sent),

@@ -103,7 +103,8 @@ void reportFailure(App& app, BoardGroup form, const link::Outcome& out, std::siz
 // default calibration value (the last two digits of CALIB).
 void fillCalibration(App& app, std::size_t words) {
     const std::string& calib = app.device.values.CALIB;
-    if (calib.size() < 2 || (app.run.Calib_Word_Hi << 8 | app.run.Calib_Word_Lo) != 0x0FFF)
+    if (calib.size() < 2 ||
+        (app.run.kept.Calib_Word_Hi << 8 | app.run.kept.Calib_Word_Lo) != 0x0FFF)
         return;
     const auto hi = hexDigitValue(calib[calib.size() - 2], true);
     const auto lo = hexDigitValue(calib[calib.size() - 1], true);

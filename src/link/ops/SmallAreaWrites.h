@@ -14,8 +14,8 @@ namespace corvex::Mod_MCU {
 void Write_EE(App& app, std::string& result);
 
 // Writes the 12-bit configuration word (CFG_Image), the 14-bit configuration block
-// (run.CFG_Block, words 4-6 marked with bit 15 on the wire) or the PIC18 ID and configuration
-// bytes: "OK" or "NG"; unchanged for a key the board does not serve.
+// (run.stream.CFG_Block, words 4-6 marked with bit 15 on the wire) or the PIC18 ID and
+// configuration bytes: "OK" or "NG"; unchanged for a key the board does not serve.
 void Write_CFG(App& app, std::string& result);
 
 } // namespace corvex::Mod_MCU

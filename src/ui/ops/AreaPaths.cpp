@@ -53,13 +53,13 @@ bool ticked(App& app) {
 
 void showCalibration(App& app) {
     std::string digits;
-    appendHexByte(digits, app.run.Calib_Word_Lo);
+    appendHexByte(digits, app.run.kept.Calib_Word_Lo);
     app.frmMain().Text_Calib_Data.Text = digits;
 }
 
 void copyImageToWork(App& app) {
     const auto& image = app.buffers.CFG_Image;
-    app.run.CFG_Work.assign(image.begin(), image.begin() + 16);
+    app.run.kept.CFG_Work.assign(image.begin(), image.begin() + 16);
 }
 
 // Before the erase of a "12F6" device: the chip's calibration word and configuration block
@@ -81,7 +81,7 @@ std::optional<CalibrationEntry> keepBeforeErase(App& app, EraseForm form) {
         return std::nullopt;
     if (form == EraseForm::Chip) {
         showCalibration(app);
-        app.frmMain().Text_BG.Text = std::to_string(app.run.BG_Bits);
+        app.frmMain().Text_BG.Text = std::to_string(app.run.kept.BG_Bits);
     } else {
         copyImageToWork(app);
     }
@@ -96,22 +96,22 @@ bool writeBackAfterErase(App& app, const CalibrationEntry& panel) {
     if (ticked(app)) {
         showCalibration(app);
     } else {
-        run.Calib_Word_Hi = 0x34;
-        run.Calib_Word_Lo = panel.calibration;
-        run.BG_Bits = panel.bandGap;
+        run.kept.Calib_Word_Hi = 0x34;
+        run.kept.Calib_Word_Lo = panel.calibration;
+        run.kept.BG_Bits = panel.bandGap;
     }
-    image[14] = static_cast<std::uint8_t>(run.BG_Bits << 4u | (image[14] & 0x0F));
+    image[14] = static_cast<std::uint8_t>(run.kept.BG_Bits << 4u | (image[14] & 0x0F));
     app.device.values.config.CFG_Value[1] = image[14] * 256 + image[15];
     if (ticked(app))
-        app.frmMain().Text_BG.Text = std::to_string(run.BG_Bits);
+        app.frmMain().Text_BG.Text = std::to_string(run.kept.BG_Bits);
     const bool word = step(app, 100, Mod_MCU::Word_Write);
-    auto& work = run.CFG_Work;
+    auto& work = run.kept.CFG_Work;
     work.resize(std::max<std::size_t>(work.size(), 16));
     for (std::size_t i = 0; i < 8; i += 2) {
         work[i] = 0x3F;
         work[i + 1] = 0xFF;
     }
-    work[14] = static_cast<std::uint8_t>(run.BG_Bits * 16 + 0x0F);
+    work[14] = static_cast<std::uint8_t>(run.kept.BG_Bits * 16 + 0x0F);
     work[15] = 0xFF;
     const bool block = step(app, 100, Mod_MCU::CFG_Word_Write);
     return word && block;
@@ -170,8 +170,8 @@ bool dataProgramSteps(App& app) {
                    "ＥＥＰＲＯＭデータメモリプログラミング");
     status(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
     app.clock().sleep(500);
-    Mod_MCU::Verify_EE(app, app.run.EE_Result);
-    if (app.run.EE_Result != "OK")
+    Mod_MCU::Verify_EE(app, app.run.steps.EE_Result);
+    if (app.run.steps.EE_Result != "OK")
         return box("ＥＥＰＲＯＭデータメモリのベリファイに失敗しました。",
                    "ＥＥＰＲＯＭデータメモリベリファイ");
     return true;

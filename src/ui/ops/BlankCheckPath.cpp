@@ -36,7 +36,7 @@ std::string_view oscillatorOf(App& app) {
     if (name != "PIC16C54" && name != "PIC16C55" && name != "PIC16C56" && name != "PIC16C57")
         return {};
     constexpr std::string_view kinds[] = {"：　ＬＰ", "：　ＸＴ", "：　ＨＳ", "：　ＲＣ"};
-    return kinds[app.run.CFG_And_Lo & 3];
+    return kinds[app.run.boardAnds.CFG_And_Lo & 3];
 }
 
 std::string oscillatorStatus(App& app) {
@@ -52,7 +52,7 @@ std::string oscillatorBoxLine(App& app) {
 std::string calibrationText(App& app) {
     return "キャリブレーションデータ格納アドレスのデータは 0x" +
            hex4Digits(static_cast<std::uint32_t>(app.device.values.PGM_SIZE_WORD - 1)) + "(0x" +
-           hex4Digits(app.run.Calib_Word_Hi * 256u + app.run.Calib_Word_Lo) + ") です。";
+           hex4Digits(app.run.kept.Calib_Word_Hi * 256u + app.run.kept.Calib_Word_Lo) + ") です。";
 }
 
 std::string protectionText(const Areas& areas) {

@@ -15,7 +15,8 @@ constexpr CellStep call(families::Procedure FamilyModule::*slot, std::string_vie
     return {.kind = Kind::Call, .slot = slot, .module = module};
 }
 // An erase step whose result must be "OK" for the cell to go on.
-constexpr CellStep judged(families::Procedure FamilyModule::*slot, std::string RunState::*result) {
+constexpr CellStep judged(families::Procedure FamilyModule::*slot,
+                          std::string StepResults::*result) {
     return {.kind = Kind::Call, .slot = slot, .judged = result};
 }
 constexpr CellStep status(std::string_view text) {
@@ -30,8 +31,8 @@ constexpr CellStep kVerifyAll[] = {call(&FamilyModule::Verify_All)};
 constexpr CellStep kVerifyOf2320[] = {call(&FamilyModule::Verify_All, "PIC18F2320")};
 constexpr CellStep kProgramAll[] = {call(&FamilyModule::Program_All)};
 constexpr CellStep kProgramAfterEepromErase[] = {
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
     call(&FamilyModule::Program_All),
 };
 constexpr CellStep kReadAll[] = {call(&FamilyModule::Read_All)};
@@ -44,22 +45,22 @@ constexpr CellStep kChipEraseTwice[] = {kCalibrationSelect, call(&FamilyModule::
                                         call(&FamilyModule::Chip_Erase)};
 constexpr CellStep kChipEraseByAreas[] = {
     status("消去中。１０秒ほどお待ちください。"),
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
-    judged(&FamilyModule::Erase_CFG, &RunState::PGM_Step_Result),
-    judged(&FamilyModule::Erase_Block, &RunState::PGM_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    judged(&FamilyModule::Erase_CFG, &StepResults::PGM_Step_Result),
+    judged(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
     status("終了しました。"),
 };
 constexpr CellStep kChipEraseAfterEepromErase[] = {
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
     call(&FamilyModule::Chip_Erase),
 };
 // EEPROM and program-memory erase.
 constexpr CellStep kEraseEE[] = {call(&FamilyModule::Erase_EE)};
 constexpr CellStep kEraseEEThrice[] = {
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &RunState::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
 };
 constexpr CellStep kErasePGM[] = {call(&FamilyModule::Erase_PGM)};
 constexpr CellStep kEraseBlock[] = {call(&FamilyModule::Erase_Block)};
@@ -74,7 +75,7 @@ constexpr CellStep kWritePGMCFG[] = {call(&FamilyModule::Write_PGM_CFG)};
 constexpr CellStep kWritePGMCFGReleasing[] = {call(&FamilyModule::Write_PGM_CFG),
                                               {.kind = Kind::ReleasePort}};
 constexpr CellStep kEraseWriteVerify[] = {
-    judged(&FamilyModule::Erase_Block, &RunState::PGM_Step_Result),
+    judged(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
     {.kind = Kind::PauseAndYield},
     call(&FamilyModule::Write_PGM),
     call(&FamilyModule::Verify_PGM),

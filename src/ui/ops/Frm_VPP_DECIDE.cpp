@@ -11,7 +11,7 @@ Frm_VPP_DECIDE::Frm_VPP_DECIDE(App& app) : Form(app.host(), "Frm_VPP_DECIDE"), a
 }
 
 void Frm_VPP_DECIDE::Form_Load() {
-    app_.run.Dialog_Answer = 2;
+    app_.run.control.Dialog_Answer = 2;
     host().DoEvents();
     auto& main = app_.frmMain();
     Top = main.Top + main.Height / 2 - Height / 2;
@@ -35,12 +35,12 @@ void Frm_VPP_DECIDE::Form_Load() {
 }
 
 void Frm_VPP_DECIDE::Command1_Click() {
-    app_.run.Dialog_Answer = 1;
+    app_.run.control.Dialog_Answer = 1;
     Unload();
 }
 
 void Frm_VPP_DECIDE::Command2_Click() {
-    app_.run.Dialog_Answer = 2;
+    app_.run.control.Dialog_Answer = 2;
     Unload();
 }
 

@@ -82,7 +82,7 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
         switch (step.kind) {
         case CellStep::Kind::Call:
             (*next++)(app);
-            if (step.judged && app.run.*step.judged != "OK")
+            if (step.judged && app.run.steps.*step.judged != "OK")
                 return DispatchOutcome::Stopped;
             break;
         case CellStep::Kind::CalibrationSelect:

@@ -49,7 +49,7 @@ struct CellStep {
     std::string_view module = {}; // Call: another module's procedure; empty: the row's module
     // Call: the run-state result the procedure leaves; anything but "OK" there stops the cell
     // (the steps of an erase are each judged, not only the last).
-    std::string RunState::*judged = nullptr;
+    std::string StepResults::*judged = nullptr;
     std::string_view text = {}; // Status
 };
 

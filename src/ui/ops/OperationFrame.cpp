@@ -49,15 +49,15 @@ void showPcBuffers(App& app) {
 }
 
 OperationRun::OperationRun(App& app) : app_(app) {
-    app_.run.Operation_Busy = true;
+    app_.run.control.Operation_Busy = true;
 }
 
 OperationRun::~OperationRun() {
-    app_.run.Operation_Busy = false;
+    app_.run.control.Operation_Busy = false;
 }
 
 bool OperationRun::isFree(const App& app) {
-    return !app.run.Operation_Busy;
+    return !app.run.control.Operation_Busy;
 }
 
 void closeMainCommand(App& app, OperationCommand command) {
@@ -90,7 +90,7 @@ void runMainCommand(App& app, OperationCommand command) {
 void mainCommand(App& app, OperationCommand command) {
     auto& main = app.frmMain();
     if (command == OperationCommand::Program)
-        app.run.Time_Op_Start = app.clock().seconds();
+        app.run.counters.Time_Op_Start = app.clock().seconds();
     // Locked before the first yield, so that no click starts a second operation inside this one.
     Module1::Control_Disable(app);
     if (command != OperationCommand::Blank)

@@ -57,7 +57,7 @@ void frmMain::LOG_data_write() {
     const std::string calibration = Lbl_Calib_ReadWrite_Data.Text();
     const std::string id = Text_ID.Text();
     appendLogLine(app_, programmingLine({
-                            .result = app_.run.Pgm_Result_Msg,
+                            .result = app_.run.counters.Pgm_Result_Msg,
                             .device = app_.device.Device_Name,
                             .id = id,
                             .calibration = calibration,

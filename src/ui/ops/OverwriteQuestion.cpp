@@ -14,7 +14,7 @@ bool askOverwrite(App& app, std::string_view found, std::string_view question) {
     hint.Label1[1].Caption = std::string(question);
     hint.Show(forms::vbModal, &app.frmMain());
     link::DoEvents(app);
-    return app.run.Dialog_Answer == 1;
+    return app.run.control.Dialog_Answer == 1;
 }
 
 bool overwriteConfirmed(App& app, bool codeProtected) {

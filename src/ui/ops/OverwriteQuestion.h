@@ -11,7 +11,7 @@ class App;
 
 namespace corvex::ui {
 
-// Leaves the answer in run.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
+// Leaves the answer in run.control.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
 bool askOverwrite(App& app, std::string_view found, std::string_view question = "上書きしますか？");
 
 // The programming runs' question after a blank check that found the chip written: the status

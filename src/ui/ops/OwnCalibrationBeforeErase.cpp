@@ -20,26 +20,26 @@ CalibrationValues valuesOf(std::uint16_t word, std::uint8_t bandGap) {
 bool ownCalibrationBeforeErase(App& app, std::string_view operation) {
     RunState& run = app.run;
     const bool chipValues = app.frmMain().Chk_12F_CalibData_Select.Value() == forms::vbChecked;
-    const bool intact = run.Calib_Word_Hi == kRetlw;
+    const bool intact = run.kept.Calib_Word_Hi == kRetlw;
     const std::optional<CalibrationEntry> typed = typedCalibration(app, true);
     const CalibrationChoice choice = calibrationBeforeErase(
-        app,
-        {
-            .chip = valuesOf(static_cast<std::uint16_t>(run.Calib_Word_Hi << 8 | run.Calib_Word_Lo),
-                             run.BG_Bits),
-            .intact = intact,
-            .erased = chipValues && !intact,
-            .typed = typed ? std::optional(valuesOf(
-                                 static_cast<std::uint16_t>(kRetlw << 8 | typed->calibration),
-                                 typed->bandGap))
-                           : std::nullopt,
-            .operation = operation,
-        });
+        app, {
+                 .chip = valuesOf(static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 |
+                                                             run.kept.Calib_Word_Lo),
+                                  run.kept.BG_Bits),
+                 .intact = intact,
+                 .erased = chipValues && !intact,
+                 .typed = typed ? std::optional(valuesOf(
+                                      static_cast<std::uint16_t>(kRetlw << 8 | typed->calibration),
+                                      typed->bandGap))
+                                : std::nullopt,
+                 .operation = operation,
+             });
     using Source = CalibrationChoice::Source;
     if (choice.source == Source::Kept || choice.source == Source::Typed) {
-        run.Calib_Word_Hi = static_cast<std::uint8_t>(choice.values[0].value >> 8);
-        run.Calib_Word_Lo = static_cast<std::uint8_t>(choice.values[0].value);
-        run.BG_Bits = static_cast<std::uint8_t>(choice.values[1].value & 0x03);
+        run.kept.Calib_Word_Hi = static_cast<std::uint8_t>(choice.values[0].value >> 8);
+        run.kept.Calib_Word_Lo = static_cast<std::uint8_t>(choice.values[0].value);
+        run.kept.BG_Bits = static_cast<std::uint8_t>(choice.values[1].value & 0x03);
     }
     return choice.source != Source::Stop;
 }

@@ -91,27 +91,27 @@ std::string placeCalibration(App& app, Key key, const CalibrationEntry& panel,
     const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     if (chipValues) {
         std::string digits;
-        appendHexByte(digits, run.Calib_Word_Lo);
+        appendHexByte(digits, run.kept.Calib_Word_Lo);
         main.Text_Calib_Data.Text = digits;
     } else {
-        run.Calib_Word_Hi = key == Key::k12C5 || key == Key::k10F2 ? 0x0C : 0x34;
-        run.Calib_Word_Lo = panel.calibration;
+        run.kept.Calib_Word_Hi = key == Key::k12C5 || key == Key::k10F2 ? 0x0C : 0x34;
+        run.kept.Calib_Word_Lo = panel.calibration;
     }
     auto& pgm = app.buffers.PGM_Buffer;
     const auto last = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD) * 2;
     if (last >= 2 && last <= pgm.size()) {
-        pgm[last - 2] = run.Calib_Word_Hi;
-        pgm[last - 1] = run.Calib_Word_Lo;
+        pgm[last - 2] = run.kept.Calib_Word_Hi;
+        pgm[last - 1] = run.kept.Calib_Word_Lo;
     }
     if (key != Key::k12F6)
         return read;
     if (!chipValues)
-        run.BG_Bits = panel.bandGap;
+        run.kept.BG_Bits = panel.bandGap;
     auto& image = app.buffers.CFG_Image;
-    image[14] = static_cast<std::uint8_t>(run.BG_Bits << 4u | (image[14] & 0x0F));
+    image[14] = static_cast<std::uint8_t>(run.kept.BG_Bits << 4u | (image[14] & 0x0F));
     app.device.values.config.CFG_Value[1] = image[14] * 256 + image[15];
     if (chipValues)
-        main.Text_BG.Text = std::to_string(run.BG_Bits);
+        main.Text_BG.Text = std::to_string(run.kept.BG_Bits);
     return read;
 }
 
@@ -119,7 +119,7 @@ std::string placeCalibration(App& app, Key key, const CalibrationEntry& panel,
 // not hold it.
 std::string calibrationReadBack(App& app, Key key) {
     const auto& reply = app.link.Rx_Buffer;
-    const std::int64_t at = app.run.Rx_Position;
+    const std::int64_t at = app.run.stream.Rx_Position;
     std::int64_t high = 0;
     switch (key) {
     case Key::k12C5:
@@ -145,22 +145,22 @@ bool programConfiguration(App& app, const OperationKeyTraits& traits) {
     RunState& run = app.run;
     if (traits.correctsConfiguration) {
         statusAndYield(app, "コンフィグレーションの修正データ修得中..........");
-        Mod_MCU::CFG_Modify(app, run.Op_Result);
-        if (run.Op_Result != "OK") {
+        Mod_MCU::CFG_Modify(app, run.steps.Op_Result);
+        if (run.steps.Op_Result != "OK") {
             stopBox(app, "コンフィグレーションの修正データ修得に失敗しました。", "");
             return false;
         }
     }
     statusAndYield(app, "コンフィギュレーションワード プログラミング中..........");
     app.clock().sleep(200);
-    Mod_MCU::Write_CFG(app, run.Op_Result);
-    if (run.Op_Result != "OK") {
+    Mod_MCU::Write_CFG(app, run.steps.Op_Result);
+    if (run.steps.Op_Result != "OK") {
         stopBox(app, "コンフィグレーションのプログラミングに失敗しました。", "");
         return false;
     }
     status(app, "コンフィギュレーションワードのベリファイ中..........");
     std::string protection;
-    Mod_MCU::Verify_CFG_Word(app, protection, run.CFG_Result);
+    Mod_MCU::Verify_CFG_Word(app, protection, run.steps.CFG_Result);
     return true;
 }
 
@@ -180,46 +180,46 @@ void programPath(App& app) {
     Module1::Control_Disable(app);
     main.MousePointer = forms::vbHourglass;
     showPcBuffers(app);
-    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
-    Mod_MCU::Socket_Check(app, run.Op_Result);
-    if (run.Op_Result == "NG")
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
+    Mod_MCU::Socket_Check(app, run.steps.Op_Result);
+    if (run.steps.Op_Result == "NG")
         return;
     app.clock().sleep(300);
     if (!readCalibration(app, key))
         return;
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) && !blankOrConfirmed(app))
         return;
-    const std::string read = hex4Digits(run.Calib_Word_Hi * 256u + run.Calib_Word_Lo);
+    const std::string read = hex4Digits(run.kept.Calib_Word_Hi * 256u + run.kept.Calib_Word_Lo);
     if (calibrated && traits.erasedFirst && !ownCalibrationBeforeErase(app, "プログラミング"))
         return;
     app.clock().sleep(200);
     if (traits.erasedFirst) {
         status(app, "チップイレース中..........");
-        Mod_MCU::Chip_Erase(app, run.Op_Result);
-        if (run.Op_Result != "OK") {
+        Mod_MCU::Chip_Erase(app, run.steps.Op_Result);
+        if (run.steps.Op_Result != "OK") {
             status(app, "チップイレース失敗。");
             Mod_MCU::Com_Release(app);
             return;
         }
     }
-    ++run.Pgm_Count;
+    ++run.counters.Pgm_Count;
     statusAndYield(app, "プログラムメモリのプログラミング中..........");
     app.clock().sleep(100);
     main.Lbl_Calib_ReadWrite_Data.Text = "";
     std::string calibration = calibrated ? placeCalibration(app, key, *panel, read) : std::string();
     statusAndYield(app, "プログラムメモリのプログラミング中..........");
     app.clock().sleep(200);
-    Mod_MCU::Write_PGM(app, run.Op_Result);
-    if (run.Op_Result == "NG" || run.Op_Result == "ER") {
+    Mod_MCU::Write_PGM(app, run.steps.Op_Result);
+    if (run.steps.Op_Result == "NG" || run.steps.Op_Result == "ER") {
         Mod_MCU::Com_Release(app);
         stopBox(app, "プログラムメモリのプログラミングに失敗しました。",
                 "プログラムメモリプログラミング");
         return;
     }
-    if (!run.Ext_PGM_Flag) {
+    if (!run.control.Ext_PGM_Flag) {
         statusAndYield(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
-        Mod_MCU::Write_EE(app, run.Op_Result);
-        if (run.Op_Result == "NG" || run.Op_Result == "ER") {
+        Mod_MCU::Write_EE(app, run.steps.Op_Result);
+        if (run.steps.Op_Result == "NG" || run.steps.Op_Result == "ER") {
             stopBox(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
                     "ＥＥＰＲＯＭデータメモリプログラミング");
             return;
@@ -227,15 +227,16 @@ void programPath(App& app) {
     }
     statusAndYield(app, "プログラムメモリのベリファイ中..........");
     app.clock().sleep(200);
-    Mod_MCU::Verify_PGM(app, run.PGM_Result);
+    Mod_MCU::Verify_PGM(app, run.steps.PGM_Result);
     if (const std::string written = calibrationReadBack(app, key); !written.empty())
         calibration = written;
     main.Lbl_Calib_ReadWrite_Data.Text = main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + calibration;
-    if (!run.Ext_PGM_Flag) {
+    if (!run.control.Ext_PGM_Flag) {
         statusAndYield(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
-        Mod_MCU::Verify_EE(app, run.EE_Result);
+        Mod_MCU::Verify_EE(app, run.steps.EE_Result);
     }
-    if (!(run.Ext_PGM_Flag && !run.Ext_CFG_Flag) && !programConfiguration(app, traits))
+    if (!(run.control.Ext_PGM_Flag && !run.control.Ext_CFG_Flag) &&
+        !programConfiguration(app, traits))
         return;
     judgeProgramming(app);
 }

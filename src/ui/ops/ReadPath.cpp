@@ -43,17 +43,17 @@ void reportErasedOrProtected(App& app) {
     if (group == ReadErased::None)
         return;
     RunState& run = app.run;
-    run.PGM_And_Hi &= run.CFG_And_Hi;
-    run.PGM_And_Lo &= run.CFG_And_Lo;
+    run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi;
+    run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo;
     // Only the data bytes of the EEPROM: the high byte of a 14-bit location is no data.
     if (group == ReadErased::WithEeprom)
-        run.PGM_And_Lo &= run.EE_And_Lo;
+        run.boardAnds.PGM_And_Lo &= run.boardAnds.EE_And_Lo;
     if (group == ReadErased::Words12) {
-        run.PGM_And_Hi &= run.ID_And_Hi;
-        run.PGM_And_Lo &= run.ID_And_Lo;
+        run.boardAnds.PGM_And_Hi &= run.boardAnds.ID_And_Hi;
+        run.boardAnds.PGM_And_Lo &= run.boardAnds.ID_And_Lo;
     }
     const std::int32_t erased = group == ReadErased::Words12 ? 0x0FFF : 0x3FFF;
-    if (run.PGM_And_Hi * 256 + run.PGM_And_Lo == erased)
+    if (run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo == erased)
         Module1::msgCmt(app, "読み出し完了。　デバイスは消去されています。", "");
     else if (app.device.values.config.CP_Set_Flag)
         Module1::msgCmt(app,
@@ -72,8 +72,8 @@ void readPath(App& app) {
     main.MousePointer = forms::vbHourglass;
     main.Lbl_ID_Rev.Caption = "";
     main.Lbl_ID_Dev.Caption = "";
-    Mod_MCU::Socket_Check(app, app.run.CFG_Step_Result);
-    if (app.run.CFG_Step_Result == "NG")
+    Mod_MCU::Socket_Check(app, app.run.steps.CFG_Step_Result);
+    if (app.run.steps.CFG_Step_Result == "NG")
         return;
     if (!readStep(app, "プログラムメモリ読み出し中..........", Mod_MCU::Read_PGM) ||
         !readStep(app, "ＥＥＰＲＯＭデータメモリ読み出し中..........", Mod_MCU::Read_EE) ||

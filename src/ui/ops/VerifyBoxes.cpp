@@ -22,11 +22,12 @@ void verifySkippedAsProtected(App& app) {
 }
 
 std::string verifyAreasText(const RunState& run) {
-    return areaLine("プログラムメモリ", run.PGM_Result) +
-           (run.EE_Result == "--" ? std::string()
-                                  : areaLine("ＥＥＰＲＯＭデータメモリ", run.EE_Result)) +
-           "Ｃｏｎｆｉｇワード \t：　" + run.CFG_Result + "　（Ｃｏｎｆｉｇ：" +
-           run.Verify_CFG_Text + "，ＩＤ：" + run.Verify_ID_Text + "）　　";
+    return areaLine("プログラムメモリ", run.steps.PGM_Result) +
+           (run.steps.EE_Result == "--"
+                ? std::string()
+                : areaLine("ＥＥＰＲＯＭデータメモリ", run.steps.EE_Result)) +
+           "Ｃｏｎｆｉｇワード \t：　" + run.steps.CFG_Result + "　（Ｃｏｎｆｉｇ：" +
+           run.report.Verify_CFG_Text + "，ＩＤ：" + run.report.Verify_ID_Text + "）　　";
 }
 
 void verifyDifferencesBox(App& app, const std::string& text) {

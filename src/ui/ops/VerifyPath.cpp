@@ -29,25 +29,27 @@ void step(App& app, std::string_view text) {
 
 void report(App& app) {
     const RunState& run = app.run;
-    const std::string all = run.PGM_Result + run.EE_Result + run.CFG_Result;
+    const std::string all = run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result;
     const bool verified = all == "OK--OK" || all == "OKOKOK";
     switch (operationTraitsOf(app.device.values.PGM_TYPE).verify) {
     case VerifyReport::Words12:
-        if (run.PGM_Result + run.CFG_Result == "OKOK") {
+        if (run.steps.PGM_Result + run.steps.CFG_Result == "OKOK") {
             Module1::msgCmt(app, kVerified, "");
             return;
         }
         Module1::msgCmt(app, kDifferent, "");
-        verifyDifferencesBox(
-            app, "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.PGM_Result + "　　　　　\r" +
-                     "Ｃｏｎｆｉｇ.ワード \t：　" + run.CFG_Result +
-                     (run.CFG_Result == "NG" ? "　　（0x" + run.Verify_CFG_Text + "）　　"
-                                             : std::string()));
+        verifyDifferencesBox(app, "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.steps.PGM_Result +
+                                      "　　　　　\r" + "Ｃｏｎｆｉｇ.ワード \t：　" +
+                                      run.steps.CFG_Result +
+                                      (run.steps.CFG_Result == "NG"
+                                           ? "　　（0x" + run.report.Verify_CFG_Text + "）　　"
+                                           : std::string()));
         return;
     case VerifyReport::Calibrated: {
         const std::string calibration = "\r\nマイコン内部のＢＧ(コンフィグ内)データ:0x" +
-                                        run.CFG_Read_Text.substr(0, 1) +
-                                        " ,キャリブレーションデータ:0x" + run.Calib_Read_Text;
+                                        run.report.CFG_Read_Text.substr(0, 1) +
+                                        " ,キャリブレーションデータ:0x" +
+                                        run.report.Calib_Read_Text;
         Module1::msgCmt(app, verified ? kVerified : kDifferent, calibration);
         if (!verified)
             verifyDifferencesBox(app, verifyAreasText(run));
@@ -70,22 +72,22 @@ void verifyPath(App& app) {
     Module1::Control_Disable(app);
     app.frmMain().MousePointer = forms::vbHourglass;
     showPcBuffers(app);
-    Mod_MCU::Socket_Check(app, run.CFG_Step_Result);
-    if (run.CFG_Step_Result == "NG")
+    Mod_MCU::Socket_Check(app, run.steps.CFG_Step_Result);
+    if (run.steps.CFG_Step_Result == "NG")
         return;
-    run.PGM_Result = run.EE_Result = run.CFG_Result = "OK";
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
     step(app, "ベリファイ中..........コンフィギュレーションワード");
     Module1::PGM_Display(app);
     std::string protection;
-    Mod_MCU::Verify_CFG(app, protection, run.CFG_Result);
+    Mod_MCU::Verify_CFG(app, protection, run.steps.CFG_Result);
     if (protection == "CP") {
         verifySkippedAsProtected(app);
         return;
     }
     step(app, "ベリファイ中..........プログラムメモリー");
-    Mod_MCU::Verify_PGM(app, run.PGM_Result);
+    Mod_MCU::Verify_PGM(app, run.steps.PGM_Result);
     step(app, "ベリファイ中..........ＥＥＰＲＯＭデータメモリ");
-    Mod_MCU::Verify_EE(app, run.EE_Result);
+    Mod_MCU::Verify_EE(app, run.steps.EE_Result);
     report(app);
     verifyClosingPauses(app);
     writeEndLine(app, kVerifyEndText);

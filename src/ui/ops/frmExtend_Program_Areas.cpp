@@ -138,13 +138,13 @@ void frmExtend_Program::Cmd_PGM_Program_Click() {
         if (!boardAnswers(app_))
             return;
         MousePointer = forms::vbHourglass;
-        app_.run.Ext_PGM_Flag = true;
-        app_.run.Ext_CFG_Flag = true;
+        app_.run.control.Ext_PGM_Flag = true;
+        app_.run.control.Ext_CFG_Flag = true;
         if (dispatchArea(app_, OperationCommand::ProgramPGM) == DispatchOutcome::OwnPath)
             mainCommand(app_, OperationCommand::Program);
     }
-    app_.run.Ext_PGM_Flag = false;
-    app_.run.Ext_CFG_Flag = false;
+    app_.run.control.Ext_PGM_Flag = false;
+    app_.run.control.Ext_CFG_Flag = false;
     closeMainCommand(app_, OperationCommand::Program);
     app_.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     MousePointer = forms::vbDefault;

@@ -12,7 +12,7 @@ frmHint::frmHint(App& app) : Form(app.host(), "frmHint"), app_(app) {
 }
 
 void frmHint::Form_Load() {
-    app_.run.Dialog_Answer = 2;
+    app_.run.control.Dialog_Answer = 2;
     host().DoEvents();
     // The top edge at the main window's middle, centred across it.
     auto& main = app_.frmMain();
@@ -21,23 +21,23 @@ void frmHint::Form_Load() {
 }
 
 void frmHint::cmdOK_Click() {
-    app_.run.Dialog_Answer = 1;
+    app_.run.control.Dialog_Answer = 1;
     Unload();
 }
 
 void frmHint::cmdCancel_Click() {
-    app_.run.Dialog_Answer = 2;
+    app_.run.control.Dialog_Answer = 2;
     Unload();
 }
 
 // The close box answers no, also after the hint: a chip is written over only on "はい".
 void frmHint::Form_QueryUnload(int&, int unloadMode) {
     if (unloadMode == forms::vbFormControlMenu)
-        app_.run.Dialog_Answer = 2;
+        app_.run.control.Dialog_Answer = 2;
 }
 
 void frmHint::CmdHint_Click() {
-    app_.run.Dialog_Answer = 3;
+    app_.run.control.Dialog_Answer = 3;
     openProgramDocument(app_, ProductionCheckPdf);
 }
 

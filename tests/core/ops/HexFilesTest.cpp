@@ -85,15 +85,15 @@ TEST_F(HexFiles, WritersSaveAndReportAFailure) {
 
 TEST_F(HexFiles, EveryLoadResetsTheRunCountersAndNamesBytesBeyondTheDevice) {
     select("FLASH8", "PIC16F628A", 2048, 128);
-    app.run.Pgm_Count = 5;
-    app.run.Pass_Count = 4;
-    app.run.Error_Count = 1;
+    app.run.counters.Pgm_Count = 5;
+    app.run.counters.Pass_Count = 4;
+    app.run.counters.Error_Count = 1;
     app.buffers.Hex_File_Path =
         work.documents.write("big.hex", test::hexRecord(0x0FFE, {1, 2, 3, 4}) + ":00000001FF\r\n");
     ASSERT_TRUE(Module1::HexFile_Read(app).ok);
-    EXPECT_EQ(app.run.Pgm_Count, 0);
-    EXPECT_EQ(app.run.Pass_Count, 0);
-    EXPECT_EQ(app.run.Error_Count, 0);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 0);
+    EXPECT_EQ(app.run.counters.Pass_Count, 0);
+    EXPECT_EQ(app.run.counters.Error_Count, 0);
     EXPECT_EQ(status(), "ファイルロード完了 \r\n<<注意>>デバイスのメモリ範囲外のデータが 2 "
                         "バイトあります（書き込みには使われません）。 ");
     EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::RGB(255, 0, 0));

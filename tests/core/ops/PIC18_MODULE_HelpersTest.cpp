@@ -44,7 +44,7 @@ TEST(PIC18_MODULE_Progress, PercentFormDrawsOncePerPercentAndRemembersTheLastAcr
     test::TestApp t;
     App& app = t.app;
     int draws = 0;
-    std::int32_t last = app.run.Progress_Last_Percent;
+    std::int32_t last = app.run.control.Progress_Last_Percent;
     for (int v = 0; v <= 512; ++v) {
         const auto progress = percentProgress("ON", 0, 512, v, last);
         draws += progress.step.draw ? 1 : 0;
@@ -53,7 +53,7 @@ TEST(PIC18_MODULE_Progress, PercentFormDrawsOncePerPercentAndRemembersTheLastAcr
     EXPECT_EQ(draws, 100); // 1 % to 100 %; 0 % equals the start-up value
     for (int v = 0; v <= 512; ++v)
         PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, 512, v);
-    EXPECT_EQ(app.run.Progress_Last_Percent, 100);
+    EXPECT_EQ(app.run.control.Progress_Last_Percent, 100);
     // The next run starts at 0 %, which differs from the 100 % kept: drawn.
     PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, 512, 0);
     EXPECT_TRUE(app.frmMain().P_Bar.Visible());
@@ -61,7 +61,7 @@ TEST(PIC18_MODULE_Progress, PercentFormDrawsOncePerPercentAndRemembersTheLastAcr
     PIC18_MODULE::msgProgressBar(app, "OFF", 0, 0, 0);
     EXPECT_FALSE(app.frmMain().P_Bar.Visible());
     EXPECT_FALSE(app.frmMain().Lbl_Persent.Visible());
-    EXPECT_EQ(app.run.Progress_Last_Percent, 0);
+    EXPECT_EQ(app.run.control.Progress_Last_Percent, 0);
 }
 
 // Both windows' operation buttons; the extended window's data-EEPROM buttons come back only

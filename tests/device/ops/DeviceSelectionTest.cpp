@@ -55,10 +55,10 @@ protected:
 } // namespace
 
 TEST_F(DeviceSelection, OneSelectionStepByStep) {
-    app.run.Pgm_Count = 3;
+    app.run.counters.Pgm_Count = 3;
     window.Chk_UseFileData.Value = forms::vbChecked;
     select("PIC16F877A");
-    EXPECT_EQ(app.run.Pgm_Count, 0); // another device: the run counters start again
+    EXPECT_EQ(app.run.counters.Pgm_Count, 0); // another device: the run counters start again
     EXPECT_EQ(window.Chk_UseFileData.Value(), forms::vbUnchecked);
     EXPECT_FALSE(window.Chk_UseFileData.Enabled());
     EXPECT_EQ(app.device.values.PGM_TYPE, "FLASH8");
@@ -83,9 +83,9 @@ TEST_F(DeviceSelection, OneSelectionStepByStep) {
     EXPECT_EQ(questions(), 0u);
     EXPECT_TRUE(t.host->boxes.empty());
 
-    app.run.Pgm_Count = 3;
+    app.run.counters.Pgm_Count = 3;
     select("PIC16F877A");
-    EXPECT_EQ(app.run.Pgm_Count, 3); // the same device again keeps them
+    EXPECT_EQ(app.run.counters.Pgm_Count, 3); // the same device again keeps them
 }
 
 TEST_F(DeviceSelection, NothingHappensWhileAFileSelectsItsDevice) {
@@ -163,7 +163,7 @@ TEST_F(DeviceSelection, ThePowerUpAnswerSetsTheOrder) {
     EXPECT_EQ(app.device.values.POWER_MODE, "VDD");
     select("PIC16F684"); // closed without an answer: VDD first
     EXPECT_EQ(app.device.values.POWER_MODE, "VDD");
-    EXPECT_EQ(app.run.Dialog_Answer, 2);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 2);
     answerPowerUp(1);
     select("PIC16F1826");
     EXPECT_EQ(app.device.values.POWER_MODE, "VPP");

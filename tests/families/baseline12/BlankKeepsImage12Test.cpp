@@ -30,7 +30,7 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     Mod_HFGrid::HFGrid_Refresh(app);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     baseline12::Program_All(app, bench.variant);
-    ASSERT_EQ(app.run.Status12_Msg, bench.variant.successLine) << bench.status();
+    ASSERT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     ASSERT_EQ(bench.config(), 0x0FEB);
 
     const auto image = app.buffers.CFG_Image;
@@ -42,8 +42,8 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     bench.reopen();
     baseline12::Blank_All(app, bench.variant);
     // The report says what the chip holds ...
-    EXPECT_NE(app.run.Status12_Msg.find("●CONFIG = BLANK"), std::string::npos)
-        << app.run.Status12_Msg;
+    EXPECT_NE(app.run.report.Status12_Msg.find("●CONFIG = BLANK"), std::string::npos)
+        << app.run.report.Status12_Msg;
     // ... and the image, the words behind the grid and the grid say what the user loaded.
     EXPECT_EQ(app.buffers.CFG_Image, image);
     EXPECT_EQ(app.device.values.config.CFG_Value, words);
@@ -51,7 +51,7 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
 
     bench.reopen();
     baseline12::Program_All(app, bench.variant);
-    EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << bench.status();
+    EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     EXPECT_EQ(bench.config(), 0x0FEB);
     bench.reopen();
     baseline12::Verify_All(app, bench.variant);
@@ -75,7 +75,7 @@ TEST_P(BlankKeepsImage12, VerifyAfterBlankCheckStillComparesTheLoadedIdWords) {
     baseline12::Blank_All(app, bench.variant);
     bench.reopen();
     baseline12::Verify_All(app, bench.variant);
-    EXPECT_EQ(app.run.PGM_Step_Result, "ERROR") << bench.status();
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "ERROR") << bench.status();
     EXPECT_EQ(app.buffers.CFG_Image[1], 0xF1);
 }
 

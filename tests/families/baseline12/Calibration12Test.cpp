@@ -33,7 +33,7 @@ struct CalibrationBench : Bench12 {
     }
     std::string program() {
         baseline12::Program_All(app(), variant);
-        return app().run.Status12_Msg;
+        return app().run.report.Status12_Msg;
     }
 };
 

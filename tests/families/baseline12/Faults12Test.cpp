@@ -23,9 +23,9 @@ TEST(BoardFaults12, BulkEraseAfterAFailedBoardCheckIsAnError) {
     Bench12 bench("PIC16F57", kWords);
     bench.chip().program(1, 0x0123);
     bench.board().inject(sim::Fault::silence("?", true));
-    bench.app().run.PGM_Step_Result = "BLANK";
+    bench.app().run.steps.PGM_Step_Result = "BLANK";
     baseline12::Chip_Erase(bench.app(), bench.variant);
-    EXPECT_EQ(bench.app().run.PGM_Step_Result, "ERROR");
+    EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "ERROR");
     EXPECT_EQ(bench.status(), "ERASE FALSE ");
     EXPECT_EQ(bench.programWord(1), 0x0123);
 }
@@ -34,7 +34,7 @@ TEST(BoardFaults12, FinalConfigurationWordIsCheckedByTheBoardsReply) {
     for (bool fault : {false, true}) {
         Bench12 bench("PIC10F200", kWords);
         auto& app = bench.app();
-        app.run.Stream_CFG_Word = 0x0FFF;
+        app.run.stream.Stream_CFG_Word = 0x0FFF;
         app.buffers.CFG_Image[14] = 0x0F;
         app.buffers.CFG_Image[15] = 0xFA;
         if (fault)
@@ -129,15 +129,15 @@ TEST(BoardFaults12, ProgramReadWithoutEndMarkSaysSo) {
 TEST(BoardFaults12, MalformedConfigurationReplyDecidesNoProtection) {
     Bench12 bench("PIC10F200", kWords);
     bench.chip().program(bench.chip().configAddress(), 0x0FF7); // code-protected
-    bench.app().run.CP_Status = "NO_PROTECT";
+    bench.app().run.protect.CP_Status = "NO_PROTECT";
     bench.board().inject(sim::Fault::noEndMark("rsp"));
     std::string result;
     baseline12::Verify_CFG(bench.app(), bench.variant, result);
     EXPECT_EQ(result, "ERROR");
-    EXPECT_EQ(bench.app().run.CP_Status, "NO_PROTECT");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "NO_PROTECT");
 
     baseline12::Verify_CFG(bench.app(), bench.variant, result);
-    EXPECT_EQ(bench.app().run.CP_Status, "PROTECT");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "PROTECT");
 }
 
 TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
@@ -145,8 +145,8 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
     bench.chip().program(0, 0x0123);
     bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     baseline12::Program_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.app().run.Status12_Msg, "OVER WRITE CANCELED");
-    EXPECT_EQ(bench.app().run.Dialog_Answer, 2);
+    EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
+    EXPECT_EQ(bench.app().run.control.Dialog_Answer, 2);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
     EXPECT_EQ(test::overwriteQuestionText(bench.app().frmHint()),
               "DEVICE PROGRAMED ( NOT PROTECTED )\nOVER WRITE  ?");
@@ -158,10 +158,10 @@ TEST(BoardFaults12, MalformedReplyIsAProtocolErrorAfterEveryCheck) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::noEndMark("br"));
     baseline12::Blank_All(bench.app(), bench.variant);
-    EXPECT_EQ(bench.app().run.Status12_Msg, "PROTOCOL ERROR");
-    EXPECT_EQ(bench.app().run.OSCCAL_Step_Result, "ERROR");
-    EXPECT_EQ(bench.app().run.ID_Step_Result, "BLANK");
-    EXPECT_EQ(bench.app().run.BackupOSC_Step_Result, "CALIB");
+    EXPECT_EQ(bench.app().run.report.Status12_Msg, "PROTOCOL ERROR");
+    EXPECT_EQ(bench.app().run.steps.OSCCAL_Step_Result, "ERROR");
+    EXPECT_EQ(bench.app().run.steps.ID_Step_Result, "BLANK");
+    EXPECT_EQ(bench.app().run.steps.BackupOSC_Step_Result, "CALIB");
 }
 
 } // namespace

@@ -72,14 +72,14 @@ TEST(Otp12, WrittenChipIsReportedInABox) {
 
 TEST(Otp12, EveryProgramMemoryReplyIsCheckedBeforeItIsUsed) {
     Bench12 bench("PIC12C508A", kWords);
-    bench.app().run.Calib_Word_Hi = 0x0C;
-    bench.app().run.Calib_Word_Lo = 0x55;
+    bench.app().run.kept.Calib_Word_Hi = 0x0C;
+    bench.app().run.kept.Calib_Word_Lo = 0x55;
     bench.board().inject(sim::Fault::wrongEndMark("bs", {'E'}));
     std::string pgm, cfg, cp;
     baseline12::otp::Blank_Sequence(bench.app(), pgm, cfg, cp);
     EXPECT_EQ(pgm, "ER");
     EXPECT_EQ(cfg, "OK");
-    EXPECT_EQ(bench.app().run.Calib_Word_Lo, 0x55);
+    EXPECT_EQ(bench.app().run.kept.Calib_Word_Lo, 0x55);
 }
 
 class OtpVerifyRead : public testing::TestWithParam<const char*> {};
@@ -95,10 +95,10 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     app.buffers.PGM_Buffer[2 * p - 1] = 0x77;
 
     baseline12::Verify_All(app, otp);
-    EXPECT_EQ(app.run.PGM_Step_Result, "OK");
-    EXPECT_EQ(app.run.CFG_Step_Result, "OK");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
+    EXPECT_EQ(app.run.steps.CFG_Step_Result, "OK");
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
-    EXPECT_EQ(app.run.CP_Status, "--");
+    EXPECT_EQ(app.run.protect.CP_Status, "--");
 
     const std::vector<std::uint8_t> written(app.buffers.PGM_Buffer.begin(),
                                             app.buffers.PGM_Buffer.begin() + 2 * (p - 1));
@@ -108,7 +108,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。 \r\n")) << bench.status();
     for (std::size_t i = 0; i < written.size(); ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
-    EXPECT_EQ(app.run.Calib_Word_Lo, calibration & 0xFF);
+    EXPECT_EQ(app.run.kept.Calib_Word_Lo, calibration & 0xFF);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "1234");
 
     // The chip cannot take other data: a second program clears bits only.
@@ -120,7 +120,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     }
     bench.reopen();
     baseline12::Verify_All(app, otp);
-    EXPECT_EQ(app.run.PGM_Step_Result, "NG");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG");
     EXPECT_TRUE(bench.status().starts_with("ベリファイエラーを検出しました。")) << bench.status();
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイエラー");
@@ -148,7 +148,7 @@ TEST(Otp12, ProtectedChipIsNotVerifiedAndButtonsReachTheModule) {
     app.link.MSCom.setPortOpen(false);
     bench.chip().program(bench.chip().configAddress(), 0x0FF7);
     ui::runMainCommand(app, ui::OperationCommand::Verify);
-    EXPECT_EQ(app.run.CP_Status, "CP");
+    EXPECT_EQ(app.run.protect.CP_Status, "CP");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイ");
     ui::runMainCommand(app, ui::OperationCommand::Read);

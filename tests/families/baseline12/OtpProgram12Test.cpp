@@ -44,8 +44,8 @@ TEST(OtpProgram12, BlankChipIsProgrammedVerifiedAndCounted) {
         const std::uint32_t p = bench.words();
         bench.program();
         EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
-        EXPECT_EQ(app.run.Pass_Count, 1);
-        EXPECT_EQ(app.run.Pgm_Count, 1);
+        EXPECT_EQ(app.run.counters.Pass_Count, 1);
+        EXPECT_EQ(app.run.counters.Pgm_Count, 1);
         EXPECT_TRUE(bench.host().boxes.empty());
         for (std::uint32_t a = 0; a + 1 < p; ++a)
             ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
@@ -75,7 +75,7 @@ TEST(OtpProgram12, SecondProgramWithOtherDataStopsTheStream) {
         OtpBench bench("PIC12C508A", 4);
         App& app = bench.app();
         bench.program();
-        ASSERT_EQ(app.run.Pass_Count, 1);
+        ASSERT_EQ(app.run.counters.Pass_Count, 1);
         if (std::string_view(c.change) == "program words")
             bench.fillImage(0x0AA);
         else
@@ -87,15 +87,15 @@ TEST(OtpProgram12, SecondProgramWithOtherDataStopsTheStream) {
                   "プログラムメモリのプログラミングに失敗しました。  " + std::string(c.code) + " ")
             << c.change;
         EXPECT_TRUE(bench.transcript().ends_with(c.lastLines)) << bench.transcript();
-        EXPECT_EQ(app.run.Pgm_Count, 2);
-        EXPECT_EQ(app.run.Pass_Count, 1);
-        EXPECT_EQ(app.run.Error_Count, 0);
+        EXPECT_EQ(app.run.counters.Pgm_Count, 2);
+        EXPECT_EQ(app.run.counters.Pass_Count, 1);
+        EXPECT_EQ(app.run.counters.Error_Count, 0);
         EXPECT_TRUE(bench.host().boxes.empty());
         EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
 
         bench.reopen();
         baseline12::Verify_All(app, baseline12::kPIC12C5XXX);
-        EXPECT_EQ(app.run.PGM_Step_Result, "NG") << c.change;
+        EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG") << c.change;
     }
 }
 
@@ -104,7 +104,7 @@ TEST(OtpProgram12, CancelledQuestionWritesAndCountsNothing) {
     bench.chip().program(0, 0x0123);
     bench.program();
     EXPECT_EQ(bench.status(), "上書き操作をキャンセルしました。 ");
-    EXPECT_EQ(bench.app().run.Pgm_Count, 0);
+    EXPECT_EQ(bench.app().run.counters.Pgm_Count, 0);
     EXPECT_EQ(bench.sent().find("Nwsp"), std::string::npos);
 }
 
@@ -128,14 +128,14 @@ TEST(OtpProgram12, UsersCalibrationValueMustBeTwoHexDigits) {
 
 TEST(OtpProgram12, CalibrationWordIsReadFromThisChipOrNothingIsWritten) {
     OtpBench bench("PIC12C508A", 4);
-    bench.app().run.Calib_Word_Hi = 0x0C; // held from an earlier chip
-    bench.app().run.Calib_Word_Lo = 0x99;
+    bench.app().run.kept.Calib_Word_Hi = 0x0C; // held from an earlier chip
+    bench.app().run.kept.Calib_Word_Lo = 0x99;
     bench.board().inject(sim::Fault::noEndMark("br"));
     bench.program();
     EXPECT_TRUE(bench.status().starts_with("キャリブレーションデータを読み出せませんでした"))
         << bench.status();
     EXPECT_EQ(bench.sent().find("Nwsp"), std::string::npos);
-    EXPECT_EQ(bench.app().run.Pass_Count, 0);
+    EXPECT_EQ(bench.app().run.counters.Pass_Count, 0);
 }
 
 TEST(OtpProgram12, TranscriptOfASmallChip) {

@@ -27,14 +27,14 @@ TEST_P(NewOrErasedChip12, ProgramsWithoutTheQuestion) {
     bench.fillImage(0x0E1);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     baseline12::Program_All(app, bench.variant);
-    EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << bench.status();
+    EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
 
     bench.reopen();
     baseline12::Chip_Erase(app, bench.variant);
     bench.reopen();
     baseline12::Program_All(app, bench.variant);
-    EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << bench.status();
+    EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
     EXPECT_EQ(bench.programWord(0), 0x0E1);
 }
@@ -60,7 +60,7 @@ TEST_P(WrittenChip12, IsAskedAboutAndKeptOnNo) {
     test::answerOverwrite(bench.host(), false);
     baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
-    EXPECT_EQ(bench.app().run.Status12_Msg, "OVER WRITE CANCELED");
+    EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.chip().read(address), c.word);
 }
 

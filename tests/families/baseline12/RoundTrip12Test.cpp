@@ -31,16 +31,16 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     const std::uint16_t backup = bench.backup();
 
     baseline12::Blank_All(app, variant);
-    EXPECT_TRUE(app.run.Status12_Msg.ends_with(
+    EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
         variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))
-        << app.run.Status12_Msg;
+        << app.run.report.Status12_Msg;
 
     bench.fillImage(0x155);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     bench.reopen();
     baseline12::Program_All(app, variant);
-    EXPECT_EQ(app.run.Status12_Msg, variant.successLine) << bench.status();
+    EXPECT_EQ(app.run.report.Status12_Msg, variant.successLine) << bench.status();
     for (std::uint32_t a = 0; a + 1 < p; ++a)
         ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
     EXPECT_EQ(bench.config(), 0x0FFA);
@@ -72,10 +72,10 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     EXPECT_EQ(bench.status(), "DEVICE ERASED ");
     bench.reopen();
     baseline12::Blank_All(app, variant);
-    EXPECT_TRUE(app.run.Status12_Msg.ends_with(
+    EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
         variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))
-        << app.run.Status12_Msg;
+        << app.run.report.Status12_Msg;
     if (variant.calibration) {
         EXPECT_EQ(bench.osccal(), osccal);
         EXPECT_EQ(bench.backup(), backup);
@@ -98,13 +98,13 @@ TEST(Buttons12, EveryDeviceOfTheModulesThroughTheMainWindow) {
         bench.fillImage(0x2A);
         app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
         ui::runMainCommand(app, ui::OperationCommand::Program);
-        EXPECT_EQ(app.run.Status12_Msg, bench.variant.successLine) << device;
+        EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << device;
         ui::runMainCommand(app, ui::OperationCommand::Verify);
         EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << device;
         ui::runMainCommand(app, ui::OperationCommand::Read);
         EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << device;
         ui::runMainCommand(app, ui::OperationCommand::Blank);
-        EXPECT_TRUE(app.run.Status12_Msg.ends_with("★DEVICE NOT ERASED")) << device;
+        EXPECT_TRUE(app.run.report.Status12_Msg.ends_with("★DEVICE NOT ERASED")) << device;
         EXPECT_FALSE(app.link.MSCom.PortOpen()) << device;
         EXPECT_TRUE(app.frmMain().Command_program.Enabled()) << device;
     }

@@ -229,7 +229,7 @@ TEST_P(Transcript12, EveryByteBothWays) {
         smallImage(bench);
         bench.clearTranscript();
         baseline12::Program_All(app, bench.variant);
-        outcome = app.run.Status12_Msg;
+        outcome = app.run.report.Status12_Msg;
         break;
     case Run::ReadAndVerify:
         baseline12::Read_All(app, bench.variant);

@@ -47,7 +47,7 @@ TEST_F(AreaVerify, MatchingChipByteForByte) {
               "< \"4\" 00 \"4\" 01 \"4\" 02 \"4\" 03 \"4\" 04 \"4\" 05 \"4\" 06 "
               "\"4\" 07\n"
               "> \"@\"\n< \"@\"\n");
-    EXPECT_EQ(bench.app().run.Rx_Position, 14);
+    EXPECT_EQ(bench.app().run.stream.Rx_Position, 14);
     bench.clearTranscript();
     EXPECT_EQ(Verify_EE(bench.app(), bench.profile(), "OK"), "OK");
     EXPECT_EQ(bench.transcript(), "> \"nrsd\" 00 02\n< 00 FF 00 \"Z@\"\n");
@@ -61,7 +61,7 @@ TEST_F(AreaVerify, OneDifferingWord) {
     bench.app().buffers.PGM_Buffer[0x247] = 0xFF;
     EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "NG");
     EXPECT_EQ(programView(), "Error　 アドレス:0x0123 , 正:0x3FFF , 誤:0x2805\r\n");
-    EXPECT_EQ(bench.app().run.Rx_Position, 2 * (0x130 - 1));
+    EXPECT_EQ(bench.app().run.stream.Rx_Position, 2 * (0x130 - 1));
 }
 
 // 101 lines, then the note with two line ends; the words after the 101st are not compared.
@@ -80,7 +80,7 @@ TEST_F(AreaVerify, ListingStopsAfter101Lines) {
     EXPECT_NE(view.find("アドレス:0x0064 "), std::string::npos);
     EXPECT_EQ(view.find("アドレス:0x0065 "), std::string::npos);
     EXPECT_EQ(bench.status(), "プログラムメモリ ベリファイエラー。 ");
-    EXPECT_EQ(bench.app().run.Rx_Position, 2 * 99);
+    EXPECT_EQ(bench.app().run.stream.Rx_Position, 2 * 99);
 }
 
 // Every word matches, but the byte after them is not "@"; a board that stops sending.

@@ -37,7 +37,7 @@ TEST(BlankAll, ErasedChipByteForByte) {
     // The end line was written, or its failure said (this bench has no work folder).
     EXPECT_NE(bench.status().find("LOG_NEW0.txt"), std::string::npos);
     EXPECT_TRUE(bench.host().boxes.empty());
-    EXPECT_EQ(bench.app().run.CP_Status, "--");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "--");
     EXPECT_TRUE(bench.main().Command_read.Enabled());
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
 }
@@ -142,8 +142,8 @@ TEST(BlankEeprom, AcknowledgesEachSixteenBytesAndJudgesTheDataBytes) {
     EXPECT_EQ(Blank_EE(bench.app(), bench.profile()), "YB");
     const std::string sent = bench.sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), '@'), 16);
-    EXPECT_EQ(bench.app().run.EE_And_Hi, 0x00);
-    EXPECT_EQ(bench.app().run.EE_And_Lo, 0xFF);
+    EXPECT_EQ(bench.app().run.boardAnds.EE_And_Hi, 0x00);
+    EXPECT_EQ(bench.app().run.boardAnds.EE_And_Lo, 0xFF);
     bench.chip().setEeprom(127, 0xFE);
     EXPECT_EQ(Blank_EE(bench.app(), bench.profile()), "NB");
 

@@ -43,7 +43,7 @@ TEST(ReadConfig, ShowsTheWordsAndTheCalibrationSelectors) {
         auto& main = bench.main();
         EXPECT_EQ(Read_CFG(bench.app(), *c.profile), "OK");
         EXPECT_EQ(bench.status(), line("コンフィギュレーションワード読み出し終了"));
-        EXPECT_EQ(bench.app().run.CP_Status, "CP");
+        EXPECT_EQ(bench.app().run.protect.CP_Status, "CP");
         EXPECT_EQ(main.Text_ID.Text(), "1FF4");
         EXPECT_EQ(main.Text_ID1.Text(), "0001");
         EXPECT_EQ(main.Text_ID4.Text(), "3FF4");
@@ -69,10 +69,10 @@ TEST(ReadConfig, DeviceLabelAndAnds) {
     bench.chip().set(0x2001, 0x3FFE);
     EXPECT_EQ(Read_CFG(bench.app(), PIC16F6XX), "OK");
     EXPECT_EQ(bench.main().Lbl_ID_Dev.Caption(), "084");
-    EXPECT_EQ(bench.app().run.CP_Status, "");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "");
     // The calibration word 0x2152 is in the ANDs with the ID words and the configuration word.
-    EXPECT_EQ(bench.app().run.CFG_And_Hi, 0x21);
-    EXPECT_EQ(bench.app().run.CFG_And_Lo, 0x52);
+    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Hi, 0x21);
+    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Lo, 0x52);
 }
 
 // A PIC16F684 calibration word whose BOR field is 0: the seven-step list has no such item.
@@ -100,12 +100,12 @@ TEST(ReadConfig, RepliesThatDoNotComeWholeChangeNothing) {
           Case{sim::Fault::noEndMark("rsc"), "コンフィギュレーションワード読み出し失敗。　　終了コ"
                                              "ードを受信できませんでした。"}}) {
         test::FamilyBench bench("PIC16F684", PIC16F6XX);
-        bench.app().run.CP_Status = "CP";
+        bench.app().run.protect.CP_Status = "CP";
         bench.app().buffers.CFG_Image[15] = 0x12;
         bench.board().inject(c.fault);
         EXPECT_EQ(Read_CFG(bench.app(), PIC16F6XX), "NG");
         EXPECT_EQ(bench.status(), line(c.status));
-        EXPECT_EQ(bench.app().run.CP_Status, "CP");
+        EXPECT_EQ(bench.app().run.protect.CP_Status, "CP");
         EXPECT_EQ(bench.app().buffers.CFG_Image[15], 0x12);
         EXPECT_EQ(bench.main().Text_ID1.Text(), "3FFF");
         EXPECT_TRUE(bench.app().device.values.config.CFG_Read_Flag);
@@ -153,7 +153,7 @@ TEST(BlankConfig, ProtectionAndAMissingEndMark) {
     test::FamilyBench bench("PIC12F609", PIC12F609);
     bench.chip().set(0x2007, 0x3FBF);
     EXPECT_EQ(Blank_CFG(bench.app(), PIC12F609), "NB");
-    EXPECT_EQ(bench.app().run.CP_Status, "CP");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "CP");
     EXPECT_EQ(bench.status(), line("このデバイスはコードプロテクトされています。"));
     EXPECT_EQ(bench.transcript(),
               "> \"nrsc\" 00 09\n"
@@ -162,9 +162,9 @@ TEST(BlankConfig, ProtectionAndAMissingEndMark) {
               "< \"?\" 7F \"@\"\n");
 
     bench.board().inject(sim::Fault::wrongEndMark("rsc", {0x00}));
-    bench.app().run.CP_Status = "--";
+    bench.app().run.protect.CP_Status = "--";
     EXPECT_EQ(Blank_CFG(bench.app(), PIC12F609), "ER");
-    EXPECT_EQ(bench.app().run.CP_Status, "--");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "--");
     EXPECT_EQ(bench.status(), line("コンフィギュレーションワードブランクチェック失敗。　　"
                                    "終了コードを受信できませんでした。"));
 }
@@ -207,8 +207,8 @@ TEST_F(VerifyConfig, MismatchReportAndMaskedImage) {
     EXPECT_EQ(image[0], 0x3F);
     image[3] = 0x05;
     EXPECT_EQ(Verify_CFG(bench.app(), PIC16F6XX), "NG");
-    EXPECT_EQ(bench.app().run.Verify_ID_Text, "F2FF");
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, "31C4");
+    EXPECT_EQ(bench.app().run.report.Verify_ID_Text, "F2FF");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "31C4");
     EXPECT_EQ(bench.status(),
               line("コンフィギュレーションワードのベリファイエラー\r\n"
                    "デバイスにプログラミングされているデータ。ＣＯＮＦＩＧ：31C4ＩＤ：F2FF"));
@@ -218,12 +218,12 @@ TEST_F(VerifyConfig, MissingEndMarkAfterTheProtectionIsKnown) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     bench.chip().set(0x2007, 0x3FBF);
     readImage(bench);
-    bench.app().run.CP_Status = "";
-    bench.app().run.Verify_CFG_Text = "x";
+    bench.app().run.protect.CP_Status = "";
+    bench.app().run.report.Verify_CFG_Text = "x";
     bench.board().inject(sim::Fault::wrongEndMark("rsc", {0x2A}));
     EXPECT_EQ(Verify_CFG(bench.app(), PIC16F6XX), "NG");
-    EXPECT_EQ(bench.app().run.CP_Status, "CP");
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, "x");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "CP");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "x");
     EXPECT_EQ(bench.status(), line("コンフィギュレーションワードのベリファイに失敗しました。  "
                                    "終了コードを受信できませんでした。"));
 }

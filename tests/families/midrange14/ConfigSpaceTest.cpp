@@ -29,7 +29,7 @@ TEST_P(ConfigSpaceRound, ReadWriteVerifyBlank) {
     EXPECT_EQ(Read_CFG(app, *d.profile), "OK");
     EXPECT_EQ(bench.transcript(), d.read);
     EXPECT_EQ(Blank_CFG(app, *d.profile), "YB");
-    EXPECT_EQ(app.run.CP_Status, "--");
+    EXPECT_EQ(app.run.protect.CP_Status, "--");
 
     main.Text_ID1.Text = "1234";
     main.Text_ID4.Text = "0ABC";
@@ -43,7 +43,7 @@ TEST_P(ConfigSpaceRound, ReadWriteVerifyBlank) {
     EXPECT_EQ(app.buffers.CFG_Image[12] & 0x80, 0);
 
     EXPECT_EQ(Verify_CFG(app, *d.profile), "OK");
-    EXPECT_EQ(app.run.Verify_CFG_Text, "OK");
+    EXPECT_EQ(app.run.report.Verify_CFG_Text, "OK");
     EXPECT_EQ(Blank_CFG(app, *d.profile), "NB");
     EXPECT_EQ(bench.chip().read(0x2000), 0x1234);
     EXPECT_EQ(bench.chip().read(0x2003), 0x0ABC);

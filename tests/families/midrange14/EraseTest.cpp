@@ -43,8 +43,8 @@ TEST_P(ChipEraseRun, CodesByteForByteAndWhatTheChipKeeps) {
     EXPECT_EQ(bench.transcript(), "> \"" + n + "bd\" " + c.firstCode + "\n< \"@\"\n> \"" + n +
                                       "bd\" 0E\n< \"@\"\n> \"" + n + "bd\" 0F\n< \"@\"\n");
     EXPECT_EQ(bench.status(), "イレース.........イレースしました。 ");
-    EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
-    EXPECT_EQ(bench.app().run.EE_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "OK");
     sim::Chip& chip = bench.chip();
     EXPECT_EQ(chip.read(0x0000), 0x3FFF);
     EXPECT_EQ(chip.read(0x2000), 0x3FFF);

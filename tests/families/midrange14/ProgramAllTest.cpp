@@ -60,7 +60,7 @@ TEST(ProgramAllQuestion, WrittenChipAsksFirst) {
         if (!c.yes) {
             EXPECT_EQ(b.status(), "上書き操作をキャンセルしました。 ");
             EXPECT_EQ(b.chip().read(0), 0x0000);
-            EXPECT_EQ(fixture.run().Pgm_Count, 0);
+            EXPECT_EQ(fixture.run().counters.Pgm_Count, 0);
             EXPECT_EQ(b.log(), "");
         } else {
             EXPECT_TRUE(b.status().starts_with("プログラミング成功。")) << b.status();
@@ -98,7 +98,7 @@ TEST_F(ProgramAll, StoppedRunsAndTheCounters) {
     bench.bench().board().inject(sim::Fault::silence("bd"));
     program();
     EXPECT_EQ(bench.status(), "チップイレース失敗。 ");
-    EXPECT_EQ(run().Pgm_Count, 0);
+    EXPECT_EQ(run().counters.Pgm_Count, 0);
     EXPECT_EQ(bench.log(), "");
 
     bench.bench().board().inject(sim::Fault::abortAt("whe", 3, {'@', 0x00, 0x00}));
@@ -106,7 +106,7 @@ TEST_F(ProgramAll, StoppedRunsAndTheCounters) {
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt, "プログラムメモリのプログラミングに失敗しました。");
     EXPECT_EQ(bench.host().boxes[0].title, "プログラムメモリプログラミング");
-    EXPECT_EQ(run().Pgm_Count, 1);
+    EXPECT_EQ(run().counters.Pgm_Count, 1);
     EXPECT_NE(bench.log().find("プログラミング失敗。　終了時刻："), std::string::npos);
     EXPECT_NE(bench.log().find("  Pass = 0    Fail = 1  PIC16F684"), std::string::npos);
 
@@ -123,7 +123,7 @@ TEST_F(ProgramAll, VerificationFails) {
     program();
     EXPECT_TRUE(bench.status().starts_with("プログラミング失敗。　終了時刻：")) << bench.status();
     EXPECT_TRUE(bench.status().ends_with("  Pass = 0    Fail = 1 ")) << bench.status();
-    EXPECT_EQ(run().Error_Count, 1);
+    EXPECT_EQ(run().counters.Error_Count, 1);
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイ");
     EXPECT_EQ(bench.host().boxes[0].prompt, "プログラムメモリ　　　　\t=　 OK　　　　　\r\n"
@@ -167,9 +167,10 @@ TEST(ProgramAllExtended, PIC12F609RunsTheProgrammingRun) {
     auto& bench = fixture.bench;
     bench.app().frmExtend_Program().Cmd_PGM_Program_Click();
     EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
-    EXPECT_EQ(bench.app().run.PGM_Result + bench.app().run.EE_Result + bench.app().run.CFG_Result,
+    EXPECT_EQ(bench.app().run.steps.PGM_Result + bench.app().run.steps.EE_Result +
+                  bench.app().run.steps.CFG_Result,
               "OK--OK");
-    EXPECT_FALSE(bench.app().run.Ext_PGM_Flag);
+    EXPECT_FALSE(bench.app().run.control.Ext_PGM_Flag);
 }
 
 } // namespace

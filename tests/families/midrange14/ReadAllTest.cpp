@@ -33,9 +33,9 @@ TEST(ReadAll, ErasedChipByteForByte) {
               "> \"nrsc\" 00 09\n"
               "< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 10 85 \"?\" FF\n"
               "> \"@\"\n< \"!R@\"\n> \"@\"\n");
-    EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
-    EXPECT_EQ(bench.app().run.EE_Step_Result, "OK");
-    EXPECT_EQ(bench.app().run.CFG_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "OK");
     EXPECT_EQ(bench.app().buffers.EE_Buffer[3], 0x5A);
     EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);
     // The factory calibration word takes part in the erased test: not erased.
@@ -47,7 +47,7 @@ TEST(ReadAll, ErasedChipWithoutEeprom) {
     cutDown(bench, 0);
     bench.chip().set(0x2008, 0x3FFF);
     Read_All(bench.app(), PIC12F609);
-    EXPECT_EQ(bench.app().run.EE_Step_Result, "--");
+    EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "--");
     EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u);
 }
 
@@ -63,21 +63,21 @@ TEST(ReadAll, ProtectedChip) {
 TEST(ReadAll, FailedArea) {
     struct Case {
         sim::Fault fault;
-        std::string RunState::*result;
+        std::string StepResults::*result;
         std::string_view status;
     };
     for (const Case& c :
-         {Case{sim::Fault::noEndMark("rsd"), &RunState::EE_Step_Result,
+         {Case{sim::Fault::noEndMark("rsd"), &StepResults::EE_Step_Result,
                "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。 "},
-          Case{sim::Fault::wrongEndMark("rsd", {0x00}), &RunState::EE_Step_Result,
+          Case{sim::Fault::wrongEndMark("rsd", {0x00}), &StepResults::EE_Step_Result,
                "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。 "},
-          Case{sim::Fault::wrongEndMark("rsp", {0x00}), &RunState::PGM_Step_Result,
+          Case{sim::Fault::wrongEndMark("rsp", {0x00}), &StepResults::PGM_Step_Result,
                "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 "}}) {
         test::FamilyBench bench("PIC16F684", PIC16F6XX);
         cutDown(bench, 2);
         bench.board().inject(c.fault);
         Read_All(bench.app(), PIC16F6XX);
-        EXPECT_EQ(bench.app().run.*c.result, "NG");
+        EXPECT_EQ(bench.app().run.steps.*c.result, "NG");
         EXPECT_EQ(bench.status(), c.status);
         EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);
     }
@@ -92,8 +92,8 @@ TEST(ReadAll, TheCommandsReachTheModule) {
         cutDown(bench, 2);
         EXPECT_EQ(ui::dispatch(bench.app(), "PIC16F684", command), ui::DispatchOutcome::Done);
         EXPECT_NE(bench.transcript().find("> \"nrsc\" 00 09\n"), std::string::npos);
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
-        EXPECT_EQ(bench.app().run.CFG_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "OK");
     }
 }
 

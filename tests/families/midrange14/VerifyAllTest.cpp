@@ -31,7 +31,7 @@ TEST_P(VerifyAll, ChipAsRead) {
     verify();
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
     const std::string results = hasEeprom() ? "OKOKOK" : "OK--OK";
-    EXPECT_EQ(bench.app().run.Result_List, results);
+    EXPECT_EQ(bench.app().run.steps.Result_List, results);
     EXPECT_TRUE(bench.host().boxes.empty());
     EXPECT_NE(bench.log().find("\tﾍﾞﾘﾌｧｲ 操作終了  " + results + "\t"), std::string::npos);
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
@@ -79,14 +79,14 @@ TEST_P(VerifyAll, EepromProtectedByTheImage) {
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
     EXPECT_FALSE(sent("rsd"));
     if (hasEeprom()) {
-        EXPECT_EQ(bench.app().run.Result_List, "OKOKOK");
+        EXPECT_EQ(bench.app().run.steps.Result_List, "OKOKOK");
         ASSERT_EQ(bench.host().boxes.size(), 1u);
         EXPECT_EQ(bench.host().boxes[0].prompt,
                   "このデバイスのＥＥＰＲＯＭデータメモリはコードプロテクトされています。\r"
                   "ＥＥＰＲＯＭデータメモリのベリファイををスキップしました。             ");
         EXPECT_EQ(bench.host().boxes[0].title, "");
     } else {
-        EXPECT_EQ(bench.app().run.Result_List, "OK--OK");
+        EXPECT_EQ(bench.app().run.steps.Result_List, "OK--OK");
         EXPECT_TRUE(bench.host().boxes.empty());
     }
 }

@@ -17,7 +17,7 @@ TEST(PIC18_DeviceCheck, TheRightChipPasses) {
     test::Pic18Bench bench("PIC18F1320");
     EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "OK");
     EXPECT_EQ(bench.status(), "書込みマイコンの種類の確認終了。 ");
-    EXPECT_EQ(bench.app().run.Devid_Text, "[DEVID1:0x07C0 , DEVID2:0x03]");
+    EXPECT_EQ(bench.app().run.identity.Devid_Text, "[DEVID1:0x07C0 , DEVID2:0x03]");
     EXPECT_TRUE(bench.host().boxes.empty());
 }
 

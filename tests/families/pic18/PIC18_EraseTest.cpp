@@ -40,17 +40,17 @@ TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
         test::Pic18Bench bench(GetParam().name);
         writeEverywhere(bench.chip());
         module.Chip_Erase(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
         EXPECT_EQ(bench.status(),
                   "チップ消去..........チップイレース（コードプロテクト解除）しました。 ");
         module.Blank_All(bench.app());
-        EXPECT_EQ(bench.app().run.Result_List, "OKOKOK");
+        EXPECT_EQ(bench.app().run.steps.Result_List, "OKOKOK");
     }
     if (module.Erase_EE) {
         test::Pic18Bench bench(GetParam().name);
         bench.chip().setEeprom(7, 0x00);
         module.Erase_EE(bench.app());
-        EXPECT_EQ(bench.app().run.EE_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "OK");
         EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリー消去..........成功しました。 ");
         EXPECT_EQ(bench.chip().readEeprom(7), 0xFF);
     }
@@ -61,11 +61,11 @@ TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
         bench.chip().set(0x0000, 0x00); // boot block
         bench.chip().set(last, 0x00);   // the last block
         module.Erase_Block(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
-        EXPECT_EQ(bench.app().run.Result_List, GetParam().blockMarks);
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.steps.Result_List, GetParam().blockMarks);
         EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去.........成功しました。 ");
         pic18::Blank_PGM(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
     }
 }
 
@@ -91,8 +91,8 @@ TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
         test::Pic18Bench bench("PIC18F1320");
         bench.board().inject(sim::Fault::wrongEndMark("Xbd", {'*'}));
         pic18::Erase_Block(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "NG");
-        EXPECT_EQ(bench.app().run.Result_List, "NG OK OK ");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "NG");
+        EXPECT_EQ(bench.app().run.steps.Result_List, "NG OK OK ");
         EXPECT_EQ(bench.status(),
                   "ＦＬＡＳＨプログラムメモリ消去.........失敗しました。 [ NG OK OK ]");
     }
@@ -101,7 +101,7 @@ TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
         bench.chip().set(0x0FFE, 0x00);
         bench.board().inject(sim::Fault::silence("Xbd"));
         pic18::Erase_Block(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "ER");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "ER");
         EXPECT_EQ(bench.status(),
                   "ＦＬＡＳＨプログラムメモリ消去..........通信エラーが起きました。 ");
         EXPECT_EQ(bench.chip().read(0x0FFE), 0x00); // the blocks after it are left alone
@@ -110,7 +110,7 @@ TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
         test::Pic18Bench bench("PIC18F2320");
         bench.board().inject(sim::Fault::silence("Xbd"));
         pic18::Chip_Erase(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "NG");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "NG");
         EXPECT_EQ(bench.status(),
                   "チップ消去.........."
                   "チップイレース（コードプロテクト解除）で通信エラーが起きました。 ");

@@ -28,7 +28,7 @@ TEST(PIC18_ReadFailures, AProgramChunkThatDoesNotComeEndsTheRead) {
     bench.board().inject(sim::Fault::truncate("Xrsp", 40)); // two chunks and a half
     app.buffers.PGM_Buffer[0x40] = 0x77;
     pic18::Read_All(app, pic18::kPIC18F1320);
-    EXPECT_EQ(app.run.PGM_Step_Result, "NG");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG");
     EXPECT_EQ(bench.status(), "プログラムメモリ リードエラー。 ");
     EXPECT_EQ(app.buffers.PGM_Buffer[0x1F], 0xFF); // the chunks taken are kept
     EXPECT_EQ(app.buffers.PGM_Buffer[0x40], 0x77);
@@ -73,7 +73,7 @@ TEST(PIC18_ReadFailures, EepromReplyShortOrWithoutEndMark) {
         const auto start = bench.clock().now();
         pic18::Read_All(app, pic18::kPIC18F1320);
         EXPECT_LE(bench.clock().now() - start, seconds(12));
-        EXPECT_EQ(app.run.EE_Step_Result, "NG");
+        EXPECT_EQ(app.run.steps.EE_Step_Result, "NG");
         EXPECT_EQ(bench.status(), c.status);
         EXPECT_EQ(app.buffers.EE_Buffer[3], 0x99); // unchanged
         EXPECT_EQ(bench.workFile("LOG_NEW0.txt"), "");
@@ -85,7 +85,7 @@ TEST(PIC18_ReadFailures, ASilentConfigurationReadIsAFailure) {
     App& app = bench.app();
     injectWhenShown(bench, "リード..........コンフィギュレーション", sim::Fault::silence("Xrsc"));
     pic18::Read_All(app, pic18::kPIC18F1320);
-    EXPECT_EQ(app.run.CFG_Step_Result, "NG");
+    EXPECT_EQ(app.run.steps.CFG_Step_Result, "NG");
     EXPECT_EQ(bench.status(),
               "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。 ");
     EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::vbRed);
@@ -114,7 +114,7 @@ TEST(PIC18_BlankFailures, EachAreaFailsWithinItsBound) {
         const auto start = bench.clock().now();
         pic18::Blank_All(app, pic18::kPIC18F1320);
         EXPECT_LE(bench.clock().now() - start, c.atMost) << c.results;
-        EXPECT_EQ(app.run.Result_List, c.results);
+        EXPECT_EQ(app.run.steps.Result_List, c.results);
         ASSERT_EQ(bench.host().boxes.size(), 1u);
         EXPECT_TRUE(app.frmMain().Command_blank.Enabled());
         EXPECT_FALSE(app.link.MSCom.PortOpen());
@@ -133,7 +133,7 @@ TEST(PIC18_Blank, TheProgramCheckCountsTheSecondsTheBoardWorks) {
             shown.push_back(status);
     };
     pic18::Blank_PGM(app);
-    EXPECT_EQ(app.run.PGM_Step_Result, "OK");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
     const std::string message =
         "ブランクチェック中..........ＦＬＡＳＨコードメモリー.....３０秒ほどお待ちください。 ";
     EXPECT_EQ(shown, (std::vector<std::string>{message + "1秒経過", message + "2秒経過",

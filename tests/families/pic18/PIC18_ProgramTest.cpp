@@ -58,19 +58,21 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     const bool eeprom = app.device.values.EEPROM_BYTE != 0;
     test::fillPic18Image(app);
     ui::runMainCommand(app, OperationCommand::Program);
-    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OKOKOK");
+    EXPECT_EQ(app.run.steps.PGM_Result + app.run.steps.EE_Result + app.run.steps.CFG_Result,
+              "OKOKOK");
     EXPECT_TRUE(bench.host().boxes.empty());
     EXPECT_TRUE(bench.host().shownModal.empty());
-    EXPECT_EQ(app.run.Pgm_Count, 1);
-    EXPECT_EQ(app.run.Pass_Count, 1);
-    EXPECT_EQ(app.run.Error_Count, 0);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
+    EXPECT_EQ(app.run.counters.Error_Count, 0);
     const std::string status = bench.status();
     EXPECT_TRUE(status.starts_with("プログラミング成功。　　")) << status;
     EXPECT_NE(status.find("sec　終了時刻："), std::string::npos) << status;
     EXPECT_TRUE(status.ends_with("  Pass = 1    Fail = 0 ")) << status;
     const auto log = logLines(bench);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(log[0].starts_with(app.run.Pgm_Result_Msg + "  " + GetParam() + "  ID:")) << log[0];
+    EXPECT_TRUE(log[0].starts_with(app.run.counters.Pgm_Result_Msg + "  " + GetParam() + "  ID:"))
+        << log[0];
     EXPECT_EQ(bench.chip().read(0x0252), 0x1F); // word 297: 0x121F, the low byte first
     EXPECT_EQ(bench.chip().read(0x0253), 0x12);
     if (eeprom) {
@@ -80,7 +82,7 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     EXPECT_EQ(bench.chip().read(0x300002), 0x0E);
 
     ui::runMainCommand(app, OperationCommand::Verify);
-    EXPECT_EQ(app.run.Result_List, "OKOKOK");
+    EXPECT_EQ(app.run.steps.Result_List, "OKOKOK");
     const auto image = app.buffers.PGM_Buffer;
     std::fill_n(app.buffers.PGM_Buffer.begin(), 0x2000, 0);
     std::fill_n(app.buffers.EE_Buffer.begin(), 0x100, 0);
@@ -89,7 +91,7 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     EXPECT_EQ(app.buffers.EE_Buffer[5], eeprom ? 0x12 : 0x00);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "12345678");
     ui::runMainCommand(app, OperationCommand::Blank);
-    EXPECT_EQ(app.run.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
+    EXPECT_EQ(app.run.steps.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
     // A chip without data EEPROM is never asked about it.
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
     EXPECT_EQ(bench.sent().find("Xwed") != std::string::npos, eeprom);
@@ -106,7 +108,7 @@ TEST(PIC18_Program, EachStepWaitsItsPause) {
     test::Pic18Bench bench("PIC18F2320");
     test::fillPic18Image(bench.app());
     ui::runMainCommand(bench.app(), OperationCommand::Program);
-    ASSERT_EQ(bench.app().run.Pass_Count, 1);
+    ASSERT_EQ(bench.app().run.counters.Pass_Count, 1);
     const struct {
         std::string command;
         std::chrono::milliseconds pause;
@@ -138,7 +140,7 @@ TEST(PIC18_Program, OnlyOkWritesOverAWrittenChip) {
         ui::runMainCommand(app, OperationCommand::Program);
         EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
         EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
-        EXPECT_EQ(app.run.Pgm_Count, consents ? 1 : 0);
+        EXPECT_EQ(app.run.counters.Pgm_Count, consents ? 1 : 0);
         EXPECT_EQ(bench.chip().read(0x0002), consents ? 0x07 : 0x00);
         EXPECT_EQ(bench.chip().read(0x0004), consents ? 0x0E : 0xFF);
         if (consents)
@@ -168,16 +170,17 @@ TEST(PIC18_Program, CountersAndLogLinesOfAPassedAndAFailedRun) {
     App& app = bench.app();
     test::fillPic18Image(app);
     ui::runMainCommand(app, OperationCommand::Program);
-    ASSERT_EQ(app.run.Pass_Count, 1);
+    ASSERT_EQ(app.run.counters.Pass_Count, 1);
     // The chip is written now: the second run goes on without the question.
     app.frmMain().mnuBlankSkip.Enabled = true;
     app.frmMain().mnuBlankSkip.Checked = true;
     bench.board().inject(sim::Fault::truncate("Xrsp", 100));
     ui::runMainCommand(app, OperationCommand::Program);
-    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "NGOKOK");
-    EXPECT_EQ(app.run.Pgm_Count, 2);
-    EXPECT_EQ(app.run.Pass_Count, 1);
-    EXPECT_EQ(app.run.Error_Count, 1);
+    EXPECT_EQ(app.run.steps.PGM_Result + app.run.steps.EE_Result + app.run.steps.CFG_Result,
+              "NGOKOK");
+    EXPECT_EQ(app.run.counters.Pgm_Count, 2);
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
+    EXPECT_EQ(app.run.counters.Error_Count, 1);
     const std::string status = bench.status();
     EXPECT_TRUE(status.starts_with("プログラミング失敗。　終了時刻：")) << status;
     EXPECT_TRUE(status.ends_with("  Pass = 1    Fail = 1 ")) << status;
@@ -192,7 +195,8 @@ TEST(PIC18_Program, CountersAndLogLinesOfAPassedAndAFailedRun) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_TRUE(log[0].starts_with("プログラミング成功。")) << log[0];
     EXPECT_NE(log[0].find("  Pass = 1    Fail = 0  PIC18F1320  ID:"), std::string::npos) << log[0];
-    EXPECT_TRUE(log[1].starts_with(app.run.Pgm_Result_Msg + "  PIC18F1320  ID:")) << log[1];
+    EXPECT_TRUE(log[1].starts_with(app.run.counters.Pgm_Result_Msg + "  PIC18F1320  ID:"))
+        << log[1];
 }
 
 // A step that fails stops the run where it failed: nothing after it reaches the chip, the
@@ -227,8 +231,8 @@ TEST(PIC18_Program, AFailedStepStopsTheRun) {
         bench.board().inject(c.fault);
         ui::runMainCommand(app, OperationCommand::Program);
         EXPECT_EQ(bench.status(), std::string(c.status) + " ");
-        EXPECT_EQ(app.run.Pgm_Count, c.runs) << c.status;
-        EXPECT_EQ(app.run.Pass_Count + app.run.Error_Count, 0) << c.status;
+        EXPECT_EQ(app.run.counters.Pgm_Count, c.runs) << c.status;
+        EXPECT_EQ(app.run.counters.Pass_Count + app.run.counters.Error_Count, 0) << c.status;
         EXPECT_EQ(bench.transcript().find(c.notSent), std::string::npos) << c.status;
         const auto log = logLines(bench);
         ASSERT_EQ(log.size(), 1u) << c.status;
@@ -252,7 +256,7 @@ TEST(PIC18_Program, SkippedBlankCheckAndContinuousMode) {
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_EQ(bench.transcript().find("Xbs"), std::string::npos);
     EXPECT_TRUE(bench.host().shownModal.empty());
-    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
     EXPECT_EQ(bench.chip().read(0x0002), 0x07);
     EXPECT_TRUE(main.Command_program.Enabled());
     EXPECT_TRUE(main.Command_blank.Enabled());
@@ -277,7 +281,7 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
     auto& window = app.frmExtend_Program();
     ASSERT_TRUE(window.Loaded());
     window.Cmd_PGM_Program.press();
-    EXPECT_EQ(app.run.PGM_Result, "OK");
+    EXPECT_EQ(app.run.steps.PGM_Result, "OK");
     EXPECT_EQ(bench.chip().read(0x0002), 0x07);
     EXPECT_FALSE(app.link.MSCom.PortOpen());
     // The data buttons of a chip without data EEPROM are off.
@@ -287,7 +291,7 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
         EXPECT_EQ(button->Enabled(), eeprom) << button->Name();
     if (eeprom) {
         window.Cmd_DATA_Program.press();
-        EXPECT_EQ(app.run.EE_Result, "OK");
+        EXPECT_EQ(app.run.steps.EE_Result, "OK");
         EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
     }
 
@@ -295,7 +299,7 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
     std::fill_n(app.buffers.PGM_Buffer.begin(), 0x2000, 0);
     std::fill_n(app.buffers.EE_Buffer.begin(), 0x100, 0);
     window.Cmd_PGM_Read.press();
-    EXPECT_EQ(app.run.PGM_Step_Result, "OK");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
     if (eeprom) {
         window.Cmd_DATA_Read.press();

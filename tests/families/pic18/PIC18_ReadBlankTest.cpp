@@ -90,10 +90,10 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
     bench.clearTranscript();
     c.module->Read_All(app);
     EXPECT_EQ(bench.status(), c.state->readMessage);
-    EXPECT_EQ(app.run.CP_Status, c.state->cpStatus);
-    EXPECT_EQ(app.run.CFG_Verify_Marks, c.state->marks);
-    EXPECT_EQ(app.run.PGM_Step_Result + app.run.CFG_Step_Result, "OKOK");
-    EXPECT_EQ(app.run.EE_Step_Result, eeprom ? "OK" : "");
+    EXPECT_EQ(app.run.protect.CP_Status, c.state->cpStatus);
+    EXPECT_EQ(app.run.report.CFG_Verify_Marks, c.state->marks);
+    EXPECT_EQ(app.run.steps.PGM_Step_Result + app.run.steps.CFG_Step_Result, "OKOK");
+    EXPECT_EQ(app.run.steps.EE_Step_Result, eeprom ? "OK" : "");
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
     if (std::string(c.state->name) == "Written") {
         EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x34); // the word high byte first
@@ -116,10 +116,10 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
     const std::size_t boxes = bench.host().boxes.size();
     bench.clearTranscript();
     c.module->Blank_All(app);
-    EXPECT_EQ(app.run.Result_List, c.state->blankResults);
+    EXPECT_EQ(app.run.steps.Result_List, c.state->blankResults);
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
-    EXPECT_EQ(app.run.CP_Status, c.state->cpStatus);
-    if (app.run.Result_List == "OKOKOK") {
+    EXPECT_EQ(app.run.protect.CP_Status, c.state->cpStatus);
+    if (app.run.steps.Result_List == "OKOKOK") {
         EXPECT_EQ(bench.status(), "デバイスは消去されています。\r\n ");
         EXPECT_EQ(bench.host().boxes.size(), boxes);
     } else {
@@ -160,7 +160,7 @@ TEST(PIC18_ReadWithoutEeprom, TheEepromMarkIsNoProtection) {
     app.device.values.CP_MASK_CF5 = 0xC003;
     writeSome(bench.chip());
     pic18::kModulePIC18F2450.Read_All(app);
-    EXPECT_EQ(app.run.CP_Status, "-D");
+    EXPECT_EQ(app.run.protect.CP_Status, "-D");
     EXPECT_EQ(bench.status(), "リード..........リード終了。　 コードメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
                               "にデーターが書かれています。");
 }

@@ -111,7 +111,7 @@ TEST_F(Pic18Transcript, ConfigurationBlankCheck) {
         expected += "> \"@\"\n< " + kErased16 + "\n";
     expected += "> \"@\"\n< \"@\"\n";
     EXPECT_EQ(transcript(), expected);
-    EXPECT_EQ(bench.app().run.CFG_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "OK");
 }
 
 } // namespace

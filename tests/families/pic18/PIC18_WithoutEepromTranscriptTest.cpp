@@ -91,7 +91,7 @@ TEST_F(Pic18WithoutEepromTranscript, VerifyAll) {
                                 "< 12 \"4\" FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
                                 "> \"@\"\n"
                                 "< FF FF \"@\"\n");
-    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result, "OKOK");
+    EXPECT_EQ(app.run.steps.PGM_Result + app.run.steps.EE_Result, "OKOK");
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
 }
 

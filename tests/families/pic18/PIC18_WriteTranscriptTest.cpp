@@ -51,7 +51,7 @@ TEST_F(Pic18WriteTranscript, ProgramMemory) {
                                 kErased8 +
                                 "\n"
                                 "< \"@\"\n");
-    EXPECT_EQ(bench.app().run.PGM_Step_Result, "OK");
+    EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
 }
 
 // The bytes in use (2 of 4), one on each request.
@@ -86,7 +86,7 @@ TEST_F(Pic18WriteTranscript, VerifyProgramMemory) {
                                 kErased16 +
                                 "\n> \"@\"\n"
                                 "< FF FF \"@\"\n");
-    EXPECT_EQ(bench.app().run.PGM_Result, "NG"); // word 0 is not written
+    EXPECT_EQ(bench.app().run.steps.PGM_Result, "NG"); // word 0 is not written
 }
 
 TEST_F(Pic18WriteTranscript, VerifyEeprom) {

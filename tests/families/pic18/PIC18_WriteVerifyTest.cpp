@@ -32,9 +32,9 @@ void writeAll(App& app, const Device& device) {
     if (hasEeprom(device))
         device.module->Write_EE(app);
     pic18::Write_CFG(app);
-    EXPECT_EQ(app.run.PGM_Step_Result + app.run.CFG_Step_Result, "OKOK");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result + app.run.steps.CFG_Step_Result, "OKOK");
     if (hasEeprom(device)) {
-        EXPECT_EQ(app.run.EE_Step_Result, "OK");
+        EXPECT_EQ(app.run.steps.EE_Step_Result, "OK");
     }
 }
 
@@ -57,7 +57,7 @@ TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
     bench.clearTranscript();
     GetParam().module->Verify_All(app);
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, hasEeprom(GetParam()));
-    EXPECT_EQ(app.run.Result_List, "OKOKOK");
+    EXPECT_EQ(app.run.steps.Result_List, "OKOKOK");
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
     EXPECT_TRUE(bench.host().boxes.empty());
     EXPECT_NE(bench.workFile("LOG_NEW0.txt").find("\tﾍﾞﾘﾌｧｲ 操作終了\t"), std::string::npos);
@@ -87,7 +87,7 @@ TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
     bench.chip().set(0x300002, bench.chip().read(0x300002) ^ 0x01);
     app.link.MSCom.setPortOpen(true);
     GetParam().module->Verify_All(app);
-    EXPECT_EQ(app.run.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
+    EXPECT_EQ(app.run.steps.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
     const std::string pgm = app.frmMain().RichTxtPgmMem.Text();
     EXPECT_NE(pgm.find("Error　 アドレス:0x0123 , 正:0x12F5 , 誤:0x1200\r\n"), std::string::npos);
     char lastLine[64];
@@ -117,7 +117,7 @@ TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
         test::Pic18Bench bench("PIC18F1320");
         bench.board().inject(sim::Fault::silence("Xwes"));
         pic18::Write_PGM(bench.app());
-        EXPECT_EQ(bench.app().run.PGM_Step_Result, "NG");
+        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "NG");
         EXPECT_EQ(bench.status(), "プログラムメモリのプログラミングに失敗しました。  "
                                   "0x00001アドレスでタイムアウトが発生しました。");
     }
@@ -126,7 +126,7 @@ TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
         bench.app().buffers.EE_Buffer[4] = 0x3F;
         bench.board().inject(sim::Fault::failureAt("Xwed", 4, {'*', 0x00}));
         pic18::Write_EE(bench.app());
-        EXPECT_EQ(bench.app().run.EE_Step_Result, "NG");
+        EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "NG");
         EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　 "
                                   "( Address = 0005  Write = 3F )");
     }
@@ -134,14 +134,14 @@ TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
         test::Pic18Bench bench("PIC18F2320");
         bench.board().inject(sim::Fault::failureAt("Xwec", 0, {'*', 0x12}));
         pic18::Write_CFG(bench.app());
-        EXPECT_EQ(bench.app().run.CFG_Step_Result, "NG");
+        EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "NG");
         EXPECT_EQ(bench.status(), "ＩＤ・コンフィグのプログラミングに失敗しました。　　 ");
     }
     {
         test::Pic18Bench bench("PIC18F2320");
         bench.app().device.values.EEPROM_BYTE = 0;
         pic18::Write_EE(bench.app());
-        EXPECT_EQ(bench.app().run.EE_Step_Result, "--");
+        EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "--");
         EXPECT_EQ(bench.sent(), "");
     }
 }

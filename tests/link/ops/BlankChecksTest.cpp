@@ -120,7 +120,7 @@ TEST(BlankChecks, Pic18ChecksProgramEepromIdAndConfiguration) {
     EXPECT_EQ(checked.program, "OK");
     EXPECT_EQ(checked.eeprom, "OK");
     EXPECT_EQ(checked.configuration, "OK");
-    EXPECT_EQ(bench.app().run.CFG_And_Lo, 0xFF);
+    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Lo, 0xFF);
 }
 
 TEST(BlankChecks, KeyWithoutCaseSendsTheModeLetterAndKeepsTheResults) {
@@ -138,9 +138,9 @@ TEST(BlankChecks, WrittenWordsFailTheirArea) {
     bench.chip().program(0x2001, 0x0000); // an ID word
     const Checked checked = checkAll(bench);
     EXPECT_EQ(checked.program, "NG");
-    EXPECT_EQ(bench.app().run.PGM_And_Hi, 0);
+    EXPECT_EQ(bench.app().run.boardAnds.PGM_And_Hi, 0);
     EXPECT_EQ(checked.eeprom, "NG");
-    EXPECT_EQ(bench.app().run.EE_And_Lo, 0x12);
+    EXPECT_EQ(bench.app().run.boardAnds.EE_And_Lo, 0x12);
     EXPECT_EQ(checked.configuration, "NG");
 }
 
@@ -149,7 +149,7 @@ TEST(BlankChecks, CalibratedTwelveBitChipKeepsItsCalibrationWord) {
     std::string result = "--";
     Mod_MCU::Blank_PGM(bench.app(), result);
     EXPECT_EQ(result, "OK");
-    EXPECT_EQ(bench.app().run.Calib_Word_Hi << 8 | bench.app().run.Calib_Word_Lo, 0x0C24);
+    EXPECT_EQ(bench.app().run.kept.Calib_Word_Hi << 8 | bench.app().run.kept.Calib_Word_Lo, 0x0C24);
 
     bench.chip().program(0x0100, 0x0123); // the first ID word
     Mod_MCU::Blank_PGM(bench.app(), result);

@@ -28,9 +28,10 @@ TEST(CalibrationKeeping, CalibrationSurvivesAChipErase) {
     Mod_MCU::CFG_Word_Read(bench.app(), block);
     EXPECT_EQ(word, "OK");
     EXPECT_EQ(block, "OK");
-    EXPECT_EQ(bench.app().run.Calib_Word_Hi << 8 | bench.app().run.Calib_Word_Lo, calibration);
-    EXPECT_EQ(bench.app().run.BG_Bits, (configuration >> 12) & 3);
-    EXPECT_EQ(bench.app().run.CFG_Work.size(), 17u);
+    EXPECT_EQ(bench.app().run.kept.Calib_Word_Hi << 8 | bench.app().run.kept.Calib_Word_Lo,
+              calibration);
+    EXPECT_EQ(bench.app().run.kept.BG_Bits, (configuration >> 12) & 3);
+    EXPECT_EQ(bench.app().run.kept.CFG_Work.size(), 17u);
 
     Mod_MCU::Chip_Erase(bench.app(), erased);
     EXPECT_EQ(erased, "OK");
@@ -47,7 +48,8 @@ TEST(CalibrationKeeping, CalibrationSurvivesAChipErase) {
     EXPECT_EQ(bench.status(), "コンフィギュレーションワードのプログラミングに成功しました。 ");
 
     // The word at the program size's position as RETLW, then 8 words on request.
-    const std::string words(reinterpret_cast<const char*>(bench.app().run.CFG_Work.data()), 16);
+    const std::string words(reinterpret_cast<const char*>(bench.app().run.kept.CFG_Work.data()),
+                            16);
     std::string expected = "nbw" + std::string("\x04\x00\x34", 3) +
                            static_cast<char>(calibration & 0xFF) + "nwec" +
                            std::string("\x00\x08", 2) + words;
@@ -112,8 +114,8 @@ TEST(CalibrationKeeping, BlockWriteFailureNamesTheLastWordSent) {
     std::string result;
     Mod_MCU::CFG_Word_Read(bench.app(), result);
     bench.chip().program(kConfigWord, 0x0000); // the configuration word no longer takes 0x2FFF
-    bench.app().run.CFG_Work[14] = 0x3F;
-    bench.app().run.CFG_Work[15] = 0xFF;
+    bench.app().run.kept.CFG_Work[14] = 0x3F;
+    bench.app().run.kept.CFG_Work[15] = 0xFF;
     Mod_MCU::CFG_Word_Write(bench.app(), result);
     EXPECT_EQ(result, "NG");
     EXPECT_EQ(bench.status(),
@@ -122,7 +124,7 @@ TEST(CalibrationKeeping, BlockWriteFailureNamesTheLastWordSent) {
 
     ChipBench gaveUp("PIC12F675");
     gaveUp.board().inject(sim::Fault::abortAt("wec", 0, {'*', 0x3F, 0xFF, '@'}));
-    gaveUp.app().run.CFG_Work.assign(17, 0xFF);
+    gaveUp.app().run.kept.CFG_Work.assign(17, 0xFF);
     Mod_MCU::CFG_Word_Write(gaveUp.app(), result);
     EXPECT_EQ(result, "NG");
     EXPECT_EQ(gaveUp.status(),
@@ -139,7 +141,7 @@ TEST(CalibrationKeeping, ModifyBuildsTheBlockFromTheImageAndTheChip) {
     Mod_MCU::CFG_Modify(bench.app(), result);
     EXPECT_EQ(result, "OK");
     EXPECT_EQ(bench.sent(), "NrSc" + std::string("\x00\x08@", 3));
-    const auto& block = bench.app().run.CFG_Block;
+    const auto& block = bench.app().run.stream.CFG_Block;
     for (std::size_t i = 0; i < 28; ++i) {
         const std::uint16_t chipWord =
             bench.chip().read(0x2000 + static_cast<std::uint32_t>(i / 2));

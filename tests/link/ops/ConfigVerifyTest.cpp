@@ -57,8 +57,8 @@ TEST(ConfigVerify, FourteenBitChipPassesThenListsTheWordRead) {
                   std::string("\0\x08@", 3));
     EXPECT_EQ(r.protection, "--");
     EXPECT_EQ(r.result, "OK");
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, "OK");
-    EXPECT_EQ(bench.app().run.Verify_ID_Text, "OK");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "OK");
+    EXPECT_EQ(bench.app().run.report.Verify_ID_Text, "OK");
 
     // The high bytes of the ID words take no part; the configuration word does.
     bench.chip().set(configCell(bench, 0), 0x0FF0);
@@ -68,8 +68,8 @@ TEST(ConfigVerify, FourteenBitChipPassesThenListsTheWordRead) {
     EXPECT_EQ(r.result, "NG");
     char cfg[8];
     std::snprintf(cfg, sizeof cfg, "%04X", word & ~0x0008);
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, cfg);
-    EXPECT_EQ(bench.app().run.Verify_ID_Text, "0123");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, cfg);
+    EXPECT_EQ(bench.app().run.report.Verify_ID_Text, "0123");
     EXPECT_EQ(bench.status(), std::string(kDiffers) + std::string(kDataLine) + cfg + "ＩＤ：0123");
 }
 
@@ -92,7 +92,7 @@ TEST(ConfigVerify, TwelveBitWordIsKeptAsText) {
     imageFromChip(bench, 1);
     Results r = verify(bench);
     EXPECT_EQ(r.result, "OK");
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, "0FF9");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "0FF9");
     bench.app().buffers.CFG_Image[15] = 0xFB;
     r = verify(bench);
     EXPECT_EQ(r.result, "NG");
@@ -108,7 +108,7 @@ TEST(ConfigVerify, CalibratedChipIgnoresItsBandGapBits) {
     EXPECT_EQ(r.result, "OK");
     char text[8];
     std::snprintf(text, sizeof text, "%04X", word);
-    EXPECT_EQ(bench.app().run.CFG_Read_Text, text);
+    EXPECT_EQ(bench.app().run.report.CFG_Read_Text, text);
 }
 
 TEST(ConfigVerify, SecondConfigurationWordIsShownWithTheFirst) {
@@ -120,7 +120,7 @@ TEST(ConfigVerify, SecondConfigurationWordIsShownWithTheFirst) {
     EXPECT_EQ(verify(bench).result, "NG");
     char text[24];
     std::snprintf(text, sizeof text, "CF1:%04X,CF2:0002", first);
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, text);
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, text);
 }
 
 TEST(ConfigVerify, BoardThatStopsEndsWithinTheBoundAndKeepsProtection) {
@@ -178,16 +178,16 @@ TEST(ConfigVerify, Pic18ComparesIdsAndWordsAndReportsProtection) {
     values.config.CFG_Value[1] ^= mask & -mask;
     r = verify(bench);
     EXPECT_EQ(r.result, "NG");
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, "NG");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "NG");
     EXPECT_EQ(bench.status(), kDiffers);
 }
 
 TEST(ConfigVerifyWord, ComparesWithTheBlockSentAndShowsNoData) {
     test::VerifyBench bench("PIC16F818");
     imageFromChip(bench, 8);
-    auto& block = bench.app().run.CFG_Block;
+    auto& block = bench.app().run.stream.CFG_Block;
     std::copy_n(bench.app().buffers.CFG_Image.begin(), 16, block.begin());
-    bench.app().run.Verify_CFG_Text = "before";
+    bench.app().run.report.Verify_CFG_Text = "before";
     Results r;
     Mod_MCU::Verify_CFG_Word(bench.app(), r.protection, r.result);
     EXPECT_EQ(r.result, "OK");
@@ -195,7 +195,7 @@ TEST(ConfigVerifyWord, ComparesWithTheBlockSentAndShowsNoData) {
     Mod_MCU::Verify_CFG_Word(bench.app(), r.protection, r.result);
     EXPECT_EQ(r.result, "NG");
     EXPECT_EQ(bench.status(), kDiffers);
-    EXPECT_EQ(bench.app().run.Verify_CFG_Text, "before");
+    EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "before");
 }
 
 TEST(ConfigVerifyWord, Pic18SendsTheModeLetterOnly) {

@@ -137,7 +137,7 @@ TEST(ReadProgram, TwelveBitCountsTheConfigurationAndIdWordsAndKeepsThem) {
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "1234");
     EXPECT_EQ(app.buffers.CFG_Image[14], 0x0F);
     EXPECT_EQ(app.buffers.CFG_Image[15], 0xEA);
-    EXPECT_EQ(app.run.CFG_And_Lo, 0xEA);
+    EXPECT_EQ(app.run.boardAnds.CFG_And_Lo, 0xEA);
 }
 
 TEST(ReadProgram, CalibrationWordIsKeptShownAndLeftOutOfTheAnd) {
@@ -151,12 +151,12 @@ TEST(ReadProgram, CalibrationWordIsKeptShownAndLeftOutOfTheAnd) {
     ASSERT_EQ(result, "OK");
     EXPECT_EQ(app.device.values.CALIB, "retlw 0x48");
     EXPECT_EQ(app.frmMain().Text_Calib_Data.Text(), "48");
-    EXPECT_EQ(app.run.Calib_Word_Hi, 0x34);
-    EXPECT_EQ(app.run.Calib_Word_Lo, 0x48);
+    EXPECT_EQ(app.run.kept.Calib_Word_Hi, 0x34);
+    EXPECT_EQ(app.run.kept.Calib_Word_Lo, 0x48);
     EXPECT_EQ(app.buffers.PGM_Buffer[2 * last], 0x34);
     // The rest of the chip is erased: the AND does not see the calibration word.
-    EXPECT_EQ(app.run.PGM_And_Hi, 0x3F);
-    EXPECT_EQ(app.run.PGM_And_Lo, 0xFF);
+    EXPECT_EQ(app.run.boardAnds.PGM_And_Hi, 0x3F);
+    EXPECT_EQ(app.run.boardAnds.PGM_And_Lo, 0xFF);
 }
 
 TEST(ReadProgram, PicEighteenBlocksGoOutWithTheirAddresses) {

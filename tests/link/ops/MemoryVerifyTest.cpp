@@ -221,8 +221,8 @@ TEST(MemoryVerifyProgram, CalibratedChipReportsItsLastWordWithoutComparingIt) {
     std::string pgm;
     Mod_MCU::Verify_PGM(bench.app(), pgm);
     EXPECT_EQ(pgm, "OK");
-    EXPECT_EQ(bench.app().run.Calib_Read_Text, "3480");
-    EXPECT_EQ(bench.app().run.Rx_Position, static_cast<std::int32_t>(2 * last - 2));
+    EXPECT_EQ(bench.app().run.report.Calib_Read_Text, "3480");
+    EXPECT_EQ(bench.app().run.stream.Rx_Position, static_cast<std::int32_t>(2 * last - 2));
 }
 
 TEST(MemoryVerifyEeprom, HighByteOfALocationTakesNoPart) {

@@ -131,8 +131,8 @@ TEST(ProgramWrite, ErasedTwelveBitCalibrationWordGetsTheDefaultValue) {
     ChipBench bench("PIC12C508");
     App& app = bench.app();
     app.device.values.CALIB = "movlw 0x3C";
-    app.run.Calib_Word_Hi = 0x0F;
-    app.run.Calib_Word_Lo = 0xFF;
+    app.run.kept.Calib_Word_Hi = 0x0F;
+    app.run.kept.Calib_Word_Lo = 0xFF;
     std::string result;
     Mod_MCU::Write_PGM(app, result);
     const std::size_t last = 2 * 512 - 2;

@@ -142,7 +142,7 @@ TEST(EepromWriteKeys, NoEepromOrNoWrite) {
 
 // The block as the chip's configuration space holds it, ID words 0x0001 to 0x0004.
 void blockFromChip(test::VerifyBench& bench, std::size_t words) {
-    auto& block = bench.app().run.CFG_Block;
+    auto& block = bench.app().run.stream.CFG_Block;
     for (std::uint32_t k = 0; k < words; ++k) {
         std::uint16_t word =
             bench.chip().read(bench.chip().walkAddress(sim::Walk::Configuration, k));
@@ -159,7 +159,7 @@ TEST(ConfigWrite, FourteenBitBlockIsWrittenWithWordsFourToSixMarked) {
         test::VerifyBench bench(device);
         const bool marked = std::string_view(device) != "PIC16C715";
         blockFromChip(bench, 8);
-        const auto before = bench.app().run.CFG_Block;
+        const auto before = bench.app().run.stream.CFG_Block;
         bench.bench().clearTranscript();
         std::string result;
         Mod_MCU::Write_CFG(bench.app(), result);
@@ -172,7 +172,7 @@ TEST(ConfigWrite, FourteenBitBlockIsWrittenWithWordsFourToSixMarked) {
         const std::string letters = marked ? "wFc" : "wSc";
         EXPECT_EQ(bench.bench().sent(),
                   modeLetter(bench) + letters + std::string("\0\x08", 2) + words);
-        EXPECT_EQ(bench.app().run.CFG_Block, before);
+        EXPECT_EQ(bench.app().run.stream.CFG_Block, before);
         std::string protection;
         Mod_MCU::Verify_CFG_Word(bench.app(), protection, result);
         EXPECT_EQ(result, "OK");

@@ -28,7 +28,7 @@ TEST(BuildProgram, TheBuiltFileReachesTheChip) {
     app.frmMain().mnuAsmReloadProgram_Click();
 
     EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
-    EXPECT_EQ(app.run.Pgm_Count, 1);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
     EXPECT_EQ(bench.chip().raw(0), 0x3001);
     EXPECT_EQ(bench.chip().raw(1), 0x2805);
     EXPECT_EQ(bench.chip().raw(5), 0x0AA0);

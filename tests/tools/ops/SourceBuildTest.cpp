@@ -191,7 +191,7 @@ TEST_F(SourceBuild, PiccAsksWhetherToReloadAndNeverPrograms) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].prompt, tools::texts::PiccQuestion);
     EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
-    EXPECT_EQ(app.run.Pgm_Count, 0);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 0);
 }
 
 TEST_F(SourceBuild, InformationWindowShowsTheCommandWhenChosen) {

@@ -41,7 +41,7 @@ void expectRefused(OperationBench& bench, Click click, auto& window, const char*
     EXPECT_EQ(bench.bench().sent(), "") << device << " button " << button;
     EXPECT_EQ(bench.status(), std::string(kRefusal) + " ") << device << " button " << button;
     EXPECT_TRUE(bench.host().boxes.empty()) << device << " button " << button;
-    EXPECT_FALSE(bench.app().run.Operation_Busy);
+    EXPECT_FALSE(bench.app().run.control.Operation_Busy);
 }
 
 TEST(AwaitingModule, EveryButtonSaysSoAndSendsNothing) {

@@ -63,11 +63,12 @@ TEST(ExtendedWindow, AreaButtonsProgramAndReadEachArea) {
     app.buffers.PGM_Buffer[1] = 0x34;
     app.buffers.EE_Buffer[1] = 0x5A;
     window.Cmd_PGM_Program.press();
-    EXPECT_EQ(app.run.Pass_Count, 1) << bench.status();
-    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OK--OK");
+    EXPECT_EQ(app.run.counters.Pass_Count, 1) << bench.status();
+    EXPECT_EQ(app.run.steps.PGM_Result + app.run.steps.EE_Result + app.run.steps.CFG_Result,
+              "OK--OK");
     EXPECT_EQ(bench.chip().read(0), 0x1234);
     EXPECT_EQ(bench.chip().readEeprom(0), 0xFF);
-    EXPECT_FALSE(app.run.Ext_PGM_Flag);
+    EXPECT_FALSE(app.run.control.Ext_PGM_Flag);
     EXPECT_EQ(app.frmMain().Chk_12F_CalibData_Select.Value(), forms::vbChecked);
 
     window.Cmd_DATA_Program.press();
@@ -117,7 +118,7 @@ TEST(ExtendedWindow, TwelveF6EraseKeepsTheChipsCalibration) {
         const KeptWords after = wordsOf(bench);
         EXPECT_EQ(after.calibration, calibration) << chipErase;
         EXPECT_EQ(after.configuration & 0x3000, 0x2000) << chipErase;
-        EXPECT_EQ(app.run.BG_Bits, 2);
+        EXPECT_EQ(app.run.kept.BG_Bits, 2);
         if (chipErase) {
             EXPECT_EQ(after.configuration, 0x2FFF);
             EXPECT_EQ(after.id0, 0x3FFF);
@@ -160,7 +161,7 @@ TEST(ExtendedWindow, BothWindowsAreLockedWhileAnAreaButtonRuns) {
     int yields = 0;
     bool unlocked = false;
     bench.host().duringDoEvents = [&] {
-        if (!app.run.Operation_Busy)
+        if (!app.run.control.Operation_Busy)
             return;
         ++yields;
         unlocked = unlocked || window.Cmd_Chip_Erace.Enabled() || window.Cmd_DATA_Read.Enabled() ||

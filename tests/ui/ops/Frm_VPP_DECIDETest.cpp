@@ -28,9 +28,9 @@ protected:
 } // namespace
 
 TEST_F(PowerUpQuestion, AsksForTheDeviceCentredOnTheMainWindow) {
-    app.run.Dialog_Answer = 1;
+    app.run.control.Dialog_Answer = 1;
     question().Load();
-    EXPECT_EQ(app.run.Dialog_Answer, 2); // closing it answers VDD first
+    EXPECT_EQ(app.run.control.Dialog_Answer, 2); // closing it answers VDD first
     EXPECT_TRUE(question().Label1.Caption().starts_with(
         "PIC16F684は\r\n「内部オシレータモード」かつ「ＭＣＬＲデジタルインプット」"));
     EXPECT_TRUE(question().Label1.Caption().ends_with(
@@ -45,10 +45,10 @@ TEST_F(PowerUpQuestion, AsksForTheDeviceCentredOnTheMainWindow) {
 TEST_F(PowerUpQuestion, EachButtonAnswersAndCloses) {
     question().Show();
     question().Command1.press();
-    EXPECT_EQ(app.run.Dialog_Answer, 1);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 1);
     EXPECT_FALSE(question().Loaded());
     question().Show();
     question().Command2.press();
-    EXPECT_EQ(app.run.Dialog_Answer, 2);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 2);
     EXPECT_FALSE(question().Loaded());
 }

@@ -185,12 +185,12 @@ constexpr char kReadCFG[] = "Read_CFG";
 
 void failingEraseEE(App& app) {
     record<kEraseEE>(app);
-    app.run.EE_Step_Result = "ER";
+    app.run.steps.EE_Step_Result = "ER";
 }
 
 void goodEraseEE(App& app) {
     record<kEraseEE>(app);
-    app.run.EE_Step_Result = "OK";
+    app.run.steps.EE_Step_Result = "OK";
 }
 
 constexpr FamilyModule kGood14K50{.name = "PIC18F14K50",

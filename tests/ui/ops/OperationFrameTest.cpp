@@ -42,7 +42,7 @@ TEST(OperationFrame, ControlsStayLockedAndASecondRunIsRefused) {
         int yields = 0;
         bool unlockedSeen = false;
         bench.host().duringDoEvents = [&] {
-            if (!app.run.Operation_Busy)
+            if (!app.run.control.Operation_Busy)
                 return;
             ++yields;
             unlockedSeen = unlockedSeen || !allLocked(app);
@@ -53,7 +53,7 @@ TEST(OperationFrame, ControlsStayLockedAndASecondRunIsRefused) {
         bench.host().duringDoEvents = nullptr;
         EXPECT_GT(yields, 2) << name;
         EXPECT_FALSE(unlockedSeen) << name;
-        EXPECT_FALSE(app.run.Operation_Busy) << name;
+        EXPECT_FALSE(app.run.control.Operation_Busy) << name;
         EXPECT_TRUE(allUnlocked(app)) << name;
         EXPECT_FALSE(app.link.MSCom.PortOpen()) << name;
         // One run, one log line at most: the clicks during the run started nothing.
@@ -86,7 +86,7 @@ TEST(OperationFrame, ASilentBoardEndsEveryCommandReleased) {
         EXPECT_FALSE(app.link.MSCom.PortOpen()) << name;
         EXPECT_EQ(app.frmMain().MousePointer(), forms::vbDefault) << name;
         EXPECT_EQ(bench.log(), "") << name;
-        EXPECT_EQ(app.run.Pgm_Count, 0) << name;
+        EXPECT_EQ(app.run.counters.Pgm_Count, 0) << name;
     }
 }
 
@@ -99,8 +99,8 @@ TEST(OperationFrame, ABoardThatStopsMidwayEndsEveryCommandReleased) {
         (app.frmMain().*click)();
         EXPECT_TRUE(allUnlocked(app)) << name;
         EXPECT_FALSE(app.link.MSCom.PortOpen()) << name;
-        EXPECT_FALSE(app.run.Operation_Busy) << name;
-        EXPECT_EQ(app.run.Pass_Count, 0) << name;
+        EXPECT_FALSE(app.run.control.Operation_Busy) << name;
+        EXPECT_EQ(app.run.counters.Pass_Count, 0) << name;
         EXPECT_EQ(bench.status().find("正常終了"), std::string::npos) << name;
         EXPECT_EQ(bench.status().find("読み出し完了"), std::string::npos) << name;
     }

@@ -32,7 +32,7 @@ TEST(OperationLog, LinesAreAppendedWithTheDateAndTime) {
     test::WorkFolderApp t;
     App& app = *t.app;
     t.selectDevice("12F6", "PIC12F629", 1024, 128);
-    app.run.Pgm_Result_Msg = "プログラミング成功。";
+    app.run.counters.Pgm_Result_Msg = "プログラミング成功。";
     app.frmMain().Text_ID.Text = "1234";
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "R:3480,W:3480";
     app.files.Hex_Path_Text = "/home/u/a.HEX";

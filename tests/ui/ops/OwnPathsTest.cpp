@@ -49,9 +49,10 @@ TEST(OwnPaths, ProgramThenVerifyThenReadAFlashChip) {
 
     main.Command_program.press();
     EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。　　")) << bench.status();
-    EXPECT_EQ(app.run.Pgm_Count, 1);
-    EXPECT_EQ(app.run.Pass_Count, 1);
-    EXPECT_EQ(app.run.PGM_Result + app.run.EE_Result + app.run.CFG_Result, "OKOKOK");
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
+    EXPECT_EQ(app.run.steps.PGM_Result + app.run.steps.EE_Result + app.run.steps.CFG_Result,
+              "OKOKOK");
     EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
 
     main.Command_Verify.press();
@@ -86,7 +87,7 @@ TEST(OwnPaths, AWrittenChipIsReportedAndOverwrittenOnlyAfterAYes) {
     auto& main = app.frmMain();
     fillBuffers(app, 0x05);
     main.Command_program.press();
-    ASSERT_EQ(app.run.Pass_Count, 1) << bench.status();
+    ASSERT_EQ(app.run.counters.Pass_Count, 1) << bench.status();
 
     bench.host().boxes.clear();
     main.Command_blank.press();
@@ -105,15 +106,15 @@ TEST(OwnPaths, AWrittenChipIsReportedAndOverwrittenOnlyAfterAYes) {
     EXPECT_TRUE(bench.host().boxes.empty());
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
     EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
-    EXPECT_EQ(app.run.Dialog_Answer, 2);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 2);
     EXPECT_EQ(bench.status(), "上書き操作をキャンセルしました。 ");
-    EXPECT_EQ(app.run.Pgm_Count, 1);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
 
     test::answerOverwrite(bench.host(), true);
     fillBuffers(app, 0x33);
     main.Command_program.press();
-    EXPECT_EQ(app.run.Pgm_Count, 2);
-    EXPECT_EQ(app.run.Pass_Count, 2) << bench.status();
+    EXPECT_EQ(app.run.counters.Pgm_Count, 2);
+    EXPECT_EQ(app.run.counters.Pass_Count, 2) << bench.status();
 }
 
 TEST(OwnPaths, VerifyDifferencesAreListedByArea) {
@@ -122,7 +123,7 @@ TEST(OwnPaths, VerifyDifferencesAreListedByArea) {
     auto& main = app.frmMain();
     fillBuffers(app, 0x05);
     main.Command_program.press();
-    ASSERT_EQ(app.run.Pass_Count, 1) << bench.status();
+    ASSERT_EQ(app.run.counters.Pass_Count, 1) << bench.status();
     app.buffers.PGM_Buffer[7] ^= 0x01;
     bench.host().boxes.clear();
     main.Command_Verify.press();
@@ -146,7 +147,7 @@ TEST(OwnPaths, TheCalibrationWordIsKeptThroughTheErase) {
     main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
     fillBuffers(app, 0x11);
     main.Command_program.press();
-    EXPECT_EQ(app.run.Pass_Count, 1) << bench.status();
+    EXPECT_EQ(app.run.counters.Pass_Count, 1) << bench.status();
     EXPECT_EQ(bench.chip().read(last), calibration);
     const std::string word = hex4Digits(calibration);
     EXPECT_EQ(main.Lbl_Calib_ReadWrite_Data.Text(), "R:" + word + ",W:" + word);
@@ -176,7 +177,7 @@ TEST(OwnPaths, AFailedCalibrationReadStopsBeforeTheErase) {
     main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
     fillBuffers(app, 0x11);
     main.Command_program.press();
-    ASSERT_EQ(app.run.Pass_Count, 1) << bench.status();
+    ASSERT_EQ(app.run.counters.Pass_Count, 1) << bench.status();
     const std::uint16_t written = bench.chip().read(0);
     bench.bench().board().inject(sim::Fault::silence("br"));
     bench.host().boxes.clear();
@@ -184,7 +185,7 @@ TEST(OwnPaths, AFailedCalibrationReadStopsBeforeTheErase) {
     fillBuffers(app, 0x12);
     main.Command_program.press();
     EXPECT_TRUE(bench.host().boxes.empty());
-    EXPECT_EQ(app.run.Pgm_Count, 1);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
     EXPECT_EQ(bench.chip().read(0), written);
     EXPECT_NE(bench.status().find("キャリブレーションデータを読み出せませんでした。"),
               std::string::npos)
@@ -204,7 +205,7 @@ TEST(OwnPaths, PanelCalibrationTextsAreCheckedBeforeTheChipIsTouched) {
         main.Text_BG.Text = bandGap;
         const std::uint16_t before = bench.chip().read(0);
         main.Command_program.press();
-        EXPECT_EQ(app.run.Pgm_Count, 0) << calibration << "/" << bandGap;
+        EXPECT_EQ(app.run.counters.Pgm_Count, 0) << calibration << "/" << bandGap;
         EXPECT_EQ(bench.host().boxes.size(), 1u) << calibration << "/" << bandGap;
         EXPECT_EQ(bench.chip().read(0), before);
         EXPECT_TRUE(main.Command_program.Enabled());
@@ -230,7 +231,7 @@ TEST(OwnPaths, AParityMemoryChipProgramsVerifiesAndReadsBack) {
 
     main.Command_program.press();
     EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。　　")) << bench.status();
-    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
     EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
     EXPECT_EQ(bench.chip().read(0x0000), 0x4003);
     EXPECT_EQ(bench.chip().read(0x2007) & 0x3FFF, 0x3FFF);
@@ -274,7 +275,7 @@ TEST_P(OwnPathsTwelveBit, AFileWithIdWordsProgramsAndVerifies) {
 
     main.Command_program.press();
     EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。　　")) << bench.status();
-    EXPECT_EQ(app.run.Pass_Count, 1);
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
     EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
     const std::uint16_t ids[] = {0x1, 0x2, 0xA, 0xF};
     for (std::uint32_t k = 0; k < 4; ++k)

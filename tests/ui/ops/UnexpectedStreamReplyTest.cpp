@@ -82,7 +82,7 @@ TEST_P(UnexpectedStreamReply, EndsTheRunAndNothingMoreGoesOut) {
 
         app.frmMain().Command_program.press();
 
-        EXPECT_EQ(app.run.Pass_Count, 0);
+        EXPECT_EQ(app.run.counters.Pass_Count, 0);
         const auto entries = board.transcript().entries();
         std::vector<sim::TranscriptEntry> fromBoard;
         std::copy_if(entries.begin(), entries.end(), std::back_inserter(fromBoard),

@@ -19,7 +19,7 @@ struct OverwriteQuestion : ::testing::Test {
     // Shows the question modally; the user does what act does.
     void ask(std::function<void(frmHint&)> act) {
         t.host->onModal("frmHint", [act](forms::Form& f) { act(static_cast<frmHint&>(f)); });
-        app.run.Dialog_Answer = 0;
+        app.run.control.Dialog_Answer = 0;
         question.Show(forms::vbModal);
     }
 };
@@ -30,7 +30,7 @@ TEST_F(OverwriteQuestion, ItsTopEdgeIsAtTheMiddleOfTheMainWindow) {
     question.Load();
     EXPECT_EQ(question.Top(), 3930);
     EXPECT_EQ(question.Left() + question.Width() / 2, 5355);
-    EXPECT_EQ(app.run.Dialog_Answer, 2);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 2);
 }
 
 TEST_F(OverwriteQuestion, EachWayOfAnsweringGivesItsAnswer) {
@@ -61,7 +61,7 @@ TEST_F(OverwriteQuestion, EachWayOfAnsweringGivesItsAnswer) {
         SCOPED_TRACE(c.what);
         ask(c.act);
         EXPECT_FALSE(question.Loaded());
-        EXPECT_EQ(app.run.Dialog_Answer, c.answer);
+        EXPECT_EQ(app.run.control.Dialog_Answer, c.answer);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(OverwriteQuestion, TheHintAnswersThreeAndStaysOpen) {
 TEST_F(OverwriteQuestion, TheHintSaysWhenTheDocumentIsMissing) {
     question.Show();
     question.CmdHint.press();
-    EXPECT_EQ(app.run.Dialog_Answer, 3);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 3);
     ASSERT_EQ(t.host->boxes.size(), 1u);
     EXPECT_TRUE(t.host->boxes[0].prompt.starts_with("　製作確認資料.pdfが見つかりませんでした。"));
     EXPECT_EQ(t.host->boxes[0].style, forms::vbCritical);

@@ -84,7 +84,7 @@ TEST_F(PortCommands, ADoubleClickOnTheFirmwareLabelExplainsThenSearches) {
 }
 
 TEST_F(PortCommands, NothingTouchesThePortWhileAnOperationRuns) {
-    app.run.Operation_Busy = true;
+    app.run.control.Operation_Busy = true;
     main.mnuFirmwareUpdate.Enabled = true;
     main.confirm.press();
     main.Label_FirmwareVersion.onDblClick();
@@ -100,10 +100,10 @@ TEST_F(PortCommands, NothingTouchesThePortWhileAnOperationRuns) {
 
 TEST_F(PortCommands, AnOperationButtonPressedDuringTheSearchFindsThePortTaken) {
     bool busy = false;
-    bench.host().duringDoEvents = [&] { busy = busy || app.run.Operation_Busy; };
+    bench.host().duringDoEvents = [&] { busy = busy || app.run.control.Operation_Busy; };
     main.Label_FirmwareVersion.onDblClick();
     EXPECT_TRUE(busy);
-    EXPECT_FALSE(app.run.Operation_Busy);
+    EXPECT_FALSE(app.run.control.Operation_Busy);
 }
 
 TEST_F(PortCommands, TheQuestionMarkShowsTheModelOfTheLastSearch) {
