@@ -37,9 +37,11 @@ void writeWalk(Exchange& ex) {
     });
 }
 
-// "X" "w" "e" "p", the start address (3 bytes) and the panel count + 1 (3 bytes): for each
-// offset within a panel the eight bytes at that offset of every panel in turn, each block
-// asked for by a request. Bytes past the chip's program memory are not written.
+// "X" "w" "e" "p" (the board's own algorithm) and "X" "w" "e" "m" (the older PIC18 modules'),
+// the start address (3 bytes) and the panel count + 1 (3 bytes): for each offset within a
+// panel the eight bytes at that offset of every panel in turn, each block asked for by a
+// request (the first by the answer to the command, each other by the answer to the block
+// before), "@" after the last. Bytes past the chip's program memory are not written.
 void writePanels(Exchange& ex) {
     ex.readNumber(3, [](Exchange& ex, std::uint32_t start) {
         ex.readNumber(3, [start](Exchange& ex, std::uint32_t count) {
@@ -89,6 +91,7 @@ void installProgramStreams(CommandTable& table) {
                                 "wGe", "w84", "whe", "wGb", "wGk"})
         table.add(letters, Core::Midrange14, writeWalk);
     table.add("Xwep", Core::Pic18, writePanels);
+    table.add("Xwem", Core::Pic18, writePanels);
     table.add("Xwes", Core::Pic18, writeBlocks);
 }
 

@@ -36,6 +36,13 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
+// The real board reads the whole program memory of a PIC18F8720 (64 Ki words) in about 30 s
+// for its blank check: every PIC18 chip's words take as long each.
+void slowDownProgramBlankCheck(ChipModel& chip) {
+    constexpr Micros kPIC18F8720Scan{30'000'000};
+    chip.times.scanWord = kPIC18F8720Scan / 0x10000;
+}
+
 } // namespace
 
 std::string usage() {
@@ -51,6 +58,9 @@ std::string usage() {
            "  --baud N               wire speed of both directions, 8N1 (default 57600;\n"
            "                         0: no wire time)\n"
            "  --silent               the board never answers\n"
+           "  --slow-blank           the PIC18 program-memory blank check (\"X\" \"b\" \"s\")\n"
+           "                         takes as long as on the real board (about 30 s for\n"
+           "                         the PIC18F8720)\n"
            "  --disconnect-after N   the board vanishes after sending N bytes\n"
            "  --fault FAULT          a fault that strikes once, FAULT being\n"
            "                         KIND[:COMMAND[:AT[:HEXBYTES]]] with KIND one of silence,\n"
@@ -66,6 +76,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     std::optional<std::string> chip;
     std::optional<std::string> devices;
     bool listChips = false;
+    bool slowBlank = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -78,6 +89,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--silent") {
             options.faults.push_back(Fault::silence({}, true));
+            continue;
+        }
+        if (arg == "--slow-blank") {
+            slowBlank = true;
             continue;
         }
         const bool known = arg == "--identity" || arg == "--chip" || arg == "--devices" ||
@@ -151,6 +166,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, found.error};
         options.board.chip = std::move(*found.chip);
     }
+    if (slowBlank)
+        slowDownProgramBlankCheck(options.board.chip);
     return {std::move(options), {}};
 }
 

@@ -70,6 +70,32 @@ TEST(BoardsimOptionsTest, TheWireRunsAt57600BaudUnlessToldOtherwise) {
     EXPECT_EQ(parseOptions({"--baud", "fast"}).error, "bad value for --baud: fast");
 }
 
+// The board's own blank check of a PIC18F8720's 64 Ki words takes about half a minute with
+// --slow-blank (the program's status line asks the user to wait that long), none without.
+TEST(BoardsimOptionsTest, TheSlowBlankCheckTakesHalfAMinuteForThePIC18F8720) {
+    for (const bool slow : {false, true}) {
+        std::vector<std::string> args{"--chip", "PIC18F8720", "--baud", "0"};
+        if (slow)
+            args.push_back("--slow-blank");
+        const auto parsed = parseOptions(args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        Board board(parsed.options->board);
+        PcSide pc(board);
+        pc.letters("nXbs");
+        for (std::uint8_t b : {0x00, 0x00, 0x01, 0x01, 0x00, 0x00})
+            pc.byte(b);
+        const Micros asked = pc.now();
+        EXPECT_EQ(pc.await(3, 40s), (Bytes{0xFF, 0xFF, '@'}));
+        const Micros took = pc.now() - asked;
+        if (slow) {
+            EXPECT_GE(took, 29s);
+            EXPECT_LE(took, 31s);
+        } else {
+            EXPECT_LT(took, 1s);
+        }
+    }
+}
+
 TEST(BoardsimOptionsTest, ADeviceFileOfItsOwnOrTheReasonItCannotBeUsed) {
     const corvex::test::TempDir dir;
     const std::string good = dir.write("good.ini", "#BEGIN\nPIC16F99\nPGM_TYPE FLASH0\n"

@@ -77,6 +77,10 @@ public:
                                                   std::to_string(d_.values.WRITE_BUFFER_SIZE_BYTE),
                                                   range(MinWriteBuffer, 255)),
                                 seen_.at("WRITE_BUFFER_SIZE_BYTE"));
+        if (pgmtype::isPic18(d_.values.PGM_TYPE) && d_.values.PGM_SIZE_WORD > MaxPic18ProgramWords)
+            return Result::fail(texts::outOfRange("PGM_SIZE_WORD", programSizeText_,
+                                                  range(0, MaxPic18ProgramWords - 1)),
+                                seen_.at("PGM_SIZE_WORD"));
         return Result{std::move(d_), {}};
     }
 
@@ -189,6 +193,7 @@ private:
             if (!last)
                 return false;
             v.PGM_SIZE_WORD = static_cast<std::int32_t>(*last + 1);
+            programSizeText_ = word(1);
             v.PGM_Size_B3 = byteOf(v.PGM_SIZE_WORD, 24);
             v.PGM_Size_B2 = byteOf(v.PGM_SIZE_WORD, 16);
             v.PGM_Size_B1 = byteOf(v.PGM_SIZE_WORD, 8);
@@ -349,6 +354,7 @@ private:
     std::string key_;
     std::string error_;
     std::string lastOptionTag_, lastOptionName_;
+    std::string programSizeText_;
     int beginLine_ = 0;
 };
 

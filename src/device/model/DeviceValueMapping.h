@@ -24,6 +24,9 @@ namespace corvex {
 // The PC buffers' limits that a description must respect: program words and EEPROM bytes.
 inline constexpr std::int32_t MaxProgramWords = 0x100000;
 inline constexpr std::int32_t MaxEepromBytes = 1024;
+// The PIC18 exchanges reach program memory in at most 16 blocks of 8 KiB (the board's 3-byte
+// addresses and its block counts end there): 64 Ki words.
+inline constexpr std::int32_t MaxPic18ProgramWords = 0x10000;
 
 // Maps a found section. cfgReadFlag tells whether the configuration words came from a chip
 // (CFG_Read_Flag), which the configuration rows respect; it is carried over unchanged.

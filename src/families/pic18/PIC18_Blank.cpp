@@ -7,12 +7,12 @@
 #include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_Exchanges.h"
+#include "families/pic18/PIC18_SecondsShown.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
 #include "ui/ops/OperationLog.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace corvex::pic18 {
 
@@ -25,26 +25,6 @@ std::string_view stateText(std::string_view result) {
     return result == "OK" ? "：　ブランク。　　　　　　　　　　　　　"
                           : "：　消去されていません。　　　　　　　　";
 }
-
-// Shows the whole seconds since the wait began, once each.
-class SecondsShown {
-public:
-    explicit SecondsShown(App& app) : app_(app) {}
-
-    void operator()(std::size_t) {
-        const auto elapsed = app_.clock().now() - app_.link.Time_Start;
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
-        if (seconds == shown_)
-            return;
-        shown_ = seconds;
-        Module1::msgCmt(app_, kCheckingProgram, std::to_string(seconds) + "秒経過");
-        app_.host().DoEvents();
-    }
-
-private:
-    App& app_;
-    long long shown_ = 0;
-};
 
 std::int32_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t k) {
     return bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
@@ -80,7 +60,7 @@ void Blank_PGM(App& app) {
     Module1::msgCmt(app, kCheckingProgram, "");
     const auto words = static_cast<std::uint32_t>(programWords(bufferDevice(app)));
     const link::Outcome reply = link::runDeviceExchange(
-        app, kProgramBlank, {.args = {words}, .progress = SecondsShown(app)});
+        app, kProgramBlank, {.args = {words}, .progress = SecondsShown(app, kCheckingProgram)});
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",

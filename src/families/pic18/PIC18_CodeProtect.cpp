@@ -30,4 +30,18 @@ std::string_view protectionText(std::string_view state) {
     return "";
 }
 
+std::string_view protectedReadText(std::string_view state) {
+    if (state == "P-")
+        return "redリード..........リード終了。　プログラムメモリがコードプロテクトされています。"
+               "（または不適切なデータがコンフィグワードにセットされています。）";
+    if (state == "-D")
+        return "redリード..........リード終了。　ＥＥＰＲＯＭデータメモリコードプロテクトされてい"
+               "ます。（または不適切なデータがコンフィグワードにセットされています。）";
+    if (state == "PD")
+        return "redリード..........リード終了。　プログラムメモリ＆ＥＥＰＲＯＭデータメモリがコー"
+               "ドプロテクトされています。（または不適切なデータがコンフィグワードにセットされて"
+               "います。）";
+    return "";
+}
+
 } // namespace corvex::pic18

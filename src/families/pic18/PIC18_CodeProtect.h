@@ -22,5 +22,8 @@ std::string blankRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5, std::in
 
 // The status text of a protected state; empty for "--".
 std::string_view protectionText(std::string_view state);
+// The status text that ends a read of a written chip in a protected state (red, with the
+// hint that the configuration may hold unfit data); empty for "--".
+std::string_view protectedReadText(std::string_view state);
 
 } // namespace corvex::pic18

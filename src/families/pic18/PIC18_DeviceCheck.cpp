@@ -31,8 +31,11 @@ std::string Device_ID_Check(App& app) {
     const std::uint32_t rev = low & mask & 0xFF;
     const std::uint32_t id = (std::uint32_t{reply.bytes[1]} << 8 | (low & ~mask & 0xFF)) & 0xFFFF;
     app.run.identity.Devid_Text = devidText(id, rev);
+    // An ID of 0 is no chip in the socket, whatever the device's expected ID.
     return link::judgeChipInSocket(
-        app, {.expected = id == static_cast<std::uint32_t>(values.Devid_Value), .seated = id != 0},
+        app,
+        {.expected = id != 0 && id == static_cast<std::uint32_t>(values.Devid_Value),
+         .seated = id != 0},
         {.matched = "書込みマイコンの種類の確認終了。", .idText = app.run.identity.Devid_Text});
 }
 

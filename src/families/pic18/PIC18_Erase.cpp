@@ -50,14 +50,18 @@ std::string eraseArea(App& app, const EraseCode& code, const EraseTexts& texts) 
 
 } // namespace
 
-void Chip_Erase(App& app) {
-    app.run.steps.PGM_Step_Result = "";
-    app.run.steps.PGM_Step_Result = eraseArea(
+std::string chipErase(App& app, std::string_view erasedText) {
+    return eraseArea(
         app, app.device.values.ERASE3C0005_04_CHIP,
         {"チップ消去..........チップイレース中（コードプロテクト解除）..........",
          "チップ消去..........チップイレース（コードプロテクト解除）で通信エラーが起きました。",
-         "チップ消去..........チップイレース（コードプロテクト解除）しました。",
-         "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。"});
+         erasedText, "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。"});
+}
+
+void Chip_Erase(App& app) {
+    app.run.steps.PGM_Step_Result = "";
+    app.run.steps.PGM_Step_Result =
+        chipErase(app, "チップ消去..........チップイレース（コードプロテクト解除）しました。");
 }
 
 void Erase_EE(App& app) {

@@ -7,7 +7,10 @@
 
 namespace corvex::pic18 {
 
-// The whole chip and its code protection; run.steps.PGM_Step_Result "OK" or "NG".
+// The whole chip and its code protection: "OK" or "NG"; the status line ends with erasedText
+// when the board has erased it.
+std::string chipErase(App& app, std::string_view erasedText);
+// chipErase with this engine's text; run.steps.PGM_Step_Result.
 void Chip_Erase(App& app);
 // The data EEPROM; run.steps.EE_Step_Result "OK" or "NG".
 void Erase_EE(App& app);

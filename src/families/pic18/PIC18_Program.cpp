@@ -190,28 +190,35 @@ std::string programFailureReport(const Profile& profile, std::string_view pgm, s
                      });
 }
 
-void Program_All(App& app, const Profile& profile) {
-    auto& run = app.run;
+void programmingFrame(App& app, bool showsEeprom, const std::function<bool()>& run) {
     auto& main = app.frmMain();
     main.MousePointer = forms::vbHourglass;
-    run.counters.Time_Op_Start = app.clock().seconds();
+    app.run.counters.Time_Op_Start = app.clock().seconds();
     PIC18_MODULE::Control_Disable(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     Module1::PGM_Display(app);
-    if (profile.has(Area::Eeprom))
+    if (showsEeprom)
         PIC18_MODULE::EEPROM_Display(app);
-    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
+    auto& steps = app.run.steps;
+    steps.PGM_Result = steps.EE_Result = steps.CFG_Result = "OK";
     app.host().DoEvents();
-    if (programRun(app, profile))
-        summary(app, profile);
-    else
+    if (!run())
         // The log says how this run ended, not how an earlier one did.
-        run.counters.Pgm_Result_Msg = statusShown(app);
+        app.run.counters.Pgm_Result_Msg = statusShown(app);
     main.LOG_data_write();
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable_After_Run(app);
     main.MousePointer = forms::vbDefault;
     main.Command_program.SetFocus();
+}
+
+void Program_All(App& app, const Profile& profile) {
+    programmingFrame(app, profile.has(Area::Eeprom), [&] {
+        if (!programRun(app, profile))
+            return false;
+        summary(app, profile);
+        return true;
+    });
 }
 
 } // namespace corvex::pic18

@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "families/pic18/PIC18_Profile.h"
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,13 @@ namespace corvex::pic18 {
 // line where the run stopped. A profile without data EEPROM leaves out its blank check (the area
 // counts as blank), its writing and verification.
 void Program_All(App& app, const Profile& profile);
+
+// What every PIC18 programming run does around its steps: the hourglass, the start time, the
+// controls locked, the views redrawn (the EEPROM view when showsEeprom), the three results set
+// to "OK"; then run, which returns false when the run stopped before its summary (the log line
+// then takes the status line as it stands); then the log line, the port released, the
+// controls given back and the focus on the program button.
+void programmingFrame(App& app, bool showsEeprom, const std::function<bool()>& run);
 
 // The box after a run that did not verify: one line per area the profile's chips have.
 std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,

@@ -11,6 +11,7 @@
 #include "device/ops/ConfigGrid.h"
 #include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
+#include "families/pic18/PIC18_ConfigSideViews.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
 #include "families/pic18/PIC18_Exchanges.h"
 #include "families/pic18/PIC18_Replies.h"
@@ -36,12 +37,6 @@ std::size_t eepromBytes(App& app) {
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
 }
 
-std::string hexByteText(std::int32_t value) {
-    std::string text = "0x";
-    appendHexByte(text, static_cast<std::uint8_t>(value));
-    return text;
-}
-
 // One 16-byte area of the configuration side; nullopt when its reply did not come.
 std::optional<std::vector<std::uint8_t>> readSide(App& app, link::Opening opening,
                                                   std::uint32_t addressValue, bool coreProgress) {
@@ -56,39 +51,6 @@ std::optional<std::vector<std::uint8_t>> readSide(App& app, link::Opening openin
     if (!reply.ok())
         return std::nullopt;
     return reply.bytes;
-}
-
-void showId(App& app, const std::vector<std::uint8_t>& bytes) {
-    auto& id = app.buffers.ID_Buffer;
-    std::string digits;
-    for (std::size_t i = 0; i < 8; ++i) {
-        id[i] = bytes[i];
-        digits.push_back(hexDigitChar(bytes[i]));
-    }
-    auto& box = app.frmMain().Text_ID;
-    box.MaxLength = 8;
-    box.Text = "";
-    box.Text = digits;
-}
-
-void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes) {
-    auto& config = app.device.values.config;
-    std::copy_n(bytes.begin(), 16, app.buffers.CFG_Bytes.begin());
-    std::string marks;
-    for (std::size_t k = 1; k <= 7; ++k) {
-        config.CFG_Value[k] = bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
-        marks += config.CFG_Value[k] != config.CFG_Default[k] ? "o" : "-";
-    }
-    app.run.report.CFG_Verify_Marks = marks;
-    Mod_HFGrid::HFGrid_Refresh(app);
-}
-
-void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
-    auto& devid = app.run.identity.DevID_Bytes;
-    devid[0] = bytes[0];
-    devid[1] = bytes[1];
-    app.frmMain().Label_DEV_rev.Caption = hexByteText(devid[0]);
-    app.frmMain().Label_DEV_id.Caption = hexByteText(devid[1]);
 }
 
 bool readAreas(App& app, const Profile& profile) {
@@ -206,19 +168,8 @@ ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_vie
         list += "ｺﾝﾌｨｸﾞﾜｰﾄﾞ[" + std::string(marks) + "] ";
     if (list.empty())
         return {"リード..........リード終了。　デバイスは消去されています。", ""};
-    if (cpStatus == "P-")
-        return {"redリード..........リード終了。　プログラムメモリがコードプロテクトされています。"
-                "（または不適切なデータがコンフィグワードにセットされています。）",
-                ""};
-    if (cpStatus == "-D")
-        return {"redリード..........リード終了。　ＥＥＰＲＯＭデータメモリコードプロテクトされてい"
-                "ます。（または不適切なデータがコンフィグワードにセットされています。）",
-                ""};
-    if (cpStatus == "PD")
-        return {"redリード..........リード終了。　プログラムメモリ＆ＥＥＰＲＯＭデータメモリがコー"
-                "ドプロテクトされています。（または不適切なデータがコンフィグワードにセットされて"
-                "います。）",
-                ""};
+    if (const std::string_view text = protectedReadText(cpStatus); !text.empty())
+        return {std::string(text), ""};
     return {"リード..........リード終了。　", list + "にデーターが書かれています。"};
 }
 

@@ -139,11 +139,14 @@ void Verify_PGM(App& app) {
 }
 
 void Verify_EE(App& app) {
-    auto& run = app.run;
-    run.steps.EE_Result = "";
     const std::size_t count = static_cast<std::size_t>(std::clamp<std::int32_t>(
         app.buffers.LastAddressOfUserDataForPIC18_Byte, 0,
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes)));
+    app.run.steps.EE_Result = "";
+    app.run.steps.EE_Result = verifyEeprom(app, count);
+}
+
+std::string verifyEeprom(App& app, std::size_t count) {
     const link::Outcome reply = eepromReply(app, count);
     if (!reply.ok()) {
         Module1::msgCmt(
@@ -151,10 +154,9 @@ void Verify_EE(App& app) {
                      ? "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  "
                        "終了コードを受信できませんでした。"
                      : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。");
-        run.steps.EE_Result = "NG";
-        return;
+        return "NG";
     }
-    run.steps.EE_Result = "OK";
+    std::string result = "OK";
     auto& view = app.frmMain().rText_EepromMem;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t expected = app.buffers.EE_Buffer[i];
@@ -162,11 +164,11 @@ void Verify_EE(App& app) {
             continue;
         view.SelText =
             link::differenceLine(static_cast<std::uint32_t>(i), expected, reply.bytes[i], 2);
-        run.steps.EE_Result = "NG";
+        result = "NG";
     }
-    Module1::msgCmt(app, run.steps.EE_Result == "OK"
-                             ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
-                             : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
+    Module1::msgCmt(app, result == "OK" ? "ＥＥＰＲＯＭデータメモリの ベリファイ成功。"
+                                        : "ＥＥＰＲＯＭデータメモリの ベリファイエラー。");
+    return result;
 }
 
 ConfigVerify Verify_CFG(App& app) {

@@ -16,7 +16,10 @@ namespace corvex::pic18 {
 // Words 0 to LastAddressOfUserCodeForPIC18_Word - 1, every one of them; run.steps.PGM_Result "OK"
 // or "NG". At most 101 difference lines.
 void Verify_PGM(App& app);
-// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.steps.EE_Result "OK" or "NG".
+// Bytes 0 to count - 1 of the data EEPROM against EE_Buffer, a line in the EEPROM view for
+// each that differs: "OK" or "NG".
+std::string verifyEeprom(App& app, std::size_t count);
+// verifyEeprom of bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.steps.EE_Result.
 void Verify_EE(App& app);
 // What the configuration verification found, for the report: the ID ("OK", " ERROR" for a
 // reply without its end mark, or "0x" and the low digit of each ID byte read) and the

@@ -85,19 +85,19 @@ void Write_PGM(App& app) {
 }
 
 void Write_EE(App& app) {
-    auto& run = app.run;
+    app.run.steps.EE_Step_Result = writeEeprom(
+        app, clampedCount(app.buffers.LastAddressOfUserDataForPIC18_Byte,
+                          clampedCount(app.device.values.EEPROM_BYTE, PcBuffers::EeBytes)));
+}
+
+std::string writeEeprom(App& app, std::size_t count) {
     if (app.device.values.EEPROM_BYTE == 0) {
         Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
-        run.steps.EE_Step_Result = "--";
-        return;
+        return "--";
     }
-    const std::size_t count =
-        clampedCount(app.buffers.LastAddressOfUserDataForPIC18_Byte,
-                     clampedCount(app.device.values.EEPROM_BYTE, PcBuffers::EeBytes));
     if (count == 0) {
         Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリの書込みデータがありませんでした。", "");
-        run.steps.EE_Step_Result = "OK";
-        return;
+        return "OK";
     }
     const auto& data = app.buffers.EE_Buffer;
     const double progressMax = static_cast<double>(count);
@@ -110,17 +110,14 @@ void Write_EE(App& app) {
                                                                          static_cast<double>(unit));
                                  }});
     PIC18_MODULE::msgProgressBar_Off(app);
-    if (outcome.ok()) {
-        run.steps.EE_Step_Result = "OK";
-        return;
-    }
-    run.steps.EE_Step_Result = "NG";
+    if (outcome.ok())
+        return "OK";
     if (outcome.why == link::Why::Unexpected) {
         Module1::msgCmt(app,
                         "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。" +
                             std::string(link::kUnexpectedReply),
                         link::unexpectedReplyDetail(outcome));
-        return;
+        return "NG";
     }
     if (outcome.why == link::Why::NoEndMark ||
         (outcome.why == link::Why::TimedOut && outcome.awaited >= count)) {
@@ -128,7 +125,7 @@ void Write_EE(App& app) {
                         "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。  "
                         "終了コードを受信できませんでした。",
                         "");
-        return;
+        return "NG";
     }
     // The byte that went out last: the one before, or the count's low byte before the first.
     const std::size_t unit = std::min(outcome.awaited, count);
@@ -136,10 +133,15 @@ void Write_EE(App& app) {
     Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　",
                     "( Address = " + hexDigits(static_cast<std::uint32_t>(unit), 4) +
                         "  Write = " + hexDigits(last, 2) + " )");
+    return "NG";
 }
 
 void Write_CFG(App& app) {
-    auto& run = app.run;
+    app.run.steps.CFG_Step_Result =
+        writeConfig(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。");
+}
+
+std::string writeConfig(App& app, std::string_view writtenText) {
     std::vector<std::uint8_t> sequence(app.buffers.ID_Buffer.begin(),
                                        app.buffers.ID_Buffer.begin() + 8);
     for (std::size_t n = 1; n <= 7; ++n) {
@@ -155,11 +157,9 @@ void Write_CFG(App& app) {
                             }});
     PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
-        Module1::msgCmt(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。", "");
-        run.steps.CFG_Step_Result = "OK";
-        return;
+        Module1::msgCmt(app, writtenText, "");
+        return "OK";
     }
-    run.steps.CFG_Step_Result = "NG";
     if (outcome.why == link::Why::Unexpected)
         Module1::msgCmt(app,
                         "ＩＤ・コンフィグのプログラミングに失敗しました。" +
@@ -173,6 +173,7 @@ void Write_CFG(App& app) {
                         "");
     else
         Module1::msgCmt(app, "ＩＤ・コンフィグのプログラミングに失敗しました。　　", "");
+    return "NG";
 }
 
 } // namespace corvex::pic18

@@ -13,11 +13,14 @@ namespace corvex::pic18 {
 // Words 0 to LastAddressOfUserCodeForPIC18_Word - 1 in blocks of 8 bytes in chip order;
 // run.steps.PGM_Step_Result "OK" or "NG".
 void Write_PGM(App& app);
-// Bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1 of EE_Buffer; run.steps.EE_Step_Result "OK",
-// "NG", or "--" for a device without data EEPROM.
+// Bytes 0 to count - 1 of EE_Buffer: "OK", "NG", or "--" for a device without data EEPROM.
+std::string writeEeprom(App& app, std::size_t count);
+// writeEeprom of bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.steps.EE_Step_Result.
 void Write_EE(App& app);
-// The eight ID bytes, then configuration words 1 to 7 low byte first; run.steps.CFG_Step_Result
-// "OK" or "NG".
+// The eight ID bytes, then configuration words 1 to 7 low byte first: "OK" (the status line
+// then says writtenText) or "NG".
+std::string writeConfig(App& app, std::string_view writtenText);
+// writeConfig with this engine's text; run.steps.CFG_Step_Result.
 void Write_CFG(App& app);
 
 // The block-count field of a program write: (2 x words - 8) / 8 rounded half to even, as 16

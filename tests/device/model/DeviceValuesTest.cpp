@@ -200,6 +200,9 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
          "PGM_SIZE_WORD の値 '0x100000' は範囲外です (0～1048575)。", 7},
         {r + "PGM_SIZE_WORD 0xFFFFFFFF\n",
          "PGM_SIZE_WORD の値 '0xFFFFFFFF' は範囲外です (0～1048575)。", 7},
+        // The PIC18 exchanges reach 16 blocks of 8 KiB: 64 Ki words.
+        {"PGM_TYPE 18F_00\nPGM_SIZE_WORD 0x1FFFF\nEEPROM_BYTE 0\nWRITE_BUFFER_SIZE_BYTE 8\n",
+         "PGM_SIZE_WORD の値 '0x1FFFF' は範囲外です (0～65535)。", 4},
         {r + "pgm_size_word 0x7G\n", "pgm_size_word の値 '0x7G' は数値ではありません。", 7},
         {r + "EEPROM_BYTE 1024\n", "EEPROM_BYTE の値 '1024' は範囲外です (0～1023)。", 7},
         {r + "EEPROM_BYTE -1\n", "EEPROM_BYTE の値 '-1' は範囲外です (0～1023)。", 7},

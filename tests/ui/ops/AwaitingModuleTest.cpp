@@ -30,7 +30,7 @@ constexpr AreaClick kAreaButtons[] = {
 // One device of each kind the board cannot program and whose module is not built.
 constexpr const char* kAwaiting[] = {"PIC16F887",  "PIC12F683",   "PIC16F1827", "PIC18F2550",
                                      "PIC18F4550", "PIC18F13K50", "QX-BRD877A", "QX-BRD887",
-                                     "PIC16F716",  "PIC18F258"};
+                                     "PIC16F716",  "PIC18F2420"};
 
 template <typename Click>
 void expectRefused(OperationBench& bench, Click click, auto& window, const char* device,
@@ -64,14 +64,14 @@ TEST(AwaitingModule, OnlyDevicesTheBoardCannotProgramWait) {
         {"PIC16F877A", false},
         {"PIC16F876", false},
         {"QX-BRD877", false},
-        {"PIC18F452", false},
-        {"PIC18F252", false},
         // ... and not these.
-        {"PIC18F248", true},
         {"PIC16F1939", true},
         {"PIC18F2515", true},
-        // A built module, and devices without a row.
+        // Built modules, and devices without a row.
         {"PIC16F684", false},
+        {"PIC18F452", false},
+        {"PIC18F248", false},
+        {"PIC18F8720", false},
         {"PIC18F1230", false},
         {"PIC16F84A", false},
         {"", false},

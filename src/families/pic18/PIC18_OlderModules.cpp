@@ -1,0 +1,51 @@
+#include "families/pic18/PIC18_OlderModules.h"
+
+#include "families/SlotBinder.h"
+#include "families/pic18/PIC18_Erase.h"
+#include "families/pic18/PIC18_OlderConfigSpace.h"
+#include "families/pic18/PIC18_OlderProgramMemory.h"
+#include "families/pic18/PIC18_OlderRuns.h"
+#include "families/pic18/PIC18_Read.h"
+#include "families/pic18/PIC18_Verify.h"
+#include "families/pic18/PIC18_Write.h"
+
+namespace corvex::pic18::older {
+
+namespace {
+
+using families::keptOnSheet;
+using families::onSheet;
+
+// The extended window's EEPROM buttons: the whole data EEPROM.
+void writeWholeEeprom(App& app) {
+    app.run.steps.EE_Step_Result = writeEeprom(app, wholeEeprom(app));
+}
+void verifyWholeEeprom(App& app) {
+    app.run.steps.EE_Result = verifyEeprom(app, wholeEeprom(app));
+}
+
+template <const OlderProfile& P> constexpr families::FamilyModule moduleOf() {
+    return {
+        .name = P.name,
+        .Blank_All = onSheet<older::Blank_All, P>,
+        .Verify_All = onSheet<older::Verify_All, P>,
+        .Program_All = onSheet<older::Program_All, P>,
+        .Read_All = onSheet<older::Read_All, P>,
+        .Chip_Erase = keptOnSheet<older::Chip_Erase, P, &StepResults::PGM_Step_Result>,
+        .Erase_EE = pic18::Erase_EE,
+        .Erase_Block = pic18::Erase_Block,
+        .Write_EE = writeWholeEeprom,
+        .Verify_EE = verifyWholeEeprom,
+        .Read_PGM = keptOnSheet<older::Read_PGM, P, &StepResults::PGM_Step_Result>,
+        .Read_CFG = keptOnSheet<older::Read_CFG, P, &StepResults::CFG_Step_Result>,
+        .Read_EE = pic18::Read_EE,
+    };
+}
+
+} // namespace
+
+const families::FamilyModule kModulePIC18F452 = moduleOf<kPIC18F452>();
+const families::FamilyModule kModulePIC18F252 = moduleOf<kPIC18F252>();
+const families::FamilyModule kModulePIC18F8720 = moduleOf<kPIC18F8720>();
+
+} // namespace corvex::pic18::older
