@@ -112,7 +112,7 @@ void installSmallAreaWrites(CommandTable& table) {
     // from the configuration word on, only further.
     for (const char* letters : {"wps", "wpl", "wsc", "wec"})
         table.add(letters, Core::Baseline12, writeConfigWords(false));
-    for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi"})
+    for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi", "whc"})
         table.add(letters, Core::Midrange14, writeConfigWords(true));
     table.add("Xwec", Core::Pic18, writeConfig18);
 }

@@ -28,14 +28,6 @@ constexpr std::string_view kEeShort =
 constexpr std::string_view kEeNoEndMark =
     "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 
-// Copies count words of a whole reply into buffer, folding their high and low bytes into the
-// two accumulators.
-void takeWords(std::span<std::uint8_t> buffer, const std::vector<std::uint8_t>& reply,
-               std::size_t count, std::int32_t& andHi, std::int32_t& andLo) {
-    std::copy_n(reply.begin(), 2 * count, buffer.begin());
-    foldWords(reply, count, andHi, andLo);
-}
-
 constexpr std::string_view kPgmStep = "プログラムメモリ読み出し中..........";
 constexpr std::string_view kEeStep = "ＥＥＰＲＯＭデータメモリ読み出し中..........";
 constexpr std::string_view kCfgStep = "コンフィギュレーションワード読み出し中..........";

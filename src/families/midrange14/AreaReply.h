@@ -6,6 +6,7 @@
 #include "families/midrange14/Profile.h"
 #include "link/wire/ExchangeRun.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -34,6 +35,14 @@ constexpr void foldWords(std::span<const std::uint8_t> reply, std::size_t count,
         andHi &= reply[i];
         andLo &= reply[i + 1];
     }
+}
+
+// Copies count words of a whole reply into buffer, folding their high and low bytes into the
+// two accumulators.
+inline void takeWords(std::span<std::uint8_t> buffer, std::span<const std::uint8_t> reply,
+                      std::size_t count, std::int32_t& andHi, std::int32_t& andLo) {
+    std::copy_n(reply.begin(), 2 * count, buffer.begin());
+    foldWords(reply, count, andHi, andLo);
 }
 
 } // namespace corvex::families::midrange14

@@ -48,11 +48,6 @@ constexpr link::Exchange eepromWrite(const Profile& sheet) {
 // answer of none of the stream's forms (with its bytes),
 // and a wait that ran out (a request: the text names the word or location whose request did
 // not come; the "@" after the last). A port that failed stops the stream where it stood.
-struct WriteTexts {
-    std::string_view failed;
-    std::string_view done;
-};
-
 void reportStop(App& app, const WriteTexts& texts, const link::Outcome& outcome,
                 std::size_t count) {
     const std::string failed(texts.failed);
@@ -66,7 +61,10 @@ void reportStop(App& app, const WriteTexts& texts, const link::Outcome& outcome,
         return;
     }
     if (outcome.why == link::Why::NoEndMark) {
-        Module1::msgCmt(app, failed + "  終了コードを受信できませんでした。", "");
+        Module1::msgCmt(app,
+                        texts.noEndMark.empty() ? failed + "  終了コードを受信できませんでした。"
+                                                : std::string(texts.noEndMark),
+                        "");
         return;
     }
     if (outcome.why == link::Why::TimedOut && outcome.awaited >= count) {
@@ -78,16 +76,21 @@ void reportStop(App& app, const WriteTexts& texts, const link::Outcome& outcome,
                         "アドレスでタイムアウトが発生しました。");
 }
 
-constexpr WriteTexts kProgramTexts{"プログラムメモリのプログラミングに失敗しました。",
-                                   "プログラムメモリのプログラミングに成功しました。"};
-constexpr WriteTexts kEepromTexts{"ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
-                                  "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。"};
+constexpr WriteTexts kProgramTexts{
+    .writing = "Ｆｌａｓｈプログラムメモリ プログラミング中..........",
+    .failed = "プログラムメモリのプログラミングに失敗しました。",
+    .done = "プログラムメモリのプログラミングに成功しました。",
+};
+constexpr WriteTexts kEepromTexts{
+    .writing = "ＥＥＰＲＯＭデータメモリ プログラミング中..........",
+    .failed = "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
+    .done = "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。",
+};
 
 } // namespace
 
-std::string Write_PGM(App& app, const Profile& profile) {
-    Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリ プログラミング中..........", "");
-    app.host().DoEvents();
+link::Outcome writeProgramStream(App& app, const Profile& profile, const WriteTexts& texts) {
+    announceStep(app, texts.writing);
     const auto& buffer = app.buffers.PGM_Buffer;
     const std::size_t words = programWords(app);
     const double maximum = 2.0 * static_cast<double>(words) - 1;
@@ -100,23 +103,17 @@ std::string Write_PGM(App& app, const Profile& profile) {
              app.host().DoEvents();
          }});
     link::progressOff(app);
-    if (outcome.ok()) {
-        Module1::msgCmt(app, kProgramTexts.done, "");
-        return "OK";
-    }
-    reportStop(app, kProgramTexts, outcome, words);
-    return "NG";
+    if (outcome.ok())
+        Module1::msgCmt(app, texts.done, "");
+    else
+        reportStop(app, texts, outcome, words);
+    return outcome;
 }
 
-std::string Write_EE(App& app, const Profile& profile) {
-    Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ プログラミング中..........", "");
-    app.host().DoEvents();
+link::Outcome writeEepromStream(App& app, const Profile& profile, const WriteTexts& texts) {
+    announceStep(app, texts.writing);
     const auto& buffer = app.buffers.EE_Buffer;
     const std::size_t locations = eepromLocations(app);
-    if (locations == 0) {
-        Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
-        return "--";
-    }
     const auto units = std::span(buffer).first(2 * locations);
     const double maximum = 2.0 * static_cast<double>(locations) + 1;
     const link::Outcome outcome = runExchange(
@@ -127,16 +124,27 @@ std::string Write_EE(App& app, const Profile& profile) {
              Module1::msgProgressBar(app, "ON", 0, maximum, 2.0 * static_cast<double>(k));
          }});
     link::progressOff(app);
-    if (outcome.ok()) {
-        Module1::msgCmt(app, kEepromTexts.done, "");
-        return "OK";
-    }
-    if (outcome.why == link::Why::Failed)
-        Module1::msgCmt(app, std::string(kEepromTexts.failed) + "　　",
+    if (outcome.ok())
+        Module1::msgCmt(app, texts.done, "");
+    else if (outcome.why == link::Why::Failed)
+        Module1::msgCmt(app, std::string(texts.failed) + "　　",
                         link::eepromWordReport(outcome, units));
     else
-        reportStop(app, kEepromTexts, outcome, locations);
-    return "NG";
+        reportStop(app, texts, outcome, locations);
+    return outcome;
+}
+
+std::string Write_PGM(App& app, const Profile& profile) {
+    return writeProgramStream(app, profile, kProgramTexts).ok() ? "OK" : "NG";
+}
+
+std::string Write_EE(App& app, const Profile& profile) {
+    if (eepromLocations(app) == 0) {
+        announceStep(app, kEepromTexts.writing);
+        Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
+        return "--";
+    }
+    return writeEepromStream(app, profile, kEepromTexts).ok() ? "OK" : "NG";
 }
 
 } // namespace corvex::families::midrange14

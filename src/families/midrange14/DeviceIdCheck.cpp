@@ -40,8 +40,9 @@ std::string Device_ID_Check(App& app, const Profile& sheet) {
     // Eight words: 16 data bytes, the program's "@", the board's end mark. The wait for the
     // end mark has the data's bound, so a board that stops after the data cannot hold the
     // program.
-    const link::Outcome reply = runExchange(
-        app, sheet, link::configurationBlockRead(sheet.letters.configRead, sheet.opening.frame));
+    const link::Outcome reply =
+        runExchange(app, sheet.opening.identityMode,
+                    link::configurationBlockRead(sheet.letters.configRead, sheet.opening.identity));
     if (link::dataMissing(reply)) {
         Module1::msgCmt(app, kShort, "");
         return "NG";

@@ -12,20 +12,6 @@ constexpr std::string_view kChipText = "チップイレース(コードプロテ
 constexpr std::string_view kProgramText = "Ｆｌａｓｈプログラムメモリ消去中.....";
 constexpr std::string_view kEepromText = "ＥＥＰＲＯＭデータメモリ消去中.........";
 
-// The sheet's erase letters, the code (argument 0) right after the letter's pause; 3 s for the
-// board's "@".
-constexpr link::Exchange eraseRow(const Profile& sheet) {
-    return {
-        .opening = sheet.opening.frame,
-        .letters = sheet.letters.erase,
-        .fields = {link::Field::arg(0).pause(0)},
-        .reply = link::ReplyForm::Bytes,
-        .length = link::Count::fixed(1),
-        .bound = link::Bound::total(std::chrono::seconds(3)),
-        .endMark = true,
-    };
-}
-
 // One erase step: "OK" when the first byte of the answer is "@", "ER" for any other or none
 // within the bound. The window events run after the text where the step says so.
 std::string eraseStep(App& app, const Profile& sheet, std::string_view text, std::uint8_t code,

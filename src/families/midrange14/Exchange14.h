@@ -21,7 +21,10 @@ namespace corvex::families::midrange14 {
 // The wait for data and for the board's requests.
 inline constexpr link::Bound kDataBound = link::Bound::total(std::chrono::seconds(10));
 
-// Runs a row on the main window's port with the mode letter the sheet's opening asks for.
+// Runs a row on the main window's port with the mode letter mode asks for.
+link::Outcome runExchange(App& app, ModeLetter mode, const link::Exchange& row,
+                          link::Call call = {});
+// The same with the mode letter the sheet's opening asks for.
 link::Outcome runExchange(App& app, const Profile& sheet, const link::Exchange& row,
                           link::Call call = {});
 
@@ -37,6 +40,20 @@ constexpr link::Exchange configSpaceRead(const Profile& sheet, std::size_t words
         .length = link::Count::fixed(2 * words + 1),
         .ack = ack,
         .bound = kDataBound,
+        .endMark = true,
+    };
+}
+
+// The sheet's erase letters, the code (argument 0) right after the letter's pause; 3 s for the
+// board's "@".
+constexpr link::Exchange eraseRow(const Profile& sheet) {
+    return {
+        .opening = sheet.opening.frame,
+        .letters = sheet.letters.erase,
+        .fields = {link::Field::arg(0).pause(0)},
+        .reply = link::ReplyForm::Bytes,
+        .length = link::Count::fixed(1),
+        .bound = link::Bound::total(std::chrono::seconds(3)),
         .endMark = true,
     };
 }

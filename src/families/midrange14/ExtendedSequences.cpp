@@ -62,22 +62,22 @@ void eeStatus(App& app, std::string_view text) {
 }
 
 // Erase, write and verify of the data EEPROM; the status line says how it ended.
-void writeEeprom(App& app, const Profile& profile) {
+void writeEeprom(App& app, const Profile& profile, const EepromSteps& steps) {
     RunState& run = app.run;
     eeStep(app, "ＥＥＰＲＯＭデータメモリーの消去中..........");
-    run.steps.EE_Step_Result = Erase_EE(app, profile);
+    run.steps.EE_Step_Result = steps.erase(app, profile);
     if (run.steps.EE_Step_Result != "OK") {
         eeStatus(app, "ＥＥＰＲＯＭデータメモリーの消去に失敗しました。");
         return;
     }
     eeStep(app, "ＥＥＰＲＯＭデータメモリーのプログラミング中..........");
-    run.steps.EE_Step_Result = Write_EE(app, profile);
+    run.steps.EE_Step_Result = steps.write(app, profile);
     if (run.steps.EE_Step_Result != "OK") {
         eeStatus(app, "ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。");
         return;
     }
     eeStep(app, "ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
-    run.steps.EE_Result = Verify_EE(app, profile, "OK");
+    run.steps.EE_Result = steps.verify(app, profile);
     eeStatus(app, run.steps.EE_Result == "OK"
                       ? "ＥＥＰＲＯＭデータメモリーのプログラミングに成功しました。"
                       : "ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。");
@@ -96,11 +96,18 @@ void Write_PGM_CFG(App& app, const Profile& profile) {
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 
-void Write_EE_All(App& app, const Profile& profile) {
+void programEepromAlone(App& app, const Profile& profile, const EepromSteps& steps) {
     Module1::EEPROM_Display(app);
-    writeEeprom(app, profile);
+    writeEeprom(app, profile, steps);
     Mod_MCU::Com_Release(app);
     app.frmExtend_Program().MousePointer = forms::vbDefault;
+}
+
+void Write_EE_All(App& app, const Profile& profile) {
+    programEepromAlone(app, profile,
+                       {.erase = Erase_EE,
+                        .write = Write_EE,
+                        .verify = [](App& a, const Profile& p) { return Verify_EE(a, p, "OK"); }});
 }
 
 } // namespace corvex::families::midrange14

@@ -8,6 +8,7 @@
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Erase.h"
+#include "families/midrange14/PIC12F683.h"
 #include "families/midrange14/Profiles.h"
 #include "families/midrange14/Programming.h"
 #include "families/midrange14/Verification.h"
@@ -50,10 +51,38 @@ template <const Profile& P> constexpr FamilyModule moduleOf() {
     };
 }
 
+// An area procedure of the PIC12F683 as the extended window's buttons run it: on its own.
+template <auto Proc> std::string alone(App& app, const Profile& sheet) {
+    return Proc(app, sheet, pic12f683::Alone::Yes);
+}
+
+// The PIC12F683's slots: its own procedures on its sheet. Its program-memory program button
+// runs the programming run through the main window's program command.
+FamilyModule module683() {
+    namespace f683 = pic12f683;
+    return {
+        .name = PIC12F683.name,
+        .Blank_All = onSheet<f683::Blank_All, PIC12F683>,
+        .Verify_All = onSheet<f683::Verify_All, PIC12F683>,
+        .Program_All = onSheet<f683::Program_All, PIC12F683>,
+        .Read_All = onSheet<f683::Read_All, PIC12F683>,
+        .Chip_Erase = keptOnSheet<f683::Chip_Erase, PIC12F683, &StepResults::Result_List>,
+        .Erase_EE = keptOnSheet<f683::Erase_EE, PIC12F683, &StepResults::EE_Step_Result>,
+        .Erase_PGM = keptOnSheet<f683::Erase_PGM, PIC12F683, &StepResults::PGM_Step_Result>,
+        .Write_EE_All = onSheet<f683::Write_EE_All, PIC12F683>,
+        .Read_PGM = keptOnSheet<alone<f683::Read_PGM>, PIC12F683, &StepResults::PGM_Step_Result>,
+        .Read_CFG = keptOnSheet<alone<f683::Read_CFG>, PIC12F683, &StepResults::CFG_Step_Result>,
+        .Read_EE = keptOnSheet<alone<f683::Read_EE>, PIC12F683, &StepResults::EE_Step_Result>,
+        .Device_Init = onSheet<f683::Device_Init, PIC12F683>,
+        .deviceIds = PIC12F683.identity.devices,
+    };
+}
+
 } // namespace
 
 const FamilyModule kModulePIC16F6XX = moduleOf<PIC16F6XX>();
 const FamilyModule kModulePIC1XF63X = moduleOf<PIC1XF63X>();
 const FamilyModule kModulePIC12F609 = moduleOf<PIC12F609>();
+const FamilyModule kModulePIC12F683 = module683();
 
 } // namespace corvex::families::midrange14

@@ -9,5 +9,6 @@ namespace corvex::families::midrange14 {
 extern const FamilyModule kModulePIC16F6XX;
 extern const FamilyModule kModulePIC1XF63X;
 extern const FamilyModule kModulePIC12F609;
+extern const FamilyModule kModulePIC12F683;
 
 } // namespace corvex::families::midrange14

@@ -53,11 +53,13 @@ enum class ModeLetter {
 };
 
 // How the module's exchanges open: the mode letter, and which waiting input is dropped before
-// and after it (the EEPROM exchanges have their own rule).
+// and after it (the EEPROM exchanges and the device check have their own rule).
 struct Opening {
     ModeLetter mode;
     link::Opening frame;
     link::Opening eeprom;
+    ModeLetter identityMode;
+    link::Opening identity;
 };
 
 // How the chip tells what it is: the device ID word (configuration word 6) holds the device

@@ -59,6 +59,8 @@ constexpr Profile kTemplate{
             .mode = ModeLetter::ByPowerUpOrder,
             .frame = {.discardAfterMode = true},
             .eeprom = {.discardBefore = false, .discardAfterMode = true},
+            .identityMode = ModeLetter::ByPowerUpOrder,
+            .identity = {.discardAfterMode = true},
         },
     .identity = {.devices = kF6xxIds, .fieldShift = 5, .revisionMask = 0x1F},
     .layout =
@@ -144,10 +146,36 @@ constexpr Profile pic12f609() {
     return p;
 }
 
+constexpr std::array<DeviceIdField, 1> kF683Ids{{{"PIC12F683", 35}}};
+
+// The template's letters with the configuration write "w" "h" "c" of eight words, which stops
+// before the calibration word. Every exchange opens with "n" whatever the power-up order and
+// drops the input before it only; the device check keeps the template's opening. The
+// configuration space is read 16 words at a time; program memory and EEPROM are erased with
+// codes 14 and 15, code 14 keeping the calibration word; the calibration selectors are on tab
+// 4 and only display the chip's word.
+constexpr Profile pic12f683() {
+    Profile p = kTemplate;
+    p.name = "PIC12F683";
+    p.letters.configWrite = "whc";
+    p.opening.mode = ModeLetter::AlwaysN;
+    p.opening.frame = {.discardBefore = true, .discardAfterMode = false};
+    p.opening.eeprom = p.opening.frame;
+    p.identity.devices = kF683Ids;
+    p.layout.wordsRead = 16;
+    p.layout.wordsWritten = {.keep = 8, .write = 8};
+    p.layout.wordsCompared = {.keep = 8, .write = 8};
+    p.erase.chipErase = {};
+    p.calibration.panelTab = 4;
+    p.calibration.byDevice = {};
+    return p;
+}
+
 } // namespace
 
 constinit const Profile PIC16F6XX = kTemplate;
 constinit const Profile PIC1XF63X = pic1xf63x();
 constinit const Profile PIC12F609 = pic12f609();
+constinit const Profile PIC12F683 = pic12f683();
 
 } // namespace corvex::families::midrange14

@@ -11,5 +11,7 @@ extern const Profile PIC16F6XX;
 extern const Profile PIC1XF63X;
 // PIC12F609, PIC12F615, PIC16F610, PIC16F616 and their high-voltage parts: FCAL only.
 extern const Profile PIC12F609;
+// PIC12F683: 16-word configuration reads, the chip's calibration word never written.
+extern const Profile PIC12F683;
 
 } // namespace corvex::families::midrange14

@@ -4,6 +4,8 @@
 
 #include "families/midrange14/Profile.h"
 
+#include <string>
+
 namespace corvex {
 class App;
 }
@@ -22,5 +24,16 @@ void Write_PGM_CFG(App& app, const Profile& profile);
 
 // The data EEPROM erased, written and verified; the port released.
 void Write_EE_All(App& app, const Profile& profile);
+
+// The module's steps of the data EEPROM's programming from the extended window; each returns
+// its result ("OK" goes on).
+struct EepromSteps {
+    std::string (*erase)(App& app, const Profile& profile);
+    std::string (*write)(App& app, const Profile& profile);
+    std::string (*verify)(App& app, const Profile& profile);
+};
+// The EEPROM view refreshed, then the steps in turn with the status texts of the sequence,
+// the first that fails ending it; the port released and the extended window's pointer back.
+void programEepromAlone(App& app, const Profile& profile, const EepromSteps& steps);
 
 } // namespace corvex::families::midrange14

@@ -52,7 +52,7 @@ bool ProgramDifferences::full() {
     const std::string note = "これ以降もエラーがある可能性があります。";
     app_.frmMain().RichTxtPgmMem.SelText =
         breaks_ == NoteBreaks::Around ? "\r\n" + note + "\r\n" : note + "\r\n\r\n";
-    Module1::msgCmt(app_, "プログラムメモリ ベリファイエラー。", "");
+    Module1::msgCmt(app_, fullText_, "");
     return true;
 }
 

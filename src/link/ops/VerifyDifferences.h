@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvex {
@@ -27,12 +28,16 @@ bool listEepromDifferences(App& app, const std::vector<std::uint8_t>& reply, std
 // two CR LF after it.
 enum class NoteBreaks { Around, TwoAfter };
 
+// The status line of a full listing, unless the family gives its own.
+inline constexpr std::string_view kProgramVerifyFull = "プログラムメモリ ベリファイエラー。";
+
 // The program-memory listing: at most 101 lines, then a closing note in the view and the
 // status line, after which the verification stops comparing.
 class ProgramDifferences {
 public:
-    explicit ProgramDifferences(App& app, NoteBreaks breaks = NoteBreaks::Around)
-        : app_(app), breaks_(breaks) {}
+    explicit ProgramDifferences(App& app, NoteBreaks breaks = NoteBreaks::Around,
+                                std::string_view fullText = kProgramVerifyFull)
+        : app_(app), breaks_(breaks), fullText_(fullText) {}
     // Writes the line of a difference into the program-memory view.
     void add(std::uint32_t address, std::uint32_t expected, std::uint32_t read);
     // Called after each compared word: true (with the note and status line written once)
@@ -43,6 +48,7 @@ public:
 private:
     App& app_;
     NoteBreaks breaks_;
+    std::string_view fullText_;
     int lines_ = 0;
 };
 

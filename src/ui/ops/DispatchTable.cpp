@@ -92,6 +92,10 @@ constexpr CellStep kReadPGMCFG[] = {call(&FamilyModule::Read_PGM), call(&FamilyM
 constexpr CellStep kReadPGMCFGOf2550[] = {call(&FamilyModule::Read_PGM),
                                           call(&FamilyModule::Read_CFG, "PIC18F2550")};
 constexpr CellStep kReadEE[] = {call(&FamilyModule::Read_EE)};
+// The reads of the PIC12F683, after which the window releases the port.
+constexpr CellStep kReadPGMCFGReleasing[] = {
+    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), {.kind = Kind::ReleasePort}};
+constexpr CellStep kReadEEReleasing[] = {call(&FamilyModule::Read_EE), {.kind = Kind::ReleasePort}};
 
 constexpr Cell kNone{};
 
@@ -213,7 +217,8 @@ const DispatchRow kRows[] = {
             kNone})},
     {k12C5xx, "PIC12C5XXX", cells({kNone, kNone, kNone, kNone, kNone, kNone, kNone})},
     {k683, "PIC12F683",
-     cells({kChipErase, kEraseEE, kErasePGM, kWriteEEAll, kNone, kReadPGMCFGHalf, kReadEE})},
+     cells({kChipErase, kEraseEE, kErasePGM, kWriteEEAll, kNone, kReadPGMCFGReleasing,
+            kReadEEReleasing})},
     {k877, "PIC16F877", cells(kFirmwareModule)},
     {k877A, "PIC16F877A", cells(kFirmwareModule)},
     {kBrd877, "QXBRD877", cells(kFirmwareModule)},

@@ -53,18 +53,23 @@ void writeEndLine(App& app, std::string_view text) {
     appendLogLine(app, "\t" + std::string(text));
 }
 
+void writeProgrammingLine(App& app, std::string_view result) {
+    const auto& main = app.frmMain();
+    const std::string calibration = main.Lbl_Calib_ReadWrite_Data.Text();
+    const std::string id = main.Text_ID.Text();
+    appendLogLine(
+        app, programmingLine({
+                 .result = result,
+                 .device = app.device.Device_Name,
+                 .id = id,
+                 .calibration = calibration,
+                 .hexPath = app.files.Hex_Path_Text,
+                 .withCalibration = operationTraitsOf(app.device.values.PGM_TYPE).keepsCalibration,
+             }));
+}
+
 void frmMain::LOG_data_write() {
-    const std::string calibration = Lbl_Calib_ReadWrite_Data.Text();
-    const std::string id = Text_ID.Text();
-    appendLogLine(app_, programmingLine({
-                            .result = app_.run.counters.Pgm_Result_Msg,
-                            .device = app_.device.Device_Name,
-                            .id = id,
-                            .calibration = calibration,
-                            .hexPath = app_.files.Hex_Path_Text,
-                            .withCalibration =
-                                operationTraitsOf(app_.device.values.PGM_TYPE).keepsCalibration,
-                        }));
+    writeProgrammingLine(app_, app_.run.counters.Pgm_Result_Msg);
 }
 
 } // namespace corvex::ui

@@ -36,6 +36,9 @@ struct ProgrammingRecord {
     bool withCalibration = false;
 };
 std::string programmingLine(const ProgrammingRecord& record);
+// The programming line of the selected device with result as its result text (frmMain's
+// LOG_data_write writes Pgm_Result_Msg).
+void writeProgrammingLine(App& app, std::string_view result);
 
 // Appends text, a Tab and the date and time now. A log that cannot be written is said on the
 // status line; the operation goes on.

@@ -149,12 +149,16 @@ TEST(DispatchTable, EachDeviceGroupReachesTheProceduresOfItsCell) {
 
 TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
     const std::pair<const char*, const char*> cases[] = {
-        {"PIC16F1934", kFull}, {"PIC16F887", kFull}, {"PIC16F946", kFull}, {"PIC16HV785", kFull},
-        {"PIC16F716", kFull},  {"QX-BRD887", kFull}, {"PIC16F684", kHalf}, {"PIC12F635", kHalf},
-        {"PIC12HV615", kHalf}, {"PIC12F683", kHalf}, {"PIC16F876", kHalf}, {"QX-BRD877A", kHalf},
+        {"PIC16F1934", kFull}, {"PIC16F887", kFull}, {"PIC16F946", kFull},  {"PIC16HV785", kFull},
+        {"PIC16F716", kFull},  {"QX-BRD887", kFull}, {"PIC16F684", kHalf},  {"PIC12F635", kHalf},
+        {"PIC12HV615", kHalf}, {"PIC16F876", kHalf}, {"QX-BRD877A", kHalf},
     };
     for (const auto& [device, text] : cases)
         EXPECT_TRUE(describe(device, Command::ReadPGM).ends_with(text)) << device;
+    // The PIC12F683's reads end with the port released instead.
+    EXPECT_EQ(describe("PIC12F683", Command::ReadPGM),
+              "PIC12F683.Read_PGM, PIC12F683.Read_CFG, release");
+    EXPECT_EQ(describe("PIC12F683", Command::ReadEE), "PIC12F683.Read_EE, release");
     EXPECT_EQ(describe("PIC16F57", Command::ReadPGM), "");
     EXPECT_EQ(describe("PIC10F206", Command::ReadPGM), "PIC10F200.Read_All");
     EXPECT_EQ(describe("PIC18F2515", Command::ReadPGM), "PIC18F2515.Read_PGM, PIC18F2550.Read_CFG");

@@ -1,0 +1,200 @@
+// The PIC12F683's programming run: device check, blank check and the overwrite question,
+// both erases, program memory and EEPROM written and verified, the chip's own configuration
+// words collected, the configuration written and verified, the summary with the counters. Each
+// way out logs this run's outcome. From the extended window's program-memory button the
+// EEPROM is neither erased, written nor verified, and the run ends without a summary.
+#include "families/midrange14/PIC12F683.h"
+
+#include "app/App.h"
+#include "core/model/GeneralDate.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/ConfigSpace.h"
+#include "ui/ops/OperationFrame.h"
+#include "ui/ops/OperationLog.h"
+#include "ui/ops/OverwriteQuestion.h"
+
+#include <cmath>
+
+namespace corvex::families::midrange14::pic12f683 {
+
+namespace {
+
+// The run's pause before each write, verification and configuration step.
+constexpr int kStepPauseMs = 50;
+
+bool stop(App& app, std::string_view text) {
+    Module1::msgCmt(app, text, "");
+    return false;
+}
+
+struct BlankStop {
+    std::string StepResults::*result;
+    std::string_view text;
+};
+
+constexpr BlankStop kBlankStops[] = {
+    {&StepResults::PGM_Step_Result,
+     "プログラミング..........ブランクチェック終了（ＦＳＬＡＨプログラムメモリー）通信エラー。"},
+    {&StepResults::EE_Step_Result,
+     "プログラミング..........ブランクチェック終了（ＥＥＰＲＯＭデータメモリー）通信エラー。"},
+    {&StepResults::CFG_Step_Result,
+     "プログラミング..........ブランクチェック終了（コンフィギュレーションワード）通信エラー。"},
+};
+
+// The blank check (unless the menu skips it) and, for a chip that is not blank, the
+// overwrite question; false when the run stops.
+bool blankOrConfirmed(App& app, const Profile& sheet) {
+    const auto& main = app.frmMain();
+    if (main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked())
+        return true;
+    RunState& run = app.run;
+    announceStep(app, "プログラミング..........ブランクチェック中..........");
+    run.steps.PGM_Step_Result = pic12f683::Blank_PGM(app, sheet);
+    run.steps.EE_Step_Result = pic12f683::Blank_EE(app, sheet);
+    run.steps.CFG_Step_Result = pic12f683::Blank_CFG(app, sheet);
+    for (const BlankStop& blank : kBlankStops)
+        if (run.steps.*blank.result == "ER" || run.steps.*blank.result == "NG")
+            return stop(app, blank.text);
+    if (run.steps.PGM_Step_Result + run.steps.EE_Step_Result + run.steps.CFG_Step_Result ==
+        "YBYBYB") {
+        Module1::msgCmt(
+            app, "プログラミング..........ブランクチェック終了。　デバイスは消去されています。",
+            "");
+        return true;
+    }
+    Module1::msgCmt(
+        app,
+        "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。",
+        "");
+    if (ui::askOverwrite(app, run.protect.CP_Status == "CP"
+                                  ? "書込み済みです。(コードプロテクトされています｡)"
+                                  : "書込み済みです。"))
+        return true;
+    return stop(app, "プログラミング..........上書き操作をキャンセルしました。");
+}
+
+// Program memory with the configuration words, then the EEPROM; from the extended window the
+// EEPROM keeps what it holds, for the run neither writes nor verifies it.
+bool erased(App& app, const Profile& sheet) {
+    RunState& run = app.run;
+    announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........");
+    run.steps.PGM_Step_Result = pic12f683::Erase_PGM(app, sheet);
+    run.steps.EE_Step_Result = run.control.Ext_PGM_Flag ? "OK" : pic12f683::Erase_EE(app, sheet);
+    if (run.steps.PGM_Step_Result + run.steps.EE_Step_Result != "OKOK")
+        return stop(app, "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
+    Module1::msgCmt(app, "プログラミング..........チップイレース(コードプロテクト解除)　成功。",
+                    "");
+    return true;
+}
+
+// A step announced after the run's pause; false (with failed on the status line) when its
+// result is not "OK".
+template <typename Step>
+bool ran(App& app, std::string& result, std::string_view announce, std::string_view failed,
+         Step step) {
+    announceStep(app, announce, kStepPauseMs);
+    result = step();
+    if (result == "OK")
+        return true;
+    Module1::msgCmt(app, failed, "");
+    return false;
+}
+
+// The writes and verifications after the erase; false when a write or the collection of the
+// chip's words stopped the run.
+bool writtenAndVerified(App& app, const Profile& sheet) {
+    RunState& run = app.run;
+    const bool eeprom = !run.control.Ext_PGM_Flag;
+    if (!ran(app, run.steps.PGM_Step_Result,
+             "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミング中..........",
+             "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミングに失敗しました。",
+             [&] { return pic12f683::Write_PGM(app, sheet); }))
+        return false;
+    if (eeprom &&
+        !ran(app, run.steps.EE_Step_Result,
+             "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
+             "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。",
+             [&] { return pic12f683::Write_EE(app, sheet, Alone::No); }))
+        return false;
+    ran(app, run.steps.PGM_Result,
+        "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........",
+        "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイに失敗しました。",
+        [&] { return pic12f683::Verify_PGM(app, sheet); });
+    if (eeprom)
+        ran(app, run.steps.EE_Result,
+            "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
+            "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。",
+            [&] { return pic12f683::Verify_EE(app, sheet); });
+    if (!ran(app, run.steps.CFG_Step_Result,
+             "プログラミング..........コンフィグレーションワードの固定データ収集中..........",
+             "プログラミング..........コンフィグレーションワードの修正データ収集に失敗しました。",
+             [&] { return pic12f683::Read_CFG_Fixed(app, sheet); }) ||
+        !ran(app, run.steps.CFG_Step_Result,
+             "プログラミング..........コンフィギュレーションワードのプログラミング中..........",
+             "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。",
+             [&] { return pic12f683::Write_CFG(app, sheet); }))
+        return false;
+    ran(app, run.steps.CFG_Result,
+        "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
+        "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。",
+        [&] { return pic12f683::Verify_CFG(app, sheet); });
+    return true;
+}
+
+// The run up to its summary; false when a step stopped it.
+bool programRun(App& app, const Profile& sheet) {
+    RunState& run = app.run;
+    run.steps.CFG_Step_Result = Device_ID_Check(app, sheet);
+    if (run.steps.CFG_Step_Result == "NG" || !blankOrConfirmed(app, sheet) || !erased(app, sheet))
+        return false;
+    ++run.counters.Pgm_Count;
+    return writtenAndVerified(app, sheet);
+}
+
+// The counters, the result line and, for a run that did not verify, the box of the areas.
+void summarise(App& app) {
+    RunState& run = app.run;
+    const auto elapsed =
+        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
+    const std::string time = timeOfDay(app.clock().localNow());
+    if (run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK") {
+        ++run.counters.Pass_Count;
+        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+            elapsed, time, run.counters.Pass_Count, run.counters.Pgm_Count);
+        Module1::msgCmt(app, run.counters.Pgm_Result_Msg, "");
+        return;
+    }
+    ++run.counters.Error_Count;
+    run.counters.Pgm_Result_Msg =
+        ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+    Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, "");
+    app.host().MsgBox(
+        ui::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", run.steps.PGM_Result) +
+            ui::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", run.steps.EE_Result) +
+            ui::programmingAreaLine("コンフィグレーションワード", "= 　", run.steps.CFG_Result),
+        forms::vbInformation | forms::vbOKOnly, "ベリファイ");
+}
+
+} // namespace
+
+void Program_All(App& app, const Profile& sheet) {
+    RunState& run = app.run;
+    auto& main = app.frmMain();
+    main.MousePointer = forms::vbHourglass;
+    run.counters.Time_Op_Start = app.clock().seconds();
+    Module1::Control_Disable(app);
+    Module1::PGM_Display(app);
+    Module1::EEPROM_Display(app);
+    main.Lbl_Calib_ReadWrite_Data.Text = "--";
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
+    app.host().DoEvents();
+    if (programRun(app, sheet) && !run.control.Ext_PGM_Flag)
+        summarise(app);
+    // The log line says how this run ended: its summary, or the text it stopped with.
+    ui::writeProgrammingLine(app, statusText(main.LabelCmt.Caption(), "").text);
+    ui::closeMainCommand(app, ui::OperationCommand::Program);
+}
+
+} // namespace corvex::families::midrange14::pic12f683

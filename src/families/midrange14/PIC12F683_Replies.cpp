@@ -1,0 +1,21 @@
+#include "families/midrange14/PIC12F683_Replies.h"
+
+#include "core/ops/StatusLine.h"
+#include "families/midrange14/Exchange14.h"
+
+namespace corvex::families::midrange14::pic12f683 {
+
+link::Outcome readConfigSpace(App& app, const Profile& sheet) {
+    return runExchange(
+        app, sheet,
+        configSpaceRead(sheet, sheet.layout.wordsRead, link::AckPolicy::newMultiple(16)));
+}
+
+bool cameWhole(App& app, const link::Outcome& reply, const ReplyTexts& texts) {
+    if (reply.ok())
+        return true;
+    Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? texts.noEndMark : texts.timedOut, "");
+    return false;
+}
+
+} // namespace corvex::families::midrange14::pic12f683
