@@ -3,11 +3,12 @@
 // the extended window reach by device name, and the family's set-up at device selection. A
 // module fills the slots it has; an empty slot is a command the family leaves to the
 // command's own path. The dispatch tables of the commands say which slots each device name's
-// row calls and in which order; the procedures keep their step results in App's run state
-// under their names.
+// row calls and in which order; after a slot the run state holds the step's result under its
+// name.
 //
 // A family built on a shared engine fills its slots with the engine's procedures bound to the
-// family's profile (a template on a constant profile gives a plain function pointer).
+// family's profile (a template on a constant profile gives a plain function pointer;
+// SlotBinder.h, which also says how step results pass).
 
 #include <span>
 #include <string_view>

@@ -3,6 +3,13 @@
 // bound to the module's sheet, and a step that returns its result, which the run state keeps
 // under the step's name for the commands that read it. A template on a constant sheet gives a
 // plain function pointer for the slot.
+//
+// The one convention for step results in all engines: a single step (a read, write, verify,
+// blank check or erase of an area) returns its result and never writes it into the run state
+// itself; the slot binder keeps it there for the commands, and a whole-chip run keeps the
+// results of its steps as it goes. What a step finds beside its result (the code-protect
+// state, the ANDs of a blank check, the marks of a configuration check) it leaves in the run
+// state's group for it.
 
 #include "app/App.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // A step of a whole-chip run of the PIC18 engine for one area: the status text it opens with
-// (none for ""), its procedure and the run-state member where that leaves its result. The runs
-// read lists of these in area order and take the steps of the areas the sheet's chips have.
+// (none for ""), its procedure and the run-state member where the run keeps the result the
+// procedure returns. The runs read lists of these in area order and take the steps of the
+// areas the sheet's chips have.
 
 #include "app/App.h"
 #include "families/pic18/PIC18_Profile.h"
@@ -14,7 +15,7 @@ namespace corvex::pic18 {
 struct AreaStep {
     Area area;
     std::string_view text;
-    void (*run)(App&);
+    std::string (*run)(App&, const Profile&);
     std::string StepResults::*result;
 };
 

@@ -6,7 +6,6 @@
 #include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "families/pic18/PIC18_SecondsShown.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
@@ -31,9 +30,9 @@ std::int32_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t k) {
 }
 
 // The ID and configuration check; "ER" when a reply does not come.
-std::string blankSide(App& app) {
+std::string blankSide(App& app, const Profile& profile) {
     auto& run = app.run;
-    const link::Outcome id = link::runDeviceExchange(app, sideBlank(kIdStart, 8));
+    const link::Outcome id = link::runDeviceExchange(app, profile.exchanges.idBlank);
     if (!id.ok())
         return "ER";
     run.boardAnds.CFG_And_Lo = 0xFF;
@@ -41,7 +40,7 @@ std::string blankSide(App& app) {
         run.boardAnds.CFG_And_Lo &= id.bytes[i];
     std::string result = run.boardAnds.CFG_And_Lo == 0xFF ? "OK" : "NG";
     app.clock().sleep(20);
-    const link::Outcome config = link::runDeviceExchange(app, sideBlank(kConfigStart, 0x100));
+    const link::Outcome config = link::runDeviceExchange(app, profile.exchanges.configBlank);
     if (!config.ok())
         return "ER";
     const auto& values = app.device.values;
@@ -55,61 +54,58 @@ std::string blankSide(App& app) {
 
 } // namespace
 
-void Blank_PGM(App& app) {
-    auto& run = app.run;
+std::string Blank_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, kCheckingProgram, "");
     const auto words = static_cast<std::uint32_t>(programWords(bufferDevice(app)));
-    const link::Outcome reply = link::runDeviceExchange(
-        app, kProgramBlank, {.args = {words}, .progress = SecondsShown(app, kCheckingProgram)});
+    const link::Outcome reply =
+        link::runDeviceExchange(app, profile.exchanges.programBlank,
+                                {.args = {words}, .progress = SecondsShown(app, kCheckingProgram)});
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
             "");
-        run.steps.PGM_Step_Result = "ER";
-        return;
+        return "ER";
     }
-    run.steps.PGM_Step_Result = reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
+    return reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
 }
 
-void Blank_EE(App& app) {
-    auto& run = app.run;
+std::string Blank_EE(App& app, const Profile& profile) {
+    auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, "ブランクチェック中..........ＥＥＰＲＯＭメモリ.....", "");
     const std::size_t count = static_cast<std::size_t>(
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
-    const link::Outcome reply =
-        link::runDeviceExchange(app, kEepromRead, {.args = {static_cast<std::uint32_t>(count)}});
+    const link::Outcome reply = link::runDeviceExchange(
+        app, profile.exchanges.eepromRead, {.args = {static_cast<std::uint32_t>(count)}});
     if (!reply.ok() && reply.why != link::Why::NoEndMark) {
         Module1::msgCmt(
             app, "ＥＥＰＲＯＭデータメモリブランクチェック失敗。　　読み出しデータ不足。", "");
-        run.steps.EE_Step_Result = "ER";
-        return;
+        return "ER";
     }
-    run.boardAnds.EE_And_Lo = 0xFF;
+    ands.EE_And_Lo = 0xFF;
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
             "");
-        run.steps.EE_Step_Result = "NG";
-        return;
+        return "NG";
     }
     for (std::size_t i = 0; i < count; ++i)
-        run.boardAnds.EE_And_Lo &= reply.bytes[i];
-    run.steps.EE_Step_Result = run.boardAnds.EE_And_Lo == 0xFF ? "OK" : "NG";
+        ands.EE_And_Lo &= reply.bytes[i];
+    return ands.EE_And_Lo == 0xFF ? "OK" : "NG";
 }
 
-void Blank_CFG(App& app) {
-    auto& run = app.run;
+std::string Blank_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード.....", "");
-    run.protect.CP_Status = "--";
-    run.steps.CFG_Step_Result = blankSide(app);
-    if (run.steps.CFG_Step_Result == "ER") {
+    app.run.protect.CP_Status = "--";
+    const std::string result = blankSide(app, profile);
+    if (result == "ER") {
         Module1::msgCmt(app, "コンフィグ・ＩＤワードブランクチェック失敗。　　読み出しデータ不足。",
                         "");
-        return;
+        return result;
     }
-    if (const std::string_view protection = protectionText(run.protect.CP_Status);
+    if (const std::string_view protection = protectionText(app.run.protect.CP_Status);
         !protection.empty())
         Module1::msgCmt(app, protection, "");
+    return result;
 }
 
 void blankAreas(App& app, const Profile& profile) {
@@ -119,12 +115,8 @@ void blankAreas(App& app, const Profile& profile) {
         {Area::Eeprom, "", Blank_EE, &StepResults::EE_Step_Result},
         {Area::Config, "", Blank_CFG, &StepResults::CFG_Step_Result},
     };
-    for (const AreaStep& step : kChecks) {
-        if (profile.has(step.area))
-            step.run(app);
-        else
-            app.run.steps.*step.result = "OK";
-    }
+    for (const AreaStep& step : kChecks)
+        app.run.steps.*step.result = profile.has(step.area) ? step.run(app, profile) : "OK";
 }
 
 std::string blankReport(const Profile& profile, std::string_view pgm, std::string_view ee,

@@ -1,8 +1,8 @@
 #pragma once
 // The blank checks of the PIC18 engine: program memory (the board ANDs it), the data EEPROM
 // and the ID and configuration area (the program looks at them), and the whole check behind
-// the blank-check button. Each area gives "OK" (blank), "NG" (not blank) or "ER" (the reply
-// failed).
+// the blank-check button. Each area check returns "OK" (blank), "NG" (not blank) or "ER" (the
+// reply failed).
 
 #include "app/App.h"
 #include "families/pic18/PIC18_Profile.h"
@@ -12,15 +12,15 @@
 
 namespace corvex::pic18 {
 
-// run.steps.PGM_Step_Result. The status line counts the seconds while the board works.
-void Blank_PGM(App& app);
-// run.steps.EE_Step_Result and run.boardAnds.EE_And_Lo; EE_Buffer is not changed.
-void Blank_EE(App& app);
-// run.steps.CFG_Step_Result, run.boardAnds.CFG_And_Lo and run.protect.CP_Status by the blank-check
-// rule; the ID and configuration buffers are not changed.
-void Blank_CFG(App& app);
-// The blank checks of the areas the profile's chips have, in area order; an area they lack
-// counts as blank ("OK").
+// The status line counts the seconds while the board works.
+std::string Blank_PGM(App& app, const Profile& profile);
+// Leaves the AND of the bytes in run.boardAnds.EE_And_Lo; EE_Buffer is not changed.
+std::string Blank_EE(App& app, const Profile& profile);
+// Leaves the AND of the ID bytes in run.boardAnds.CFG_And_Lo and the code-protect state by the
+// blank-check rule in run.protect.CP_Status; the ID and configuration buffers are not changed.
+std::string Blank_CFG(App& app, const Profile& profile);
+// The blank checks of the areas the profile's chips have, in area order, their results in the
+// run's step results; an area they lack counts as blank ("OK").
 void blankAreas(App& app, const Profile& profile);
 // The blank-check button's operation: the areas the profile's chips have (an area they lack
 // counts as blank), the status line, the report box when something is not blank, the log

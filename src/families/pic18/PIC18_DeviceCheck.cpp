@@ -2,7 +2,6 @@
 
 #include "core/model/HexDigits.h"
 #include "core/ops/StatusLine.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "link/ops/ChipInSocket.h"
 #include "link/ops/DeviceExchange.h"
 
@@ -17,10 +16,10 @@ std::string devidText(std::uint32_t id, std::uint32_t rev) {
     return text + "]";
 }
 
-std::string Device_ID_Check(App& app) {
+std::string Device_ID_Check(App& app, const Profile& profile) {
     Module1::msgCmt(app, "デバイスチェック中..........", "");
     app.host().DoEvents();
-    const link::Outcome reply = link::runDeviceExchange(app, kDeviceIdCheck);
+    const link::Outcome reply = link::runDeviceExchange(app, profile.exchanges.deviceIdCheck);
     if (!reply.ok()) {
         Module1::msgCmt(app, "モジュールチェック失敗。　　終了コードを受信できませんでした。", "");
         return "NG";

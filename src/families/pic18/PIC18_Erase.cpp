@@ -1,7 +1,6 @@
 #include "families/pic18/PIC18_Erase.h"
 
 #include "core/ops/StatusLine.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "link/ops/DeviceExchange.h"
 
 #include <string>
@@ -20,9 +19,9 @@ std::uint32_t value2(const EraseCode& code) {
     return static_cast<std::uint32_t>(code._2U << 16 | code._2H << 8 | code._2L);
 }
 
-Erased erase(App& app, const EraseCode& code) {
+Erased erase(App& app, const link::Exchange& row, const EraseCode& code) {
     const link::Outcome reply =
-        link::runDeviceExchange(app, kErase, {.args = {value1(code), value2(code)}});
+        link::runDeviceExchange(app, row, {.args = {value1(code), value2(code)}});
     if (!reply.ok())
         return Erased::NoReply;
     return reply.bytes[0] == link::kEndMark ? Erased::Done : Erased::Refused;
@@ -32,9 +31,10 @@ struct EraseTexts {
     std::string_view working, noReply, done, refused;
 };
 
-std::string eraseArea(App& app, const EraseCode& code, const EraseTexts& texts) {
+std::string eraseArea(App& app, const link::Exchange& row, const EraseCode& code,
+                      const EraseTexts& texts) {
     Module1::msgCmt(app, texts.working, "");
-    switch (erase(app, code)) {
+    switch (erase(app, row, code)) {
     case Erased::Done:
         Module1::msgCmt(app, texts.done, "");
         return "OK";
@@ -50,59 +50,54 @@ std::string eraseArea(App& app, const EraseCode& code, const EraseTexts& texts) 
 
 } // namespace
 
-std::string chipErase(App& app, std::string_view erasedText) {
+std::string chipErase(App& app, const Profile& profile, std::string_view erasedText) {
     return eraseArea(
-        app, app.device.values.ERASE3C0005_04_CHIP,
+        app, profile.exchanges.chipErase, app.device.values.ERASE3C0005_04_CHIP,
         {"チップ消去..........チップイレース中（コードプロテクト解除）..........",
          "チップ消去..........チップイレース（コードプロテクト解除）で通信エラーが起きました。",
          erasedText, "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。"});
 }
 
-void Chip_Erase(App& app) {
-    app.run.steps.PGM_Step_Result = "";
-    app.run.steps.PGM_Step_Result =
-        chipErase(app, "チップ消去..........チップイレース（コードプロテクト解除）しました。");
+std::string Chip_Erase(App& app, const Profile& profile) {
+    return chipErase(app, profile,
+                     "チップ消去..........チップイレース（コードプロテクト解除）しました。");
 }
 
-void Erase_EE(App& app) {
-    app.run.steps.EE_Step_Result = "";
-    app.run.steps.EE_Step_Result =
-        eraseArea(app, app.device.values.ERASE3C0005_04_EEPROM,
-                  {"ＥＥＰＲＯＭデータメモリー消去..........消去中..........",
-                   "ＥＥＰＲＯＭデータメモリー消去..........通信エラーが起きました。",
-                   "ＥＥＰＲＯＭデータメモリー消去..........成功しました。",
-                   "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。"});
+std::string Erase_EE(App& app, const Profile& profile) {
+    return eraseArea(app, profile.exchanges.eepromErase, app.device.values.ERASE3C0005_04_EEPROM,
+                     {"ＥＥＰＲＯＭデータメモリー消去..........消去中..........",
+                      "ＥＥＰＲＯＭデータメモリー消去..........通信エラーが起きました。",
+                      "ＥＥＰＲＯＭデータメモリー消去..........成功しました。",
+                      "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。"});
 }
 
-void Erase_Block(App& app) {
-    auto& run = app.run;
+std::string Erase_Block(App& app, const Profile& profile) {
+    auto& list = app.run.steps.Result_List;
     app.host().DoEvents();
-    run.steps.PGM_Step_Result = "";
-    run.steps.Result_List = "";
+    list = "";
+    bool refused = false;
     const auto& blocks = app.device.values.ERASE3C0005_04_BLOCK;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b]._2U == 0)
             continue;
         Module1::msgCmt(
             app, "ＦＬＡＳＨプログラムメモリ消去..........消去中....BLOCK" + std::to_string(b), "");
-        const Erased erased = erase(app, blocks[b]);
+        const Erased erased = erase(app, profile.exchanges.blockErase, blocks[b]);
         if (erased == Erased::NoReply) {
             Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去..........通信エラーが起きました。",
                             "");
-            run.steps.PGM_Step_Result = "ER";
-            return;
+            return "ER";
         }
-        run.steps.Result_List += erased == Erased::Done ? "OK " : "NG ";
-        if (erased == Erased::Refused)
-            run.steps.PGM_Step_Result = "NG";
+        list += erased == Erased::Done ? "OK " : "NG ";
+        refused = refused || erased == Erased::Refused;
     }
-    if (run.steps.PGM_Step_Result == "NG") {
+    if (refused) {
         Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去.........失敗しました。",
-                        "[ " + run.steps.Result_List + "]");
-        return;
+                        "[ " + list + "]");
+        return "NG";
     }
     Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去.........成功しました。", "");
-    run.steps.PGM_Step_Result = "OK";
+    return "OK";
 }
 
 } // namespace corvex::pic18

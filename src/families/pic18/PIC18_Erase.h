@@ -1,22 +1,25 @@
 #pragma once
-// The erases of the PIC18 engine: "X" "b" "d" and the two 3-byte values of the device's
-// ERASE3C0005-04_ keys, each answered by the board with one byte, "@" when it has erased. None
-// of them locks the controls, shows progress or releases the port.
+// The erases of the PIC18 engine: the sheet's erase row for the area and the two 3-byte values
+// of the device's ERASE3C0005-04_ keys, each answered by the board with one byte, "@" when it
+// has erased. None of them locks the controls, shows progress or releases the port.
 
 #include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
+
+#include <string>
 
 namespace corvex::pic18 {
 
 // The whole chip and its code protection: "OK" or "NG"; the status line ends with erasedText
 // when the board has erased it.
-std::string chipErase(App& app, std::string_view erasedText);
-// chipErase with this engine's text; run.steps.PGM_Step_Result.
-void Chip_Erase(App& app);
-// The data EEPROM; run.steps.EE_Step_Result "OK" or "NG".
-void Erase_EE(App& app);
+std::string chipErase(App& app, const Profile& profile, std::string_view erasedText);
+// chipErase with this engine's text.
+std::string Chip_Erase(App& app, const Profile& profile);
+// The data EEPROM; "OK" or "NG".
+std::string Erase_EE(App& app, const Profile& profile);
 // The boot block and blocks 1 to 8 the device has (value 2's first byte not 0), each with its
-// own opening; run.steps.Result_List one "OK " or "NG " per block, run.steps.PGM_Step_Result "OK",
-// "NG", or "ER" when a block's reply did not come (the blocks after it are not erased).
-void Erase_Block(App& app);
+// own opening; run.steps.Result_List one "OK " or "NG " per block. "OK", "NG", or "ER" when a
+// block's reply did not come (the blocks after it are not erased).
+std::string Erase_Block(App& app, const Profile& profile);
 
 } // namespace corvex::pic18

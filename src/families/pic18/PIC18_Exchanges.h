@@ -1,9 +1,13 @@
 #pragma once
-// The exchanges of the PIC18 engine as rows of the exchange language. Every conversation
-// opens with the power-mode letter, after which whatever waits is dropped; then "X", the
-// command letters and two 3-byte values, most significant byte first: the first address of
-// the area + 1 and a count. Further commands of the same conversation go on without a new
-// mode letter.
+// The exchanges of the PIC18 engine as rows of the exchange language, one set per module on its
+// sheet (PIC18_Profile.h): the engine's procedures run the rows the sheet gives and never
+// name a letter of their own. kTemplateExchanges is the set of the template; a module whose
+// board takes other letters or pauses copies it and amends the rows that differ.
+//
+// Every conversation opens with the power-mode letter, after which whatever waits is dropped;
+// then "X", the command letters and two 3-byte values, most significant byte first: the first
+// address of the area + 1 and a count. Further commands of the same conversation go on without
+// a new mode letter.
 //
 // Bounds: data and the board's requests 10 s, a program-memory chunk 3 s, and the board's own
 // blank check of program memory, which reads the whole memory in silence and may take tens
@@ -161,6 +165,46 @@ inline constexpr link::Exchange kErase{
     .reply = link::ReplyForm::Bytes,
     .length = link::Count::fixed(1),
     .bound = link::kSingleReply,
+};
+
+// The rows of one module, by what each exchange does.
+struct ExchangeSet {
+    link::Exchange deviceIdCheck;    // the device check's two ID bytes
+    link::Exchange programRead;      // program memory (read and verify)
+    link::Exchange eepromRead;       // the data EEPROM (read, verify and blank check)
+    link::Exchange idRead;           // the 16 bytes from the ID area, with its own opening
+    link::Exchange configRead;       // the 16 configuration bytes, with their own opening
+    link::Exchange configReadGoOn;   // the same after the ID area, in its conversation
+    link::Exchange deviceIdReadGoOn; // the 16 bytes from the device ID on, after them
+    link::Exchange programBlank;     // the board's AND of program memory
+    link::Exchange idBlank;          // the 8 ID bytes for the blank check
+    link::Exchange configBlank;      // the 256 configuration bytes for the blank check
+    link::Exchange programWrite;
+    link::Exchange eepromWrite;
+    link::Exchange configWrite;
+    link::Exchange chipErase;
+    link::Exchange eepromErase;
+    link::Exchange blockErase; // one block of program memory
+};
+
+// The template's rows.
+inline constexpr ExchangeSet kTemplateExchanges{
+    .deviceIdCheck = kDeviceIdCheck,
+    .programRead = kProgramRead,
+    .eepromRead = kEepromRead,
+    .idRead = sideRead(kOpen, kIdStart),
+    .configRead = sideRead(kOpen, kConfigStart),
+    .configReadGoOn = sideRead(kGoOn, kConfigStart),
+    .deviceIdReadGoOn = sideRead(kGoOn, kDeviceIdStart),
+    .programBlank = kProgramBlank,
+    .idBlank = sideBlank(kIdStart, 8),
+    .configBlank = sideBlank(kConfigStart, 0x100),
+    .programWrite = kProgramWrite,
+    .eepromWrite = kEepromWrite,
+    .configWrite = kConfigWrite,
+    .chipErase = kErase,
+    .eepromErase = kErase,
+    .blockErase = kErase,
 };
 
 } // namespace corvex::pic18

@@ -13,8 +13,11 @@ namespace corvex::pic18 {
 
 namespace {
 
+using families::keptOnSheet;
 using families::onSheet;
 
+// The slots of a module: the engine's procedures on the module's sheet, the results of the
+// single steps kept in the run state under the step names the commands read.
 template <const Profile& P> constexpr families::FamilyModule moduleOf() {
     families::FamilyModule module{
         .name = P.name,
@@ -22,18 +25,18 @@ template <const Profile& P> constexpr families::FamilyModule moduleOf() {
         .Verify_All = onSheet<Verify_All, P>,
         .Program_All = onSheet<Program_All, P>,
         .Read_All = onSheet<Read_All, P>,
-        .Chip_Erase = Chip_Erase,
-        .Erase_Block = Erase_Block,
-        .Write_PGM = Write_PGM,
-        .Verify_PGM = Verify_PGM,
-        .Read_PGM = Read_PGM,
-        .Read_CFG = Read_CFG,
+        .Chip_Erase = keptOnSheet<Chip_Erase, P, &StepResults::PGM_Step_Result>,
+        .Erase_Block = keptOnSheet<Erase_Block, P, &StepResults::PGM_Step_Result>,
+        .Write_PGM = keptOnSheet<Write_PGM, P, &StepResults::PGM_Step_Result>,
+        .Verify_PGM = keptOnSheet<Verify_PGM, P, &StepResults::PGM_Result>,
+        .Read_PGM = keptOnSheet<Read_PGM, P, &StepResults::PGM_Step_Result>,
+        .Read_CFG = keptOnSheet<Read_CFG, P, &StepResults::CFG_Step_Result>,
     };
     if (P.has(Area::Eeprom)) {
-        module.Erase_EE = Erase_EE;
-        module.Write_EE = Write_EE;
-        module.Verify_EE = Verify_EE;
-        module.Read_EE = Read_EE;
+        module.Erase_EE = keptOnSheet<Erase_EE, P, &StepResults::EE_Step_Result>;
+        module.Write_EE = keptOnSheet<Write_EE, P, &StepResults::EE_Step_Result>;
+        module.Verify_EE = keptOnSheet<Verify_EE, P, &StepResults::EE_Result>;
+        module.Read_EE = keptOnSheet<Read_EE, P, &StepResults::EE_Step_Result>;
     }
     return module;
 }

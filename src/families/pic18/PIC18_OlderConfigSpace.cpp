@@ -61,18 +61,17 @@ std::string Read_CFG(App& app, const OlderProfile& profile) {
     Module1::msgCmt(app, "リード..........コンフィギュレーションワードのリード中..........");
     app.host().DoEvents();
     app.device.values.config.CFG_Read_Flag = true;
-    const link::Outcome id =
-        readSide(app, checkedSideRead(profile.idReadDropsFirst ? kDropThenOpen : kOpen, kIdStart));
+    const link::Outcome id = readSide(app, profile.rows.idRead);
     if (!id.ok())
         return readFailed(app, id);
     showId(app, id.bytes);
-    const link::Outcome config = readSide(app, checkedSideRead(kDropThenGoOn, kConfigStart));
+    const link::Outcome config = readSide(app, profile.rows.configRead);
     if (!config.ok())
         return readFailed(app, config);
     takeConfiguration(app, config.bytes);
     auto& ands = app.run.boardAnds;
     ands.CFG_And_Hi = ands.CFG_And_Lo = wordsErased(app, config.bytes) ? 0xFF : 0;
-    const link::Outcome devid = readSide(app, checkedSideRead(kDropThenGoOn, kDeviceIdStart));
+    const link::Outcome devid = readSide(app, profile.rows.deviceIdRead);
     if (!devid.ok())
         return readFailed(app, devid);
     showDeviceId(app, devid.bytes);
@@ -84,10 +83,10 @@ std::string Read_CFG(App& app, const OlderProfile& profile) {
     return "OK";
 }
 
-std::string Blank_CFG(App& app) {
+std::string Blank_CFG(App& app, const OlderProfile& profile) {
     auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード.....");
-    const link::Outcome id = link::runDeviceExchange(app, checkedSideBlank(kIdStart, 8));
+    const link::Outcome id = link::runDeviceExchange(app, profile.rows.idBlank);
     if (!id.ok())
         return blankFailed(app, id);
     ands.CFG_And_Lo = 0xFF;
@@ -95,8 +94,7 @@ std::string Blank_CFG(App& app) {
         ands.CFG_And_Lo &= id.bytes[i];
     std::string result = ands.CFG_And_Lo == 0xFF ? "OK" : "NG";
     app.clock().sleep(20);
-    const link::Outcome config =
-        link::runDeviceExchange(app, checkedSideBlank(kConfigStart, 0x100));
+    const link::Outcome config = link::runDeviceExchange(app, profile.rows.configBlank);
     if (!config.ok())
         return blankFailed(app, config);
     if (!wordsErased(app, config.bytes))

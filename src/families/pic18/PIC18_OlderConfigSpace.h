@@ -18,6 +18,6 @@ bool configErased(std::int32_t word, std::int32_t mask, std::int32_t option);
 std::string Read_CFG(App& app, const OlderProfile& profile);
 // "OK" erased; "NG" an ID byte written; "NB" a configuration word written; "ER" when a reply
 // did not come whole.
-std::string Blank_CFG(App& app);
+std::string Blank_CFG(App& app, const OlderProfile& profile);
 
 } // namespace corvex::pic18::older

@@ -56,4 +56,27 @@ constexpr link::Exchange checkedSideBlank(std::uint32_t addressValue, std::uint3
     return row;
 }
 
+// The rows the older design adds to the engine's, by what each exchange does.
+struct OlderRows {
+    link::Exchange blockRead;     // the first 8 KiB block of program memory
+    link::Exchange nextBlockRead; // each further block, in the same conversation
+    link::Exchange groupWrite;    // program memory in 8-byte groups
+    link::Exchange idRead;        // the 16 bytes from the ID area, closed by the end mark
+    link::Exchange configRead;    // the configuration bytes after them
+    link::Exchange deviceIdRead;  // the bytes from the device ID on after those
+    link::Exchange idBlank;       // the 8 ID bytes for the blank check
+    link::Exchange configBlank;   // the 256 configuration bytes for the blank check
+};
+
+inline constexpr OlderRows kOlderRows{
+    .blockRead = kBlockRead,
+    .nextBlockRead = kNextBlockRead,
+    .groupWrite = kGroupWrite,
+    .idRead = checkedSideRead(kDropThenOpen, kIdStart),
+    .configRead = checkedSideRead(kDropThenGoOn, kConfigStart),
+    .deviceIdRead = checkedSideRead(kDropThenGoOn, kDeviceIdStart),
+    .idBlank = checkedSideBlank(kIdStart, 8),
+    .configBlank = checkedSideBlank(kConfigStart, 0x100),
+};
+
 } // namespace corvex::pic18::older

@@ -17,11 +17,11 @@ using families::keptOnSheet;
 using families::onSheet;
 
 // The extended window's EEPROM buttons: the whole data EEPROM.
-void writeWholeEeprom(App& app) {
-    app.run.steps.EE_Step_Result = writeEeprom(app, wholeEeprom(app));
+std::string writeWholeEeprom(App& app, const OlderProfile& profile) {
+    return writeEeprom(app, profile.engine, wholeEeprom(app));
 }
-void verifyWholeEeprom(App& app) {
-    app.run.steps.EE_Result = verifyEeprom(app, wholeEeprom(app));
+std::string verifyWholeEeprom(App& app, const OlderProfile& profile) {
+    return verifyEeprom(app, profile.engine, wholeEeprom(app));
 }
 
 template <const OlderProfile& P> constexpr families::FamilyModule moduleOf() {
@@ -32,13 +32,13 @@ template <const OlderProfile& P> constexpr families::FamilyModule moduleOf() {
         .Program_All = onSheet<older::Program_All, P>,
         .Read_All = onSheet<older::Read_All, P>,
         .Chip_Erase = keptOnSheet<older::Chip_Erase, P, &StepResults::PGM_Step_Result>,
-        .Erase_EE = pic18::Erase_EE,
-        .Erase_Block = pic18::Erase_Block,
-        .Write_EE = writeWholeEeprom,
-        .Verify_EE = verifyWholeEeprom,
+        .Erase_EE = keptOnSheet<pic18::Erase_EE, P.engine, &StepResults::EE_Step_Result>,
+        .Erase_Block = keptOnSheet<pic18::Erase_Block, P.engine, &StepResults::PGM_Step_Result>,
+        .Write_EE = keptOnSheet<writeWholeEeprom, P, &StepResults::EE_Step_Result>,
+        .Verify_EE = keptOnSheet<verifyWholeEeprom, P, &StepResults::EE_Result>,
         .Read_PGM = keptOnSheet<older::Read_PGM, P, &StepResults::PGM_Step_Result>,
         .Read_CFG = keptOnSheet<older::Read_CFG, P, &StepResults::CFG_Step_Result>,
-        .Read_EE = pic18::Read_EE,
+        .Read_EE = keptOnSheet<pic18::Read_EE, P.engine, &StepResults::EE_Step_Result>,
     };
 }
 

@@ -3,7 +3,10 @@
 // "X" exchanges as the engine's other modules, but program memory read in 8 KiB blocks and
 // written in 8-byte groups across the blocks, and texts of its own. What sets one of these
 // modules apart from another is a field here; the procedures (PIC18_Older*.cpp) read the
-// sheet and never the module's name.
+// sheet and never the module's name, nor a row of their own.
+
+#include "families/pic18/PIC18_OlderExchanges.h"
+#include "families/pic18/PIC18_Profile.h"
 
 #include <string_view>
 
@@ -50,12 +53,15 @@ struct OlderProfile {
     // takes are counted after it.
     std::string_view programBlankText = "ブランクチェック中..........プログラムメモリー.....";
     bool blankCountsSeconds = false;
-    // How the read of the ID bytes opens: the input dropped before the mode letter, or after.
-    bool idReadDropsFirst = true;
     // Whether the read's summary names the written areas.
     bool summaryNamesAreas = false;
     std::string_view chipErased =
         "チップ消去..........チップイレース（コードプロテクト解除）に成功しました。";
+    // The engine's sheet for the procedures these modules share with the engine's other
+    // modules (device check, data EEPROM, erases, configuration write): its exchange rows.
+    Profile engine{};
+    // The rows of the exchanges the older design adds.
+    OlderRows rows = kOlderRows;
 };
 
 inline constexpr OlderProfile kPIC18F452{.name = "PIC18F452"};
@@ -74,7 +80,8 @@ inline constexpr OlderProfile kPIC18F8720 = [] {
     p.programBlankText =
         "ブランクチェック中..........プログラムメモリー.....３０秒ほどお待ちください。";
     p.blankCountsSeconds = true;
-    p.idReadDropsFirst = false;
+    // The read of the ID bytes drops the input after its mode letter, not before.
+    p.rows.idRead = checkedSideRead(kOpen, kIdStart);
     p.summaryNamesAreas = true;
     p.chipErased = "チップ消去..........チップイレース（コードプロテクト解除）しました。";
     return p;

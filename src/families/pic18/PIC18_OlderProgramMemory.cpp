@@ -38,7 +38,8 @@ struct ProgramBytes {
 ProgramBytes readProgram(App& app, const OlderProfile& profile, std::size_t words) {
     const auto count = static_cast<std::uint32_t>(2 * words);
     if (profile.frame->chunked) {
-        link::Outcome reply = programReply(app, count, count, static_cast<double>(count));
+        link::Outcome reply =
+            programReply(app, profile.engine, count, count, static_cast<double>(count));
         return {std::move(reply.bytes), reply.ok()};
     }
     ProgramBytes read;
@@ -49,7 +50,7 @@ ProgramBytes readProgram(App& app, const OlderProfile& profile, std::size_t word
         const std::size_t first = k * kBlockBytes;
         const std::size_t bytes = std::min<std::size_t>(kBlockBytes, count - first);
         const link::Outcome reply = link::runDeviceExchange(
-            app, k == 0 ? kBlockRead : kNextBlockRead,
+            app, k == 0 ? profile.rows.blockRead : profile.rows.nextBlockRead,
             {.args = {static_cast<std::uint32_t>(first + 1), static_cast<std::uint32_t>(bytes)},
              .progress = [&app, first, progressMax](std::size_t n) {
                  PIC18_MODULE::msgProgressBar(app, "ON", 0, progressMax,
@@ -155,7 +156,8 @@ std::string Blank_PGM(App& app, const OlderProfile& profile) {
     link::Call call{.args = {words}};
     if (profile.blankCountsSeconds)
         call.progress = SecondsShown(app, profile.programBlankText);
-    const link::Outcome reply = link::runDeviceExchange(app, kProgramBlank, call);
+    const link::Outcome reply =
+        link::runDeviceExchange(app, profile.engine.exchanges.programBlank, call);
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。");
@@ -164,7 +166,7 @@ std::string Blank_PGM(App& app, const OlderProfile& profile) {
     return reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
 }
 
-std::string Write_PGM(App& app) {
+std::string Write_PGM(App& app, const OlderProfile& profile) {
     Module1::msgCmt(
         app, "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミング中..........");
     app.host().DoEvents();
@@ -172,7 +174,7 @@ std::string Write_PGM(App& app) {
     const std::size_t blocks = programBlocks(words);
     const std::vector<std::uint8_t> groups = writeGroups(app, words, blocks);
     const link::Outcome outcome = link::runDeviceExchange(
-        app, kGroupWrite,
+        app, profile.rows.groupWrite,
         {.args = {static_cast<std::uint32_t>(blocks + 1),
                   static_cast<std::uint32_t>(groups.size() / kGroupBytes)},
          .units = groups,

@@ -23,6 +23,6 @@ std::string Verify_PGM(App& app, const OlderProfile& profile);
 // "OK" blank, "NG" written, "ER" when the board's answer did not come whole.
 std::string Blank_PGM(App& app, const OlderProfile& profile);
 // "OK" once the board has closed the groups with "@", else "NG".
-std::string Write_PGM(App& app);
+std::string Write_PGM(App& app, const OlderProfile& profile);
 
 } // namespace corvex::pic18::older

@@ -48,8 +48,8 @@ bool blankOrConsented(App& app, const OlderProfile& profile) {
     if (app.run.control.Ext_PGM_Flag)
         steps.EE_Step_Result = "OK";
     else
-        pic18::Blank_EE(app);
-    steps.CFG_Step_Result = Blank_CFG(app);
+        steps.EE_Step_Result = pic18::Blank_EE(app, profile.engine);
+    steps.CFG_Step_Result = Blank_CFG(app, profile);
     if (const std::string_view error = blankErrorText(steps); !error.empty()) {
         app.clock().sleep(100);
         Module1::msgCmt(app, error);
@@ -85,23 +85,22 @@ struct Step {
     bool configuration = false;
 };
 
-std::string writeProgram(App& app, const OlderProfile&) {
-    return Write_PGM(app);
+std::string writeProgram(App& app, const OlderProfile& profile) {
+    return Write_PGM(app, profile);
 }
-std::string writeData(App& app, const OlderProfile&) {
-    return writeEeprom(app, wholeEeprom(app));
+std::string writeData(App& app, const OlderProfile& profile) {
+    return writeEeprom(app, profile.engine, wholeEeprom(app));
 }
-std::string verifyData(App& app, const OlderProfile&) {
-    return verifyEeprom(app, wholeEeprom(app));
+std::string verifyData(App& app, const OlderProfile& profile) {
+    return verifyEeprom(app, profile.engine, wholeEeprom(app));
 }
-std::string writeIdAndConfig(App& app, const OlderProfile&) {
-    return writeConfig(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングに成功しました。");
+std::string writeIdAndConfig(App& app, const OlderProfile& profile) {
+    return writeConfig(app, profile.engine, "ＩＤ・ＣＯＮＦＩＧのプログラミングに成功しました。");
 }
-std::string verifyIdAndConfig(App& app, const OlderProfile&) {
+std::string verifyIdAndConfig(App& app, const OlderProfile& profile) {
     // A state left by the blank check says nothing about what was just written.
     app.run.protect.CP_Status = "--";
-    Verify_CFG(app);
-    return app.run.steps.CFG_Result;
+    return Verify_CFG(app, profile.engine).result;
 }
 
 constexpr Step kSteps[] = {
@@ -132,7 +131,7 @@ constexpr Step kSteps[] = {
 bool programRun(App& app, const OlderProfile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
-    run.steps.CFG_Step_Result = Device_ID_Check(app);
+    run.steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
     if (run.steps.CFG_Step_Result == "NG")
         return false;
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&

@@ -30,7 +30,7 @@ void announce(App& app, std::string_view text) {
 // The device check and the three reads; false when one of them failed.
 bool readAreas(App& app, const OlderProfile& profile) {
     auto& steps = app.run.steps;
-    steps.CFG_Step_Result = Device_ID_Check(app);
+    steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
     if (steps.CFG_Step_Result == "NG")
         return false;
     announce(app, "リード..........ＦＬＡＳＨプログラムメモリーのリード中..........");
@@ -38,7 +38,7 @@ bool readAreas(App& app, const OlderProfile& profile) {
     if (steps.PGM_Step_Result == "NG")
         return false;
     announce(app, "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........");
-    Read_EE(app);
+    steps.EE_Step_Result = Read_EE(app, profile.engine);
     if (steps.EE_Step_Result == "NG")
         return false;
     announce(app, "リード..........コンフィギュレーションワードのリード中..........");
@@ -79,7 +79,9 @@ std::optional<std::string> verifyAreas(App& app, const OlderProfile& profile) {
                  100);
     // A state left by an earlier operation says nothing about this chip.
     cp = "--";
-    std::string id = Verify_CFG(app).ID_Verify_Result;
+    const ConfigVerify config = Verify_CFG(app, profile.engine);
+    steps.CFG_Result = config.result;
+    std::string id = config.ID_Verify_Result;
     if (cp != "--") {
         const Protected texts = protectedVerifyTexts(cp);
         Module1::msgCmt(app, texts.status);
@@ -93,7 +95,7 @@ std::optional<std::string> verifyAreas(App& app, const OlderProfile& profile) {
     steps.PGM_Result = Verify_PGM(app, profile);
     announceStep(app, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
                  100);
-    steps.EE_Result = verifyEeprom(app, wholeEeprom(app));
+    steps.EE_Result = verifyEeprom(app, profile.engine, wholeEeprom(app));
     return id;
 }
 
@@ -105,7 +107,7 @@ std::size_t wholeEeprom(App& app) {
 }
 
 std::string Chip_Erase(App& app, const OlderProfile& profile) {
-    return chipErase(app, profile.chipErased);
+    return chipErase(app, profile.engine, profile.chipErased);
 }
 
 ReadSummary writtenSummary(const OlderProfile& profile, std::int32_t pgmAnd, std::int32_t eeAnd,
@@ -167,8 +169,8 @@ void Blank_All(App& app, const OlderProfile& profile) {
     steps.PGM_Step_Result = steps.EE_Step_Result = steps.CFG_Step_Result = cp = "--";
     Module1::PGM_Display(app);
     steps.PGM_Step_Result = Blank_PGM(app, profile);
-    Blank_EE(app);
-    steps.CFG_Step_Result = Blank_CFG(app);
+    steps.EE_Step_Result = Blank_EE(app, profile.engine);
+    steps.CFG_Step_Result = Blank_CFG(app, profile);
     steps.Result_List = steps.PGM_Step_Result + steps.EE_Step_Result + steps.CFG_Step_Result;
     if (steps.Result_List == "OKOKOK") {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n");
@@ -203,7 +205,7 @@ void Verify_All(App& app, const OlderProfile& profile) {
     main.MousePointer = forms::vbHourglass;
     Module1::PGM_Display(app);
     PIC18_MODULE::EEPROM_Display(app);
-    steps.CFG_Step_Result = Device_ID_Check(app);
+    steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
     const std::optional<std::string> id =
         steps.CFG_Step_Result != "NG" ? verifyAreas(app, profile) : std::nullopt;
     if (id) {

@@ -3,7 +3,9 @@
 // runs treat them, in fields named by what they do. The engine's procedures read the sheet and
 // never the module's name; where a field would need a branch in several procedures, they read
 // a table of the sheet instead (the areas below: the steps of the whole-chip runs and the lines
-// of their reports follow them).
+// of their reports follow them; the exchange rows: every conversation with the board).
+
+#include "families/pic18/PIC18_Exchanges.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,8 @@ struct Profile {
     // The areas the chips have. An area they lack counts as blank and as verified in the
     // whole-chip runs, has no line in their reports and no procedure in the module's slots.
     std::span<const Area> areas = kAllAreas;
+    // The rows of the module's exchanges with the board.
+    ExchangeSet exchanges = kTemplateExchanges;
 
     constexpr bool has(Area area) const { return std::ranges::find(areas, area) != areas.end(); }
 };

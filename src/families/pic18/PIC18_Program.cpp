@@ -66,18 +66,18 @@ bool blankOrConsented(App& app, const Profile& profile) {
     return false;
 }
 
-void verifyConfig(App& app) {
-    Verify_CFG(app);
+std::string verifyConfig(App& app, const Profile& profile) {
+    return Verify_CFG(app, profile).result;
 }
 
 // A step of the programming run after the chip erase, for one area: its announcement and the
-// pause before it, where it leaves its result and the text when that is not "OK". A failed
+// pause before it, where the run keeps its result and the text when that is not "OK". A failed
 // write ends the run; a failed verification is said and the run goes on.
 struct ProgramStep {
     Area area;
     std::string_view announcement;
     int pauseMs;
-    void (*run)(App&);
+    std::string (*run)(App&, const Profile&);
     std::string StepResults::*result;
     std::string_view failed;
     bool endsRun;
@@ -116,7 +116,7 @@ bool programs(App& app, const Profile& profile, Area area) {
 bool programRun(App& app, const Profile& profile) {
     auto& run = app.run;
     auto& main = app.frmMain();
-    run.steps.CFG_Step_Result = Device_ID_Check(app);
+    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     if (run.steps.CFG_Step_Result == "NG")
         return false;
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
@@ -124,7 +124,7 @@ bool programRun(App& app, const Profile& profile) {
         return false;
     announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
                  100);
-    Chip_Erase(app);
+    run.steps.PGM_Step_Result = Chip_Erase(app, profile);
     if (run.steps.PGM_Step_Result != "OK") {
         Module1::msgCmt(app,
                         "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
@@ -135,7 +135,7 @@ bool programRun(App& app, const Profile& profile) {
         if (!programs(app, profile, step.area))
             continue;
         announceStep(app, step.announcement, step.pauseMs);
-        step.run(app);
+        run.steps.*step.result = step.run(app, profile);
         if (run.steps.*step.result == "OK")
             continue;
         Module1::msgCmt(app, step.failed);

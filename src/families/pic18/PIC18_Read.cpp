@@ -13,7 +13,6 @@
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_ConfigSideViews.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "families/pic18/PIC18_Replies.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
@@ -38,10 +37,10 @@ std::size_t eepromBytes(App& app) {
 }
 
 // One 16-byte area of the configuration side; nullopt when its reply did not come.
-std::optional<std::vector<std::uint8_t>> readSide(App& app, link::Opening opening,
-                                                  std::uint32_t addressValue, bool coreProgress) {
+std::optional<std::vector<std::uint8_t>> readSide(App& app, const link::Exchange& row,
+                                                  bool coreProgress) {
     const link::Outcome reply = link::runDeviceExchange(
-        app, sideRead(opening, addressValue), {.progress = [&app, coreProgress](std::size_t n) {
+        app, row, {.progress = [&app, coreProgress](std::size_t n) {
             if (coreProgress)
                 Module1::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
             else
@@ -59,7 +58,7 @@ bool readAreas(App& app, const Profile& profile) {
         {Area::Eeprom, kReadingEeprom, Read_EE, &StepResults::EE_Step_Result},
         {Area::Config, kReadingConfig, Read_CFG, &StepResults::CFG_Step_Result},
     };
-    app.run.steps.CFG_Step_Result = Device_ID_Check(app);
+    app.run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     if (app.run.steps.CFG_Step_Result == "NG")
         return false;
     for (const AreaStep& step : kReads) {
@@ -67,7 +66,7 @@ bool readAreas(App& app, const Profile& profile) {
             continue;
         Module1::msgCmt(app, step.text);
         app.host().DoEvents();
-        step.run(app);
+        app.run.steps.*step.result = step.run(app, profile);
         if (app.run.steps.*step.result == "NG")
             return false;
     }
@@ -76,41 +75,39 @@ bool readAreas(App& app, const Profile& profile) {
 
 } // namespace
 
-void Read_PGM(App& app) {
-    auto& run = app.run;
+std::string Read_PGM(App& app, const Profile& profile) {
+    auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, kReadingProgram);
     app.host().DoEvents();
     const std::size_t words = programWords(bufferDevice(app));
-    run.steps.PGM_Step_Result = "";
     const auto bytes = static_cast<std::uint32_t>(2 * words);
     const link::Outcome reply =
-        programReply(app, bytes, bytes, 2.0 * (static_cast<double>(words) + 1));
+        programReply(app, profile, bytes, bytes, 2.0 * (static_cast<double>(words) + 1));
     auto& buffer = app.buffers.PGM_Buffer;
     storePic18Program(buffer, 0, reply.bytes);
     if (reply.ok()) {
-        run.steps.PGM_Step_Result = "OK";
-        run.boardAnds.PGM_And_Lo = run.boardAnds.PGM_And_Hi = 0xFF;
+        ands.PGM_And_Lo = ands.PGM_And_Hi = 0xFF;
         for (std::size_t w = 0; w < words; ++w) {
-            run.boardAnds.PGM_And_Lo &= buffer[2 * w];
-            run.boardAnds.PGM_And_Hi &= buffer[2 * w + 1];
+            ands.PGM_And_Lo &= buffer[2 * w];
+            ands.PGM_And_Hi &= buffer[2 * w + 1];
         }
         Module1::msgCmt(app, "プログラムメモリ読み出し完了。");
         app.host().DoEvents();
     } else {
-        run.steps.PGM_Step_Result = "NG";
         Module1::msgCmt(app, "プログラムメモリ リードエラー。");
     }
     PIC18_MODULE::msgProgressBar_Off(app);
     Module1::PGM_Display(app);
+    return reply.ok() ? "OK" : "NG";
 }
 
-void Read_EE(App& app) {
-    auto& run = app.run;
+std::string Read_EE(App& app, const Profile& profile) {
+    auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, kReadingEeprom);
     app.host().DoEvents();
-    run.boardAnds.EE_And_Hi = run.boardAnds.EE_And_Lo = 0xFF;
+    ands.EE_And_Hi = ands.EE_And_Lo = 0xFF;
     const std::size_t count = eepromBytes(app);
-    const link::Outcome reply = eepromReply(app, count);
+    const link::Outcome reply = eepromReply(app, profile, count);
     if (!reply.ok()) {
         Module1::msgCmt(
             app,
@@ -118,26 +115,26 @@ void Read_EE(App& app) {
                 ? "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。"
                 : "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。");
         app.host().DoEvents();
-        run.steps.EE_Step_Result = "NG";
-        return;
+        return "NG";
     }
     for (std::size_t i = 0; i < count; ++i) {
         app.buffers.EE_Buffer[i] = reply.bytes[i];
-        run.boardAnds.EE_And_Lo &= reply.bytes[i];
+        ands.EE_And_Lo &= reply.bytes[i];
     }
     PIC18_MODULE::EEPROM_Display(app);
     Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ読み出し完了。");
     app.host().DoEvents();
-    run.steps.EE_Step_Result = "OK";
+    return "OK";
 }
 
-void Read_CFG(App& app) {
+std::string Read_CFG(App& app, const Profile& profile) {
+    const ExchangeSet& rows = profile.exchanges;
     Module1::msgCmt(app, kReadingConfig);
     app.host().DoEvents();
     app.device.values.config.CFG_Read_Flag = true;
-    const auto id = readSide(app, kOpen, kIdStart, true);
-    const auto config = id ? readSide(app, kGoOn, kConfigStart, false) : std::nullopt;
-    const auto devid = config ? readSide(app, kGoOn, kDeviceIdStart, false) : std::nullopt;
+    const auto id = readSide(app, rows.idRead, true);
+    const auto config = id ? readSide(app, rows.configReadGoOn, false) : std::nullopt;
+    const auto devid = config ? readSide(app, rows.deviceIdReadGoOn, false) : std::nullopt;
     if (id)
         showId(app, *id);
     if (config)
@@ -145,8 +142,7 @@ void Read_CFG(App& app) {
     if (!devid) {
         Module1::msgCmt(app,
                         "redコンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。");
-        app.run.steps.CFG_Step_Result = "NG";
-        return;
+        return "NG";
     }
     showDeviceId(app, *devid);
     const std::int32_t word5 = app.device.values.config.CFG_Value[5];
@@ -154,7 +150,7 @@ void Read_CFG(App& app) {
     const std::string_view protection = protectionText(app.run.protect.CP_Status);
     Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
     app.host().DoEvents();
-    app.run.steps.CFG_Step_Result = "OK";
+    return "OK";
 }
 
 ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,

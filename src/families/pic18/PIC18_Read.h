@@ -12,16 +12,17 @@
 
 namespace corvex::pic18 {
 
-// Program memory into PGM_Buffer, words high byte first; run.steps.PGM_Step_Result "OK" or "NG" (a
-// chunk that does not come within its bound). What came before a failure is kept and shown.
-void Read_PGM(App& app);
-// The data EEPROM into EE_Buffer; run.steps.EE_Step_Result "OK" or "NG" (no end mark, no reply).
-void Read_EE(App& app);
+// Program memory into PGM_Buffer, words high byte first, and the ANDs of its bytes into
+// run.boardAnds; "OK" or "NG" (a chunk that does not come within its bound). What came before
+// a failure is kept and shown.
+std::string Read_PGM(App& app, const Profile& profile);
+// The data EEPROM into EE_Buffer and the AND of its bytes; "OK" or "NG" (no end mark, no
+// reply).
+std::string Read_EE(App& app, const Profile& profile);
 // The ID, configuration and device-ID areas: ID_Buffer and Text_ID, CFG_Bytes, CFG_Value(1-7)
-// and the grids, run.identity.DevID_Bytes and the device-ID labels, run.report.CFG_Verify_Marks and
-// run.protect.CP_Status; sets CFG_Read_Flag. run.steps.CFG_Step_Result "OK", or "NG" when a reply
-// did not come.
-void Read_CFG(App& app);
+// and the grids, the device-ID bytes and labels, the configuration marks and the code-protect
+// state; sets CFG_Read_Flag. "OK", or "NG" when a reply did not come.
+std::string Read_CFG(App& app, const Profile& profile);
 // The read button's operation: device check, the readers of the areas the profile's chips
 // have, the summary, the checksum and the log line; the controls locked and the port released
 // around it.

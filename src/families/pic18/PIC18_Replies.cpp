@@ -1,7 +1,6 @@
 #include "families/pic18/PIC18_Replies.h"
 
 #include "core/ops/PIC18_MODULE_Progress.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "link/ops/DeviceExchange.h"
 
 namespace corvex::pic18 {
@@ -21,12 +20,13 @@ link::Outcome withProgress(App& app, const link::Exchange& row, link::Args args,
 
 } // namespace
 
-link::Outcome programReply(App& app, std::uint32_t sent, std::uint32_t taken, double progressMax) {
-    return withProgress(app, kProgramRead, {sent, taken}, progressMax);
+link::Outcome programReply(App& app, const Profile& profile, std::uint32_t sent,
+                           std::uint32_t taken, double progressMax) {
+    return withProgress(app, profile.exchanges.programRead, {sent, taken}, progressMax);
 }
 
-link::Outcome eepromReply(App& app, std::size_t count) {
-    return withProgress(app, kEepromRead, {static_cast<std::uint32_t>(count)},
+link::Outcome eepromReply(App& app, const Profile& profile, std::size_t count) {
+    return withProgress(app, profile.exchanges.eepromRead, {static_cast<std::uint32_t>(count)},
                         static_cast<double>(count) + 1);
 }
 

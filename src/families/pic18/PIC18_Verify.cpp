@@ -10,7 +10,6 @@
 #include "families/pic18/PIC18_AreaStep.h"
 #include "families/pic18/PIC18_CodeProtect.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "families/pic18/PIC18_Replies.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
@@ -26,9 +25,9 @@ namespace corvex::pic18 {
 namespace {
 
 // A 16-byte area of the configuration side whose reply came whole with its end mark.
-std::optional<std::vector<std::uint8_t>> verifySide(App& app, std::uint32_t addressValue) {
+std::optional<std::vector<std::uint8_t>> verifySide(App& app, const link::Exchange& row) {
     const link::Outcome reply = link::runDeviceExchange(
-        app, sideRead(kOpen, addressValue), {.progress = [&app](std::size_t n) {
+        app, row, {.progress = [&app](std::size_t n) {
             PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
         }});
     PIC18_MODULE::msgProgressBar_Off(app);
@@ -70,7 +69,8 @@ std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
                  100);
     // A state left by an earlier operation says nothing about this chip.
     run.protect.CP_Status = "--";
-    const ConfigVerify config = Verify_CFG(app);
+    const ConfigVerify config = Verify_CFG(app, profile);
+    run.steps.CFG_Result = config.result;
     if (run.protect.CP_Status != "--") {
         const Protected texts = protectedTexts(run.protect.CP_Status);
         Module1::msgCmt(app, texts.status);
@@ -91,7 +91,7 @@ std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
             continue;
         }
         announceStep(app, step.text, 100);
-        step.run(app);
+        run.steps.*step.result = step.run(app, profile);
     }
     return config;
 }
@@ -102,17 +102,15 @@ bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t ma
     return (expected & mask) == (read & mask);
 }
 
-void Verify_PGM(App& app) {
-    auto& run = app.run;
+std::string Verify_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........");
     app.host().DoEvents();
     const std::size_t words = std::clamp<std::size_t>(
         static_cast<std::size_t>(std::max(app.buffers.LastAddressOfUserCodeForPIC18_Word, 0)), 0,
         programWords(bufferDevice(app)));
-    run.steps.PGM_Result = "";
     // One word more is asked for than is compared.
     const link::Outcome reply =
-        programReply(app, static_cast<std::uint32_t>(2 * (words + 1)),
+        programReply(app, profile, static_cast<std::uint32_t>(2 * (words + 1)),
                      static_cast<std::uint32_t>(2 * words), 2.0 * (static_cast<double>(words) + 1));
     bool differs = !reply.ok();
     if (reply.ok()) {
@@ -129,25 +127,23 @@ void Verify_PGM(App& app) {
     }
     PIC18_MODULE::msgProgressBar_Off(app);
     if (differs) {
-        run.steps.PGM_Result = "NG";
         Module1::msgCmt(app, "プログラムメモリ ベリファイエラー。");
-        return;
+        return "NG";
     }
-    run.steps.PGM_Result = "OK";
     Module1::msgCmt(app, "プログラムメモリ ベリファイ完了。");
     Module1::PGM_Display(app);
+    return "OK";
 }
 
-void Verify_EE(App& app) {
+std::string Verify_EE(App& app, const Profile& profile) {
     const std::size_t count = static_cast<std::size_t>(std::clamp<std::int32_t>(
         app.buffers.LastAddressOfUserDataForPIC18_Byte, 0,
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes)));
-    app.run.steps.EE_Result = "";
-    app.run.steps.EE_Result = verifyEeprom(app, count);
+    return verifyEeprom(app, profile, count);
 }
 
-std::string verifyEeprom(App& app, std::size_t count) {
-    const link::Outcome reply = eepromReply(app, count);
+std::string verifyEeprom(App& app, const Profile& profile, std::size_t count) {
+    const link::Outcome reply = eepromReply(app, profile, count);
     if (!reply.ok()) {
         Module1::msgCmt(
             app, reply.why == link::Why::NoEndMark
@@ -171,34 +167,33 @@ std::string verifyEeprom(App& app, std::size_t count) {
     return result;
 }
 
-ConfigVerify Verify_CFG(App& app) {
+ConfigVerify Verify_CFG(App& app, const Profile& profile) {
     auto& run = app.run;
-    ConfigVerify found;
-    run.steps.CFG_Result = "OK";
+    ConfigVerify found{.result = "OK"};
     // Marks of an earlier check say nothing about this chip.
     run.report.CFG_Verify_Marks = "";
-    const auto id = verifySide(app, kIdStart);
+    const auto id = verifySide(app, profile.exchanges.idRead);
     found.ID_Verify_Result = "OK";
     if (!id) {
         Module1::msgCmt(
             app, "ＩＤワードのベリファイに失敗しました。  終了コードを受信できませんでした。");
-        run.steps.CFG_Result = "NG";
+        found.result = "NG";
         found.ID_Verify_Result = " ERROR";
         return found;
     }
     for (std::size_t k = 0; k < 8; ++k)
         if (((*id)[k] & 0x0F) != (app.buffers.ID_Buffer[k] & 0x0F)) {
             Module1::msgCmt(app, "ＩＤワードのベリファイエラー");
-            run.steps.CFG_Result = "NG";
+            found.result = "NG";
         }
-    if (run.steps.CFG_Result == "NG")
+    if (found.result == "NG")
         found.ID_Verify_Result = lowDigits(*id);
-    const auto config = verifySide(app, kConfigStart);
+    const auto config = verifySide(app, profile.exchanges.configRead);
     found.CFG_Verify_Result = "OK";
     if (!config) {
         Module1::msgCmt(app, "コンフィギュレーションワードのベリファイに失敗しました。  "
                              "終了コードを受信できませんでした。");
-        run.steps.CFG_Result = "NG";
+        found.result = "NG";
         return found;
     }
     const auto& words = app.device.values.config;
@@ -213,7 +208,7 @@ ConfigVerify Verify_CFG(App& app) {
     run.report.CFG_Verify_Marks = marks;
     if (found.ID_Verify_Result != "OK" || found.CFG_Verify_Result != "OK") {
         Module1::msgCmt(app, "コンフィギュレーションワードのベリファイエラー");
-        run.steps.CFG_Result = "NG";
+        found.result = "NG";
     }
     const std::int32_t word5 = (*config)[9] << 8 | (*config)[8];
     run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
@@ -243,7 +238,7 @@ void Verify_All(App& app, const Profile& profile) {
     Module1::PGM_Display(app);
     if (profile.has(Area::Eeprom))
         PIC18_MODULE::EEPROM_Display(app);
-    run.steps.CFG_Step_Result = Device_ID_Check(app);
+    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     const auto config = run.steps.CFG_Step_Result != "NG" ? verifyAreas(app, profile)
                                                           : std::optional<ConfigVerify>{};
     if (config) {

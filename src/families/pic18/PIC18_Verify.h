@@ -13,25 +13,26 @@
 
 namespace corvex::pic18 {
 
-// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1, every one of them; run.steps.PGM_Result "OK"
-// or "NG". At most 101 difference lines.
-void Verify_PGM(App& app);
+// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1, every one of them; "OK" or "NG". At most
+// 101 difference lines.
+std::string Verify_PGM(App& app, const Profile& profile);
 // Bytes 0 to count - 1 of the data EEPROM against EE_Buffer, a line in the EEPROM view for
 // each that differs: "OK" or "NG".
-std::string verifyEeprom(App& app, std::size_t count);
-// verifyEeprom of bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.steps.EE_Result.
-void Verify_EE(App& app);
-// What the configuration verification found, for the report: the ID ("OK", " ERROR" for a
-// reply without its end mark, or "0x" and the low digit of each ID byte read) and the
-// configuration words ("OK" or "NG").
+std::string verifyEeprom(App& app, const Profile& profile, std::size_t count);
+// verifyEeprom of bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1.
+std::string Verify_EE(App& app, const Profile& profile);
+// What the configuration verification found: its result ("OK" or "NG") and, for the report,
+// the ID ("OK", " ERROR" for a reply without its end mark, or "0x" and the low digit of each
+// ID byte read) and the configuration words ("OK" or "NG").
 struct ConfigVerify {
+    std::string result;
     std::string ID_Verify_Result;
     std::string CFG_Verify_Result;
 };
 // The ID bytes (their low four bits) and configuration words 1 to 7 (the bits of CFG_Mask);
-// run.steps.CFG_Result, run.report.CFG_Verify_Marks ("o" matches, "x" differs) and, when both
-// replies came whole, run.protect.CP_Status.
-ConfigVerify Verify_CFG(App& app);
+// leaves run.report.CFG_Verify_Marks ("o" matches, "x" differs) and, when both replies came
+// whole, run.protect.CP_Status.
+ConfigVerify Verify_CFG(App& app, const Profile& profile);
 // The verify button's operation: device check, configuration, then program memory and the
 // EEPROM (when the profile's chips have one) unless the chip is code-protected; the status
 // line, the report box on a difference, the log line; the controls locked and the port

@@ -5,7 +5,6 @@
 #include "core/ops/PIC18_MODULE_Progress.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
-#include "families/pic18/PIC18_Exchanges.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/WriteDetails.h"
 
@@ -36,9 +35,7 @@ std::uint16_t programBlockField(std::int32_t words) {
     return static_cast<std::uint16_t>(static_cast<std::int32_t>(roundHalfEven(blocks)));
 }
 
-void Write_PGM(App& app) {
-    auto& run = app.run;
-    run.steps.PGM_Step_Result = "";
+std::string Write_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(
         app, "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミング中..........", "");
     app.host().DoEvents();
@@ -52,7 +49,7 @@ void Write_PGM(App& app) {
         static_cast<std::uint32_t>(roundHalfEven(app.device.values.WRITE_BUFFER_SIZE_BYTE / 8.0));
     const double progressMax = 2.0 * static_cast<double>(words);
     const link::Outcome outcome = link::runDeviceExchange(
-        app, kProgramWrite,
+        app, profile.exchanges.programWrite,
         {.args = {programBlockField(static_cast<std::int32_t>(words)), bufferUnits,
                   static_cast<std::uint32_t>(blocks)},
          .units = units,
@@ -64,16 +61,14 @@ void Write_PGM(App& app) {
     PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         Module1::msgCmt(app, "コードメモリのプログラミング終了．．．．．．．．．．", "");
-        run.steps.PGM_Step_Result = "OK";
-        return;
+        return "OK";
     }
     if (outcome.why == link::Why::Unexpected) {
         Module1::msgCmt(app,
                         "プログラムメモリのプログラミングに失敗しました。" +
                             std::string(link::kUnexpectedReply),
                         link::unexpectedReplyDetail(outcome));
-        run.steps.PGM_Step_Result = "NG";
-        return;
+        return "NG";
     }
     const bool request = outcome.why == link::Why::TimedOut && outcome.awaited < blocks;
     const std::size_t at = 8 * (request ? outcome.awaited : blocks) + 1;
@@ -81,16 +76,17 @@ void Write_PGM(App& app) {
                     "0x" + hexDigits(static_cast<std::uint32_t>(at), 5) +
                         (request ? "アドレスでタイムアウトが発生しました。"
                                  : "アドレスで終了コードを受信できませんでした。"));
-    run.steps.PGM_Step_Result = "NG";
+    return "NG";
 }
 
-void Write_EE(App& app) {
-    app.run.steps.EE_Step_Result = writeEeprom(
-        app, clampedCount(app.buffers.LastAddressOfUserDataForPIC18_Byte,
-                          clampedCount(app.device.values.EEPROM_BYTE, PcBuffers::EeBytes)));
+std::string Write_EE(App& app, const Profile& profile) {
+    return writeEeprom(
+        app, profile,
+        clampedCount(app.buffers.LastAddressOfUserDataForPIC18_Byte,
+                     clampedCount(app.device.values.EEPROM_BYTE, PcBuffers::EeBytes)));
 }
 
-std::string writeEeprom(App& app, std::size_t count) {
+std::string writeEeprom(App& app, const Profile& profile, std::size_t count) {
     if (app.device.values.EEPROM_BYTE == 0) {
         Module1::msgCmt(app, "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
         return "--";
@@ -102,7 +98,7 @@ std::string writeEeprom(App& app, std::size_t count) {
     const auto& data = app.buffers.EE_Buffer;
     const double progressMax = static_cast<double>(count);
     const link::Outcome outcome =
-        link::runDeviceExchange(app, kEepromWrite,
+        link::runDeviceExchange(app, profile.exchanges.eepromWrite,
                                 {.args = {static_cast<std::uint32_t>(count)},
                                  .units = std::span(data).first(count),
                                  .progress = [&app, progressMax](std::size_t unit) {
@@ -136,12 +132,11 @@ std::string writeEeprom(App& app, std::size_t count) {
     return "NG";
 }
 
-void Write_CFG(App& app) {
-    app.run.steps.CFG_Step_Result =
-        writeConfig(app, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。");
+std::string Write_CFG(App& app, const Profile& profile) {
+    return writeConfig(app, profile, "ＩＤ・ＣＯＮＦＩＧのプログラミングを終了しました。");
 }
 
-std::string writeConfig(App& app, std::string_view writtenText) {
+std::string writeConfig(App& app, const Profile& profile, std::string_view writtenText) {
     std::vector<std::uint8_t> sequence(app.buffers.ID_Buffer.begin(),
                                        app.buffers.ID_Buffer.begin() + 8);
     for (std::size_t n = 1; n <= 7; ++n) {
@@ -150,11 +145,11 @@ std::string writeConfig(App& app, std::string_view writtenText) {
         sequence.push_back(static_cast<std::uint8_t>((word >> 8) & 0xFF));
     }
     const link::Outcome outcome = link::runDeviceExchange(
-        app, kConfigWrite, {.units = sequence, .progress = [&app](std::size_t unit) {
-                                PIC18_MODULE::msgProgressBar(app, "ON", 0, 11,
-                                                             2.0 * static_cast<double>(unit));
-                                app.host().DoEvents();
-                            }});
+        app, profile.exchanges.configWrite,
+        {.units = sequence, .progress = [&app](std::size_t unit) {
+             PIC18_MODULE::msgProgressBar(app, "ON", 0, 11, 2.0 * static_cast<double>(unit));
+             app.host().DoEvents();
+         }});
     PIC18_MODULE::msgProgressBar_Off(app);
     if (outcome.ok()) {
         Module1::msgCmt(app, writtenText, "");

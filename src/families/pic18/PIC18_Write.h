@@ -1,27 +1,29 @@
 #pragma once
 // The writers of the PIC18 engine: program memory, data EEPROM, and the ID and configuration
-// bytes, each streamed from the PC buffers on the board's requests and closed by its "@".
+// bytes, each streamed by the sheet's row from the PC buffers on the board's requests and
+// closed by its "@".
 // None of them erases, verifies, locks the controls or releases the port.
 
 #include "app/App.h"
+#include "families/pic18/PIC18_Profile.h"
 
 #include <cstdint>
 #include <string>
 
 namespace corvex::pic18 {
 
-// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1 in blocks of 8 bytes in chip order;
-// run.steps.PGM_Step_Result "OK" or "NG".
-void Write_PGM(App& app);
+// Words 0 to LastAddressOfUserCodeForPIC18_Word - 1 in blocks of 8 bytes in chip order; "OK"
+// or "NG".
+std::string Write_PGM(App& app, const Profile& profile);
 // Bytes 0 to count - 1 of EE_Buffer: "OK", "NG", or "--" for a device without data EEPROM.
-std::string writeEeprom(App& app, std::size_t count);
-// writeEeprom of bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1; run.steps.EE_Step_Result.
-void Write_EE(App& app);
+std::string writeEeprom(App& app, const Profile& profile, std::size_t count);
+// writeEeprom of bytes 0 to LastAddressOfUserDataForPIC18_Byte - 1.
+std::string Write_EE(App& app, const Profile& profile);
 // The eight ID bytes, then configuration words 1 to 7 low byte first: "OK" (the status line
 // then says writtenText) or "NG".
-std::string writeConfig(App& app, std::string_view writtenText);
-// writeConfig with this engine's text; run.steps.CFG_Step_Result.
-void Write_CFG(App& app);
+std::string writeConfig(App& app, const Profile& profile, std::string_view writtenText);
+// writeConfig with this engine's text.
+std::string Write_CFG(App& app, const Profile& profile);
 
 // The block-count field of a program write: (2 x words - 8) / 8 rounded half to even, as 16
 // bits (the number of 8-byte blocks minus one; 0xFFFF for none).

@@ -15,7 +15,7 @@ constexpr const char* kOtherDevice =
 
 TEST(PIC18_DeviceCheck, TheRightChipPasses) {
     test::Pic18Bench bench("PIC18F1320");
-    EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "OK");
+    EXPECT_EQ(pic18::Device_ID_Check(bench.app(), pic18::kPIC18F1320), "OK");
     EXPECT_EQ(bench.status(), "書込みマイコンの種類の確認終了。 ");
     EXPECT_EQ(bench.app().run.identity.Devid_Text, "[DEVID1:0x07C0 , DEVID2:0x03]");
     EXPECT_TRUE(bench.host().boxes.empty());
@@ -31,7 +31,7 @@ TEST(PIC18_DeviceCheck, AnotherChipAsksWhetherToGoOn) {
         test::Pic18Bench bench("PIC18F1320", *sim::findChipModel("PIC18F2320"));
         if (a.answer)
             bench.host().answerMsgBox(*a.answer);
-        EXPECT_EQ(pic18::Device_ID_Check(bench.app()), a.result);
+        EXPECT_EQ(pic18::Device_ID_Check(bench.app(), pic18::kPIC18F1320), a.result);
         EXPECT_EQ(bench.status(), std::string(kOtherDevice) + "[DEVID1:0x0500 , DEVID2:0x03] ");
         ASSERT_EQ(bench.host().boxes.size(), 1u);
         const auto& box = bench.host().boxes[0];
@@ -46,7 +46,7 @@ TEST(PIC18_DeviceCheck, AnotherChipAsksWhetherToGoOn) {
 
 TEST(PIC18_DeviceCheck, AnEmptySocketIsNoChip) {
     test::Pic18Bench bench("PIC18F2320", sim::emptySocket(sim::Core::Pic18));
-    EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "NG");
+    EXPECT_EQ(pic18::Device_ID_Check(bench.app(), pic18::kPIC18F2320), "NG");
     EXPECT_EQ(bench.app().frmMain().LabelCmt.ForeColor(), forms::vbRed);
     EXPECT_EQ(
         bench.status(),
@@ -63,7 +63,7 @@ TEST(PIC18_DeviceCheck, SilenceAndAMissingEndMarkFailWithinTheBound) {
         test::Pic18Bench bench("PIC18F1320");
         bench.board().inject(fault);
         const auto start = bench.clock().now();
-        EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "NG");
+        EXPECT_EQ(pic18::Device_ID_Check(bench.app(), pic18::kPIC18F1320), "NG");
         EXPECT_EQ(bench.status(),
                   "モジュールチェック失敗。　　終了コードを受信できませんでした。 ");
         EXPECT_LE(bench.clock().now() - start, std::chrono::seconds(11));

@@ -64,8 +64,7 @@ TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
         EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
         EXPECT_EQ(bench.app().run.steps.Result_List, GetParam().blockMarks);
         EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去.........成功しました。 ");
-        pic18::Blank_PGM(bench.app());
-        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
+        EXPECT_EQ(pic18::Blank_PGM(bench.app(), pic18::kPIC18F1320), "OK");
     }
 }
 
@@ -81,17 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
 // 5 ms after it, and the board's "@".
 TEST(PIC18_EraseTranscript, ChipErase) {
     test::Pic18Bench bench("PIC18F1320");
-    pic18::Chip_Erase(bench.app());
+    EXPECT_EQ(pic18::Chip_Erase(bench.app(), pic18::kPIC18F1320), "OK");
     EXPECT_EQ(bench.transcript(), "> \"nXbd\" 00 00 00 04 00 80\n"
                                   "< \"@\"\n");
+}
+
+// The engine sends the rows of the sheet it is given: a sheet whose EEPROM erase takes the
+// letter "k" sends it.
+constexpr pic18::Profile kEraseByK = [] {
+    pic18::Profile sheet = pic18::kPIC18F1320;
+    sheet.exchanges.eepromErase.letters = "Xbk";
+    return sheet;
+}();
+
+TEST(PIC18_EraseTranscript, TheSheetGivesTheRow) {
+    test::Pic18Bench bench("PIC18F1320");
+    pic18::Erase_EE(bench.app(), kEraseByK);
+    EXPECT_EQ(bench.sent().substr(0, 4), "nXbk");
 }
 
 TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
     {
         test::Pic18Bench bench("PIC18F1320");
         bench.board().inject(sim::Fault::wrongEndMark("Xbd", {'*'}));
-        pic18::Erase_Block(bench.app());
-        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "NG");
+        EXPECT_EQ(pic18::Erase_Block(bench.app(), pic18::kPIC18F1320), "NG");
         EXPECT_EQ(bench.app().run.steps.Result_List, "NG OK OK ");
         EXPECT_EQ(bench.status(),
                   "ＦＬＡＳＨプログラムメモリ消去.........失敗しました。 [ NG OK OK ]");
@@ -100,8 +112,7 @@ TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
         test::Pic18Bench bench("PIC18F1320");
         bench.chip().set(0x0FFE, 0x00);
         bench.board().inject(sim::Fault::silence("Xbd"));
-        pic18::Erase_Block(bench.app());
-        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "ER");
+        EXPECT_EQ(pic18::Erase_Block(bench.app(), pic18::kPIC18F1320), "ER");
         EXPECT_EQ(bench.status(),
                   "ＦＬＡＳＨプログラムメモリ消去..........通信エラーが起きました。 ");
         EXPECT_EQ(bench.chip().read(0x0FFE), 0x00); // the blocks after it are left alone
@@ -109,8 +120,7 @@ TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
     {
         test::Pic18Bench bench("PIC18F2320");
         bench.board().inject(sim::Fault::silence("Xbd"));
-        pic18::Chip_Erase(bench.app());
-        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "NG");
+        EXPECT_EQ(pic18::Chip_Erase(bench.app(), pic18::kPIC18F2320), "NG");
         EXPECT_EQ(bench.status(),
                   "チップ消去.........."
                   "チップイレース（コードプロテクト解除）で通信エラーが起きました。 ");

@@ -132,8 +132,7 @@ TEST(PIC18_Blank, TheProgramCheckCountsTheSecondsTheBoardWorks) {
         if (status.ends_with("秒経過") && (shown.empty() || shown.back() != status))
             shown.push_back(status);
     };
-    pic18::Blank_PGM(app);
-    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
+    EXPECT_EQ(pic18::Blank_PGM(app, pic18::kPIC18F1320), "OK");
     const std::string message =
         "ブランクチェック中..........ＦＬＡＳＨコードメモリー.....３０秒ほどお待ちください。 ";
     EXPECT_EQ(shown, (std::vector<std::string>{message + "1秒経過", message + "2秒経過",

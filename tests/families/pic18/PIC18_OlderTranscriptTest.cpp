@@ -127,7 +127,7 @@ TEST(PIC18_OlderTranscript, ConfigurationSideRead) {
 // mark.
 TEST(PIC18_OlderTranscript, ConfigurationBlankCheck) {
     test::Pic18Bench bench("PIC18F452");
-    EXPECT_EQ(older::Blank_CFG(bench.app()), "OK");
+    EXPECT_EQ(older::Blank_CFG(bench.app(), older::kPIC18F452), "OK");
     std::string expected = "> \"NXrsc \" 00 01 00 00 08\n"
                            "< FF FF FF FF FF FF FF FF \"@\"\n"
                            "> \"NXrsc0\" 00 01 00 01 00\n"
@@ -160,7 +160,7 @@ TEST(PIC18_OlderTranscript, ProgramWriteGroups) {
         auto& buffer = app.buffers.PGM_Buffer;
         for (std::size_t a = 0; a < blocks * 0x2000; ++a)
             buffer[a] = static_cast<std::uint8_t>(a * 13 + a / 0x2000);
-        EXPECT_EQ(older::Write_PGM(app), "OK");
+        EXPECT_EQ(older::Write_PGM(app, older::kPIC18F452), "OK");
         std::string expected = "NXwem\x00\x00\x00\x00\x00"s;
         expected.push_back(static_cast<char>(blocks + 1));
         for (std::size_t offset = 0; offset < 0x2000; offset += 8)

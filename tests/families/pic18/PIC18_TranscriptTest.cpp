@@ -37,7 +37,7 @@ const std::string kConfig16 = "00 CF 0F 1F 00 80 85 00 03 C0 03 E0 03 \"@\" FF F
 // The mode letter, "X" "r" "s" "c", the device ID's address + 1 and the count 2; the two ID
 // bytes (revision and low ID bits first) and the end mark.
 TEST_F(Pic18Transcript, DeviceCheck) {
-    EXPECT_EQ(pic18::Device_ID_Check(bench.app()), "OK");
+    EXPECT_EQ(pic18::Device_ID_Check(bench.app(), pic18::kPIC18F1320), "OK");
     EXPECT_EQ(transcript(), "> \"nXrsc?\" FF FF 00 00 02\n"
                             "< C3 07 \"@\"\n");
 }
@@ -45,7 +45,7 @@ TEST_F(Pic18Transcript, DeviceCheck) {
 // Two chunks of 16 bytes in chip order, each answered with "@" at once; the board's closing
 // "@" is left for the next opening to drop.
 TEST_F(Pic18Transcript, ProgramMemoryRead) {
-    pic18::Read_PGM(bench.app());
+    pic18::Read_PGM(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXrsp\" 00 00 01 00 00 \" \"\n"
                             "< 12 \"4\" FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
                             "> \"@\"\n"
@@ -58,7 +58,7 @@ TEST_F(Pic18Transcript, ProgramMemoryRead) {
 }
 
 TEST_F(Pic18Transcript, EepromRead) {
-    pic18::Read_EE(bench.app());
+    pic18::Read_EE(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXrsd\" 00 00 01 00 00 04\n"
                             "< FF \"Z\" FF FF \"@\"\n");
 }
@@ -66,7 +66,7 @@ TEST_F(Pic18Transcript, EepromRead) {
 // One opening, then the ID, configuration and device-ID areas, 16 bytes each, released by
 // the program's "@" into the board's "@".
 TEST_F(Pic18Transcript, ConfigurationSideRead) {
-    pic18::Read_CFG(bench.app());
+    pic18::Read_CFG(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXrsc \" 00 01 00 00 10\n"
                             "< " +
                                 kErased16 +
@@ -87,13 +87,13 @@ TEST_F(Pic18Transcript, ConfigurationSideRead) {
 
 // The word count goes out; the AND of the high bytes and of the low bytes comes back.
 TEST_F(Pic18Transcript, ProgramBlankCheck) {
-    pic18::Blank_PGM(bench.app());
+    pic18::Blank_PGM(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXbs\" 00 00 01 00 00 10\n"
                             "< \"4\" 12 \"@\"\n");
 }
 
 TEST_F(Pic18Transcript, EepromBlankCheck) {
-    pic18::Blank_EE(bench.app());
+    pic18::Blank_EE(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXrsd\" 00 00 01 00 00 04\n"
                             "< FF \"Z\" FF FF \"@\"\n");
 }
@@ -101,7 +101,7 @@ TEST_F(Pic18Transcript, EepromBlankCheck) {
 // The 8 ID bytes, then, with a new opening, 256 configuration bytes in 16 portions released
 // by the program's "@".
 TEST_F(Pic18Transcript, ConfigurationBlankCheck) {
-    pic18::Blank_CFG(bench.app());
+    EXPECT_EQ(pic18::Blank_CFG(bench.app(), pic18::kPIC18F1320), "OK");
     std::string expected = "> \"nXrsc \" 00 01 00 00 08\n"
                            "< FF FF FF FF FF FF FF FF \"@\"\n"
                            "> \"nXrsc0\" 00 01 00 01 00\n"
@@ -111,7 +111,6 @@ TEST_F(Pic18Transcript, ConfigurationBlankCheck) {
         expected += "> \"@\"\n< " + kErased16 + "\n";
     expected += "> \"@\"\n< \"@\"\n";
     EXPECT_EQ(transcript(), expected);
-    EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "OK");
 }
 
 } // namespace

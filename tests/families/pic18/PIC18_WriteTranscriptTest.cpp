@@ -38,7 +38,7 @@ const std::string kErased16 = kErased8 + " " + kErased8;
 // 0x000000, the block count - 1 (two bytes), the write buffer in 8-byte units; then a block of
 // 8 bytes in chip order on each request, and the board's "@".
 TEST_F(Pic18WriteTranscript, ProgramMemory) {
-    pic18::Write_PGM(bench.app());
+    EXPECT_EQ(pic18::Write_PGM(bench.app(), pic18::kPIC18F1320), "OK");
     EXPECT_EQ(transcript(), "> \"nXwes\" 00 00 00 00 03 01\n"
                             "< \"R\"\n> \"4\" 12 FF FF FF FF FF FF\n"
                             "< \"R\"\n> " +
@@ -51,12 +51,11 @@ TEST_F(Pic18WriteTranscript, ProgramMemory) {
                                 kErased8 +
                                 "\n"
                                 "< \"@\"\n");
-    EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "OK");
 }
 
 // The bytes in use (2 of 4), one on each request.
 TEST_F(Pic18WriteTranscript, Eeprom) {
-    pic18::Write_EE(bench.app());
+    pic18::Write_EE(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXwed\" 00 00 01 00 00 02\n"
                             "< \"R\"\n> \"Z\"\n"
                             "< \"R\"\n> A5\n"
@@ -65,7 +64,7 @@ TEST_F(Pic18WriteTranscript, Eeprom) {
 
 // 11 in both fields; the ID bytes, then each configuration word low byte first.
 TEST_F(Pic18WriteTranscript, IdAndConfiguration) {
-    pic18::Write_CFG(bench.app());
+    pic18::Write_CFG(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXwec\" 00 00 0B 00 00 0B\n"
                             "< \"R\"\n> 01 02\n< \"R\"\n> 03 04\n< \"R\"\n> 05 06\n"
                             "< \"R\"\n> 07 08\n< \"R\"\n> 00 CF\n< \"R\"\n> 0F 1F\n"
@@ -77,7 +76,8 @@ TEST_F(Pic18WriteTranscript, IdAndConfiguration) {
 // One word more is asked for than taken; what the board sends after the last chunk taken is
 // left for the next opening to drop.
 TEST_F(Pic18WriteTranscript, VerifyProgramMemory) {
-    pic18::Verify_PGM(bench.app());
+    // Word 0 is not written.
+    EXPECT_EQ(pic18::Verify_PGM(bench.app(), pic18::kPIC18F1320), "NG");
     EXPECT_EQ(transcript(), "> \"nXrsp\" 00 00 01 00 00 22\n"
                             "< " +
                                 kErased16 +
@@ -86,18 +86,17 @@ TEST_F(Pic18WriteTranscript, VerifyProgramMemory) {
                                 kErased16 +
                                 "\n> \"@\"\n"
                                 "< FF FF \"@\"\n");
-    EXPECT_EQ(bench.app().run.steps.PGM_Result, "NG"); // word 0 is not written
 }
 
 TEST_F(Pic18WriteTranscript, VerifyEeprom) {
-    pic18::Verify_EE(bench.app());
+    pic18::Verify_EE(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXrsd\" 00 00 01 00 00 02\n"
                             "< FF FF \"@\"\n");
 }
 
 // The ID and the configuration bytes, each with its own opening.
 TEST_F(Pic18WriteTranscript, VerifyIdAndConfiguration) {
-    pic18::Verify_CFG(bench.app());
+    pic18::Verify_CFG(bench.app(), pic18::kPIC18F1320);
     EXPECT_EQ(transcript(), "> \"nXrsc \" 00 01 00 00 10\n"
                             "< " +
                                 kErased16 +

@@ -28,11 +28,11 @@ bool hasEeprom(const Device& device) {
 }
 
 void writeAll(App& app, const Device& device) {
-    pic18::Write_PGM(app);
+    device.module->Write_PGM(app);
     if (hasEeprom(device))
         device.module->Write_EE(app);
-    pic18::Write_CFG(app);
-    EXPECT_EQ(app.run.steps.PGM_Step_Result + app.run.steps.CFG_Step_Result, "OKOK");
+    EXPECT_EQ(pic18::Write_CFG(app, pic18::kPIC18F1320), "OK");
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
     if (hasEeprom(device)) {
         EXPECT_EQ(app.run.steps.EE_Step_Result, "OK");
     }
@@ -116,8 +116,7 @@ TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
     {
         test::Pic18Bench bench("PIC18F1320");
         bench.board().inject(sim::Fault::silence("Xwes"));
-        pic18::Write_PGM(bench.app());
-        EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "NG");
+        EXPECT_EQ(pic18::Write_PGM(bench.app(), pic18::kPIC18F1320), "NG");
         EXPECT_EQ(bench.status(), "プログラムメモリのプログラミングに失敗しました。  "
                                   "0x00001アドレスでタイムアウトが発生しました。");
     }
@@ -125,23 +124,20 @@ TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
         test::Pic18Bench bench("PIC18F1320");
         bench.app().buffers.EE_Buffer[4] = 0x3F;
         bench.board().inject(sim::Fault::failureAt("Xwed", 4, {'*', 0x00}));
-        pic18::Write_EE(bench.app());
-        EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "NG");
+        EXPECT_EQ(pic18::Write_EE(bench.app(), pic18::kPIC18F1320), "NG");
         EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　 "
                                   "( Address = 0005  Write = 3F )");
     }
     {
         test::Pic18Bench bench("PIC18F2320");
         bench.board().inject(sim::Fault::failureAt("Xwec", 0, {'*', 0x12}));
-        pic18::Write_CFG(bench.app());
-        EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "NG");
+        EXPECT_EQ(pic18::Write_CFG(bench.app(), pic18::kPIC18F2320), "NG");
         EXPECT_EQ(bench.status(), "ＩＤ・コンフィグのプログラミングに失敗しました。　　 ");
     }
     {
         test::Pic18Bench bench("PIC18F2320");
         bench.app().device.values.EEPROM_BYTE = 0;
-        pic18::Write_EE(bench.app());
-        EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "--");
+        EXPECT_EQ(pic18::Write_EE(bench.app(), pic18::kPIC18F2320), "--");
         EXPECT_EQ(bench.sent(), "");
     }
 }
