@@ -115,8 +115,8 @@ constexpr std::array<std::uint16_t, 2> kF716Words{0x3F8D, 0x3FFD};
 constexpr std::array<std::uint16_t, 1> kEnhancedWords{0x2A4C};
 
 constexpr std::array<CalibrationFamily, 8> kCalibrationFamilies{{
-    {kF88x, k88xWords, false, kGeneralCodes},
-    {kF91x, k91xWords, false, kGeneralCodes},
+    {kF88x, k88xWords, true, kCalibrationKeepingCodes},
+    {kF91x, k91xWords, true, kCalibrationKeepingCodes},
     {kF683, kF683Words, false, kGeneralCodes},
     {kF6xx, kF6xxWords, true, kGeneralCodes},
     {kF63x, kF63xWords, true, kGeneralCodes},

@@ -22,9 +22,8 @@
 //   PIC12F615, PIC16F610, PIC16F616 and their HV parts 0x3F7F (oscillator -3); PIC16F785 and
 //   PIC16HV785 0x2113 and 0x3FFB; PIC16F716 0x3F8D and 0x3FFD; the enhanced midrange 0x2A4C
 //   (word 9 at 0x8009). Each family's values differ from the erased 0x3FFF, so that a lost
-//   calibration word shows. The PIC16F88x, PIC16F91x and PIC12F683 words are read-only; the
-//   other families' go with the erase codes that name them and are programmed back like other
-//   cells.
+//   calibration word shows. The PIC12F683 words are read-only; the other families' go with the
+//   erase codes that name them and are programmed back like other cells.
 // - Erase codes of the board's 14-bit erase command, by family (EraseCommands.cpp runs them):
 //   the board's general codes, three in a row for chip (protection released with it), program
 //   memory and data EEPROM: 1-3 (PIC16F8x, PIC16F87x), 4-6 (PIC16F627/628, PIC16F84A), 7-9
@@ -33,9 +32,10 @@
 //   them) with the calibration words kept, 15 data EEPROM, 19 and 20 the same as 14 with the
 //   first and with both calibration words erased. The PIC16F7x have neither a separate program
 //   memory erase nor data EEPROM: their code 8 takes program memory and configuration together.
-//   The calibration-keeping families (PIC16F785, PIC16F716, the enhanced midrange) give the
-//   codes their own meaning: 7 program memory, ID and configuration with the calibration words
-//   kept, 18 the same with them erased, 14 program memory, 15 data EEPROM.
+//   The calibration-keeping families (PIC16F88x and QX-BRD887, PIC16F91x, PIC16F785,
+//   PIC16F716, the enhanced midrange) give the codes their own meaning: 7 program memory, ID and
+//   configuration with the calibration words kept, 18 the same with them erased, 14 program memory,
+//   15 data EEPROM.
 // - The enhanced midrange parts (PIC1xF1xxx) have their configuration space at 0x8000.
 // - Revision: 5 on the 14-bit core, 3 on the PIC18, within the device's revision bits.
 // - PIC18 boot block: 512 bytes on the PIC18FXX2/XX8, 1220, 1320, 2220, 2320, 1230, 2431 and

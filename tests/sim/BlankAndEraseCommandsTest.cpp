@@ -131,14 +131,12 @@ TEST_F(BlankAndEraseCommandsTest, CalibrationCodesKeepOrEraseTheCalibrationWords
         }
         EXPECT_EQ(chip.program(0x2008, 0x0080), c.first == 0x3FFF) << c.chip << " " << int(c.code);
     }
-    use("PIC16F887"); // its calibration words go with no code and take no programming
-    EXPECT_EQ(command("Nbd", {19}, 1), Bytes{'@'});
-    EXPECT_EQ(board.chip().read(0x2009), 0x215A);
 }
 
 // The calibration-keeping families give the codes their own meaning: 7 takes program memory,
 // ID and configuration and keeps the calibration words, 18 takes the calibration words too,
-// 14 program memory alone, 15 the EEPROM; code 7 on a PIC16F628A is still its chip erase.
+// 14 program memory alone, 15 the EEPROM (the PIC16F88x and PIC16F91x among them); code 7 on
+// a PIC16F628A is still its chip erase.
 TEST_F(BlankAndEraseCommandsTest, CalibrationKeepingFamiliesHaveTheirOwnCodes) {
     struct Case {
         const char* chip;
@@ -158,6 +156,12 @@ TEST_F(BlankAndEraseCommandsTest, CalibrationKeepingFamiliesHaveTheirOwnCodes) {
         {"PIC16F1827", 14, true, false, false, {0x2A4C}},
         {"PIC16F1827", 15, false, false, true, {0x2A4C}},
         {"PIC16F628A", 7, true, true, true, {}},
+        {"PIC16F887", 7, true, true, false, {0x215A}},
+        {"PIC16F887", 18, true, true, false, {0x3FFF}},
+        {"PIC16F887", 14, true, false, false, {0x215A}},
+        {"PIC16F887", 15, false, false, true, {0x215A}},
+        {"PIC16F917", 7, true, true, false, {0x2153, 0x3FFC}},
+        {"PIC16F917", 18, true, true, false, {0x3FFF, 0x3FFF}},
     };
     for (const Case& c : cases) {
         use(c.chip);

@@ -18,15 +18,15 @@ namespace {
 
 // The sheet's blank letters and the word count (argument 0, two bytes): the AND of the
 // words, high byte first, and the end mark. The board reads the whole memory before it
-// answers: half a minute is far more than any of these chips needs.
-constexpr link::Exchange programBlank(const Profile& sheet) {
+// answers: half a minute and a millisecond a word is far more than any of these chips needs.
+constexpr link::Exchange programBlank(const Profile& sheet, std::uint32_t words) {
     return {
         .opening = sheet.opening.frame,
         .letters = sheet.letters.programBlank,
         .fields = {link::Field::arg(0, 2)},
         .reply = link::ReplyForm::Bytes,
         .length = link::Count::fixed(3),
-        .bound = link::Bound::total(std::chrono::seconds(30)),
+        .bound = link::Bound::total(std::chrono::seconds(30) + std::chrono::milliseconds(words)),
         .endMark = true,
     };
 }
@@ -55,7 +55,8 @@ std::string reportBox(App& app, const std::string& program, const std::string& e
 std::string Blank_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
     const auto words = static_cast<std::uint32_t>(app.device.values.PGM_SIZE_WORD);
-    const link::Outcome reply = runExchange(app, profile, programBlank(profile), {.args = {words}});
+    const link::Outcome reply =
+        runExchange(app, profile, programBlank(profile, words), {.args = {words}});
     if (!reply.ok()) {
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",

@@ -16,7 +16,10 @@ namespace corvex::families::midrange14 {
 namespace {
 
 constexpr std::uint16_t kErased = 0x3FFF;
-constexpr std::size_t kFirstCalibrationByte = 2 * (kConfigWord + 1);
+// Where the sheet's calibration words begin in CFG_Image.
+constexpr std::size_t firstCalibrationByte(const Profile& profile) {
+    return 2 * profile.layout.firstCalibrationWord;
+}
 
 CalibrationValues valuesOf(const std::vector<std::uint16_t>& words) {
     CalibrationValues values;
@@ -42,10 +45,11 @@ std::optional<std::vector<std::uint16_t>> chipWords(App& app, const Profile& pro
 std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
     auto& image = app.buffers.CFG_Image;
     std::array<std::uint8_t, 4> saved{};
-    std::copy_n(image.begin() + kFirstCalibrationByte, saved.size(), saved.begin());
+    const std::size_t first = firstCalibrationByte(profile);
+    std::copy_n(image.begin() + first, saved.size(), saved.begin());
     composeCalibration(app, profile);
     std::vector<std::uint16_t> words = calibrationWordsOf(image, profile.layout);
-    std::copy(saved.begin(), saved.end(), image.begin() + kFirstCalibrationByte);
+    std::copy(saved.begin(), saved.end(), image.begin() + first);
     return words;
 }
 
@@ -77,11 +81,10 @@ bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked)
     if (choice.source == Source::Chip)
         return true;
     auto& image = app.buffers.CFG_Image;
+    const std::size_t first = firstCalibrationByte(profile);
     for (std::size_t i = 0; i < choice.values.size(); ++i) {
-        image[kFirstCalibrationByte + 2 * i] =
-            static_cast<std::uint8_t>(choice.values[i].value >> 8);
-        image[kFirstCalibrationByte + 2 * i + 1] =
-            static_cast<std::uint8_t>(choice.values[i].value);
+        image[first + 2 * i] = static_cast<std::uint8_t>(choice.values[i].value >> 8);
+        image[first + 2 * i + 1] = static_cast<std::uint8_t>(choice.values[i].value);
     }
     showCalibration(app, profile);
     main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;

@@ -15,12 +15,46 @@ constexpr forms::Color kEnabledBack = forms::RGB(255, 255, 255);
 // The information panel's tabs; the sheet names the one its module shows.
 constexpr int kInformationTabs = 10;
 
-// The defaults: "010" for POR and BOR, the centre "000 (中央値)" for LVD and WUR, the smallest
-// value of the PIC16F684/688 lists.
-constexpr int kPorBorDefault = 6;
+// The defaults of the lists the sheet gives no default for: the centre "000 (中央値)" for LVD
+// and WUR, the smallest value of the four- and seven-step lists.
 constexpr int kLvdWurDefault = 4;
 constexpr int kFourStepDefault = 3;
 constexpr int kSevenStepDefault = 6;
+
+// The FCAL, POR and BOR selectors of the sheet's page.
+struct Selectors {
+    forms::ComboBox& fcal;
+    forms::ComboBox& por;
+    forms::ComboBox& bor;
+};
+
+Selectors selectorsOf(ui::frmMain& main, SelectorPage page) {
+    switch (page) {
+    case SelectorPage::Page:
+        return {main.Combo_FCAL, main.Combo_POR, main.Combo_BOR};
+    case SelectorPage::Tabs91X:
+        break;
+    }
+    return {main.Combo_FCAL_91X, main.Combo_POR_91X, main.Combo_BOR_91X};
+}
+
+// The POR and BOR lists of a layout; none for FCAL alone.
+struct PorBorLists {
+    const SelectorList* por;
+    const SelectorList* bor;
+};
+
+PorBorLists listsOf(PorBor layout) {
+    switch (layout) {
+    case PorBor::None:
+        break;
+    case PorBor::TwoBitPor:
+        return {&kFourStepPor, &kSevenStepBor};
+    case PorBor::ThreeBit:
+        return {&kEightStep, &kEightStep};
+    }
+    return {nullptr, nullptr};
+}
 
 void fill(forms::ComboBox& combo, const SelectorList& list, int selected) {
     combo.Clear();
@@ -72,33 +106,39 @@ void Device_Init(App& app, const Profile& profile) {
     main.Text_ID.Visible = true;
     main.Frame2.Visible = true;
     main.Chk_12F_CalibData_Select.Visible = true;
-    main.SSTab91X.Visible = true;
+    const bool onTabs = fields.page == SelectorPage::Tabs91X;
+    if (onTabs)
+        main.SSTab91X.Visible = true;
 
+    const Selectors selectors = selectorsOf(main, fields.page);
     switch (fields.layoutOf(main.Combo_device.Text())) {
     case PorBor::None:
         break;
     case PorBor::TwoBitPor:
-        fill(main.Combo_POR_91X, kFourStepPor, kFourStepDefault);
-        fill(main.Combo_BOR_91X, kSevenStepBor, kSevenStepDefault);
+        fill(selectors.por, kFourStepPor, kFourStepDefault);
+        fill(selectors.bor, kSevenStepBor, kSevenStepDefault);
         break;
     case PorBor::ThreeBit:
-        fill(main.Combo_POR_91X, kEightStep, kPorBorDefault);
-        fill(main.Combo_BOR_91X, kEightStep, kPorBorDefault);
-        if (fields.wakeUpAndLvd) {
-            fill(main.Combo_LVD_91X, kEightStep, kLvdWurDefault);
-            fill(main.Combo_WUR_63X, kEightStep, kLvdWurDefault);
-        }
+        fill(selectors.por, kEightStep, fields.eightStepDefault);
+        fill(selectors.bor, kEightStep, fields.eightStepDefault);
         break;
     }
-    fillFcal(main.Combo_FCAL_91X);
+    if (fields.second != Word2::None)
+        fill(main.Combo_LVD_91X, kEightStep, kLvdWurDefault);
+    if (fields.second == Word2::WakeUpAndLvd)
+        fill(main.Combo_WUR_63X, kEightStep, kLvdWurDefault);
+    fillFcal(selectors.fcal);
 
     // Checked: the chip keeps its own calibration words and no selector is used.
     const bool chipData = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     const forms::Color back = chipData ? kDisabledBack : kEnabledBack;
-    for (forms::ComboBox* combo : {&main.Combo_FCAL_91X, &main.Combo_BOR_91X, &main.Combo_POR_91X})
+    for (forms::ComboBox* combo : {&selectors.fcal, &selectors.bor, &selectors.por})
         switchCombo(*combo, !chipData, back);
-    switchCombo(main.Combo_LVD_91X, false, back);
-    if (fields.wakeUpAndLvd)
+    // The LVD selector of the tabs follows the box where LVD alone makes the second word;
+    // beside WUR it stays off, as WUR does.
+    if (onTabs)
+        switchCombo(main.Combo_LVD_91X, fields.second == Word2::LvdOnly && !chipData, back);
+    if (fields.second == Word2::WakeUpAndLvd)
         switchCombo(main.Combo_WUR_63X, false, back);
 
     for (forms::TextBox* id : {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4})
@@ -112,49 +152,39 @@ void showCalibration(App& app, const Profile& profile) {
     const CalibrationFields& fields = profile.calibration;
     const std::size_t first = profile.layout.firstCalibrationWord;
     const PorBor layout = fields.layoutOf(main.Combo_device.Text());
+    const Selectors selectors = selectorsOf(main, fields.page);
     const Calibration1 word1 = calibrationFields1(imageWord(app, first), layout);
-    main.Combo_FCAL_91X.ListIndex = fcalIndexOf(word1.fcal);
-    switch (layout) {
-    case PorBor::None:
-        return;
-    case PorBor::TwoBitPor:
-        select(main.Combo_POR_91X, kFourStepPor, word1.por);
-        select(main.Combo_BOR_91X, kSevenStepBor, word1.bor);
-        return;
-    case PorBor::ThreeBit:
-        select(main.Combo_POR_91X, kEightStep, word1.por);
-        select(main.Combo_BOR_91X, kEightStep, word1.bor);
-        break;
+    selectors.fcal.ListIndex = fcalIndexOf(word1.fcal);
+    if (const PorBorLists lists = listsOf(layout); lists.por != nullptr) {
+        select(selectors.por, *lists.por, word1.por);
+        select(selectors.bor, *lists.bor, word1.bor);
     }
-    if (fields.wakeUpAndLvd) {
-        const Calibration2 word2 = calibrationFields2(imageWord(app, first + 1));
-        select(main.Combo_LVD_91X, kEightStep, word2.lvd);
+    if (fields.second == Word2::None)
+        return;
+    const Calibration2 word2 = calibrationFields2(imageWord(app, first + 1), fields.second);
+    select(main.Combo_LVD_91X, kEightStep, word2.lvd);
+    if (fields.second == Word2::WakeUpAndLvd)
         select(main.Combo_WUR_63X, kEightStep, word2.wur);
-    }
 }
 
 void composeCalibration(App& app, const Profile& profile) {
     auto& main = app.frmMain();
     const CalibrationFields& fields = profile.calibration;
     const std::size_t first = profile.layout.firstCalibrationWord;
-    Calibration1 word1{.fcal = fcalOfItem(main.Combo_FCAL_91X.Text())};
-    switch (fields.layoutOf(main.Combo_device.Text())) {
-    case PorBor::None:
-        break;
-    case PorBor::TwoBitPor:
-        word1.por = fieldOfItem(kFourStepPor, main.Combo_POR_91X.Text());
-        word1.bor = fieldOfItem(kSevenStepBor, main.Combo_BOR_91X.Text());
-        break;
-    case PorBor::ThreeBit:
-        word1.por = fieldOfItem(kEightStep, main.Combo_POR_91X.Text());
-        word1.bor = fieldOfItem(kEightStep, main.Combo_BOR_91X.Text());
-        break;
+    const Selectors selectors = selectorsOf(main, fields.page);
+    Calibration1 word1{.fcal = fcalOfItem(selectors.fcal.Text())};
+    if (const PorBorLists lists = listsOf(fields.layoutOf(main.Combo_device.Text()));
+        lists.por != nullptr) {
+        word1.por = fieldOfItem(*lists.por, selectors.por.Text());
+        word1.bor = fieldOfItem(*lists.bor, selectors.bor.Text());
     }
     setImageWord(app, first, calibrationWord1(word1, fields.fill));
-    if (fields.wakeUpAndLvd)
-        setImageWord(app, first + 1,
-                     calibrationWord2({.wur = fieldOfItem(kEightStep, main.Combo_WUR_63X.Text()),
-                                       .lvd = fieldOfItem(kEightStep, main.Combo_LVD_91X.Text())}));
+    if (fields.second == Word2::None)
+        return;
+    setImageWord(app, first + 1,
+                 calibrationWord2({.wur = fieldOfItem(kEightStep, main.Combo_WUR_63X.Text()),
+                                   .lvd = fieldOfItem(kEightStep, main.Combo_LVD_91X.Text())},
+                                  fields.second));
 }
 
 } // namespace corvex::families::midrange14

@@ -95,12 +95,28 @@ Calibration1 calibrationFields1(std::uint16_t word, PorBor layout) {
     return fields;
 }
 
-std::uint16_t calibrationWord2(const Calibration2& fields) {
-    return static_cast<std::uint16_t>(0x3FC0 + (fields.wur & 7) * 8 + (fields.lvd & 7));
+std::uint16_t calibrationWord2(const Calibration2& fields, Word2 layout) {
+    switch (layout) {
+    case Word2::None:
+        break;
+    case Word2::WakeUpAndLvd:
+        return static_cast<std::uint16_t>(0x3FC0 + (fields.wur & 7) * 8 + (fields.lvd & 7));
+    case Word2::LvdOnly:
+        return static_cast<std::uint16_t>(0x3FF8 + (fields.lvd & 7));
+    }
+    return 0x3FFF;
 }
 
-Calibration2 calibrationFields2(std::uint16_t word) {
-    return {.wur = (word >> 3) & 7, .lvd = word & 7};
+Calibration2 calibrationFields2(std::uint16_t word, Word2 layout) {
+    switch (layout) {
+    case Word2::None:
+        break;
+    case Word2::WakeUpAndLvd:
+        return {.wur = (word >> 3) & 7, .lvd = word & 7};
+    case Word2::LvdOnly:
+        return {.lvd = word & 7};
+    }
+    return {};
 }
 
 } // namespace corvex::families::midrange14

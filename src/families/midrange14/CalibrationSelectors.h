@@ -3,7 +3,7 @@
 // and the drop-down lists that edit their fields: the oscillator trim FCAL (7-bit two's
 // complement, bits 12-6 of calibration word 1), the power-on and brown-out reset trims POR and
 // BOR (bits 5-3 or 4-3 and 2-0) and, in a second calibration word, the wake-up and low-voltage
-// detect trims WUR (bits 5-3) and LVD (bits 2-0).
+// detect trims WUR (bits 5-3) and LVD (bits 2-0), or LVD alone (bits 2-0).
 //
 // An item of a list spells its field value with its leading base-2 digits ("010", "11 (最大値)");
 // an FCAL item with a signed decimal number ("+63 (最大値)", "-1").
@@ -68,8 +68,16 @@ struct Calibration2 {
 // POR and BOR fields.
 std::uint16_t calibrationWord1(const Calibration1& fields, std::uint16_t fill);
 Calibration1 calibrationFields1(std::uint16_t word, PorBor layout);
-// Calibration word 2: bits 13-6 set, WUR and LVD.
-std::uint16_t calibrationWord2(const Calibration2& fields);
-Calibration2 calibrationFields2(std::uint16_t word);
+// Which fields calibration word 2 has.
+enum class Word2 {
+    None,         // no second calibration word
+    WakeUpAndLvd, // bits 13-6 set, WUR bits 5-3, LVD bits 2-0
+    LvdOnly,      // bits 13-3 set, LVD bits 2-0
+};
+
+// Calibration word 2 of the layout; a field the layout lacks is ignored when composing and 0
+// when decoding.
+std::uint16_t calibrationWord2(const Calibration2& fields, Word2 layout);
+Calibration2 calibrationFields2(std::uint16_t word, Word2 layout);
 
 } // namespace corvex::families::midrange14

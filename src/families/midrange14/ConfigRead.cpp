@@ -37,8 +37,9 @@ std::string wordDigits(std::uint8_t high, std::uint8_t low) {
 }
 
 // The ID boxes, the device ID and revision as the sheet's identity reads them, the
-// configuration word and the checksum.
-void showWords(App& app, const Identity& identity, std::span<const std::uint8_t> r) {
+// configuration words and the checksum.
+void showWords(App& app, const Profile& sheet, std::span<const std::uint8_t> r) {
+    const Identity& identity = sheet.identity;
     auto& main = app.frmMain();
     main.Lbl_ID_Rev.Caption = "";
     main.Lbl_ID_Dev.Caption = "";
@@ -54,6 +55,8 @@ void showWords(App& app, const Identity& identity, std::span<const std::uint8_t>
     for (std::size_t n = 0; n < kIdWords; ++n)
         boxes[n]->Text = wordDigits(r[2 * n], r[2 * n + 1]);
     main.Text_Config1.Caption = wordDigits(r[2 * kConfigWord], r[2 * kConfigWord + 1]);
+    if (sheet.layout.configWords > 1)
+        main.Text_Config2.Caption = wordDigits(r[2 * kConfigWord + 2], r[2 * kConfigWord + 3]);
     main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
 }
 
@@ -86,7 +89,8 @@ std::string Read_CFG(App& app, const Profile& profile) {
     }
     const std::span<const std::uint8_t> r(reply.bytes.data(), 2 * words);
     std::copy(r.begin(), r.end(), app.buffers.CFG_Image.begin());
-    const WordAnds ands = andsOf(r, words);
+    const WordAnds ands =
+        andsOf(r, profile.layout.erasedTestTakesCalibration ? words : profile.layout.blankWords);
     app.run.boardAnds.CFG_And_Hi = ands.high;
     app.run.boardAnds.CFG_And_Lo = ands.low;
     app.run.protect.CP_Status = "";
@@ -94,7 +98,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
         app.run.protect.CP_Status = "CP";
         Module1::msgCmt(app, kProtected, "");
     }
-    showWords(app, profile.identity, r);
+    showWords(app, profile, r);
     showCalibration(app, profile);
     Module1::msgCmt(app, kDone, "");
     takeConfigValues(app);

@@ -20,10 +20,10 @@ constexpr unsigned wordAt(std::span<const std::uint8_t> bytes, std::size_t n) {
 }
 
 // Code protection: a bit the device description's CP mask has set is clear in the
-// configuration word.
+// configuration word, of which the low 14 bits count.
 constexpr bool codeProtected(std::span<const std::uint8_t> reply, std::int32_t cp) {
     const auto mask = static_cast<unsigned>(cp);
-    return (wordAt(reply, kConfigWord) & mask) != mask;
+    return (wordAt(reply, kConfigWord) & 0x3FFFu & mask) != mask;
 }
 
 // The calibration words where the sheet's layout has them.

@@ -78,11 +78,21 @@ FamilyModule module683() {
     };
 }
 
+// A module whose devices are set up by another module's Device_Init.
+constexpr FamilyModule withoutSetUp(FamilyModule module) {
+    module.Device_Init = nullptr;
+    return module;
+}
+
 } // namespace
 
 const FamilyModule kModulePIC16F6XX = moduleOf<PIC16F6XX>();
 const FamilyModule kModulePIC1XF63X = moduleOf<PIC1XF63X>();
 const FamilyModule kModulePIC12F609 = moduleOf<PIC12F609>();
 const FamilyModule kModulePIC12F683 = module683();
+const FamilyModule kModulePIC16F88X = moduleOf<PIC16F88X>();
+// "QX-BRD887" is set up as a PIC16F88x (its device group names PIC16F88X).
+const FamilyModule kModuleQXBRD887 = withoutSetUp(moduleOf<QXBRD887>());
+const FamilyModule kModulePIC16F91X = moduleOf<PIC16F91X>();
 
 } // namespace corvex::families::midrange14

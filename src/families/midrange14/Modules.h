@@ -10,5 +10,8 @@ extern const FamilyModule kModulePIC16F6XX;
 extern const FamilyModule kModulePIC1XF63X;
 extern const FamilyModule kModulePIC12F609;
 extern const FamilyModule kModulePIC12F683;
+extern const FamilyModule kModulePIC16F88X;
+extern const FamilyModule kModuleQXBRD887;
+extern const FamilyModule kModulePIC16F91X;
 
 } // namespace corvex::families::midrange14

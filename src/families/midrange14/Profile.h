@@ -90,6 +90,11 @@ struct ConfigLayout {
     std::size_t blankWords;         // the blank check ANDs words 0-3 and 7 up to this count
     std::size_t firstCalibrationWord;
     std::size_t calibrationWords; // 0, 1 or 2
+    std::size_t configWords;      // configuration words from word 7 on: 1 or 2
+    // Whether the read's erased test takes the calibration words too; without them it ANDs
+    // the words the blank check ANDs, so that a chip with its factory calibration can read as
+    // erased.
+    bool erasedTestTakesCalibration;
 };
 
 // The role of an erase step of the chip erase.
@@ -121,15 +126,25 @@ struct DeviceCalibration {
     PorBor layout;
 };
 
-// The calibration selectors of the device panel: its tab, the codec of calibration word 1 by
-// device, the fill of bits 5-0 without POR and BOR, and whether a second word carries WUR and
-// LVD.
+// Where the panel's FCAL, POR and BOR selectors are: on the tabs of the nested tab control
+// (Combo_FCAL_91X, Combo_POR_91X, Combo_BOR_91X; the set-up shows that control), or on the
+// page itself (Combo_FCAL, Combo_POR, Combo_BOR).
+enum class SelectorPage {
+    Tabs91X,
+    Page,
+};
+
+// The calibration selectors of the device panel: its tab, where its selectors are, the codec
+// of calibration word 1 by device, the fill of bits 5-0 without POR and BOR, the fields of a
+// second word, and the item the eight-step POR and BOR lists start at.
 struct CalibrationFields {
     int panelTab;
+    SelectorPage page;
     std::span<const DeviceCalibration> byDevice;
     PorBor otherDevices;
     std::uint16_t fill;
-    bool wakeUpAndLvd;
+    Word2 second;
+    int eightStepDefault;
 
     constexpr PorBor layoutOf(std::string_view device) const {
         for (const DeviceCalibration& entry : byDevice)

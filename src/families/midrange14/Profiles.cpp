@@ -71,6 +71,8 @@ constexpr Profile kTemplate{
             .blankWords = 8,
             .firstCalibrationWord = 8,
             .calibrationWords = 1,
+            .configWords = 1,
+            .erasedTestTakesCalibration = true,
         },
     .erase =
         {
@@ -83,10 +85,12 @@ constexpr Profile kTemplate{
     .calibration =
         {
             .panelTab = 3,
+            .page = SelectorPage::Tabs91X,
             .byDevice = kF6xxCalibration,
             .otherDevices = PorBor::None,
             .fill = 0x00,
-            .wakeUpAndLvd = false,
+            .second = Word2::None,
+            .eightStepDefault = 6, // "010"
         },
     .readFrame = ReadFrame::WholeReply,
 };
@@ -111,7 +115,7 @@ constexpr Profile pic1xf63x() {
     p.erase.releaseCalibration = 20;
     p.calibration.byDevice = {};
     p.calibration.otherDevices = PorBor::ThreeBit;
-    p.calibration.wakeUpAndLvd = true;
+    p.calibration.second = Word2::WakeUpAndLvd;
     return p;
 }
 
@@ -171,11 +175,112 @@ constexpr Profile pic12f683() {
     return p;
 }
 
+constexpr std::array<DeviceIdField, 5> kF88xIds{{
+    {"PIC16F882", 256},
+    {"PIC16F883", 257},
+    {"PIC16F884", 258},
+    {"PIC16F886", 259},
+    {"PIC16F887", 260},
+}};
+
+// The PIC16F886 and PIC16F887 take "w" "G" "a", the others of the module "w" "G" "b".
+constexpr std::array<DeviceLetters, 2> kF88xProgramLetters{{
+    {"PIC16F886", "wGa"},
+    {"PIC16F887", "wGa"},
+}};
+
+// The PIC16F882 to PIC16F887: ten words of configuration space, configuration word 2 at word
+// 8 and the calibration word (FCAL, three-bit POR and BOR) at word 9, on the page's own
+// selectors; the erase codes 7 and 18 keep or take the calibration word. The read's erased
+// test leaves the calibration word out, as the blank check does.
+constexpr Profile pic16f88x() {
+    Profile p = kTemplate;
+    p.name = "PIC16F88X";
+    p.letters.programWrite = "wGb";
+    p.letters.programWriteByDevice = kF88xProgramLetters;
+    p.identity.devices = kF88xIds;
+    p.layout = {
+        .wordsRead = 10,
+        .wordsWritten = {.keep = 9, .write = 10},
+        .wordsCompared = {.keep = 9, .write = 10},
+        .blankWords = 9,
+        .firstCalibrationWord = 9,
+        .calibrationWords = 1,
+        .configWords = 2,
+        .erasedTestTakesCalibration = false,
+    };
+    p.erase.keepCalibration = 7;
+    p.erase.releaseCalibration = 18;
+    p.calibration.page = SelectorPage::Page;
+    p.calibration.byDevice = {};
+    p.calibration.otherDevices = PorBor::ThreeBit;
+    p.calibration.eightStepDefault = 4; // "000 (中央値)"
+    return p;
+}
+
+// The module serves the one device entry, a PIC16F887 in the socket.
+constexpr std::array<DeviceIdField, 1> kBrd887Ids{{{"QX-BRD887", 260}}};
+
+// "QX-BRD887", a PIC16F887 that is to become the board's own firmware module: the PIC16F88X
+// with the letters of the board's module ("8" for "s" and "e", "7" for "G", "D" for "d").
+constexpr Profile qxbrd887() {
+    Profile p = pic16f88x();
+    p.name = "QXBRD887";
+    p.letters.configRead = "r8c";
+    p.letters.programRead = "r8p";
+    p.letters.eepromRead = "r8d";
+    p.letters.programBlank = "b8";
+    p.letters.erase = "bD";
+    p.letters.eepromWrite = "w8d";
+    p.letters.configWrite = "w8c";
+    p.letters.programWrite = "w7b";
+    p.letters.programWriteByDevice = {};
+    p.identity.devices = kBrd887Ids;
+    return p;
+}
+
+constexpr std::array<DeviceIdField, 5> kF91xIds{{
+    {"PIC16F913", 318},
+    {"PIC16F914", 316},
+    {"PIC16F916", 314},
+    {"PIC16F917", 312},
+    {"PIC16F946", 326},
+}};
+
+constexpr std::array<DeviceLetters, 3> kF91xProgramLetters{{
+    {"PIC16F916", "wGa"},
+    {"PIC16F917", "wGa"},
+    {"PIC16F946", "wGa"},
+}};
+
+// The PIC16F913 to PIC16F946: the PIC16F88X's exchanges with a device field of bits 13-4 and
+// a four-bit revision; one configuration word, then calibration word 1 (FCAL, two-bit POR,
+// BOR without "000") and calibration word 2 (LVD) on the nested tabs' selectors.
+constexpr Profile pic16f91x() {
+    Profile p = pic16f88x();
+    p.name = "PIC16F91X";
+    p.letters.programWriteByDevice = kF91xProgramLetters;
+    p.identity = {.devices = kF91xIds, .fieldShift = 4, .revisionMask = 0x0F};
+    p.layout.wordsWritten = {.keep = 8, .write = 10};
+    p.layout.wordsCompared = {.keep = 8, .write = 10};
+    p.layout.blankWords = 8;
+    p.layout.firstCalibrationWord = 8;
+    p.layout.calibrationWords = 2;
+    p.layout.configWords = 1;
+    p.calibration.page = SelectorPage::Tabs91X;
+    p.calibration.otherDevices = PorBor::TwoBitPor;
+    p.calibration.second = Word2::LvdOnly;
+    return p;
+}
+
 } // namespace
 
 constinit const Profile PIC16F6XX = kTemplate;
 constinit const Profile PIC1XF63X = pic1xf63x();
 constinit const Profile PIC12F609 = pic12f609();
 constinit const Profile PIC12F683 = pic12f683();
+constinit const Profile PIC16F88X = pic16f88x();
+constinit const Profile QXBRD887 = qxbrd887();
+constinit const Profile PIC16F91X = pic16f91x();
 
 } // namespace corvex::families::midrange14

@@ -13,5 +13,12 @@ extern const Profile PIC1XF63X;
 extern const Profile PIC12F609;
 // PIC12F683: 16-word configuration reads, the chip's calibration word never written.
 extern const Profile PIC12F683;
+// PIC16F882, PIC16F883, PIC16F884, PIC16F886, PIC16F887: configuration word 2 and a
+// calibration word.
+extern const Profile PIC16F88X;
+// "QX-BRD887": the PIC16F88X with the letters of the board's own firmware module.
+extern const Profile QXBRD887;
+// PIC16F913, PIC16F914, PIC16F916, PIC16F917, PIC16F946: two calibration words.
+extern const Profile PIC16F91X;
 
 } // namespace corvex::families::midrange14

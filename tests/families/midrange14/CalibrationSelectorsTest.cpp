@@ -80,8 +80,14 @@ TEST(CalibrationSelectors, WordsComposeFromTheirFields) {
     for (int wur = 0; wur < 8; ++wur)
         for (int lvd = 0; lvd < 8; ++lvd) {
             const auto word = static_cast<std::uint16_t>(0x3FC0 | wur << 3 | lvd);
-            EXPECT_EQ(calibrationWord2(calibrationFields2(word)), word);
+            EXPECT_EQ(calibrationWord2(calibrationFields2(word, Word2::WakeUpAndLvd),
+                                       Word2::WakeUpAndLvd),
+                      word);
         }
+    for (int lvd = 0; lvd < 8; ++lvd) {
+        const auto word = static_cast<std::uint16_t>(0x3FF8 | lvd);
+        EXPECT_EQ(calibrationWord2(calibrationFields2(word, Word2::LvdOnly), Word2::LvdOnly), word);
+    }
 }
 
 TEST(CalibrationSelectors, WorkedValues) {
@@ -89,9 +95,12 @@ TEST(CalibrationSelectors, WorkedValues) {
     EXPECT_EQ(calibrationWord1({0, 2, 2}, 0), 0x2012);
     EXPECT_EQ(calibrationWord1({0, 0, 1}, 0), 0x2001);
     EXPECT_EQ(calibrationWord1({0, 0, 0}, 0x3F), 0x203F);
-    EXPECT_EQ(calibrationWord2({0, 0}), 0x3FC0);
-    EXPECT_EQ(calibrationWord2({7, 7}), 0x3FFF);
-    EXPECT_EQ(calibrationWord2({7, 0}), 0x3FF8);
+    EXPECT_EQ(calibrationWord2({0, 0}, Word2::WakeUpAndLvd), 0x3FC0);
+    EXPECT_EQ(calibrationWord2({7, 7}, Word2::WakeUpAndLvd), 0x3FFF);
+    EXPECT_EQ(calibrationWord2({7, 0}, Word2::WakeUpAndLvd), 0x3FF8);
+    // LVD alone: bits 13-3 set whatever WUR would say; "010" gives 0x3FFA.
+    EXPECT_EQ(calibrationWord2({0, 2}, Word2::LvdOnly), 0x3FFA);
+    EXPECT_EQ(calibrationFields2(0x3FC5, Word2::LvdOnly).wur, 0);
     EXPECT_EQ(calibrationWord1({fcalOfItem("-64 (最小値)"), 0, 0}, 0), 0x3000);
     EXPECT_EQ(calibrationWord1({fcalOfItem("-1"), 0, 0}, 0), 0x3FC0);
 }

@@ -119,5 +119,51 @@ TEST_F(DeviceInit, TheCalibrationSourceSwitchesTheSelectors) {
     }
 }
 
+// The PIC16F88x and "QX-BRD887" on the page's own selectors, the nested tabs hidden; the
+// PIC16F91x on the tabs, with LVD; each list at its default item; all of them following the
+// calibration box, LVD included.
+TEST_F(DeviceInit, CalibrationWordFamilies) {
+    for (const int box : {forms::vbChecked, forms::vbUnchecked}) {
+        const bool on = box == forms::vbUnchecked;
+        const forms::Color back = on ? kWhite : kGrey;
+        for (const char* device : {"PIC16F887", "QX-BRD887", "PIC16F882"}) {
+            SCOPED_TRACE(device);
+            select("PIC16F684");
+            window.Chk_12F_CalibData_Select.Value = box;
+            select(device);
+            EXPECT_FALSE(window.SSTab91X.Visible());
+            EXPECT_EQ(items(window.Combo_POR), listOf(kEightStep));
+            EXPECT_EQ(items(window.Combo_BOR), listOf(kEightStep));
+            EXPECT_EQ(window.Combo_POR.Text(), "000 (中央値)");
+            EXPECT_EQ(window.Combo_BOR.Text(), "000 (中央値)");
+            EXPECT_EQ(window.Combo_FCAL.ListCount(), 128);
+            EXPECT_EQ(window.Combo_FCAL.ListIndex(), 63);
+            for (forms::ComboBox* combo :
+                 {&window.Combo_FCAL, &window.Combo_POR, &window.Combo_BOR}) {
+                EXPECT_EQ(combo->Enabled(), on) << combo->Name();
+                EXPECT_EQ(combo->BackColor(), back) << combo->Name();
+            }
+            EXPECT_EQ(window.SSTab_MCU_Information.Tab(), 3);
+            EXPECT_EQ(window.Text_ID3.Text(), "3FFF");
+        }
+        select("PIC16F684");
+        window.Chk_12F_CalibData_Select.Value = box;
+        select("PIC16F917");
+        EXPECT_TRUE(window.SSTab91X.Visible());
+        EXPECT_EQ(items(window.Combo_POR_91X), listOf(kFourStepPor));
+        EXPECT_EQ(items(window.Combo_BOR_91X), listOf(kSevenStepBor));
+        EXPECT_EQ(items(window.Combo_LVD_91X), listOf(kEightStep));
+        EXPECT_EQ(window.Combo_POR_91X.Text(), "00 (最小値)");
+        EXPECT_EQ(window.Combo_BOR_91X.Text(), "001 (最小値)");
+        EXPECT_EQ(window.Combo_LVD_91X.Text(), "000 (中央値)");
+        EXPECT_EQ(window.Combo_FCAL_91X.ListIndex(), 63);
+        for (forms::ComboBox* combo : {&window.Combo_FCAL_91X, &window.Combo_POR_91X,
+                                       &window.Combo_BOR_91X, &window.Combo_LVD_91X}) {
+            EXPECT_EQ(combo->Enabled(), on) << combo->Name();
+            EXPECT_EQ(combo->BackColor(), back) << combo->Name();
+        }
+    }
+}
+
 } // namespace
 } // namespace corvex::families::midrange14
