@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace corvex::test {
 
@@ -45,6 +47,14 @@ public:
     std::string status() { return app().frmMain().LabelCmt.Caption(); }
     std::string workFile(std::string_view name) const {
         return documents.read("TAVLIN4_TEMP/" + std::string(name));
+    }
+    // The lines of the operation log.
+    std::vector<std::string> logLines() const {
+        std::vector<std::string> lines;
+        std::istringstream log(workFile("LOG_NEW0.txt"));
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        return lines;
     }
 
 private:

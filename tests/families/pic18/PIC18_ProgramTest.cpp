@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 using namespace corvex;
@@ -17,15 +16,6 @@ using namespace corvex;
 namespace {
 
 using ui::OperationCommand;
-
-// The lines of the operation log.
-std::vector<std::string> logLines(const test::Pic18Bench& bench) {
-    std::vector<std::string> lines;
-    std::istringstream log(bench.workFile("LOG_NEW0.txt"));
-    for (std::string line; std::getline(log, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // How long the PC sent nothing before the last time it sent command (mode letter, letters
 // and, where given, the fields).
@@ -69,7 +59,7 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
     EXPECT_TRUE(status.starts_with("プログラミング成功。　　")) << status;
     EXPECT_NE(status.find("sec　終了時刻："), std::string::npos) << status;
     EXPECT_TRUE(status.ends_with("  Pass = 1    Fail = 0 ")) << status;
-    const auto log = logLines(bench);
+    const auto log = bench.logLines();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_TRUE(log[0].starts_with(app.run.counters.Pgm_Result_Msg + "  " + GetParam() + "  ID:"))
         << log[0];
@@ -146,7 +136,7 @@ TEST(PIC18_Program, OnlyOkWritesOverAWrittenChip) {
         if (consents)
             continue;
         EXPECT_EQ(bench.status(), "プログラミング..........上書き操作をキャンセルしました。 ");
-        const auto log = logLines(bench);
+        const auto log = bench.logLines();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_TRUE(log[0].starts_with(
             "プログラミング..........上書き操作をキャンセルしました。  PIC18F1320  ID:"))
@@ -191,7 +181,7 @@ TEST(PIC18_Program, CountersAndLogLinesOfAPassedAndAFailedRun) {
     EXPECT_EQ(bench.host().boxes[0].prompt, "ＦＬＡＳＨコードメモリ　　　\t=　 NG　　　　　\r\n"
                                             "ＥＥＰＲＯＭデータメモリ　\t=　 OK　　　　　\r\n"
                                             "コンフィグレーションワード\t= 　OK　　　　　\r\n");
-    const auto log = logLines(bench);
+    const auto log = bench.logLines();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_TRUE(log[0].starts_with("プログラミング成功。")) << log[0];
     EXPECT_NE(log[0].find("  Pass = 1    Fail = 0  PIC18F1320  ID:"), std::string::npos) << log[0];
@@ -234,7 +224,7 @@ TEST(PIC18_Program, AFailedStepStopsTheRun) {
         EXPECT_EQ(app.run.counters.Pgm_Count, c.runs) << c.status;
         EXPECT_EQ(app.run.counters.Pass_Count + app.run.counters.Error_Count, 0) << c.status;
         EXPECT_EQ(bench.transcript().find(c.notSent), std::string::npos) << c.status;
-        const auto log = logLines(bench);
+        const auto log = bench.logLines();
         ASSERT_EQ(log.size(), 1u) << c.status;
         EXPECT_TRUE(log[0].starts_with(std::string(c.status) + "  PIC18F1320  ID:")) << log[0];
         EXPECT_TRUE(bench.host().boxes.empty()) << c.status;
