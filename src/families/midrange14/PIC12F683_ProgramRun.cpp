@@ -103,10 +103,16 @@ bool ran(App& app, std::string& result, std::string_view announce, std::string_v
 }
 
 // The writes and verifications after the erase; false when a write or the collection of the
-// chip's words stopped the run.
-bool writtenAndVerified(App& app, const Profile& sheet) {
+// chip's words stopped the run. The text of the first verification that failed goes to
+// failure.
+bool writtenAndVerified(App& app, const Profile& sheet, std::string& failure) {
     RunState& run = app.run;
     const bool eeprom = !run.control.Ext_PGM_Flag;
+    const auto verified = [&](std::string& result, std::string_view announce,
+                              std::string_view failed, auto step) {
+        if (!ran(app, result, announce, failed, step) && failure.empty())
+            failure = failed;
+    };
     if (!ran(app, run.steps.PGM_Step_Result,
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミング中..........",
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミングに失敗しました。",
@@ -118,15 +124,15 @@ bool writtenAndVerified(App& app, const Profile& sheet) {
              "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。",
              [&] { return pic12f683::Write_EE(app, sheet, Alone::No); }))
         return false;
-    ran(app, run.steps.PGM_Result,
-        "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........",
-        "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイに失敗しました。",
-        [&] { return pic12f683::Verify_PGM(app, sheet); });
+    verified(run.steps.PGM_Result,
+             "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........",
+             "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイに失敗しました。",
+             [&] { return pic12f683::Verify_PGM(app, sheet); });
     if (eeprom)
-        ran(app, run.steps.EE_Result,
-            "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
-            "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。",
-            [&] { return pic12f683::Verify_EE(app, sheet); });
+        verified(run.steps.EE_Result,
+                 "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
+                 "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。",
+                 [&] { return pic12f683::Verify_EE(app, sheet); });
     if (!ran(app, run.steps.CFG_Step_Result,
              "プログラミング..........コンフィグレーションワードの固定データ収集中..........",
              "プログラミング..........コンフィグレーションワードの修正データ収集に失敗しました。",
@@ -136,21 +142,22 @@ bool writtenAndVerified(App& app, const Profile& sheet) {
              "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。",
              [&] { return pic12f683::Write_CFG(app, sheet); }))
         return false;
-    ran(app, run.steps.CFG_Result,
-        "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
-        "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。",
-        [&] { return pic12f683::Verify_CFG(app, sheet); });
+    verified(run.steps.CFG_Result,
+             "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
+             "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。",
+             [&] { return pic12f683::Verify_CFG(app, sheet); });
     return true;
 }
 
-// The run up to its summary; false when a step stopped it.
-bool programRun(App& app, const Profile& sheet) {
+// The run up to its summary; false when a step stopped it. The text of the first verification
+// that failed goes to failure.
+bool programRun(App& app, const Profile& sheet, std::string& failure) {
     RunState& run = app.run;
     run.steps.CFG_Step_Result = Device_ID_Check(app, sheet);
     if (run.steps.CFG_Step_Result == "NG" || !blankOrConfirmed(app, sheet) || !erased(app, sheet))
         return false;
     ++run.counters.Pgm_Count;
-    return writtenAndVerified(app, sheet);
+    return writtenAndVerified(app, sheet, failure);
 }
 
 // The counters, the result line and, for a run that did not verify, the box of the areas.
@@ -190,10 +197,16 @@ void Program_All(App& app, const Profile& sheet) {
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
     app.host().DoEvents();
-    if (programRun(app, sheet) && !run.control.Ext_PGM_Flag)
+    std::string failure;
+    const bool ended = programRun(app, sheet, failure);
+    const bool summarised = ended && !run.control.Ext_PGM_Flag;
+    if (summarised)
         summarise(app);
-    // The log line says how this run ended: its summary, or the text it stopped with.
-    ui::writeProgrammingLine(app, statusText(main.LabelCmt.Caption(), "").text);
+    // The log line says how this run ended: its summary, the text it stopped with, or, for a
+    // run from the extended window, the first verification that failed.
+    std::string shown = main.LabelCmt.Caption();
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    ui::writeProgrammingLine(app, !ended || summarised || failure.empty() ? shown : failure);
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 

@@ -146,3 +146,180 @@ TEST(PIC12F683Exchange, ProgrammingRun) {
 
 } // namespace
 } // namespace corvex::families::midrange14::pic12f683
+
+namespace corvex::families::midrange14::pic12f683 {
+namespace {
+
+// The read: buffers, silicon labels, the selectors from the chip's calibration word and the
+// verdict.
+TEST(PIC12F683Read, WrittenChipIntoTheBuffersAndPanel) {
+    test::F683Bench bench;
+    App& app = bench.app();
+    bench.chip().program(3, 0x2A05);
+    bench.chip().setEeprom(1, 0x77);
+    Read_All(app, bench.sheet());
+    EXPECT_EQ(bench.transcript(), "> \"nrsc\" 00 08\n< " + kFirstEight +
+                                      "\n> \"@\"\n< \"@\"\n"
+                                      "> \"nrsp\" 00 08\n"
+                                      "< \"?\" FF \"?\" FF \"?\" FF \"*\" 05 \"?\" FF \"?\" FF "
+                                      "\"?\" FF \"?\" FF\n> \"@\"\n< \"@\"\n"
+                                      "> \"nrsd\" 00 02\n< 00 FF 00 \"w@\"\n"
+                                      "> \"nrsc\" 00 10\n" +
+                                      kSixteenWords);
+    EXPECT_TRUE(bench.status().starts_with(
+        "リード..........リード終了。　デバイスにコードが書き込まれています。"))
+        << bench.status();
+    EXPECT_EQ(app.buffers.PGM_Buffer[6], 0x2A);
+    EXPECT_EQ(app.buffers.PGM_Buffer[7], 0x05);
+    EXPECT_EQ(app.buffers.EE_Buffer[3], 0x77);
+    EXPECT_EQ(app.buffers.CFG_Image[16], 0x21);
+    EXPECT_EQ(app.buffers.CFG_Image[17], 0x5A);
+    auto& main = bench.main();
+    EXPECT_EQ(main.Lbl_ID_Dev.Caption(), "023");
+    EXPECT_EQ(main.Lbl_ID_Rev.Caption(), "005");
+    EXPECT_EQ(main.Cmb_BOD_Calib.ListIndex(), 2);
+    EXPECT_EQ(main.Cmb_POR_Calib.ListIndex(), 3);
+    EXPECT_EQ(main.Cmb_FCAL_Calib.Text(), "5");
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
+    EXPECT_FALSE(app.device.values.config.CFG_Read_Flag);
+}
+
+// A protected chip: the configuration verified, program memory and EEPROM not read, the box.
+TEST(PIC12F683Verify, ProtectedChipIsNotVerified) {
+    test::F683Bench bench;
+    bench.chip().program(0x2007, 0x3FB4);
+    Verify_All(bench.app(), bench.sheet());
+    EXPECT_EQ(bench.sent().find("rsp"), std::string::npos);
+    EXPECT_EQ(bench.status(), "ベリファイ..........このデバイスはコードプロテクトされています。 ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt,
+              "このデバイスはコードプロテクトされています。\rベリファイををスキップしました。"
+              "             ");
+    EXPECT_EQ(bench.app().run.protect.CP_Status, "CP");
+}
+
+// Differences: a line per program word, only the data byte of EEPROM locations, the ID
+// words' low digits and the configuration word; the error box with what was read.
+TEST(PIC12F683Verify, DifferencesAndTheErrorBox) {
+    test::F683Bench bench;
+    App& app = bench.app();
+    // The buffers as a fresh chip holds them, but program word 5, the data byte of EEPROM
+    // location 1 and the ID digit of word 2; the high byte of location 0 and the ID's upper
+    // bits do not count.
+    std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.begin() + 16, 0xFF);
+    for (std::size_t i = 0; i < 16; i += 2)
+        app.buffers.PGM_Buffer[i] = 0x3F;
+    app.buffers.PGM_Buffer[11] = 0x00;
+    app.buffers.EE_Buffer[0] = 0x12;
+    app.buffers.EE_Buffer[1] = 0xFF;
+    app.buffers.EE_Buffer[2] = 0x00;
+    app.buffers.EE_Buffer[3] = 0x10;
+    auto& image = app.buffers.CFG_Image;
+    for (std::size_t k = 0; k < 4; ++k) {
+        image[2 * k] = 0x00;
+        image[2 * k + 1] = 0x0F;
+    }
+    image[5] = 0x0E;
+    image[14] = 0x3F;
+    image[15] = 0xFF;
+    Verify_All(app, bench.sheet());
+    EXPECT_TRUE(bench.status().starts_with("ベリファイエラーを検出しました。 ")) << bench.status();
+    const std::string program = app.frmMain().RichTxtPgmMem.Text();
+    EXPECT_NE(program.find("Error　 アドレス:0x0005 , 正:0x3F00 , 誤:0x3FFF\r\n"),
+              std::string::npos);
+    EXPECT_EQ(program.find("アドレス:0x0004"), std::string::npos);
+    const std::string eeprom = app.frmMain().rText_EepromMem.Text();
+    EXPECT_NE(eeprom.find("Error　 アドレス:0x0001 , 正:0x10 , 誤:0xFF\r\n"), std::string::npos);
+    EXPECT_EQ(eeprom.find("アドレス:0x0000"), std::string::npos);
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ベリファイエラー");
+    EXPECT_EQ(bench.host().boxes[0].prompt,
+              "\r\nＦＬＡＳＨプログラムメモリー\t：　NG　　　　　　　　\r"
+              "ＥＥＰＲＯＭデータメモリー　\t：　NG　　　　　　　　\r"
+              "コンフィグレーションワード　\t：　NG　　　　　　　　\r"
+              "（Ｃｏｎｆｉｇ　：　0x3FFF　，　ＩＤ　：　0xFFFF）　　");
+}
+
+// A program memory that matches but whose reply lacks its end mark is no pass.
+TEST(PIC12F683Verify, ProgramReplyWithoutItsEndMarkFails) {
+    test::F683Bench bench;
+    App& app = bench.app();
+    for (std::size_t i = 0; i < 16; i += 2) {
+        app.buffers.PGM_Buffer[i] = 0x3F;
+        app.buffers.PGM_Buffer[i + 1] = 0xFF;
+    }
+    EXPECT_EQ(Verify_PGM(app, bench.sheet()), "OK");
+    bench.board().inject(sim::Fault::wrongEndMark("rsp", {'x'}));
+    EXPECT_EQ(Verify_PGM(app, bench.sheet()), "NG");
+    EXPECT_EQ(
+        bench.status(),
+        "ベリファイ..........ＦＬＡＳＨプログラムメモリーのベリファイでエラーが起きました。 ");
+}
+
+// The erases: "@" done, another byte failed, no reply a communication error; the chip erase
+// stops at its first failure.
+TEST(PIC12F683Erase, Outcomes) {
+    const std::string pgm =
+        "イレース..........ＦＬＡＳＨプログラムメモリー＆コンフィギュレーションワード";
+    const std::string ee = "イレース..........ＥＥＰＲＯＭデータメモリー";
+    {
+        test::F683Bench bench;
+        EXPECT_EQ(Erase_PGM(bench.app(), bench.sheet()), "OK");
+        EXPECT_EQ(bench.status(), pgm + "のイレースしました。 ");
+        bench.board().inject(sim::Fault::wrongEndMark("bd", {'x'}));
+        EXPECT_EQ(Erase_EE(bench.app(), bench.sheet()), "NG");
+        EXPECT_EQ(bench.status(), ee + "のイレースに失敗しました。 ");
+        bench.board().inject(sim::Fault::silence("bd"));
+        EXPECT_EQ(Erase_PGM(bench.app(), bench.sheet()), "ER");
+        EXPECT_EQ(bench.status(), pgm + "イレースで通信エラーが起きました。 ");
+    }
+    test::F683Bench bench;
+    bench.board().inject(sim::Fault::silence("bd"));
+    EXPECT_EQ(Chip_Erase(bench.app(), bench.sheet()), "NG");
+    EXPECT_EQ(bench.sent().find("\x0F"), std::string::npos);
+    EXPECT_EQ(bench.status(),
+              "イレース........."
+              "ＦＬＡＳＨプログラムメモリー＆コンフィグワードのイレースに失敗しました。 ");
+}
+
+// The extended window's EEPROM programming: erased, written and verified; an erase that fails
+// sends neither the write nor the verification; the port released either way.
+TEST(PIC12F683Erase, EepromProgrammingAlone) {
+    test::F683Bench bench;
+    App& app = bench.app();
+    app.buffers.EE_Buffer[1] = 0x42;
+    app.buffers.EE_Buffer[3] = 0x24;
+    Write_EE_All(app, bench.sheet());
+    EXPECT_EQ(bench.chip().readEeprom(0), 0x42);
+    EXPECT_EQ(bench.chip().readEeprom(1), 0x24);
+    EXPECT_EQ(bench.status(), "プログラムデータメモリー..........ＥＥＰＲＯＭデータメモリーのプログ"
+                              "ラミングに成功しました。 ");
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
+
+    app.link.MSCom.setPortOpen(true);
+    bench.clearTranscript();
+    bench.board().inject(sim::Fault::silence("bd"));
+    Write_EE_All(app, bench.sheet());
+    EXPECT_EQ(bench.sent(), "nbd\x0F");
+    EXPECT_EQ(bench.status(), "プログラムデータメモリー..........ＥＥＰＲＯＭデータメモリーの消去に"
+                              "失敗しました。 ");
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
+}
+
+// A chip with code in program memory: the box lists each area's state.
+TEST(PIC12F683Blank, ReportBox) {
+    test::F683Bench bench;
+    bench.chip().program(0, 0x0000);
+    Blank_All(bench.app(), bench.sheet());
+    EXPECT_TRUE(bench.status().starts_with("このＰＩＣには、コードが書き込まれています。"));
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt,
+              "ＦＬＡＳＨプログラムメモリー\t：　コード書込済み　　　　　　　　　\r\n"
+              "ＥＥＰＲＯＭデーターメモリー\t：　ブランク　　　　　　　　　　　　\r\n"
+              "コンフィグレーションワード　\t：　ブランク　　　　　　　　　　　　\r\n"
+              "　　　　　　　　　　　　　　　　　　　　　　　　　　　　");
+    EXPECT_EQ(bench.host().boxes[0].title, "ブランクチェック");
+}
+
+} // namespace
+} // namespace corvex::families::midrange14::pic12f683
