@@ -56,6 +56,16 @@ TEST(PIC18_DeviceCheck, AnEmptySocketIsNoChip) {
     EXPECT_TRUE(bench.host().boxes.empty());
 }
 
+// An ID of 0 is no chip even for a device whose expected ID is 0.
+TEST(PIC18_DeviceCheck, AnIdOfZeroIsNoChipWhateverTheExpectedId) {
+    test::Pic18Bench bench("PIC18F452", sim::emptySocket(sim::Core::Pic18));
+    bench.app().device.values.Devid_Value = 0;
+    EXPECT_EQ(pic18::Device_ID_Check(bench.app(), pic18::kPIC18F2320), "NG");
+    EXPECT_TRUE(bench.status().starts_with("マイコンがソケットに正しくセットされていません。"))
+        << bench.status();
+    EXPECT_TRUE(bench.host().boxes.empty());
+}
+
 TEST(PIC18_DeviceCheck, SilenceAndAMissingEndMarkFailWithinTheBound) {
     const sim::Fault faults[] = {sim::Fault::silence("Xrsc"),
                                  sim::Fault::wrongEndMark("Xrsc", {0x41})};

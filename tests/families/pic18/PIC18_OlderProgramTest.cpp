@@ -2,6 +2,7 @@
 // check that gets no answer, a cancelled question, the erase, each write), with its status line,
 // counters and log line; and the run of the extended window's program-memory button, which
 // erases the whole chip and so writes the data EEPROM back from the buffer.
+#include "families/pic18/PIC18_OlderProgramMemory.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
@@ -17,6 +18,7 @@ using namespace corvex;
 namespace {
 
 using ui::OperationCommand;
+namespace older = pic18::older;
 
 struct Stop {
     const char* where;
@@ -80,6 +82,26 @@ TEST(PIC18_OlderProgram, WhereARunStops) {
             << stop.where << ": " << log[0];
         EXPECT_TRUE(app.frmMain().Command_read.Enabled()) << stop.where;
         EXPECT_FALSE(app.link.MSCom.PortOpen()) << stop.where;
+    }
+}
+
+// How the program write says that it failed: no answer to the command, the board's abort in
+// place of the first request, no answer to a group (its offset inside the block: the reply to
+// the fifth group of four blocks, offset 8, does not come), a closing reply that is not "@".
+TEST(PIC18_OlderProgram, TheProgramWriteSaysWhereItFailed) {
+    const std::string failed = "プログラムメモリのプログラミングに失敗しました。";
+    const std::pair<sim::Fault, std::string> cases[] = {
+        {sim::Fault::silence("Xwem"), failed + " コマンド送信後、タイムアウトが発生しました。 "},
+        {sim::Fault::abortAt("Xwem", 0, {'@', 1}), failed + "  中断コードが返信されました。 "},
+        {sim::Fault::truncate("Xwem", 5),
+         failed + "  0x0008アドレスでタイムアウトが発生しました。"},
+        {sim::Fault::wrongEndMark("Xwem", {'#'}), failed + "  終了コードを受信できませんでした。 "},
+    };
+    for (const auto& [fault, status] : cases) {
+        test::Pic18Bench bench("PIC18F452");
+        bench.board().inject(fault);
+        EXPECT_EQ(older::Write_PGM(bench.app(), older::kPIC18F452), "NG") << status;
+        EXPECT_EQ(bench.status(), status);
     }
 }
 

@@ -134,6 +134,36 @@ TEST(PIC18_OlderRules, AConfigurationReplyWithoutItsEndMarkFailsTheRead) {
     EXPECT_TRUE(app.frmMain().Command_read.Enabled());
 }
 
+// A program-memory reply that does not come whole: a block without its end mark, or the chunks
+// of the PIC18F8720 stopping; each in the read and in the verification.
+TEST(PIC18_OlderRules, AProgramMemoryReplyThatDoesNotComeWhole) {
+    struct Case {
+        const older::OlderProfile* profile;
+        sim::Fault fault;
+        bool verify;
+        std::string status;
+    };
+    const Case cases[] = {
+        {&older::kPIC18F452, sim::Fault::wrongEndMark("Xrsp", {0x21}), false,
+         "プログラムメモリ読み出しブランクチェック失敗。　　終了コードを受信できませんでした。 "},
+        {&older::kPIC18F452, sim::Fault::wrongEndMark("Xrsp", {0x21}), true,
+         "プログラムメモリ ベリファイ失敗。　　終了コードを受信できませんでした。 "},
+        {&older::kPIC18F8720, sim::Fault::truncate("Xrsp", 20), false,
+         "プログラムメモリ リードエラー。 "},
+        {&older::kPIC18F8720, sim::Fault::truncate("Xrsp", 20), true,
+         "プログラムメモリ ベリファイエラー。 "},
+    };
+    for (const Case& c : cases) {
+        test::Pic18Bench bench(std::string(c.profile->name));
+        App& app = bench.app();
+        app.device.values.PGM_SIZE_WORD = 16;
+        bench.board().inject(c.fault);
+        EXPECT_EQ(c.verify ? older::Verify_PGM(app, *c.profile) : older::Read_PGM(app, *c.profile),
+                  "NG");
+        EXPECT_EQ(bench.status(), c.status);
+    }
+}
+
 // Every word is compared, the last one too, and a difference line gives both words high byte
 // first; more than 100 lines end the listing with its note.
 TEST(PIC18_OlderRules, TheVerificationComparesEveryWord) {
