@@ -7,21 +7,33 @@
 // at 57600 baud, the board answers after its latency and its chip's programming times, and
 // the program itself costs no time. Nothing can run faster than that.
 //
-// Counters: wall_s, the real run; floor_s; ratio, wall over floor (target below 1.10);
-// cpu_percent, the program's CPU time over the wall time (target below 5); wire_s, the wire
-// time of every byte of boardsim's transcript; bytes_to_board and bytes_to_pc, its bytes.
-// The run stops with an error when the real run and its floor did not exchange the same bytes.
+// One line per device, one device of each engine with a built module (a device whose module is
+// not built yet stops with the status line that says so). Counters: wall_s, the real run;
+// floor_s; ratio, wall over floor (target 1.04 at most on a quiet machine); cpu_percent, the
+// program's CPU time over the wall time (target 2 at most); turnarounds, the times the program
+// answered the board; turnaround_over_floor_us, how much longer such an answer took on average
+// than on the virtual clock (the program, the pseudo-terminal and boardsim together);
+// board_late_us and board_late_p90_us, how late boardsim sent its bytes against its own
+// schedule (mean and 90th percentile); wakeups, reads and writes, the program's blocking waits
+// and read and write calls per turnaround (these do not depend on the machine's load); load,
+// the machine's load average over the last minute before the run; wire_s, the wire time of
+// every byte; bytes_to_board and bytes_to_pc. boardsim runs with real-time scheduling where
+// allowed (realtime 1), so that it keeps its schedule on a busy machine. The run stops with an
+// error when the real run and its floor did not exchange the same bytes.
 
 // The emulator's headers before Qt's, which make "emit" a keyword.
 #include "sim/ChipCatalog.h"
 #include "sim/Timing.h"
+#include "sim/Turnarounds.h"
 #include "support/BoardBench.h"
 #include "support/BoardSimProcess.h"
 #include "support/FakeProcessRunner.h"
 #include "support/TempDir.h"
 
 #include "ProcessCpu.h"
+#include "QtSession.h"
 #include "app/App.h"
+#include "device/model/PgmTypeTraits.h"
 #include "device/ops/DeviceListLoad.h"
 #include "gui/QtHost.h"
 #include "platform/FileIo.h"
@@ -29,21 +41,21 @@
 #include "platform/TimerSlack.h"
 #include "platform/TtyTransport.h"
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace corvex;
 
+using bench::loadAverage;
 using bench::processCpuSeconds;
+using bench::systemCalls;
+using bench::threadWakeUps;
 
 namespace {
 
@@ -51,7 +63,6 @@ namespace {
 struct ByteCounts {
     std::size_t toBoard = 0;
     std::size_t toPc = 0;
-    bool operator==(const ByteCounts&) const = default;
 };
 
 ByteCounts countsOf(const sim::Transcript& transcript) {
@@ -105,9 +116,13 @@ bool prepare(App& app, const std::string& device) {
     main.Combo_device.ListIndex = static_cast<int>(found - list.begin());
     main.Show();
     const auto words = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD);
+    const std::string& type = app.device.values.PGM_TYPE;
+    const unsigned wordMask = pgmtype::is12Bit(type)   ? 0x0FFF
+                              : pgmtype::isPic18(type) ? 0xFFFF
+                                                       : 0x3FFF;
     auto& pgm = app.buffers.PGM_Buffer;
     for (std::size_t a = 0; a < words && 2 * a + 1 < pgm.size(); ++a) {
-        const auto value = static_cast<std::uint16_t>((a * 0x2B7u + 0x15) & 0x3FFF);
+        const auto value = static_cast<std::uint16_t>((a * 0x2B7u + 0x15) & wordMask);
         pgm[2 * a] = static_cast<std::uint8_t>(value >> 8);
         pgm[2 * a + 1] = static_cast<std::uint8_t>(value);
     }
@@ -121,8 +136,11 @@ bool prepare(App& app, const std::string& device) {
 // status line that says why not.
 std::string programAndVerify(App& app) {
     auto& main = app.frmMain();
+    const int passed = app.run.counters.Pass_Count;
     main.Command_program.press();
-    if (app.run.counters.Pass_Count != 1)
+    // The 12-bit flash run says so on the status line and leaves the count.
+    if (app.run.counters.Pass_Count != passed + 1 &&
+        main.LabelCmt.Caption().find("PROGRAMING SUCCESS") == std::string::npos)
         return "program: " + main.LabelCmt.Caption();
     main.Command_Verify.press();
     if (!main.LabelCmt.Caption().starts_with("ベリファイは正常終了"))
@@ -133,6 +151,7 @@ std::string programAndVerify(App& app) {
 struct Floor {
     std::chrono::microseconds time{0};
     ByteCounts bytes;
+    sim::Turnarounds turnarounds;
     std::string error;
 };
 
@@ -151,37 +170,9 @@ Floor floorOf(const std::string& device) {
     floor.error = programAndVerify(bench.app());
     floor.time = std::chrono::duration_cast<std::chrono::microseconds>(bench.clock().now() - start);
     floor.bytes = countsOf(bench.board().transcript());
+    floor.turnarounds = sim::turnaroundsOf(bench.board().transcript());
     return floor;
 }
-
-// Closes each modal window as soon as it shows, as the floor run's host does and as a user
-// who has read it would: the power-up question of a device choice (closed, it answers VDD
-// first) and the run's result box (closed, its negative answer).
-class ModalCloser : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* window = qobject_cast<QWidget*>(watched);
-                window != nullptr && window->isWindow() && window->isModal())
-                QTimer::singleShot(0, window, &QWidget::close);
-        return false;
-    }
-};
-
-// A Qt application on the offscreen platform unless a display is chosen.
-struct QtSession {
-    int argc = 1;
-    char name[20] = "ProgrammingRunBench";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-
-    QtSession() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        application = std::make_unique<QApplication>(argc, argv);
-        application->installEventFilter(&modals);
-    }
-    ModalCloser modals;
-};
 
 // The program as it runs for a user, with COM1 on the pseudo-terminal at path.
 std::unique_ptr<App> realProgram(const std::string& path, platform::Folders folders) {
@@ -198,6 +189,14 @@ std::unique_ptr<App> realProgram(const std::string& path, platform::Folders fold
     return app;
 }
 
+// boardsim's timing report: one "name value" line each.
+std::map<std::string, double> reportOf(std::istream& file) {
+    std::map<std::string, double> values;
+    for (std::string name; file >> name;)
+        file >> values[name];
+    return values;
+}
+
 void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     if (!sim::findChipModel(device)) {
         state.SkipWithError("no such chip in the emulator");
@@ -208,16 +207,21 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
         state.SkipWithError(("floor run failed, " + floor.error).c_str());
         return;
     }
-    const QtSession qt;
+    const bench::QtSession qt;
     platform::tightenTimerSlack();
     const test::TempDir scratch;
     const std::string transcriptPath = scratch.file("transcript.txt");
+    const std::string reportPath = scratch.file("timing.txt");
+    const double load = loadAverage();
     double wall = 0;
     double cpu = 0;
+    long wakeUps = 0;
+    bench::SystemCalls calls;
     std::string error;
     {
         test::BoardSimProcess board(CORVEX_BINARY_DIR "/sim/boardsim",
-                                    {"--chip", device, "--transcript", transcriptPath});
+                                    {"--chip", device, "--transcript", transcriptPath,
+                                     "--timing-report", reportPath, "--realtime"});
         if (board.path().empty()) {
             state.SkipWithError("boardsim did not start");
             return;
@@ -231,8 +235,14 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = processCpuSeconds();
+            const long wakeUpsStart = threadWakeUps();
+            const bench::SystemCalls callsStart = systemCalls();
             error = programAndVerify(*app);
             cpu = processCpuSeconds() - cpuStart;
+            wakeUps = threadWakeUps() - wakeUpsStart;
+            calls = systemCalls();
+            calls.reads -= callsStart.reads;
+            calls.writes -= callsStart.writes;
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         board.stop();
@@ -243,30 +253,56 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     }
     std::ifstream file(transcriptPath);
     const ByteCounts bytes = countsOf(file);
-    if (!(bytes == floor.bytes)) {
+    // The PIC18 reads answer each look at the input that finds a whole portion, so the real
+    // run may send more "@" than its floor, which the board ignores; the board's bytes are the
+    // same.
+    if (bytes.toPc != floor.bytes.toPc || bytes.toBoard < floor.bytes.toBoard) {
         state.SkipWithError("the real run and its floor exchanged other bytes");
         return;
     }
+    std::ifstream reportFile(reportPath);
+    auto report = reportOf(reportFile);
+    const double turnarounds = report["turnarounds"];
+    const auto mean = [](double total, double count) { return count > 0 ? total / count : 0; };
     const double floorSeconds = 1e-6 * static_cast<double>(floor.time.count());
     const double byteSeconds = 1e-9 * static_cast<double>(sim::wireTime(sim::kBoardBaud).count());
+    const double perTurnaround = turnarounds > 0 ? 1 / turnarounds : 0;
     state.counters["wall_s"] = wall;
     state.counters["floor_s"] = floorSeconds;
     state.counters["ratio"] = wall / floorSeconds;
     state.counters["cpu_percent"] = 100 * cpu / wall;
+    state.counters["turnarounds"] = turnarounds;
+    state.counters["turnaround_over_floor_us"] =
+        mean(report["turnaround_total_us"], turnarounds) -
+        mean(static_cast<double>(floor.turnarounds.total.count()),
+             static_cast<double>(floor.turnarounds.count));
+    state.counters["board_late_us"] = report["late_mean_us"];
+    state.counters["board_late_p90_us"] = report["late_p90_us"];
+    state.counters["realtime"] = report["realtime"];
+    state.counters["wakeups"] = static_cast<double>(wakeUps) * perTurnaround;
+    state.counters["reads"] = static_cast<double>(calls.reads) * perTurnaround;
+    state.counters["writes"] = static_cast<double>(calls.writes) * perTurnaround;
+    state.counters["load"] = load;
     state.counters["wire_s"] = byteSeconds * static_cast<double>(bytes.toBoard + bytes.toPc);
     state.counters["bytes_to_board"] = static_cast<double>(bytes.toBoard);
     state.counters["bytes_to_pc"] = static_cast<double>(bytes.toPc);
 }
 
-// A board-resident algorithm on a PIC16F877A-size image, and a 14-bit flash family device the
-// program drives itself.
-BENCHMARK_CAPTURE(BM_ProgramAndVerify, PIC16F877A, std::string("PIC16F877A"))
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BM_ProgramAndVerify, PIC16F684, std::string("PIC16F684"))
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+// One device of each engine: the board's own algorithm (a PIC16F877A-size image), the 14-bit
+// flash engine, the 12-bit engine, the PIC18 engine, and the families whose modules come next.
+#define CORVEX_PROGRAM_AND_VERIFY(device)                                                          \
+    BENCHMARK_CAPTURE(BM_ProgramAndVerify, device, std::string(#device))                           \
+        ->Unit(benchmark::kSecond)                                                                 \
+        ->UseRealTime()                                                                            \
+        ->Iterations(1)
+
+CORVEX_PROGRAM_AND_VERIFY(PIC16F877A);
+CORVEX_PROGRAM_AND_VERIFY(PIC16F684);
+CORVEX_PROGRAM_AND_VERIFY(PIC16F57);
+CORVEX_PROGRAM_AND_VERIFY(PIC18F2455);
+CORVEX_PROGRAM_AND_VERIFY(PIC18F452);
+CORVEX_PROGRAM_AND_VERIFY(PIC16F887);
+CORVEX_PROGRAM_AND_VERIFY(PIC12F683);
+CORVEX_PROGRAM_AND_VERIFY(PIC16F1827);
 
 } // namespace

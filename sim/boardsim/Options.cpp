@@ -67,7 +67,11 @@ std::string usage() {
            "                         no-end-mark, wrong-end-mark, garbage, truncate, abort,\n"
            "                         failure, disconnect (e.g. wrong-end-mark:rsc::23)\n"
            "  --fault-always FAULT   the same, striking every time\n"
-           "  --transcript FILE      write every byte with its time to FILE on exit\n";
+           "  --transcript FILE      write every byte with its time to FILE on exit\n"
+           "  --timing-report FILE   write to FILE on exit how late the bytes went out against\n"
+           "                         the board's schedule, and the transcript's turnarounds\n"
+           "  --realtime             ask for real-time scheduling (where allowed), so that a\n"
+           "                         busy machine does not hold the bytes past their time\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -87,6 +91,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             listChips = true;
             continue;
         }
+        if (arg == "--realtime") {
+            options.realtime = true;
+            continue;
+        }
         if (arg == "--silent") {
             options.faults.push_back(Fault::silence({}, true));
             continue;
@@ -95,10 +103,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             slowBlank = true;
             continue;
         }
-        const bool known = arg == "--identity" || arg == "--chip" || arg == "--devices" ||
-                           arg == "--transcript" || arg == "--latency-us" || arg == "--baud" ||
-                           arg == "--disconnect-after" || arg == "--fault" ||
-                           arg == "--fault-always";
+        const bool known =
+            arg == "--identity" || arg == "--chip" || arg == "--devices" || arg == "--transcript" ||
+            arg == "--timing-report" || arg == "--latency-us" || arg == "--baud" ||
+            arg == "--disconnect-after" || arg == "--fault" || arg == "--fault-always";
         if (!known) {
             return {std::nullopt, "unknown option " + arg};
         }
@@ -110,6 +118,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             options.board.identity = value;
         } else if (arg == "--transcript") {
             options.transcriptPath = value;
+        } else if (arg == "--timing-report") {
+            options.timingReportPath = value;
         } else if (arg == "--chip") {
             chip = value;
         } else if (arg == "--devices") {

@@ -13,6 +13,10 @@ struct Options {
     BoardConfig board;
     std::vector<Fault> faults;
     std::string transcriptPath;
+    // Where to write the timing report on exit (Lateness.h); empty: none.
+    std::string timingReportPath;
+    // Ask for real-time scheduling.
+    bool realtime = false;
     // The device names, in the database's order, when --list-chips asked for them.
     std::optional<std::vector<std::string>> chipList;
     bool help = false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
@@ -88,7 +89,12 @@ StopSignals::~StopSignals() {
         close(fd_);
 }
 
-void serve(Board& board, Pty& pty, const StopSignals& stop) {
+bool runInRealTime() {
+    const sched_param priority{.sched_priority = 1};
+    return sched_setscheduler(0, SCHED_FIFO, &priority) == 0;
+}
+
+void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, Lateness& lateness) {
     // Bytes are due every few hundred microseconds on the wire: wake up when asked, not up to
     // the default timer slack of 50 us later.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -97,14 +103,15 @@ void serve(Board& board, Pty& pty, const StopSignals& stop) {
     Bytes unsent;
     std::optional<Micros> goneAt;
     while (true) {
-        Micros wait = kMaxWait;
-        if (const auto due = board.nextOutputTime())
-            wait = std::clamp(*due - now(), Micros(0), kMaxWait);
+        const std::optional<Micros> due = board.nextOutputTime();
+        const Micros wait =
+            due ? std::clamp(*due - now() - wakeAhead, Micros(0), kMaxWait) : kMaxWait;
         pollfd fds[2] = {{pty.master(), POLLIN, 0}, {stop.fd(), POLLIN, 0}};
         if (!unsent.empty())
             fds[0].events |= POLLOUT;
         const timespec timeout = timespecOf(wait);
-        if (ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
+        const int ready = ppoll(fds, 2, &timeout, nullptr);
+        if (ready < 0 && errno != EINTR)
             return;
         if (fds[1].revents & POLLIN)
             return;
@@ -114,8 +121,22 @@ void serve(Board& board, Pty& pty, const StopSignals& stop) {
             if (n > 0)
                 board.receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
                               now());
+        } else if (ready == 0 && due && *due - now() <= wakeAhead) {
+            // Woken ahead of the board's next byte: its time is this close, wait it out awake.
+            while (now() < *due) {
+            }
         }
-        const Bytes out = board.takeOutput(now());
+        const Micros sent = now();
+        while (const auto next = board.nextOutputTime()) {
+            if (*next > sent)
+                break;
+            const Bytes out = board.takeOutput(*next);
+            if (out.empty())
+                break;
+            lateness.record(sent - *next, out.size());
+            unsent.insert(unsent.end(), out.begin(), out.end());
+        }
+        const Bytes out = board.takeOutput(sent);
         unsent.insert(unsent.end(), out.begin(), out.end());
         if (unsent.size() > kMaxUnsent)
             unsent.erase(unsent.begin(), unsent.end() - kMaxUnsent);

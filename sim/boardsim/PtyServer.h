@@ -2,6 +2,7 @@
 // Serves a Board on a pseudo-terminal with the real steady clock until a signal ends it.
 
 #include "sim/Board.h"
+#include "sim/boardsim/Lateness.h"
 
 #include <string>
 
@@ -46,8 +47,21 @@ private:
     int fd_ = -1;
 };
 
+// Asks for real-time scheduling (the lowest FIFO priority), so that a busy machine does not
+// hold the board's bytes past their time; false where it is not allowed.
+bool runInRealTime();
+
+// A sleeper wakes some tens of microseconds after its timer, a few hundred on a busy virtual
+// machine even with real-time scheduling: the server wakes this much ahead of a byte's time
+// and waits out the rest awake, so that the byte goes out on time. Without real-time
+// scheduling a longer wait awake would only be cut short by the scheduler.
+inline constexpr Micros kWakeAhead{60};
+inline constexpr Micros kRealTimeWakeAhead{300};
+
 // Runs until a stop signal or until the board disconnects (after the program has read what
-// the board sent before it went, the pty hangs up).
-void serve(Board& board, Pty& pty, const StopSignals& stop);
+// the board sent before it went, the pty hangs up). Each byte goes out at the time the board's
+// wire model gives it, the server waking wakeAhead before it; lateness counts how late it
+// went all the same.
+void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, Lateness& lateness);
 
 } // namespace corvex::sim::boardsim

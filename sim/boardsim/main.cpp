@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     }
 
     Board board(options->board);
-    board.transcript().setRecording(!options->transcriptPath.empty());
+    board.transcript().setRecording(!options->transcriptPath.empty() ||
+                                    !options->timingReportPath.empty());
     for (const Fault& fault : options->faults)
         board.inject(fault);
 
@@ -38,8 +39,17 @@ int main(int argc, char** argv) {
         std::cerr << "boardsim: cannot set up the pseudo-terminal\n";
         return 1;
     }
+    const bool realtime = options->realtime && boardsim::runInRealTime();
     std::cout << pty.path() << std::endl;
-    boardsim::serve(board, pty, stop);
+    boardsim::Lateness lateness;
+    boardsim::serve(board, pty, stop,
+                    realtime ? boardsim::kRealTimeWakeAhead : boardsim::kWakeAhead, lateness);
+    if (!options->timingReportPath.empty()) {
+        std::ofstream file(options->timingReportPath);
+        file << boardsim::timingReport(lateness, turnaroundsOf(board.transcript()), realtime);
+        if (!file)
+            std::cerr << "boardsim: cannot write " << options->timingReportPath << "\n";
+    }
     if (!options->transcriptPath.empty()) {
         std::ofstream file(options->transcriptPath);
         // The bytes of one write or one reply, a wire time apart, stay on one line.
