@@ -21,10 +21,12 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Lets pending window events run (a click, a repaint) and returns.
+    // Lets pending window events run (a click, a repaint) and returns. A host may run them
+    // at most every few milliseconds: calls closer together than that return at once.
     virtual void DoEvents() = 0;
     // Blocks until the port has new input or has failed, or until timeout has passed, letting
-    // window events run meanwhile. Nothing else wakes the program, so a silent board costs no
+    // window events run meanwhile, and returns with what arrived taken into the port's buffer
+    // (SerialPort::bufferedCount). Nothing else wakes the program, so a silent board costs no
     // CPU. The board link waits only through this.
     virtual void waitForInput(platform::SerialPort& port, platform::Micros timeout) = 0;
     // Shows a message box and returns the answer (vbOK, vbYes ...). An empty title means the

@@ -36,6 +36,7 @@ void waitOnPort(platform::SerialPort& port, platform::Micros timeout) {
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(roundedUp(timeout));
     loop.exec();
+    port.waitForInput(platform::Micros(0));
 }
 
 PortWaits::PortWaits(std::function<platform::Micros()> now) : now_(std::move(now)) {}
@@ -51,6 +52,13 @@ void PortWaits::wait(platform::SerialPort& port, platform::Micros timeout) {
         return;
     }
     waitOnPort(port, timeout);
+    eventsDue_ = now_() + kEventInterval;
+}
+
+void PortWaits::runEventsWhenDue() {
+    if (now_() < eventsDue_)
+        return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     eventsDue_ = now_() + kEventInterval;
 }
 

@@ -10,9 +10,9 @@
 namespace corvex::gui {
 
 // Runs a nested event loop until the port's descriptor is readable (input, or the device gone)
-// or timeout has passed. Window events run meanwhile; nothing wakes the loop otherwise. A
-// port without a descriptor (a link inside the process) runs the pending events and lets the
-// port block on its own.
+// or timeout has passed, then takes in what arrived. Window events run meanwhile; nothing
+// wakes the loop otherwise. A port without a descriptor (a link inside the process) runs the
+// pending events and lets the port block on its own.
 void waitOnPort(platform::SerialPort& port, platform::Micros timeout);
 
 // The waits of the program for its board. An exchange waits for the board thousands of
@@ -30,6 +30,9 @@ public:
     // Returns when input came, the port failed, timeout has passed, or (earlier) the window
     // events are due again; the caller looks at the input and waits again as it needs.
     void wait(platform::SerialPort& port, platform::Micros timeout);
+
+    // Runs the pending window events when they are due; returns at once otherwise.
+    void runEventsWhenDue();
 
 private:
     static platform::Micros systemNow();

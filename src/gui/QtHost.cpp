@@ -92,7 +92,7 @@ void QtHost::keepAboveOwner(FormWindow& w) {
 }
 
 void QtHost::DoEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    portWaits_.runEventsWhenDue();
 }
 
 void QtHost::waitForInput(platform::SerialPort& port, platform::Micros timeout) {

@@ -116,6 +116,10 @@ std::vector<std::uint8_t> SerialPort::Input() {
     return std::exchange(received_, {});
 }
 
+std::vector<std::uint8_t> SerialPort::takeBuffered() {
+    return std::exchange(received_, {});
+}
+
 std::string SerialPort::InputText() {
     const auto bytes = Input();
     return std::string(bytes.begin(), bytes.end());

@@ -69,6 +69,13 @@ public:
     std::vector<std::uint8_t> Input();
     std::string InputText();
 
+    // The bytes taken in from the driver by the latest look (InBufferCount, Input,
+    // waitForInput) and not yet read, without looking again: for a caller that has just looked
+    // and knows nothing has been sent or waited for since.
+    int bufferedCount() const { return static_cast<int>(received_.size()); }
+    // Takes those bytes, without looking again.
+    std::vector<std::uint8_t> takeBuffered();
+
     // Takes what has arrived, blocking at most timeout when nothing new has come.
     PortError waitForInput(Micros timeout);
     // What a window system watches for this port's input (Transport::waitHandle); -1 while

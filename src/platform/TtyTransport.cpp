@@ -203,6 +203,10 @@ PortError TtyTransport::drain(std::vector<std::uint8_t>& out) {
         if (count > 0) {
             out.insert(out.end(), chunk.begin(), chunk.begin() + count);
             taken += static_cast<std::size_t>(count);
+            // A read gives everything the driver holds up to its size: one that did not fill
+            // the chunk has emptied the driver, and another now would find nothing.
+            if (static_cast<std::size_t>(count) < chunk.size())
+                break;
         } else if (count == 0) {
             return PortError::Vanished;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -215,16 +219,16 @@ PortError TtyTransport::drain(std::vector<std::uint8_t>& out) {
 }
 
 PortError TtyTransport::read(std::vector<std::uint8_t>& out, Micros wait) {
-    const auto before = out.size();
-    if (const auto error = drain(out); error != PortError::None || out.size() > before)
-        return error;
     if (wait <= Micros(0))
-        return PortError::None;
+        return drain(out);
+    // The driver wakes the wait when input comes (at once when some is waiting already); then
+    // one read takes it all.
     pollfd ready{fd_, POLLIN, 0};
     const timespec timeout = asTimespec(wait);
     const int count = ppoll(&ready, 1, &timeout, nullptr);
     if (count <= 0)
         return count == 0 || errno == EINTR ? PortError::None : PortError::Other;
+    const auto before = out.size();
     if (const auto error = drain(out); error != PortError::None)
         return error;
     if (out.size() == before && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)))

@@ -52,7 +52,7 @@ public:
     void discardOutput() override;
 
 private:
-    // Reads what the driver holds, without blocking.
+    // Reads what the driver holds, without blocking: one read, unless it filled its buffer.
     PortError drain(std::vector<std::uint8_t>& out);
 
     int fd_;

@@ -74,10 +74,15 @@ public:
         }
     }
 
+    // Whether finish sends an acknowledgement.
+    bool acknowledgesAtEnd() const {
+        return policy_.kind == AckPolicy::Kind::EveryPollAtThenOnceAt && !done_;
+    }
+
     // The reply is complete: an acknowledgement due at its data's end that no look has sent
     // yet goes out now.
     PortError finish(const Wire& wire) {
-        if (policy_.kind != AckPolicy::Kind::EveryPollAtThenOnceAt || done_)
+        if (!acknowledgesAtEnd())
             return PortError::None;
         done_ = true;
         return acknowledge(wire);
@@ -108,12 +113,15 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
     Micros origin = wire.state.Time_Start;
     Micros since = origin;
     std::size_t seen = 0;
+    auto waiting = static_cast<std::size_t>(port.InBufferCount());
     for (;;) {
-        const auto waiting = static_cast<std::size_t>(port.InBufferCount());
-        if (fill == Fill::Exactly ? waiting == count : waiting >= count)
-            return {acknowledger.finish(wire) == PortError::None ? WaitEnd::Complete
-                                                                 : WaitEnd::PortLost,
-                    waiting};
+        if (fill == Fill::Exactly ? waiting == count : waiting >= count) {
+            // An acknowledgement sent now lets more bytes come before the reply is read.
+            const bool acknowledgedLast = acknowledger.acknowledgesAtEnd();
+            if (acknowledger.finish(wire) != PortError::None)
+                return {WaitEnd::PortLost, waiting};
+            return {WaitEnd::Complete, waiting, !acknowledgedLast};
+        }
         if (portFailed(port))
             return {WaitEnd::PortLost, waiting};
         if (waiting != seen) {
@@ -146,6 +154,8 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
                 clock.sleepFor(rest);
         }
         wire.events.waitForInput(port, deadline - clock.now());
+        // The host's wait has taken in what arrived: look at that, not at the driver again.
+        waiting = static_cast<std::size_t>(port.bufferedCount());
     }
 }
 
@@ -164,7 +174,7 @@ Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
               const PollHook& onPoll, platform::Micros lookEvery) {
     const Reply reply = waitFor(wire, count, bound, ack, onPoll, lookEvery);
     if (reply.complete())
-        readInput(wire);
+        takeReply(wire, reply);
     return reply;
 }
 
@@ -174,10 +184,11 @@ Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bou
     if (chunk == 0)
         return {WaitEnd::Complete, {}};
     while (result.bytes.size() < count) {
-        result.end = waitForExactly(wire, chunk, bound).end;
+        const Reply reply = waitForExactly(wire, chunk, bound);
+        result.end = reply.end;
         if (result.end != WaitEnd::Complete)
             return result;
-        const auto& taken = readInput(wire);
+        const auto& taken = takeReply(wire, reply);
         result.bytes.insert(result.bytes.end(), taken.begin(), taken.end());
         if (acknowledge(wire, false) != PortError::None) {
             result.end = WaitEnd::PortLost;
@@ -193,6 +204,13 @@ Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bou
 
 const std::vector<std::uint8_t>& readInput(const Wire& wire) {
     wire.state.Rx_Buffer = wire.port.Input();
+    return wire.state.Rx_Buffer;
+}
+
+const std::vector<std::uint8_t>& takeReply(const Wire& wire, const Reply& reply) {
+    if (!reply.taken)
+        return readInput(wire);
+    wire.state.Rx_Buffer = wire.port.takeBuffered();
     return wire.state.Rx_Buffer;
 }
 

@@ -73,6 +73,9 @@ struct Reply {
     WaitEnd end = WaitEnd::TimedOut;
     // Bytes waiting when the wait ended.
     std::size_t waiting = 0;
+    // The wait's last look took in everything that had come and nothing went out after it:
+    // the port holds the whole reply, and reading it needs no new look (takeReply).
+    bool taken = false;
     bool complete() const { return end == WaitEnd::Complete; }
 };
 
@@ -108,6 +111,11 @@ Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bou
 
 // Reads everything waiting into Rx_Buffer.
 const std::vector<std::uint8_t>& readInput(const Wire& wire);
+
+// Reads a completed wait's reply into Rx_Buffer: the bytes its last look took in when nothing
+// went out after it (the same bytes readInput would give, without asking the driver again),
+// else everything waiting.
+const std::vector<std::uint8_t>& takeReply(const Wire& wire, const Reply& reply);
 
 // True when the reply holds at least length bytes and byte length - 1 is the end mark "@".
 bool endsWithMark(const std::vector<std::uint8_t>& reply, std::size_t length);

@@ -33,13 +33,13 @@ bool mayBeginReport(RequestRule rule, std::size_t unit, std::uint8_t byte) {
     return false;
 }
 
-// What arrived in place of the request for unit. A lone byte is given kReportGapMs for the rest
-// of a report, unless it is the stream's request byte (request: the value of the requests so
-// far) and cannot begin one of the rule's reports.
+// What arrived in place of the request for unit (the wait that saw it: arrived). A lone byte is
+// given kReportGapMs for the rest of a report, unless it is the stream's request byte (request:
+// the value of the requests so far) and cannot begin one of the rule's reports.
 const std::vector<std::uint8_t>& readRequest(const Wire& wire, const StreamPlan& plan,
-                                             std::size_t unit,
+                                             std::size_t unit, const Reply& arrived,
                                              std::optional<std::uint8_t> request) {
-    const std::vector<std::uint8_t> first = readInput(wire);
+    const std::vector<std::uint8_t> first = takeReply(wire, arrived);
     if (first.size() != 1)
         return wire.state.Rx_Buffer;
     if (first[0] == request && !mayBeginReport(plan.rule, unit, first[0]))
@@ -105,7 +105,7 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
             result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
             return result;
         }
-        result.received = readRequest(wire, plan, k, requestByte);
+        result.received = readRequest(wire, plan, k, request, requestByte);
         if (const RequestKind kind = classify(plan.rule, k, result.received);
             kind != RequestKind::Next) {
             result.outcome = outcomeOf(kind);
@@ -127,9 +127,12 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
         result.outcome = failedWait(closing.end, StreamResult::Outcome::EndTimedOut);
         return result;
     }
-    if (plan.closingPauseMs > 0)
+    if (plan.closingPauseMs > 0) {
         wire.clock.sleep(plan.closingPauseMs);
-    result.received = readInput(wire);
+        result.received = readInput(wire);
+    } else {
+        result.received = takeReply(wire, closing);
+    }
     // The reply to the command of a panel stream without panels is its closing reply.
     if (units == 0 && plan.rule == RequestRule::FirstAtAndMoreAborts &&
         classify(plan.rule, 0, result.received) == RequestKind::Abort) {
