@@ -3,9 +3,8 @@
 // EEPROM) named on the command line, checked, loaded and shown; then the same file opened
 // again from the File menu.
 
+#include "LargestPic18File.h"
 #include "app/App.h"
-#include "core/model/BufferFill.h"
-#include "core/model/HexWrite.h"
 #include "core/ops/StartUp.h"
 #include "forms/TestHost.h"
 #include "platform/FileIo.h"
@@ -14,25 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 
 using namespace corvex;
 
-namespace {
+using bench::largestPic18File;
 
-// The largest PIC18 image as a HEX file in folder.
-std::string largestPic18File(const test::TempDir& folder) {
-    auto buffers = std::make_unique<PcBuffers>();
-    BufferDevice device;
-    device.PGM_TYPE = "18F_00";
-    device.PGM_SIZE_WORD = 65536;
-    device.EEPROM_BYTE = 1024;
-    for (std::size_t i = 0; i < 2 * 65536; ++i)
-        buffers->PGM_Buffer[i] = static_cast<std::uint8_t>(i * 131 + 7);
-    std::array<std::int32_t, 129> config{};
-    return folder.write("big.hex", hexText18(*buffers, device, config));
-}
+namespace {
 
 std::unique_ptr<App> makeApp(const test::TempDir& documents) {
     Platform platform;
