@@ -4,9 +4,11 @@
 // checked, loaded and shown. The file's cost is the difference (target under 50 ms).
 //
 // Counters: plain_ms, a start without a file; with_file_ms, the same start with the file;
-// file_ms, what the file adds.
+// file_ms, what the file adds; file_cpu_ms, the CPU time it adds (which a busy machine does not
+// stretch as it does the wall time).
 
 #include "LargestPic18File.h"
+#include "ProcessCpu.h"
 #include "QtSession.h"
 #include "app/App.h"
 #include "core/ops/StartUp.h"
@@ -16,7 +18,8 @@
 #include "support/FakeProcessRunner.h"
 #include "support/TempDir.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -42,18 +45,26 @@ std::unique_ptr<App> makeApp(const test::TempDir& documents) {
     return app;
 }
 
-// Seconds from the start to a drawn window that answers the user; -1 when a file was named and
-// not loaded.
-double startUp(const test::TempDir& documents, const std::vector<std::string>& args,
-               bool withFile) {
+struct Start {
+    double seconds = -1; // from the start to a drawn window that answers the user
+    double cpu = 0;      // the CPU time meanwhile
+};
+
+// One start; seconds -1 when a file was named and not loaded.
+Start startUp(const test::TempDir& documents, const std::vector<std::string>& args, bool withFile) {
     auto app = makeApp(documents);
+    const double cpuStart = bench::processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     Module1::Main(*app, args);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The window draws what is due and the program waits for the user: a millisecond of it.
+    QEventLoop idle;
+    QTimer::singleShot(1, &idle, &QEventLoop::quit);
+    idle.exec();
     const auto end = std::chrono::steady_clock::now();
+    const double cpu = bench::processCpuSeconds() - cpuStart;
     if (withFile && app->buffers.Hex_Load_Msg != "OK")
-        return -1;
-    return std::chrono::duration<double>(end - start).count();
+        return {};
+    return {std::chrono::duration<double>(end - start).count(), cpu};
 }
 
 void TheLargestPic18FileAtStartUp(benchmark::State& state) {
@@ -61,21 +72,23 @@ void TheLargestPic18FileAtStartUp(benchmark::State& state) {
     test::TempDir documents;
     const std::string file = largestPic18File(documents);
     startUp(documents, {}, false); // the fonts, styles and device list read once
-    double plain = 0;
-    double withFile = 0;
+    Start plain{0, 0};
+    Start withFile{0, 0};
     for (auto _ : state) {
-        plain += startUp(documents, {"/PIC18F8722"}, false);
-        const double loaded = startUp(documents, {file, "/PIC18F8722"}, true);
-        if (loaded < 0) {
+        const Start without = startUp(documents, {"/PIC18F8722"}, false);
+        const Start loaded = startUp(documents, {file, "/PIC18F8722"}, true);
+        if (loaded.seconds < 0) {
             state.SkipWithError("the file was not loaded");
             return;
         }
-        withFile += loaded;
+        plain = {plain.seconds + without.seconds, plain.cpu + without.cpu};
+        withFile = {withFile.seconds + loaded.seconds, withFile.cpu + loaded.cpu};
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = 1e3 * plain / runs;
-    state.counters["with_file_ms"] = 1e3 * withFile / runs;
-    state.counters["file_ms"] = 1e3 * (withFile - plain) / runs;
+    state.counters["plain_ms"] = 1e3 * plain.seconds / runs;
+    state.counters["with_file_ms"] = 1e3 * withFile.seconds / runs;
+    state.counters["file_ms"] = 1e3 * (withFile.seconds - plain.seconds) / runs;
+    state.counters["file_cpu_ms"] = 1e3 * (withFile.cpu - plain.cpu) / runs;
 }
 BENCHMARK(TheLargestPic18FileAtStartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -3,7 +3,9 @@
 #include "gui/Colors.h"
 #include "gui/Text.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -33,6 +35,7 @@ RichTextView::RichTextView(forms::RichTextBox& box, FormWindow& window)
     : ControlView(box, new QPlainTextEdit, window), box_(box),
       widget_(static_cast<QPlainTextEdit*>(widget())) {
     widget_->setUndoRedoEnabled(false);
+    widget_->viewport()->installEventFilter(this);
     QObject::connect(widget_->document(), &QTextDocument::contentsChange, this,
                      [this](int position, int removed, int added) {
                          if (!syncing())
@@ -40,19 +43,60 @@ RichTextView::RichTextView(forms::RichTextBox& box, FormWindow& window)
                      });
 }
 
+void RichTextView::showWhole() {
+    if (box_.Text().size() < kLongText) {
+        showAll();
+        return;
+    }
+    if (waiting_)
+        return;
+    waiting_ = true;
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { fromModel([this] { showWaiting(); }); }, Qt::SingleShotConnection);
+}
+
+void RichTextView::showWaiting() {
+    if (waiting_)
+        showAll();
+}
+
+bool RichTextView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        fromModel([this] { showWaiting(); });
+        break;
+    default:
+        break;
+    }
+    // The viewport is watched for this alone; the base watches the box itself.
+    return watched != widget_->viewport() && ControlView::eventFilter(watched, event);
+}
+
 void RichTextView::showAll() {
-    const std::u32string characters = qs(box_.Text()).toStdU32String();
+    waiting_ = false;
+    const QString text = qs(box_.Text());
     widget_->clear();
     QTextCursor cursor(widget_->document());
+    // The runs count characters; the text counts UTF-16 units, two for a character beyond
+    // the BMP: one walk along the text finds each run's end.
+    qsizetype unit = 0;
+    int character = 0;
     for (const forms::TextRun& run : box_.runs()) {
-        const auto start = static_cast<std::size_t>(std::max(0, run.start));
-        if (start >= characters.size())
-            break;
-        const auto runText = characters.substr(start, static_cast<std::size_t>(run.length));
-        cursor.insertText(documentText(QString::fromStdU32String(runText)), colored(run.color));
+        const qsizetype from = unit;
+        for (const int end = character + run.length; character < end && unit < text.size();
+             ++character)
+            unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+        if (unit > from)
+            cursor.insertText(documentText(text.mid(from, unit - from)), colored(run.color));
     }
-    shownLength_ = static_cast<int>(characters.size());
-    endsWithCr_ = !characters.empty() && characters.back() == U'\r';
+    shownLength_ = box_.length();
+    endsWithCr_ = text.endsWith(QLatin1Char('\r'));
     showCaret();
 }
 
@@ -66,14 +110,20 @@ void RichTextView::append(const forms::RichTextBox::Edit& edit) {
 }
 
 void RichTextView::showCaret() {
-    // The caret follows the model's, so the view scrolls where the program points.
+    // The caret follows the model's, so the view scrolls where the program points. The
+    // document has one line break for a CR LF.
     int position = 0;
-    const std::u32string characters = qs(box_.Text()).toStdU32String();
-    const auto end =
-        std::min(characters.size(), static_cast<std::size_t>(std::max(0, box_.SelStart())));
-    for (std::size_t i = 0; i < end; ++i)
-        if (!(characters[i] == U'\r' && i + 1 < characters.size() && characters[i + 1] == U'\n'))
-            ++position;
+    if (const int caret = box_.SelStart(); caret > 0) {
+        const QString text = qs(box_.Text());
+        int character = 0;
+        for (qsizetype unit = 0; unit < text.size() && character < caret; ++character) {
+            const bool crlf = text.at(unit) == QLatin1Char('\r') && unit + 1 < text.size() &&
+                              text.at(unit + 1) == QLatin1Char('\n');
+            if (!crlf)
+                ++position;
+            unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
+        }
+    }
     QTextCursor cursor(widget_->document());
     cursor.setPosition(std::min(position, widget_->document()->characterCount() - 1));
     widget_->setTextCursor(cursor);
@@ -115,11 +165,15 @@ void RichTextView::userEdited(int position, int removed, int added) {
 bool RichTextView::update(Prop prop, int) {
     switch (prop) {
     case Prop::Text:
-        showAll();
+        showWhole();
         return true;
     case Prop::SelText: {
         if (userEditing_)
             return true;
+        if (waiting_) { // the whole text as it stands now, the insertion with it
+            showAll();
+            return true;
+        }
         const auto& edit = box_.lastEdit();
         const bool atEnd = edit.removed == 0 && edit.start == shownLength_;
         if (atEnd && !(endsWithCr_ && edit.inserted.starts_with('\n')))
@@ -149,7 +203,7 @@ bool RichTextView::update(Prop prop, int) {
                                                        : QFrame::NoFrame);
         return true;
     case Prop::ForeColor:
-        showAll();
+        showWhole();
         return false; // the base applies the colours as well
     default:
         return false;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +357,34 @@ TEST_F(FrmMainWindowTest, RichTextViewKeepsTheColouredRuns) {
     frm.RichTxtPgmMem.SelColor = forms::vbBlue;
     frm.RichTxtPgmMem.SelText = ">";
     EXPECT_EQ(view.toPlainText(), QStringLiteral(">0000 : 3FFF\n0004 : 0000\n"));
+}
+
+TEST_F(FrmMainWindowTest, ALongViewIsDrawnOnceWithTheLastTextWhenTheProgramWaits) {
+    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    std::string erased;
+    std::string loaded;
+    for (int line = 0; line < 4096; ++line) {
+        erased += "000000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF\r\n";
+        loaded += "000000: 1234 1234 1234 1234 1234 1234 1234 1234\r\n";
+    }
+    frm.RichTxtPgmMem.Text = "short";
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("short"));
+    // A load writes the view twice in a row: nothing is drawn until the program waits.
+    frm.RichTxtPgmMem.Text = erased;
+    frm.RichTxtPgmMem.Text = loaded;
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("short"));
+    QEventLoop idle;
+    QTimer::singleShot(1, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(view.document()->blockCount(), 4097);
+    EXPECT_EQ(view.document()->firstBlock().text(), qs(loaded.substr(0, 47)));
+    // An insertion before it is drawn draws the whole text with it.
+    frm.RichTxtPgmMem.Text = erased;
+    frm.RichTxtPgmMem.SelStart = frm.RichTxtPgmMem.length();
+    frm.RichTxtPgmMem.SelColor = forms::vbRed;
+    frm.RichTxtPgmMem.SelText = "end";
+    EXPECT_EQ(view.document()->lastBlock().text(), QStringLiteral("end"));
+    EXPECT_EQ(view.document()->firstBlock().text(), qs(erased.substr(0, 47)));
 }
 
 TEST_F(FrmMainWindowTest, TypingIntoARichTextViewEditsTheModelOnce) {

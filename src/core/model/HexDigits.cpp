@@ -4,16 +4,6 @@
 
 namespace corvex {
 
-std::optional<int> hexDigitValue(char c, bool lowerCase) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (lowerCase && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return std::nullopt;
-}
-
 std::optional<std::uint32_t> hexNumber(std::string_view text, std::size_t maxDigits,
                                        bool lowerCase) {
     if (text.empty() || text.size() > maxDigits)

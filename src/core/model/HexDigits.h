@@ -39,7 +39,16 @@ inline std::string hexWithoutZeros(std::uint32_t value) {
 }
 
 // The value of one hexadecimal digit; lower-case letters count only when lowerCase is set.
-std::optional<int> hexDigitValue(char c, bool lowerCase);
+// Inline: a HEX file's reader looks at every digit of the file with it.
+constexpr std::optional<int> hexDigitValue(char c, bool lowerCase) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (lowerCase && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return std::nullopt;
+}
 
 // The value of one to maxDigits hexadecimal digits (lower-case letters as for hexDigitValue);
 // nullopt for an empty or longer text or one with any other character.
