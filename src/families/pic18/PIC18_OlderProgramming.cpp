@@ -1,19 +1,14 @@
 #include "families/pic18/PIC18_OlderRuns.h"
 
 #include "core/model/GeneralDate.h"
-#include "core/ops/BufferViews.h"
-#include "core/ops/PIC18_MODULE_ControlLock.h"
-#include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
-#include "families/pic18/PIC18_Erase.h"
 #include "families/pic18/PIC18_OlderConfigSpace.h"
 #include "families/pic18/PIC18_OlderProgramMemory.h"
 #include "families/pic18/PIC18_Program.h"
 #include "families/pic18/PIC18_Verify.h"
 #include "families/pic18/PIC18_Write.h"
-#include "link/ops/Mod_MCU.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OverwriteQuestion.h"
 
@@ -199,7 +194,7 @@ void summary(App& app, const OlderProfile& profile) {
     run.counters.Pgm_Result_Msg =
         ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
     Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg);
-    app.host().MsgBox(programFailureReport(Profile{.name = profile.name}, run.steps.PGM_Result,
+    app.host().MsgBox(programFailureReport(profile.engine, run.steps.PGM_Result,
                                            run.steps.EE_Result, run.steps.CFG_Result),
                       forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
