@@ -183,4 +183,43 @@ TEST(PIC18_OlderRules, TheVerificationComparesEveryWord) {
     }
 }
 
+// A chip whose program memory is code-protected: the verification stops after the
+// configuration with the box that says so, verifies neither program memory nor EEPROM and
+// writes no log line.
+TEST(PIC18_OlderRules, AProtectedChipIsNotVerified) {
+    test::Pic18Bench bench("PIC18F452");
+    App& app = bench.app();
+    bench.chip().set(0x300008, 0x0E); // CP0 on
+    older::Verify_All(app, older::kPIC18F452);
+    EXPECT_EQ(app.run.protect.CP_Status, "P-");
+    EXPECT_EQ(bench.status(),
+              "ベリファイ..........プログラムメモリーがコードプロテクトされています。 ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].prompt, "プログラムメモリがコードプロテクトされています。\r"
+                                            "ベリファイををスキップしました。             ");
+    EXPECT_EQ(app.run.steps.PGM_Result + app.run.steps.EE_Result, "");
+    EXPECT_EQ(bench.sent().find("Xrsp"), std::string::npos);
+    EXPECT_EQ(bench.workFile("LOG_NEW0.txt"), "");
+}
+
+// The blank check's box names each area that is not blank, with the code-protect line (a
+// protected data EEPROM reads as zeros).
+TEST(PIC18_OlderRules, TheBlankCheckBox) {
+    test::Pic18Bench bench("PIC18F452");
+    App& app = bench.app();
+    bench.chip().set(0x000010, 0x00);
+    bench.chip().set(0x300009, 0x40); // CPD on
+    older::Blank_All(app, older::kPIC18F452);
+    EXPECT_EQ(app.run.steps.Result_List, "NGNGNB");
+    EXPECT_EQ(bench.status(), "デバイスは消去されてません。\r\n ");
+    ASSERT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_EQ(bench.host().boxes[0].title, "ブランクチェック");
+    EXPECT_EQ(bench.host().boxes[0].prompt,
+              "プログラムメモリ\t：　消去されていません。　　　　　　　　\r\n"
+              "ＥＥＰＲＯＭデータメモリ\t：　消去されていません。　　　　　　　　\r\n"
+              "ＣＯＮＦＩＧ　，　ＩＤ\t：　消去されていません。　　　　　　　　\r\n"
+              "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。");
+    EXPECT_TRUE(bench.workFile("LOG_NEW0.txt").starts_with("\tﾌﾞﾗﾝｸﾁｪｯｸ操作終了\t"));
+}
+
 } // namespace
