@@ -78,6 +78,28 @@ Handler writeConfigWords(bool block) {
     };
 }
 
+// Configuration words of the PIC16F7x7, count (2 bytes), from 0x2000 on without requests: the
+// PC sends each word after a pause long enough for the one before. The board programs the ID
+// and configuration words, passes the others over and closes with "@", or with "*" when a word
+// was not taken.
+void writeTimedWords(Exchange& ex, std::uint32_t count, std::uint32_t index, bool taken) {
+    if (index == count) {
+        if (taken)
+            ex.sendEndMark();
+        else
+            ex.send(static_cast<std::uint8_t>('*'));
+        return;
+    }
+    ex.read(2, [count, index, taken](Exchange& ex, std::span<const std::uint8_t> item) {
+        Chip& chip = ex.chip();
+        const std::uint32_t address = chip.walkAddress(Walk::Configuration, index);
+        const CellKind kind = chip.kind(address);
+        const bool programmed = (kind != CellKind::Id && kind != CellKind::Config) ||
+                                chip.program(address, bigEndian(item));
+        writeTimedWords(ex, count, index + 1, taken && programmed);
+    });
+}
+
 // PIC18 ID and configuration bytes, two fields of 3 bytes (the byte count 11 twice): 11 pairs
 // on request, the eight ID bytes from 0x200000, then the configuration bytes from 0x300000.
 // "*" and the byte held in place of the next request when one is not taken.
@@ -114,6 +136,10 @@ void installSmallAreaWrites(CommandTable& table) {
         table.add(letters, Core::Baseline12, writeConfigWords(false));
     for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi", "whc"})
         table.add(letters, Core::Midrange14, writeConfigWords(true));
+    table.add("wek", Core::Midrange14, [](Exchange& ex) {
+        ex.readNumber(
+            2, [](Exchange& ex, std::uint32_t count) { writeTimedWords(ex, count, 0, true); });
+    });
     table.add("Xwec", Core::Pic18, writeConfig18);
 }
 

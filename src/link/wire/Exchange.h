@@ -106,6 +106,8 @@ struct Exchange {
     std::uint8_t unitSize = 2;
     RequestRule requests = RequestRule::RequestOnly;
     std::uint8_t unitPauseMs = 0;
+    // A timed stream's pause before each unit.
+    std::uint8_t unitLeadPauseMs = 0;
     Bound endBound = kSingleReply;
     // The pause before a stream's closing reply is read (0: read at its first byte).
     std::uint8_t endPauseMs = 0;

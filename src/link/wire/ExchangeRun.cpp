@@ -117,6 +117,7 @@ Outcome streamUnits(const Wire& wire, const Exchange& row, const Call& call) {
     plan.unitSize = row.unitSize;
     plan.rule = row.requests;
     plan.unitPauseMs = row.unitPauseMs;
+    plan.unitLeadPauseMs = row.unitLeadPauseMs;
     plan.beforeSend = call.progress;
     plan.requestBound = row.bound;
     plan.endBound = row.endBound;

@@ -28,6 +28,7 @@ bool mayBeginReport(RequestRule rule, std::size_t unit, std::uint8_t byte) {
         return byte <= 0x0F;
     case RequestRule::RequestOnly:
     case RequestRule::FourBytesStop:
+    case RequestRule::Timed:
         break;
     }
     return false;
@@ -88,6 +89,8 @@ RequestKind classify(RequestRule rule, std::size_t unit, const std::vector<std::
         return abortOr(got.size() < 3 || got[2] == kEndMark);
     case RequestRule::FourBytesStop:
         return abortOr(got.size() == 4);
+    case RequestRule::Timed:
+        break;
     }
     return RequestKind::Unexpected;
 }
@@ -100,19 +103,23 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
     for (std::size_t k = 0; k < units; ++k) {
         result.unit = k;
         wire.events.DoEvents();
-        const Reply request = waitFor(wire, 1, plan.requestBound);
-        if (!request.complete()) {
-            result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
-            return result;
+        if (plan.rule == RequestRule::Timed) {
+            wire.clock.sleep(plan.unitLeadPauseMs);
+        } else {
+            const Reply request = waitFor(wire, 1, plan.requestBound);
+            if (!request.complete()) {
+                result.outcome = failedWait(request.end, StreamResult::Outcome::RequestTimedOut);
+                return result;
+            }
+            result.received = readRequest(wire, plan, k, request, requestByte);
+            if (const RequestKind kind = classify(plan.rule, k, result.received);
+                kind != RequestKind::Next) {
+                result.outcome = outcomeOf(kind);
+                return result;
+            }
+            if (!requestByte && result.received.size() == 1)
+                requestByte = result.received.front();
         }
-        result.received = readRequest(wire, plan, k, request, requestByte);
-        if (const RequestKind kind = classify(plan.rule, k, result.received);
-            kind != RequestKind::Next) {
-            result.outcome = outcomeOf(kind);
-            return result;
-        }
-        if (!requestByte && result.received.size() == 1)
-            requestByte = result.received.front();
         if (plan.beforeSend)
             plan.beforeSend(k);
         if (sendBlock(wire, plan.units.subspan(k * plan.unitSize, plan.unitSize),

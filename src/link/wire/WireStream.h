@@ -45,6 +45,9 @@ enum class RequestRule : std::uint8_t {
     // Exactly four bytes: the board stopped the stream and they are its closing reply (the
     // 14-bit configuration blocks).
     FourBytesStop,
+    // No requests: each unit goes out after the plan's lead pause, and nothing the board sends
+    // is read before its closing reply (the PIC16F7x7 configuration words).
+    Timed,
 };
 
 // The board sends a report a byte at a time: a lone byte is read again after this pause before
@@ -63,6 +66,8 @@ struct StreamPlan {
     RequestRule rule = RequestRule::RequestOnly;
     // After each unit (0: none, the next request paces the stream).
     int unitPauseMs = 0;
+    // Before each unit of a timed stream: the time the board takes to program the one before.
+    int unitLeadPauseMs = 0;
     // Called after a request was accepted, before unit k is sent (progress).
     std::function<void(std::size_t unit)> beforeSend;
     Bound requestBound = Bound::total(std::chrono::seconds(10));
