@@ -54,6 +54,7 @@ std::string usage() {
            "                         (default PIC16F877A; \"none\": an empty socket)\n"
            "  --devices FILE         the device database (default: data/device6.ini as built)\n"
            "  --list-chips           print the parts of the device database and exit\n"
+           "  --load FILE            a 14-bit chip written from the Intel HEX file FILE\n"
            "  --latency-us N         reply latency in microseconds (default 100)\n"
            "  --baud N               wire speed of both directions, 8N1 (default 57600;\n"
            "                         0: no wire time)\n"
@@ -103,10 +104,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             slowBlank = true;
             continue;
         }
-        const bool known =
-            arg == "--identity" || arg == "--chip" || arg == "--devices" || arg == "--transcript" ||
-            arg == "--timing-report" || arg == "--latency-us" || arg == "--baud" ||
-            arg == "--disconnect-after" || arg == "--fault" || arg == "--fault-always";
+        const bool known = arg == "--identity" || arg == "--chip" || arg == "--devices" ||
+                           arg == "--transcript" || arg == "--timing-report" ||
+                           arg == "--latency-us" || arg == "--baud" ||
+                           arg == "--disconnect-after" || arg == "--fault" ||
+                           arg == "--fault-always" || arg == "--load";
         if (!known) {
             return {std::nullopt, "unknown option " + arg};
         }
@@ -124,6 +126,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             chip = value;
         } else if (arg == "--devices") {
             devices = value;
+        } else if (arg == "--load") {
+            auto hex = readFile(value);
+            if (!hex)
+                return {std::nullopt, "cannot read the HEX file " + value};
+            options.hexPath = value;
+            options.hexText = std::move(*hex);
         } else if (arg == "--fault" || arg == "--fault-always") {
             auto fault = parseFault(value, arg == "--fault-always");
             if (!fault) {

@@ -17,6 +17,9 @@ struct Options {
     std::string timingReportPath;
     // Ask for real-time scheduling.
     bool realtime = false;
+    // --load: the HEX file to write into the chip before the board starts, and its text.
+    std::string hexPath;
+    std::string hexText;
     // The device names, in the database's order, when --list-chips asked for them.
     std::optional<std::vector<std::string>> chipList;
     bool help = false;

@@ -1,6 +1,7 @@
 // boardsim: the emulated programmer board on a pseudo-terminal, for running the program end
 // to end without hardware. Prints the pty path, then serves until SIGINT or SIGTERM.
 
+#include "sim/ChipHex.h"
 #include "sim/boardsim/Options.h"
 #include "sim/boardsim/PtyServer.h"
 
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
     }
 
     Board board(options->board);
+    if (!options->hexPath.empty()) {
+        if (const std::string error = loadHex(board.chip(), options->hexText); !error.empty()) {
+            std::cerr << "boardsim: " << options->hexPath << ": " << error << "\n";
+            return 2;
+        }
+    }
     board.transcript().setRecording(!options->transcriptPath.empty() ||
                                     !options->timingReportPath.empty());
     for (const Fault& fault : options->faults)

@@ -120,5 +120,17 @@ TEST(BoardsimOptionsTest, ADeviceFileOfItsOwnOrTheReasonItCannotBeUsed) {
     EXPECT_FALSE(parseOptions({"--chip", "none", "--devices", good}).options->board.chip.present);
 }
 
+// --load: the file's text for the chip (loadHex writes it once the board stands), or why not.
+TEST(BoardsimOptionsTest, AHexFileToLoadIntoTheChip) {
+    const corvex::test::TempDir dir;
+    const std::string file = dir.write("chip.hex", ":020000000100FD\r\n:00000001FF\r\n");
+    const auto parsed = parseOptions({"--chip", "PIC16F1827", "--load", file});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->hexPath, file);
+    EXPECT_EQ(parsed.options->hexText, ":020000000100FD\r\n:00000001FF\r\n");
+    EXPECT_EQ(parseOptions({"--load", dir.file("none.hex")}).error,
+              "cannot read the HEX file " + dir.file("none.hex"));
+}
+
 } // namespace
 } // namespace corvex::sim::test

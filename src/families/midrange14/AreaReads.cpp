@@ -17,9 +17,23 @@ namespace corvex::families::midrange14 {
 namespace {
 
 constexpr std::string_view kPgmReading = "Ｆｌａｓｈプログラムメモリ読み出し中.....";
-constexpr std::string_view kPgmDone = "Ｆｌａｓｈプログラムメモリ読み出し終了";
-constexpr std::string_view kPgmNoEndMark =
-    "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。";
+
+// The end texts of a program-memory read in each read frame.
+struct ProgramReadTexts {
+    std::string_view done;
+    std::string_view failed;
+};
+
+constexpr ProgramReadTexts programReadTexts(ReadFrame frame) {
+    switch (frame) {
+    case ReadFrame::WholeReply:
+        break;
+    case ReadFrame::Chunks:
+        return {"プログラムメモリ読み出し完了。", "プログラムメモリ リードエラー。"};
+    }
+    return {"Ｆｌａｓｈプログラムメモリ読み出し終了",
+            "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。"};
+}
 constexpr std::string_view kNoEeprom = "ＯＴＰ版は、ＥＥＰＲＯＭデータメモリを内蔵していません。";
 constexpr std::string_view kEeReading = "ＥＥＰＲＯＭデータメモリ読み出し中.....";
 constexpr std::string_view kEeDone = "ＥＥＰＲＯＭデータメモリ読み出し終了";
@@ -66,10 +80,10 @@ void showReadResult(App& app) {
     RunState& run = app.run;
     run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi;
     run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo;
-    if (app.device.values.EEPROM_BYTE != 0) {
-        run.boardAnds.PGM_And_Hi &= run.boardAnds.EE_And_Hi;
+    // Only the data byte of an EEPROM location counts, as in the blank check: the board sends
+    // a zero byte before it.
+    if (app.device.values.EEPROM_BYTE != 0)
         run.boardAnds.PGM_And_Lo &= run.boardAnds.EE_And_Lo;
-    }
     if ((run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x3FFF)
         Module1::msgCmt(app, kErased, "");
     else if (run.protect.CP_Status == "CP")
@@ -88,8 +102,15 @@ std::string Read_PGM(App& app, const Profile& profile) {
     auto& buffer = app.buffers.PGM_Buffer;
     const std::size_t words = programWords(app);
     const link::Outcome reply = programReply(app, profile, words);
+    const ProgramReadTexts texts = programReadTexts(profile.readFrame);
     if (!reply.ok()) {
-        Module1::msgCmt(app, kPgmNoEndMark, "");
+        // The chunks that came before the failure stay in the buffer, and show.
+        if (profile.readFrame == ReadFrame::Chunks) {
+            std::copy_n(reply.bytes.begin(), std::min(reply.bytes.size(), 2 * words),
+                        buffer.begin());
+            Module1::PGM_Display(app);
+        }
+        Module1::msgCmt(app, texts.failed, "");
         return "NG";
     }
     app.run.boardAnds.PGM_And_Hi = 0xFF;
@@ -97,7 +118,7 @@ std::string Read_PGM(App& app, const Profile& profile) {
     takeWords(buffer, reply.bytes, words, app.run.boardAnds.PGM_And_Hi,
               app.run.boardAnds.PGM_And_Lo);
     Module1::PGM_Display(app);
-    Module1::msgCmt(app, kPgmDone, "");
+    Module1::msgCmt(app, texts.done, "");
     return "OK";
 }
 

@@ -1,6 +1,7 @@
 #include "families/midrange14/AreaReply.h"
 
 #include "app/App.h"
+#include "core/ops/PIC18_MODULE_Progress.h"
 #include "families/midrange14/Exchange14.h"
 #include "link/ops/ReplyProgress.h"
 
@@ -11,10 +12,13 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-// Program memory: 10 s without a new byte.
+// Program memory: the whole reply with 10 s without a new byte, or 3 s for each chunk from
+// the one before.
 constexpr link::Exchange programRead(const Profile& sheet) {
-    return areaRead(sheet, sheet.letters.programRead, sheet.opening.frame,
-                    link::Bound::idle(std::chrono::seconds(10)));
+    using std::chrono::seconds;
+    return areaRead(sheet.letters.programRead, sheet.opening.frame, sheet.readFrame,
+                    sheet.readFrame == ReadFrame::Chunks ? link::Bound::total(seconds(3))
+                                                         : link::Bound::idle(seconds(10)));
 }
 
 link::Outcome readArea(App& app, const Profile& sheet, const link::Exchange& row,
@@ -23,6 +27,19 @@ link::Outcome readArea(App& app, const Profile& sheet, const link::Exchange& row
                                             {.args = {static_cast<std::uint32_t>(count)},
                                              .progress = link::replyProgress(app, 2 * count + 1)});
     link::progressOff(app);
+    return reply;
+}
+
+// Chunk by chunk, the progress in percent of two bytes more than the words.
+link::Outcome readChunks(App& app, const Profile& sheet, std::size_t words) {
+    const auto maximum = static_cast<double>(2 * (words + 1));
+    const link::Outcome reply = runExchange(
+        app, sheet, programRead(sheet),
+        {.args = {static_cast<std::uint32_t>(words)},
+         .progress = [&app, maximum](std::size_t taken) {
+             PIC18_MODULE::msgProgressBar_Change(app, "ON", 0, maximum, static_cast<double>(taken));
+         }});
+    PIC18_MODULE::msgProgressBar_Off(app);
     return reply;
 }
 
@@ -42,6 +59,8 @@ std::size_t eepromLocations(const App& app) {
 }
 
 link::Outcome programReply(App& app, const Profile& sheet, std::size_t words) {
+    if (sheet.readFrame == ReadFrame::Chunks)
+        return readChunks(app, sheet, words);
     return readArea(app, sheet, programRead(sheet), words);
 }
 

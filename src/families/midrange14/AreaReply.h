@@ -21,9 +21,11 @@ namespace corvex::families::midrange14 {
 std::size_t programWords(const App& app);
 std::size_t eepromLocations(const App& app);
 
-// The board's reply for words of program memory or locations of the EEPROM, in the sheet's
-// read frame, the progress bar shown meanwhile. Program memory may take as long as the board
-// keeps sending; the EEPROM has 10 s in all.
+// The board's reply for words of program memory or locations of the EEPROM, the progress bar
+// shown meanwhile. Program memory comes in the sheet's read frame: the whole reply, which may
+// take as long as the board keeps sending, or chunks (their bytes only, the end mark checked;
+// after a failure the chunks taken), each within 3 s of the one before. The EEPROM comes
+// whole, in 10 s.
 link::Outcome programReply(App& app, const Profile& sheet, std::size_t words);
 link::Outcome eepromReply(App& app, const Profile& sheet, std::size_t locations);
 

@@ -98,14 +98,15 @@ void Device_Init(App& app, const Profile& profile) {
     info.Visible = false;
     for (forms::ComboBox* other : {&main.Cmb_BOD_Calib, &main.Cmb_POR_Calib, &main.Cmb_FCAL_Calib})
         other->Enabled = false;
-    main.Chk_12F_CalibData_Select.Enabled = true;
     const CalibrationFields& fields = profile.calibration;
+    // Without the source box the chip keeps its own calibration whatever the box says.
+    main.Chk_12F_CalibData_Select.Enabled = fields.sourceBoxShown;
     info.Tab = fields.panelTab;
     for (int tab = 0; tab < kInformationTabs; ++tab)
         info.TabVisible(tab) = tab == fields.panelTab;
     main.Text_ID.Visible = true;
-    main.Frame2.Visible = true;
-    main.Chk_12F_CalibData_Select.Visible = true;
+    main.Frame2.Visible = fields.sourceBoxShown;
+    main.Chk_12F_CalibData_Select.Visible = fields.sourceBoxShown;
     const bool onTabs = fields.page == SelectorPage::Tabs91X;
     if (onTabs)
         main.SSTab91X.Visible = true;
@@ -143,11 +144,13 @@ void Device_Init(App& app, const Profile& profile) {
 
     for (forms::TextBox* id : {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4})
         id->Text = "3FFF";
-    info.Visible = true;
+    info.Visible = fields.sourceBoxShown;
     app.host().DoEvents();
 }
 
 void showCalibration(App& app, const Profile& profile) {
+    if (!profile.calibration.sourceBoxShown)
+        return;
     auto& main = app.frmMain();
     const CalibrationFields& fields = profile.calibration;
     const std::size_t first = profile.layout.firstCalibrationWord;

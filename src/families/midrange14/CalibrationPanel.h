@@ -18,7 +18,7 @@ void Device_Init(App& app, const Profile& profile);
 
 // Selects the items of the sheet's calibration word 1 in CFG_Image and, for a module whose
 // second word carries WUR and LVD, of that word. A value a list does not offer leaves its
-// selector as it is.
+// selector as it is; the plain boxes are left alone.
 void showCalibration(App& app, const Profile& profile);
 
 // Composes the calibration words from the selectors' texts into CFG_Image at the sheet's

@@ -45,7 +45,7 @@ void showWords(App& app, const Profile& sheet, std::span<const std::uint8_t> r) 
     main.Lbl_ID_Dev.Caption = "";
     main.Lbl_ID_Rev.Caption = threeDigits(r[2 * kDeviceIdWord + 1] & identity.revisionMask);
     main.Lbl_ID_Dev.Caption =
-        threeDigits(identity.fieldOf(r[2 * kDeviceIdWord], r[2 * kDeviceIdWord + 1]));
+        threeDigits(identity.labelOf(r[2 * kDeviceIdWord], r[2 * kDeviceIdWord + 1]));
     std::string digits;
     for (std::size_t n = 0; n < kIdWords; ++n)
         digits.push_back(hexDigitChar(r[2 * n + 1]));
@@ -60,11 +60,12 @@ void showWords(App& app, const Profile& sheet, std::span<const std::uint8_t> r) 
     main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
 }
 
-// Configuration words 1 to 7 of the grids are device words 0x2007 to 0x200D.
-void takeConfigValues(App& app) {
+// Configuration words 1 to 7 of the grids are configuration-space words 7 to 13; only those
+// the read took are set, the others keep their values.
+void takeConfigValues(App& app, std::size_t wordsRead) {
     auto& config = app.device.values.config;
     const auto& image = app.buffers.CFG_Image;
-    for (std::size_t n = 1; n <= 7; ++n)
+    for (std::size_t n = 1; n <= 7 && kConfigWord + n - 1 < wordsRead; ++n)
         if (app.device.values.CONFIG_Present[n] != 0)
             config.CFG_Value[n] = (image[2 * n + 12] & 0x3F) << 8 | image[2 * n + 13];
 }
@@ -101,7 +102,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
     showWords(app, profile, r);
     showCalibration(app, profile);
     Module1::msgCmt(app, kDone, "");
-    takeConfigValues(app);
+    takeConfigValues(app, words);
     Mod_HFGrid::HFGrid_Refresh(app);
     return "OK";
 }

@@ -60,7 +60,7 @@ std::string Verify_CFG(App& app, const Profile& profile) {
             r[i] &= 0x3F;
             image[i] &= 0x3F;
         }
-        if (image[i] != r[i])
+        if (((image[i] ^ r[i]) & profile.layout.bitsCompared(i)) != 0)
             ++mismatches;
     }
     if (mismatches == 0) {
@@ -71,9 +71,14 @@ std::string Verify_CFG(App& app, const Profile& profile) {
     std::string id;
     for (std::size_t n = 0; n < kIdWords; ++n)
         id.push_back(hexDigitChar(r[2 * n + 1]));
+    // The configuration words read, "," between them.
     std::string config;
-    appendHexByte(config, r[2 * kConfigWord]);
-    appendHexByte(config, r[2 * kConfigWord + 1]);
+    for (std::size_t n = kConfigWord; n < kConfigWord + profile.layout.configWords; ++n) {
+        if (n > kConfigWord)
+            config += ',';
+        appendHexByte(config, r[2 * n]);
+        appendHexByte(config, r[2 * n + 1]);
+    }
     app.run.report.Verify_ID_Text = id;
     app.run.report.Verify_CFG_Text = config;
     Module1::msgCmt(app, std::string(kMismatch) + config + "ＩＤ：" + id, "");

@@ -58,26 +58,20 @@ constexpr link::Exchange eraseRow(const Profile& sheet) {
     };
 }
 
-// The program's "@" during a bulk read in the sheet's read frame.
-constexpr link::AckPolicy readAck(ReadFrame frame) {
-    switch (frame) {
-    case ReadFrame::WholeReply:
-        break;
-    }
-    return link::AckPolicy::newMultiple(16);
-}
-
 // A paced bulk read of the area the letters name: the count given as argument 0 (two bytes),
-// two bytes a word or location and the end mark, "@" as the sheet's read frame says.
-constexpr link::Exchange areaRead(const Profile& sheet, std::string_view letters,
-                                  link::Opening opening, link::Bound bound) {
+// two bytes a word or location and the end mark. The whole reply with the program's "@" at
+// each new 16 bytes, bound as given; or 16-byte chunks, each answered as it is taken, the
+// bound holding for each chunk.
+constexpr link::Exchange areaRead(std::string_view letters, link::Opening opening, ReadFrame frame,
+                                  link::Bound bound) {
+    const bool chunks = frame == ReadFrame::Chunks;
     return {
         .opening = opening,
         .letters = letters,
         .fields = {link::Field::arg(0, 2)},
         .reply = link::ReplyForm::Bytes,
-        .length = link::Count::of(0, 2, 1),
-        .ack = readAck(sheet.readFrame),
+        .length = chunks ? link::Count::of(0, 2) : link::Count::of(0, 2, 1),
+        .ack = chunks ? link::AckPolicy::chunksKeepingRest(16) : link::AckPolicy::newMultiple(16),
         .bound = bound,
         .endMark = true,
     };
@@ -86,7 +80,8 @@ constexpr link::Exchange areaRead(const Profile& sheet, std::string_view letters
 // The data EEPROM, the location count as argument 0, with the sheet's EEPROM opening; 10 s
 // for the whole reply.
 constexpr link::Exchange eepromRead(const Profile& sheet) {
-    return areaRead(sheet, sheet.letters.eepromRead, sheet.opening.eeprom, kDataBound);
+    return areaRead(sheet.letters.eepromRead, sheet.opening.eeprom, ReadFrame::WholeReply,
+                    kDataBound);
 }
 
 // Configuration words from 0x2000 on, the count given as argument 0, each on the board's

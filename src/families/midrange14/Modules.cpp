@@ -7,6 +7,7 @@
 #include "families/midrange14/BlankChecks.h"
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/EnhancedSheets.h"
 #include "families/midrange14/Erase.h"
 #include "families/midrange14/PIC12F683.h"
 #include "families/midrange14/Profiles.h"
@@ -94,5 +95,9 @@ const FamilyModule kModulePIC16F88X = moduleOf<PIC16F88X>();
 // "QX-BRD887" is set up as a PIC16F88x (its device group names PIC16F88X).
 const FamilyModule kModuleQXBRD887 = withoutSetUp(moduleOf<QXBRD887>());
 const FamilyModule kModulePIC16F91X = moduleOf<PIC16F91X>();
+const FamilyModule kModulePIC16F19xx = moduleOf<PIC16F19xx>();
+// The enhanced midrange devices are all set up by PIC16F19xx.
+const FamilyModule kModulePIC1XF18XX = withoutSetUp(moduleOf<PIC1XF18XX>());
+const FamilyModule kModulePIC16F1939 = withoutSetUp(moduleOf<PIC16F1939>());
 
 } // namespace corvex::families::midrange14

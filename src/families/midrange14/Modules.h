@@ -13,5 +13,8 @@ extern const FamilyModule kModulePIC12F683;
 extern const FamilyModule kModulePIC16F88X;
 extern const FamilyModule kModuleQXBRD887;
 extern const FamilyModule kModulePIC16F91X;
+extern const FamilyModule kModulePIC16F19xx;
+extern const FamilyModule kModulePIC1XF18XX;
+extern const FamilyModule kModulePIC16F1939;
 
 } // namespace corvex::families::midrange14

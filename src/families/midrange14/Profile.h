@@ -63,15 +63,21 @@ struct Opening {
 };
 
 // How the chip tells what it is: the device ID word (configuration word 6) holds the device
-// field above `fieldShift` revision bits, of which the revision label shows `revisionMask`.
+// field above `fieldShift` revision bits, of which the revision label shows `revisionMask`;
+// the device label shows the word from bit `labelShift` up.
 struct Identity {
     std::span<const DeviceIdField> devices;
     unsigned fieldShift;
     std::uint8_t revisionMask;
+    unsigned labelShift;
 
     // The device field of the ID word whose bytes are high and low (its low 14 bits count).
     constexpr unsigned fieldOf(std::uint8_t high, std::uint8_t low) const {
         return ((high & 0x3Fu) << 8 | low) >> fieldShift;
+    }
+    // What the device label shows of that word.
+    constexpr unsigned labelOf(std::uint8_t high, std::uint8_t low) const {
+        return ((high & 0x3Fu) << 8 | low) >> labelShift;
     }
 };
 
@@ -82,7 +88,14 @@ struct ByCalibrationBox {
     std::size_t write;
 };
 
-// The configuration space as the module reads, writes and compares it (word n at 0x2000 + n).
+// The bits of one byte of the configuration space that a verification compares.
+struct CompareMask {
+    std::size_t byte;
+    std::uint8_t bits;
+};
+
+// The configuration space as the module reads, writes and compares it (word n at the base of
+// configuration space + n).
 struct ConfigLayout {
     std::size_t wordsRead;          // read, verified and blank-checked from word 0 on
     ByCalibrationBox wordsWritten;  // written from word 0 on
@@ -95,6 +108,17 @@ struct ConfigLayout {
     // the words the blank check ANDs, so that a chip with its factory calibration can read as
     // erased.
     bool erasedTestTakesCalibration;
+    // Bytes compared in fewer bits than their own (a high byte's low six, a low byte's eight).
+    std::span<const CompareMask> compareMasks;
+    // The bit of configuration word 1 that protects the data EEPROM while it is clear.
+    std::uint16_t dataProtect;
+
+    constexpr std::uint8_t bitsCompared(std::size_t byte) const {
+        for (const CompareMask& mask : compareMasks)
+            if (mask.byte == byte)
+                return mask.bits;
+        return byte % 2 == 0 ? 0x3F : 0xFF;
+    }
 };
 
 // The role of an erase step of the chip erase.
@@ -145,6 +169,10 @@ struct CalibrationFields {
     std::uint16_t fill;
     Word2 second;
     int eightStepDefault;
+    // The calibration-source box ("ＰＩＣ内部のｷｬﾘﾌﾞﾚｰｼｮﾝﾃﾞｰﾀを使用する。"), the identity
+    // frame and, after the set-up, the information panel shown. Without them the set-up leaves
+    // the box's value as it is and a read leaves the selectors alone.
+    bool sourceBoxShown;
 
     constexpr PorBor layoutOf(std::string_view device) const {
         for (const DeviceCalibration& entry : byDevice)
@@ -154,10 +182,12 @@ struct CalibrationFields {
     }
 };
 
-// How the board sends program memory and EEPROM: the whole reply, with the program's "@" at
-// each new 16 bytes and the end mark after it.
+// How the program takes program memory from the board: the whole reply, with the program's
+// "@" at each new 16 bytes and the end mark after it; or each 16-byte chunk as it comes,
+// answered at once, then the end mark. The EEPROM always comes as a whole reply.
 enum class ReadFrame {
     WholeReply,
+    Chunks,
 };
 
 struct Profile {

@@ -1,5 +1,7 @@
 #include "families/midrange14/Profiles.h"
 
+#include "families/midrange14/ChipEraseSteps.h"
+
 #include <array>
 
 namespace corvex::families::midrange14 {
@@ -28,17 +30,6 @@ constexpr std::array<DeviceCalibration, 8> kF6xxCalibration{{
     {"PIC16F690", PorBor::ThreeBit},
 }};
 
-// The protection release, program memory, data EEPROM.
-constexpr std::array<ChipEraseStep, 3> kThreeStepErase{{
-    {EraseStepRole::Protection,
-     "イレース..........プロテクト解除中（コンフィグワードイレース）..........",
-     "プロテクト解除（コンフィグワードイレース）"},
-    {EraseStepRole::Program, "イレース..........ＦＬＡＳＨプログラムメモリーのイレース中..........",
-     "ＦＬＡＳＨプログラムメモリーのイレース"},
-    {EraseStepRole::Eeprom, "イレース..........ＥＥＰＲＯＭデータメモリーのイレース中..........",
-     "ＥＥＰＲＯＭデータメモリーのイレース"},
-}};
-
 // The template: PIC16F631 to PIC16F690, one calibration word after the configuration word.
 constexpr Profile kTemplate{
     .name = "PIC16F6XX",
@@ -62,7 +53,7 @@ constexpr Profile kTemplate{
             .identityMode = ModeLetter::ByPowerUpOrder,
             .identity = {.discardAfterMode = true},
         },
-    .identity = {.devices = kF6xxIds, .fieldShift = 5, .revisionMask = 0x1F},
+    .identity = {.devices = kF6xxIds, .fieldShift = 5, .revisionMask = 0x1F, .labelShift = 5},
     .layout =
         {
             .wordsRead = 9,
@@ -73,6 +64,8 @@ constexpr Profile kTemplate{
             .calibrationWords = 1,
             .configWords = 1,
             .erasedTestTakesCalibration = true,
+            .compareMasks = {},
+            .dataProtect = 0x0080,
         },
     .erase =
         {
@@ -80,7 +73,7 @@ constexpr Profile kTemplate{
             .releaseCalibration = 19,
             .program = 14,
             .eeprom = 15,
-            .chipErase = kThreeStepErase,
+            .chipErase = kProtectionProgramEeprom,
         },
     .calibration =
         {
@@ -91,6 +84,7 @@ constexpr Profile kTemplate{
             .fill = 0x00,
             .second = Word2::None,
             .eightStepDefault = 6, // "010"
+            .sourceBoxShown = true,
         },
     .readFrame = ReadFrame::WholeReply,
 };
@@ -208,6 +202,8 @@ constexpr Profile pic16f88x() {
         .calibrationWords = 1,
         .configWords = 2,
         .erasedTestTakesCalibration = false,
+        .compareMasks = {},
+        .dataProtect = 0x0080,
     };
     p.erase.keepCalibration = 7;
     p.erase.releaseCalibration = 18;
@@ -260,7 +256,7 @@ constexpr Profile pic16f91x() {
     Profile p = pic16f88x();
     p.name = "PIC16F91X";
     p.letters.programWriteByDevice = kF91xProgramLetters;
-    p.identity = {.devices = kF91xIds, .fieldShift = 4, .revisionMask = 0x0F};
+    p.identity = {.devices = kF91xIds, .fieldShift = 4, .revisionMask = 0x0F, .labelShift = 4};
     p.layout.wordsWritten = {.keep = 8, .write = 10};
     p.layout.wordsCompared = {.keep = 8, .write = 10};
     p.layout.blankWords = 8;

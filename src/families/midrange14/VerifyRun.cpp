@@ -3,6 +3,7 @@
 #include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Verification.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
@@ -19,23 +20,21 @@ constexpr std::string_view kEepromProtected =
     "このデバイスのＥＥＰＲＯＭデータメモリはコードプロテクトされています。\r"
     "ＥＥＰＲＯＭデータメモリのベリファイををスキップしました。             ";
 
-// Bit 7 of the configuration word's low byte in CFG_Image: clear when the image protects the
-// data EEPROM.
-constexpr std::size_t kConfigLowByte = 15;
-constexpr std::uint8_t kCpdBit = 0x80;
-
 void step(App& app, std::string_view text) {
     Module1::msgCmt(app, text, "");
     app.host().DoEvents();
 }
 
-// The EEPROM is compared unless the image protects it; a device without one has nothing to
-// protect and gives "--".
+// The EEPROM is compared unless the image's configuration word 1 protects it (its data
+// protection bit clear): then the verification is skipped, "--" as for a device without
+// EEPROM, which gives "--" itself.
 std::string verifyEeprom(App& app, const Profile& profile) {
-    if (app.device.values.EEPROM_BYTE > 0 &&
-        (app.buffers.CFG_Image[kConfigLowByte] & kCpdBit) == 0) {
+    const auto& image = app.buffers.CFG_Image;
+    const auto config1 =
+        static_cast<unsigned>(image[2 * kConfigWord] << 8 | image[2 * kConfigWord + 1]);
+    if (app.device.values.EEPROM_BYTE > 0 && (config1 & profile.layout.dataProtect) == 0) {
         app.host().MsgBox(std::string(kEepromProtected), forms::vbOKOnly);
-        return "OK";
+        return "--";
     }
     return Verify_EE(app, profile, app.run.steps.EE_Result);
 }

@@ -12,16 +12,18 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-const std::array<const FamilyModule*, 18> modules{
-    &baseline12::kModulePIC10F200,   &baseline12::kModulePIC16F57,
-    &baseline12::kModulePIC16F54,    &baseline12::kModulePIC12C5XXX,
-    &midrange14::kModulePIC16F6XX,   &midrange14::kModulePIC1XF63X,
-    &midrange14::kModulePIC12F609,   &midrange14::kModulePIC12F683,
-    &midrange14::kModulePIC16F88X,   &midrange14::kModuleQXBRD887,
-    &midrange14::kModulePIC16F91X,   &pic18::kModulePIC18F1320,
-    &pic18::kModulePIC18F2320,       &pic18::kModulePIC18F2455,
-    &pic18::kModulePIC18F2450,       &pic18::older::kModulePIC18F452,
-    &pic18::older::kModulePIC18F252, &pic18::older::kModulePIC18F8720,
+const std::array<const FamilyModule*, 21> modules{
+    &baseline12::kModulePIC10F200,    &baseline12::kModulePIC16F57,
+    &baseline12::kModulePIC16F54,     &baseline12::kModulePIC12C5XXX,
+    &midrange14::kModulePIC16F6XX,    &midrange14::kModulePIC1XF63X,
+    &midrange14::kModulePIC12F609,    &midrange14::kModulePIC12F683,
+    &midrange14::kModulePIC16F88X,    &midrange14::kModuleQXBRD887,
+    &midrange14::kModulePIC16F91X,    &midrange14::kModulePIC16F19xx,
+    &midrange14::kModulePIC1XF18XX,   &midrange14::kModulePIC16F1939,
+    &pic18::kModulePIC18F1320,        &pic18::kModulePIC18F2320,
+    &pic18::kModulePIC18F2455,        &pic18::kModulePIC18F2450,
+    &pic18::older::kModulePIC18F452,  &pic18::older::kModulePIC18F252,
+    &pic18::older::kModulePIC18F8720,
 };
 
 } // namespace

@@ -78,8 +78,9 @@ enum class ReplyForm : std::uint8_t {
     // Nothing: the exchange only sends.
     None,
     // `length` bytes, released with "@" as `ack` says, read in one piece once all are there;
-    // with `endMark` the last of them must be "@". With AckPolicy::chunks the reply comes as
-    // `length` data bytes in chunks of ack.step, each taken alone (no end mark).
+    // with `endMark` the last of them must be "@". With AckPolicy::chunks (or
+    // chunksKeepingRest) the reply comes as `length` data bytes in chunks of ack.step, each
+    // taken alone; with `endMark` the byte after the last chunk must be "@".
     Bytes,
     // A request-paced write of `length` units of `unitSize` bytes that the call gives, read
     // by `requests`, closed by the board's "@".

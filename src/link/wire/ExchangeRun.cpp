@@ -72,12 +72,30 @@ PortError sendCommand(const Wire& wire, const Exchange& row, const Call& call) {
     return PortError::None;
 }
 
+// The end mark after the chunks: the first byte beyond the last chunk, kept or still to come.
+Outcome endMarkAfter(const Wire& wire, const Exchange& row, Chunks chunks) {
+    if (chunks.rest.empty()) {
+        const Reply mark = receive(wire, 1, row.bound);
+        if (!mark.complete()) {
+            const std::size_t awaited = chunks.bytes.size() + 1;
+            return ending(whyOf(mark.end), std::move(chunks.bytes), awaited);
+        }
+        chunks.rest = wire.state.Rx_Buffer;
+    }
+    return ending(chunks.rest.front() == '@' ? Why::Done : Why::NoEndMark, std::move(chunks.bytes));
+}
+
 Outcome receiveBytes(const Wire& wire, const Exchange& row, const Call& call) {
     const std::size_t length = value(row.length, call.args);
-    if (row.ack.kind == AckPolicy::Kind::Chunks) {
-        Chunks chunks = receiveChunks(wire, length, row.ack.step, row.bound, call.progress);
-        const std::size_t awaited = chunks.bytes.size() + row.ack.step;
-        return ending(whyOf(chunks.end), std::move(chunks.bytes), awaited);
+    const bool keepRest = row.ack.kind == AckPolicy::Kind::ChunksKeepingRest;
+    if (row.ack.kind == AckPolicy::Kind::Chunks || keepRest) {
+        Chunks chunks =
+            receiveChunks(wire, length, row.ack.step, row.bound, call.progress, keepRest);
+        if (chunks.end != WaitEnd::Complete || !row.endMark) {
+            const std::size_t awaited = chunks.bytes.size() + row.ack.step;
+            return ending(whyOf(chunks.end), std::move(chunks.bytes), awaited);
+        }
+        return endMarkAfter(wire, row, std::move(chunks));
     }
     const Reply reply = receive(wire, length, row.bound, row.ack, call.progress,
                                 std::chrono::milliseconds(row.lookEveryMs));

@@ -26,6 +26,7 @@ public:
         switch (policy_.kind) {
         case AckPolicy::Kind::None:
         case AckPolicy::Kind::Chunks: // receiveChunks answers each chunk as it takes it
+        case AckPolicy::Kind::ChunksKeepingRest:
             return {};
         case AckPolicy::Kind::Before:
             if (done_)
@@ -179,17 +180,24 @@ Reply receive(const Wire& wire, std::size_t count, Bound bound, AckPolicy ack,
 }
 
 Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bound bound,
-                     const PollHook& onPoll) {
+                     const PollHook& onPoll, bool keepRest) {
     Chunks result;
     if (chunk == 0)
-        return {WaitEnd::Complete, {}};
+        return {WaitEnd::Complete, {}, {}};
     while (result.bytes.size() < count) {
-        const Reply reply = waitForExactly(wire, chunk, bound);
-        result.end = reply.end;
-        if (result.end != WaitEnd::Complete)
-            return result;
-        const auto& taken = takeReply(wire, reply);
-        result.bytes.insert(result.bytes.end(), taken.begin(), taken.end());
+        if (!keepRest || result.rest.size() < chunk) {
+            const std::size_t wanted = keepRest ? chunk - result.rest.size() : chunk;
+            const Reply reply =
+                keepRest ? waitFor(wire, wanted, bound) : waitForExactly(wire, wanted, bound);
+            result.end = reply.end;
+            if (result.end != WaitEnd::Complete)
+                return result;
+            const auto& taken = takeReply(wire, reply);
+            result.rest.insert(result.rest.end(), taken.begin(), taken.end());
+        }
+        const auto chunkEnd = result.rest.begin() + static_cast<std::ptrdiff_t>(chunk);
+        result.bytes.insert(result.bytes.end(), result.rest.begin(), chunkEnd);
+        result.rest.erase(result.rest.begin(), chunkEnd);
         if (acknowledge(wire, false) != PortError::None) {
             result.end = WaitEnd::PortLost;
             return result;

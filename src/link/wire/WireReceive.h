@@ -33,6 +33,10 @@ struct AckPolicy {
         // The PIC18 chunk rule: chunks of step bytes, each taken when exactly step bytes wait
         // and answered at once, without the pause (receiveChunks).
         Chunks,
+        // Chunks of step bytes, each taken once at least step bytes wait and answered at once,
+        // without the pause; bytes that came beyond a chunk are the start of the next
+        // (receiveChunks keeping the rest).
+        ChunksKeepingRest,
         // On every poll that finds exactly step bytes, and once more when the count first
         // reaches last, also when the reply is complete by then (the 14-bit configuration
         // reads whose end mark follows the data); the bound starts again at that last one.
@@ -53,6 +57,9 @@ struct AckPolicy {
     }
     static constexpr AckPolicy onceAt(std::size_t count) { return {Kind::OnceAt, count, false, 0}; }
     static constexpr AckPolicy chunks(std::size_t step) { return {Kind::Chunks, step, false, 0}; }
+    static constexpr AckPolicy chunksKeepingRest(std::size_t step) {
+        return {Kind::ChunksKeepingRest, step, false, 0};
+    }
     static constexpr AckPolicy everyPollAtThenOnceAt(std::size_t step, std::size_t last) {
         return {Kind::EveryPollAtThenOnceAt, step, false, last};
     }
@@ -101,13 +108,17 @@ struct Chunks {
     WaitEnd end = WaitEnd::TimedOut;
     // Every chunk taken, in order (the last one also in Rx_Buffer).
     std::vector<std::uint8_t> bytes;
+    // Keeping the rest: the bytes that came after the last chunk.
+    std::vector<std::uint8_t> rest;
 };
 
 // The PIC18 chunk rule: until count data bytes are covered (count rounded up to whole
 // chunks), waits for exactly chunk bytes, takes them and sends "@" at once. The bound holds
-// for each chunk. onPoll sees the bytes taken so far after each chunk.
+// for each chunk. onPoll sees the bytes taken so far after each chunk. Keeping the rest, a
+// chunk is taken once at least chunk bytes are there (with those kept from before): a byte
+// too many neither holds the read up nor is lost, it begins the next chunk.
 Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bound bound,
-                     const PollHook& onPoll = {});
+                     const PollHook& onPoll = {}, bool keepRest = false);
 
 // Reads everything waiting into Rx_Buffer.
 const std::vector<std::uint8_t>& readInput(const Wire& wire);

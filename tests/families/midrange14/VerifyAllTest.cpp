@@ -10,10 +10,18 @@ namespace {
 
 using ui::OperationCommand;
 
+// A device, the configuration word that protects its program memory, and the bit of
+// configuration word 1 that protects its data EEPROM while clear.
+struct Device {
+    const char* name;
+    std::uint16_t codeProtected;
+    std::uint16_t dataProtect;
+};
+
 // The device chosen, its chip read into the buffers through the read button.
-class VerifyAll : public ::testing::TestWithParam<const char*> {
+class VerifyAll : public ::testing::TestWithParam<Device> {
 protected:
-    VerifyAll() : bench(GetParam()) {
+    VerifyAll() : bench(GetParam().name) {
         ui::runMainCommand(bench.app(), OperationCommand::Read);
         EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
         bench.bench().clearTranscript();
@@ -22,7 +30,8 @@ protected:
     bool sent(std::string_view letters) {
         return bench.bench().transcript().find(letters) != std::string::npos;
     }
-    bool hasEeprom() const { return std::string_view(GetParam()) != "PIC12F609"; }
+    bool hasEeprom() const { return std::string_view(GetParam().name) != "PIC12F609"; }
+    std::uint32_t config1() { return bench.chip().configAddress(); }
 
     test::OperationBench bench;
 };
@@ -58,7 +67,7 @@ TEST_P(VerifyAll, DifferingWord) {
 }
 
 TEST_P(VerifyAll, ProtectedChipIsNotCompared) {
-    bench.chip().set(0x2007, 0x3FBF);
+    bench.chip().set(config1(), GetParam().codeProtected);
     verify();
     EXPECT_EQ(bench.status(), "このデバイスはコードプロテクトされています。 ");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
@@ -70,29 +79,44 @@ TEST_P(VerifyAll, ProtectedChipIsNotCompared) {
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
 }
 
-// The image's configuration word with bit 7 clear protects the data EEPROM: its verify is
-// skipped with a box and counts as passed. A device without data EEPROM has nothing to skip.
+// The image's configuration word 1 with its data protection bit clear protects the data
+// EEPROM: its verify is skipped with a box and counts as skipped, "--". A device without data
+// EEPROM has nothing to skip.
 TEST_P(VerifyAll, EepromProtectedByTheImage) {
-    bench.chip().set(0x2007, bench.chip().read(0x2007) & 0x3F7F);
-    bench.app().buffers.CFG_Image[15] &= 0x7F;
+    const std::uint16_t cpd = GetParam().dataProtect;
+    bench.chip().set(config1(), bench.chip().read(config1()) & ~cpd & 0x3FFF);
+    auto& image = bench.app().buffers.CFG_Image;
+    image[14] &= static_cast<std::uint8_t>(~(cpd >> 8));
+    image[15] &= static_cast<std::uint8_t>(~cpd);
     verify();
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
     EXPECT_FALSE(sent("rsd"));
+    EXPECT_EQ(bench.app().run.steps.Result_List, "OK--OK");
     if (hasEeprom()) {
-        EXPECT_EQ(bench.app().run.steps.Result_List, "OKOKOK");
         ASSERT_EQ(bench.host().boxes.size(), 1u);
         EXPECT_EQ(bench.host().boxes[0].prompt,
                   "このデバイスのＥＥＰＲＯＭデータメモリはコードプロテクトされています。\r"
                   "ＥＥＰＲＯＭデータメモリのベリファイををスキップしました。             ");
         EXPECT_EQ(bench.host().boxes[0].title, "");
     } else {
-        EXPECT_EQ(bench.app().run.steps.Result_List, "OK--OK");
         EXPECT_TRUE(bench.host().boxes.empty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, VerifyAll,
-                         ::testing::Values("PIC16F684", "PIC12F635", "PIC12F609"));
+// Bit 7 of configuration word 1 in the image skips the EEPROM only where it is the data-protect
+// bit: on the enhanced midrange it protects program memory, and the EEPROM is compared.
+TEST_P(VerifyAll, BitSevenSkipsTheEepromOnlyWhereItProtectsData) {
+    bench.app().buffers.CFG_Image[15] &= 0x7F;
+    verify();
+    EXPECT_EQ(sent("rsd"), hasEeprom() && GetParam().dataProtect != 0x0080);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, VerifyAll,
+    ::testing::Values(Device{"PIC16F684", 0x3FBF, 0x0080}, Device{"PIC12F635", 0x3FBF, 0x0080},
+                      Device{"PIC12F609", 0x3FBF, 0x0080}, Device{"PIC16F1827", 0x3F7F, 0x0100},
+                      Device{"PIC16F1939", 0x3F7F, 0x0100}),
+    [](const ::testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace corvex::families::midrange14

@@ -271,6 +271,33 @@ TEST_F(ExchangeRun, MarksTheBoardSendsDecideTheResult) {
     }
 }
 
+// Chunks keeping the rest go out on the wire as the exact chunks do; the board's end mark
+// after the last chunk decides the result.
+TEST_F(ExchangeRun, ChunksKeepingTheRestCloseWithTheEndMark) {
+    const Exchange row =
+        ask("~b", ReplyForm::Bytes, Count::of(0), AckPolicy::chunksKeepingRest(16));
+    auto outcome = run(row, {.args = {32}});
+    EXPECT_EQ(outcome.why, Why::Done);
+    EXPECT_EQ(outcome.bytes, pattern(32));
+    EXPECT_EQ(bench.transcript(), "> \"n~b\" 00 \" \"\n< " + data(0, 16) + "\n> \"@\"\n< " +
+                                      data(16, 16) + "\n> \"@\"\n< \"@\"\n");
+    struct Case {
+        sim::Fault fault;
+        Why why;
+        std::size_t awaited;
+    };
+    for (const Case& c : {Case{sim::Fault::wrongEndMark("~b", {'#'}), Why::NoEndMark, 0},
+                          Case{sim::Fault::noEndMark("~b"), Why::TimedOut, 33}}) {
+        bench.clock().sleep(20'000);
+        bench.board().inject(c.fault);
+        outcome = run(row, {.args = {32}});
+        EXPECT_EQ(outcome.why, c.why);
+        EXPECT_EQ(outcome.result, "ER");
+        EXPECT_EQ(outcome.awaited, c.awaited);
+        EXPECT_EQ(outcome.bytes, pattern(32));
+    }
+}
+
 TEST_F(ExchangeRun, LostPortEndsTheExchangeAtOnce) {
     const Exchange row = ask("~a", ReplyForm::Bytes, Count::of(0, 1, 1), AckPolicy::none());
     bench.board().inject(sim::Fault::disconnectAfter(1));

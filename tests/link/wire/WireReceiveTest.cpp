@@ -318,6 +318,30 @@ TEST_F(WireReceive, ChunkRuleKeepsTheChunksTakenBeforeATimeOut) {
     EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3s + 1us); // per chunk
 }
 
+// Keeping the rest: a chunk is taken once sixteen bytes are there, also when more came; the
+// byte beyond it is not lost and no wait runs out.
+TEST_F(WireReceive, ChunksKeepingTheRestTakeWhatCameBeyondAChunk) {
+    ask("~a", 16); // sixteen bytes and the end mark at once: 17 waiting
+    const auto start = bench.clock().peek();
+    const auto chunks = link::receiveChunks(bench.wire(), 16, 16, Bound::total(3s), {}, true);
+    EXPECT_EQ(chunks.end, WaitEnd::Complete);
+    EXPECT_EQ(chunks.bytes, pattern(16));
+    EXPECT_EQ(chunks.rest, sim::Bytes{'@'});
+    EXPECT_LT(bench.clock().peek() - start, 100ms);
+    EXPECT_EQ(acknowledgements(), 1u);
+}
+
+// The bound runs for each chunk from the one before: a board that stops after two chunks is
+// given up 3 s after the second.
+TEST_F(WireReceive, ChunksKeepingTheRestGiveUpAChunkAfterItsBound) {
+    bench.board().inject(sim::Fault::truncate("~b", 32));
+    ask("~b", 48);
+    const auto chunks = link::receiveChunks(bench.wire(), 48, 16, Bound::total(3s), {}, true);
+    EXPECT_EQ(chunks.end, WaitEnd::TimedOut);
+    EXPECT_EQ(chunks.bytes, pattern(32));
+    EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3s + 1us);
+}
+
 TEST_F(WireReceive, ChunkThatRunsPastItsSizeIsNeverTaken) {
     ask("~a", 16); // sixteen bytes and the end mark at once: 17 waiting
     const auto reply = link::waitForExactly(bench.wire(), 16, Bound::total(3s));

@@ -28,9 +28,8 @@ constexpr AreaClick kAreaButtons[] = {
 };
 
 // One device of each kind the board cannot program and whose module is not built.
-constexpr const char* kAwaiting[] = {"PIC16F737",  "PIC16F1827",  "PIC18F2550",
-                                     "PIC18F4550", "PIC18F13K50", "QX-BRD877A",
-                                     "PIC16F785",  "PIC16F716",   "PIC18F2420"};
+constexpr const char* kAwaiting[] = {"PIC16F737",  "PIC18F2550", "PIC18F4550", "PIC18F13K50",
+                                     "QX-BRD877A", "PIC16F785",  "PIC16F716",  "PIC18F2420"};
 
 template <typename Click>
 void expectRefused(OperationBench& bench, Click click, auto& window, const char* device,
@@ -65,10 +64,10 @@ TEST(AwaitingModule, OnlyDevicesTheBoardCannotProgramWait) {
         {"PIC16F876", false},
         {"QX-BRD877", false},
         // ... and not these.
-        {"PIC16F1939", true},
         {"PIC18F2515", true},
         // Built modules, and devices without a row.
         {"PIC16F684", false},
+        {"PIC16F1939", false},
         {"PIC18F452", false},
         {"PIC18F248", false},
         {"PIC18F8720", false},
