@@ -254,9 +254,8 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     std::ifstream file(transcriptPath);
     const ByteCounts bytes = countsOf(file);
     // The PIC18 reads answer each look at the input that finds a whole portion, so the real
-    // run may send more "@" than its floor, which the board ignores; the board's bytes are the
-    // same.
-    if (bytes.toPc != floor.bytes.toPc || bytes.toBoard < floor.bytes.toBoard) {
+    // run may send another number of "@" than its floor; the board's bytes are the same.
+    if (bytes.toPc != floor.bytes.toPc) {
         state.SkipWithError("the real run and its floor exchanged other bytes");
         return;
     }

@@ -19,7 +19,12 @@ void waitOnPort(platform::SerialPort& port, platform::Micros timeout);
 // times, a few milliseconds apart; running the window system's event loop for each would
 // cost more than the wait itself. So the window events run at most once per kEventInterval:
 // a wait within that time of the last run waits on the port's descriptor alone, up to the
-// time the events are due again, which keeps the window drawn and answering.
+// time the events are due again, which keeps the window drawn and answering. When they are
+// due, the wait runs them and waits on the port again for an interval; only a board that has
+// stayed quiet through a whole interval gets the window system's own wait (a nested event
+// loop, costly to set up but woken by nothing else). DoEvents, which the program calls between
+// exchanges (each unit of a stream, each progress step), keeps the same pace
+// (runEventsWhenDue).
 class PortWaits {
 public:
     static constexpr platform::Micros kEventInterval{10'000};
@@ -40,6 +45,8 @@ private:
     std::function<platform::Micros()> now_;
     // When the window events are to run again; none yet at first.
     platform::Micros eventsDue_{0};
+    // The last wait that ran the window events found the board quiet for its whole interval.
+    bool boardQuiet_ = false;
 };
 
 } // namespace corvex::gui

@@ -111,5 +111,25 @@ TEST_F(PortWait, WaitsOfAnExchangeRunTheWindowEventsOncePerInterval) {
     EXPECT_EQ(port_->InputText(), "@");
 }
 
+// A board that stays quiet through a whole interval: the next wait is the window system's own,
+// in which a window event runs when it comes, not only when the events are next due.
+TEST_F(PortWait, AQuietBoardGetsTheWindowSystemsWait) {
+    ASSERT_TRUE(port_ && port_->PortOpen());
+    Micros now{1'000'000};
+    PortWaits waits([&] { return now; });
+    waits.wait(*port_, 60s);
+    EXPECT_EQ(port_->InBufferCount(), 0);
+
+    now += PortWaits::kEventInterval;
+    bool eventRan = false;
+    QTimer::singleShot(5, [&] {
+        eventRan = true;
+        boardSends('R');
+    });
+    waits.wait(*port_, 60s);
+    EXPECT_TRUE(eventRan);
+    EXPECT_EQ(port_->InputText(), "R");
+}
+
 } // namespace
 } // namespace corvex::gui::test
