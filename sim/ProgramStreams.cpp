@@ -88,7 +88,7 @@ void writeBlocks(Exchange& ex) {
 
 void installProgramStreams(CommandTable& table) {
     for (const char* letters : {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe",
-                                "wGe", "w84", "whe", "wGa", "wGb", "wGk", "w7a", "w7b"})
+                                "wGe", "w84", "whe", "wGa", "wGb", "wGj", "wGk", "w7a", "w7b"})
         table.add(letters, Core::Midrange14, writeWalk);
     table.add("Xwep", Core::Pic18, writePanels);
     table.add("Xwem", Core::Pic18, writePanels);

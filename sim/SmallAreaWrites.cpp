@@ -134,7 +134,8 @@ void installSmallAreaWrites(CommandTable& table) {
     // from the configuration word on, only further.
     for (const char* letters : {"wps", "wpl", "wsc", "wec"})
         table.add(letters, Core::Baseline12, writeConfigWords(false));
-    for (const char* letters : {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi", "whc"})
+    for (const char* letters :
+         {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi", "wG<", "whc"})
         table.add(letters, Core::Midrange14, writeConfigWords(true));
     table.add("wek", Core::Midrange14, [](Exchange& ex) {
         ex.readNumber(

@@ -7,12 +7,6 @@
 namespace corvex::sim::test {
 namespace {
 
-BoardConfig holding(const char* chip) {
-    BoardConfig config;
-    config.chip = *findChipModel(chip);
-    return config;
-}
-
 Bytes words(std::initializer_list<std::uint16_t> values) {
     Bytes out;
     for (std::uint16_t w : values)

@@ -3,6 +3,7 @@
 // their pauses, data writes all at once, and waits that move time to the board's next byte.
 
 #include "sim/Board.h"
+#include "sim/ChipCatalog.h"
 
 #include <string_view>
 
@@ -14,6 +15,13 @@ using namespace std::chrono_literals;
 inline BoardConfig linkCommandsOnly() {
     BoardConfig config;
     config.standardCommands = false;
+    return config;
+}
+
+// A board with the named chip of the device database in its socket.
+inline BoardConfig holding(const char* chip) {
+    BoardConfig config;
+    config.chip = *findChipModel(chip);
     return config;
 }
 
