@@ -90,6 +90,10 @@ void installProgramStreams(CommandTable& table) {
     for (const char* letters : {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe",
                                 "wGe", "w84", "whe", "wGa", "wGb", "wGj", "wGk", "w7a", "w7b"})
         table.add(letters, Core::Midrange14, writeWalk);
+    // The enhanced midrange's algorithm letters after "w" "G" ("w" "G" alone is no command: it
+    // begins each of them).
+    for (const char* letters : {"wGn", "wGm", "wGp", "wGq", "wGt"})
+        table.add(letters, Core::Midrange14, writeWalk);
     table.add("Xwep", Core::Pic18, writePanels);
     table.add("Xwem", Core::Pic18, writePanels);
     table.add("Xwes", Core::Pic18, writeBlocks);

@@ -21,9 +21,15 @@ using ui::OperationCommand;
 
 const std::string kEnd = ":00000001FF\r\n";
 
+// Where a device keeps its configuration space: 0x2000, or 0x8000 on the enhanced midrange
+// (its file has the configuration space at byte 0x10000 and the EEPROM at 0x1E000).
+bool enhanced(const std::string& device) {
+    return device.starts_with("PIC16F18") || device.starts_with("PIC16F19");
+}
+
 // Sixteen program words, four EEPROM bytes (for a device that has them), the ID words
 // and the configuration word 0x3FF4.
-std::string hexImage(bool eeprom) {
+std::string hexImage(bool eeprom, bool enhancedLayout) {
     std::vector<std::uint8_t> words;
     for (int w = 0; w < 16; ++w) {
         const int word = 0x2800 + 0x0105 * w;
@@ -32,10 +38,14 @@ std::string hexImage(bool eeprom) {
     }
     std::string file = test::hexRecord(0, {words.begin(), words.begin() + 16}) +
                        test::hexRecord(16, {words.begin() + 16, words.end()});
-    file += test::hexRecord(0x4000, {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00});
-    file += test::hexRecord(0x400E, {0xF4, 0x3F});
+    const std::uint16_t config = enhancedLayout ? 0x0000 : 0x4000;
+    if (enhancedLayout)
+        file += test::hexRecord(0, {0x00, 0x01}, hex::ExtendedLinear);
+    file += test::hexRecord(config, {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00});
+    file += test::hexRecord(config + 0x0E, {0xF4, 0x3F});
     if (eeprom)
-        file += test::hexRecord(0x4200, {0x11, 0x00, 0x22, 0x00, 0xA5, 0x00, 0x5A, 0x00});
+        file += test::hexRecord(enhancedLayout ? 0xE000 : 0x4200,
+                                {0x11, 0x00, 0x22, 0x00, 0xA5, 0x00, 0x5A, 0x00});
     return file + kEnd;
 }
 
@@ -44,8 +54,9 @@ protected:
     Buttons() : bench(GetParam()) {}
 
     bool hasEeprom() { return bench.app().device.values.EEPROM_BYTE > 0; }
+    std::uint32_t configWord() { return bench.chip().configAddress(); }
     std::vector<std::uint16_t> calibration() {
-        return {bench.chip().read(0x2008), bench.chip().read(0x2009)};
+        return {bench.chip().read(configWord() + 1), bench.chip().read(configWord() + 2)};
     }
     void run(OperationCommand command) { ui::runMainCommand(bench.app(), command); }
     void open(const std::string& path) {
@@ -70,7 +81,7 @@ TEST_P(Buttons, ProgramVerifyReadBlankCheckErase) {
     App& app = bench.app();
     auto& main = app.frmMain();
     const auto factory = calibration();
-    open(files.write("image.hex", hexImage(hasEeprom())));
+    open(files.write("image.hex", hexImage(hasEeprom(), enhanced(GetParam()))));
     ASSERT_EQ(app.buffers.Hex_Load_Msg, "OK") << bench.status();
     main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
 
@@ -80,7 +91,7 @@ TEST_P(Buttons, ProgramVerifyReadBlankCheckErase) {
     EXPECT_TRUE(bench.host().boxes.empty());
     EXPECT_EQ(bench.chip().read(0), 0x2800);
     EXPECT_EQ(bench.chip().read(15), (0x2800 + 0x0105 * 15) & 0x3FFF);
-    EXPECT_EQ(bench.chip().read(0x2007), 0x3FF4);
+    EXPECT_EQ(bench.chip().read(configWord()), 0x3FF4);
     EXPECT_EQ(calibration(), factory);
     EXPECT_NE(bench.log().find("プログラミング成功。"), std::string::npos);
     EXPECT_FALSE(app.link.MSCom.PortOpen());
@@ -115,7 +126,8 @@ TEST_P(Buttons, ProgramVerifyReadBlankCheckErase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, Buttons,
-                         ::testing::Values("PIC16F684", "PIC12F635", "PIC12F609"));
+                         ::testing::Values("PIC16F684", "PIC12F635", "PIC12F609", "PIC16F1827",
+                                           "PIC16F1937", "PIC16F1939"));
 
 } // namespace
 } // namespace corvex::families::midrange14
