@@ -53,7 +53,7 @@ void configurationCheck(App& app, const Variant& variant, std::string& status, s
 void calibrationCheck(App& app, std::string_view text, std::uint32_t position, Keep keep, bool show,
                       std::string& status) {
     Module1::msgCmt(app, text, "");
-    const std::optional<Word12> word = readWord(app, singleWord("br"), position);
+    const std::optional<Word12> word = readWord(app, kWordAt, position);
     if (!word) {
         status = "ERROR";
         return;
@@ -89,7 +89,7 @@ std::string idStatusOf(IdBytes ids) {
 // read before it stay in ids).
 bool idWordsOneByOne(App& app, IdBytes ids) {
     for (std::uint32_t k = 0; k < 4; ++k) {
-        const std::optional<Word12> word = readWord(app, singleWord("br"), idPosition(app, k));
+        const std::optional<Word12> word = readWord(app, kWordAt, idPosition(app, k));
         if (!word)
             return false;
         ids[2 * k] = word->hi;

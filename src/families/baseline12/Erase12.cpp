@@ -12,13 +12,12 @@ namespace corvex::baseline12 {
 
 namespace {
 
-// The erase code of the bulk erase, sent without a pause, and the count (argument 0).
-constexpr std::uint8_t kBulkEraseCode = 0x11;
-
-constexpr link::Exchange bulkErase(std::string_view letters) {
+// The variant's erase letters and code, the code sent without a pause, and the count
+// (argument 0).
+constexpr link::Exchange bulkErase(const Variant& variant) {
     return {
-        .letters = letters,
-        .fields = {link::Field::fixed(kBulkEraseCode).pause(0), link::Field::arg(0, 2)},
+        .letters = variant.eraseLetters,
+        .fields = {link::Field::fixed(variant.eraseCode).pause(0), link::Field::arg(0, 2)},
         .reply = link::ReplyForm::Bytes,
         .length = link::Count::fixed(1),
         .bound = kWordBound,
@@ -48,8 +47,7 @@ void Bulk_Erase(App& app, const Variant& variant, std::string& result) {
         return;
     }
     Module1::msgCmt(app, "コードプロテクト解除中・・・・", "");
-    const link::Outcome reply =
-        run12(app, bulkErase(variant.eraseLetters), {.args = {programSize(app) + 2}});
+    const link::Outcome reply = run12(app, bulkErase(variant), {.args = {programSize(app) + 2}});
     if (reply.why == link::Why::TimedOut) {
         result = "ERROR";
         return;

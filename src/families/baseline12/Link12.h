@@ -59,6 +59,10 @@ constexpr link::Exchange singleWord(std::string_view letters, link::Bound bound 
     };
 }
 
+// The board's read of the one word at a position (argument 0) and "@", the same for every
+// 12-bit module.
+inline constexpr link::Exchange kWordAt = singleWord("br");
+
 // Letters and a count of one word (0x00, 0x01): the configuration word and "@".
 constexpr link::Exchange configurationWord(std::string_view letters) {
     return {

@@ -33,9 +33,9 @@ const families::FamilyModule kModulePIC16F57 = moduleOf<kPIC16F57>();
 const families::FamilyModule kModulePIC16F54 = moduleOf<kPIC16F54>();
 const families::FamilyModule kModulePIC12C5XXX{
     .name = kPIC12C5XXX.module,
-    .Blank_All = &otp::Blank_All,
+    .Blank_All = onSheet<otp::Blank_All, kPIC12C5XXX>,
     .Verify_All = onSheet<Verify_All, kPIC12C5XXX>,
-    .Program_All = &otp::Program_All,
+    .Program_All = onSheet<otp::Program_All, kPIC12C5XXX>,
     .Read_All = onSheet<Read_All, kPIC12C5XXX>,
 };
 

@@ -18,7 +18,7 @@ namespace {
 // One calibration word of the chip; "ERR" in its box when the read fails.
 std::optional<Word12> calibrationRead(App& app, std::uint32_t position, forms::TextBox& box,
                                       std::string& result) {
-    const std::optional<Word12> word = readWord(app, singleWord("br"), position);
+    const std::optional<Word12> word = readWord(app, kWordAt, position);
     if (!word) {
         result = "ERROR";
         box.Text = "ERR";

@@ -15,15 +15,15 @@ namespace corvex::baseline12::otp {
 
 namespace {
 
-std::optional<Word12> programCheck(App& app, std::uint32_t count) {
-    return readWord(app, singleWord("bs", kCheckBound), count);
+std::optional<Word12> programCheck(App& app, const Variant& variant, std::uint32_t count) {
+    return readWord(app, singleWord(variant.blankLetters, kCheckBound), count);
 }
 
 // The program-memory part of the check: "OK", "NG" or "ER".
-std::string programMemory(App& app) {
+std::string programMemory(App& app, const Variant& variant) {
     const std::uint32_t p = programSize(app);
     RunState& run = app.run;
-    const std::optional<Word12> first = programCheck(app, p);
+    const std::optional<Word12> first = programCheck(app, variant, p);
     if (!first)
         return "ER";
     run.boardAnds.PGM_And_Hi = first->hi;
@@ -32,12 +32,12 @@ std::string programMemory(App& app) {
         return "NG";
     // Up to the calibration word, then also the ID words: a blank chip answers its
     // calibration word twice.
-    const std::optional<Word12> calibration = programCheck(app, p + 1);
+    const std::optional<Word12> calibration = programCheck(app, variant, p + 1);
     if (!calibration)
         return "ER";
     run.kept.Calib_Word_Hi = calibration->hi;
     run.kept.Calib_Word_Lo = calibration->lo;
-    const std::optional<Word12> withIds = programCheck(app, p + 5);
+    const std::optional<Word12> withIds = programCheck(app, variant, p + 5);
     if (!withIds)
         return "ER";
     return withIds->value() == calibration->value() ? "OK" : "NG";
@@ -53,19 +53,21 @@ std::string reportLine(std::string_view area, const std::string& result) {
 
 } // namespace
 
-void Blank_Sequence(App& app, std::string& pgm, std::string& cfg, std::string& cp) {
+void Blank_Sequence(App& app, const Variant& variant, std::string& pgm, std::string& cfg,
+                    std::string& cp) {
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     pgm = "--";
     cfg = "--";
     Module1::PGM_Display(app);
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
-    pgm = programMemory(app);
+    pgm = programMemory(app, variant);
     if (pgm == "ER")
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
             "");
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード", "");
-    const std::optional<Word12> word = readWord(app, configurationWord("rsc"), 0);
+    const std::optional<Word12> word =
+        readWord(app, configurationWord(variant.configVerifyLetters), 0);
     if (!word) {
         cfg = "ER";
         Module1::msgCmt(app,
@@ -85,11 +87,11 @@ void Blank_Sequence(App& app, std::string& pgm, std::string& cfg, std::string& c
     cfg = word->value() == kErasedWord ? "OK" : "NG";
 }
 
-void Blank_All(App& app) {
+void Blank_All(App& app, const Variant& variant) {
     beginRun(app);
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
     std::string pgm, cfg, cp;
-    Blank_Sequence(app, pgm, cfg, cp);
+    Blank_Sequence(app, variant, pgm, cfg, cp);
     const RunState& run = app.run;
     const std::string calibration =
         "キャリブレーションデータ格納アドレス(0x" +

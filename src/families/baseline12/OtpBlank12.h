@@ -4,6 +4,8 @@
 // program word, then with the ID words; the configuration word read; results "OK" (blank),
 // "NG" (written), "ER" (a reply that did not come whole) or "--" (not checked).
 
+#include "families/baseline12/Variant12.h"
+
 #include <string>
 
 namespace corvex {
@@ -15,10 +17,11 @@ namespace corvex::baseline12::otp {
 // pgm and cfg as above; cp "CP" for a code-protected configuration word, "--" for one that is
 // not, unchanged when the configuration reply did not come whole. Calib_Word_Hi/Lo take the
 // calibration word of a chip whose program memory is blank.
-void Blank_Sequence(App& app, std::string& pgm, std::string& cfg, std::string& cp);
+void Blank_Sequence(App& app, const Variant& variant, std::string& pgm, std::string& cfg,
+                    std::string& cp);
 
 // The blank-check run: the report on the status line (and in a message box for a chip that is
 // not blank) with the calibration word, a line in the operation log.
-void Blank_All(App& app);
+void Blank_All(App& app, const Variant& variant);
 
 } // namespace corvex::baseline12::otp

@@ -48,11 +48,11 @@ bool keepsChipCalibration(App& app) {
 }
 
 // The blank check and, for a written chip, the question; false when the run stops here.
-bool blankOrConsented(App& app) {
+bool blankOrConsented(App& app, const Variant& variant) {
     std::string pgm = "--";
     std::string cfg = "--";
     RunState& run = app.run;
-    Blank_Sequence(app, pgm, cfg, run.protect.CP_Status);
+    Blank_Sequence(app, variant, pgm, cfg, run.protect.CP_Status);
     if (pgm == "ER" || cfg == "ER")
         return false;
     if (pgm == "OK" && cfg == "OK") {
@@ -73,7 +73,7 @@ bool blankOrConsented(App& app) {
 // The chip's own calibration word, read from this chip with a checked reply; false when the
 // reply was not one.
 bool readChipCalibration(App& app) {
-    const std::optional<Word12> word = readWord(app, singleWord("br"), osccalPosition(app));
+    const std::optional<Word12> word = readWord(app, kWordAt, osccalPosition(app));
     if (!word)
         return false;
     app.run.kept.Calib_Word_Hi = word->hi;
@@ -190,7 +190,7 @@ void report(App& app) {
     app.frmMain().LOG_data_write();
 }
 
-void programRun(App& app) {
+void programRun(App& app, const Variant& variant) {
     RunState& run = app.run;
     auto& main = app.frmMain();
     if (!keepsChipCalibration(app) && !calibrationTextUsable(main.Text_Calib_Data.Text())) {
@@ -199,7 +199,7 @@ void programRun(App& app) {
     }
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     app.host().DoEvents();
-    if (!blankOrConsented(app))
+    if (!blankOrConsented(app, variant))
         return;
     ++run.counters.Pgm_Count;
     Module1::msgCmt(app, "プログラムメモリのプログラム中..........", "");
@@ -241,7 +241,7 @@ void programRun(App& app) {
 
 } // namespace
 
-void Program_All(App& app) {
+void Program_All(App& app, const Variant& variant) {
     RunState& run = app.run;
     run.counters.Time_Op_Start = app.clock().seconds();
     Module1::Control_Disable(app);
@@ -255,7 +255,7 @@ void Program_All(App& app) {
     run.steps.EE_Result = "--";
     run.steps.CFG_Result = "NG";
     run.report.Verify_Calib_Text.clear();
-    programRun(app);
+    programRun(app, variant);
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 

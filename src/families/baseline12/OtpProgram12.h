@@ -5,13 +5,16 @@
 // requests; program memory verified; the configuration word written and verified; the counters,
 // the result line and the operation log.
 
+#include "families/baseline12/Variant12.h"
+
 namespace corvex {
 class App;
 }
 
 namespace corvex::baseline12::otp {
 
-void Program_All(App& app);
+// The variant gives the letters of the blank check.
+void Program_All(App& app, const Variant& variant);
 
 // The configuration word to write, from the value cell of configuration word 1 in the grid
 // ("0x" and four hex digits, 12 bits of it), into CFG_Image bytes 14 and 15.

@@ -36,8 +36,9 @@ struct Variant {
     // The board's program-memory blank check and its count: the program size plus this.
     std::string_view blankLetters{};
     std::uint32_t blankCountExtra = 0;
-    // The bulk erase.
+    // The bulk erase: its letters and erase code.
     std::string_view eraseLetters{};
+    std::uint8_t eraseCode = 0;
 
     // The program stream: letters, word count (program size plus this), whether the
     // configuration word leads it, and the rule for what arrives in place of a request.
@@ -83,6 +84,7 @@ inline constexpr Variant kPIC10F200{
     .blankLetters = "bK",
     .blankCountExtra = 0,
     .eraseLetters = "bd",
+    .eraseCode = 0x11,
     .writeLetters = "weJ",
     .writeCountExtra = 6,
     .streamLeadsWithConfig = true,
@@ -108,6 +110,7 @@ inline constexpr Variant kPIC16F57{
     .blankLetters = "b8",
     .blankCountExtra = 1,
     .eraseLetters = "bD",
+    .eraseCode = 0x11,
     .writeLetters = "w5g",
     .writeCountExtra = 4,
     .streamLeadsWithConfig = false,
@@ -133,6 +136,7 @@ inline constexpr Variant kPIC16F54{
     .blankLetters = "bs",
     .blankCountExtra = 1,
     .eraseLetters = "bd",
+    .eraseCode = 0x11,
     .writeLetters = "weJ",
     .writeCountExtra = 5,
     .streamLeadsWithConfig = true,
@@ -157,6 +161,7 @@ inline constexpr Variant kPIC12C5XXX{
     .calibration = true,
     .osccalBoxes = false,
     .readLetters = "rsp",
+    .blankLetters = "bs",
     .configVerifyLetters = "rsc",
     .matches = "OK",
     .differs = "NG",

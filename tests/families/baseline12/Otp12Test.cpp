@@ -40,7 +40,7 @@ void programChip(Bench12& bench, std::uint16_t seed) {
 TEST(Otp12, BlankCheckOfANewChipTranscript) {
     Bench12 bench("PIC12C508A", kWords);
     bench.clearTranscript();
-    baseline12::otp::Blank_All(bench.app());
+    baseline12::otp::Blank_All(bench.app(), baseline12::kPIC12C5XXX);
     EXPECT_TRUE(bench.status().starts_with(
         "デバイスは消去されています。\r\n"
         "キャリブレーションデータ格納アドレス(0x0003)のデータは0x0C24 です。 "))
@@ -60,7 +60,7 @@ TEST(Otp12, WrittenChipIsReportedInABox) {
     Bench12 bench("PIC12C509A");
     bench.chip().program(bench.words(), 0x0001); // an ID word
     bench.chip().program(bench.chip().configAddress(), 0x0FF7);
-    baseline12::otp::Blank_All(bench.app());
+    baseline12::otp::Blank_All(bench.app(), baseline12::kPIC12C5XXX);
     EXPECT_TRUE(bench.status().starts_with("デバイスは消去されてません。\r\n"));
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt,
@@ -76,7 +76,7 @@ TEST(Otp12, EveryProgramMemoryReplyIsCheckedBeforeItIsUsed) {
     bench.app().run.kept.Calib_Word_Lo = 0x55;
     bench.board().inject(sim::Fault::wrongEndMark("bs", {'E'}));
     std::string pgm, cfg, cp;
-    baseline12::otp::Blank_Sequence(bench.app(), pgm, cfg, cp);
+    baseline12::otp::Blank_Sequence(bench.app(), baseline12::kPIC12C5XXX, pgm, cfg, cp);
     EXPECT_EQ(pgm, "ER");
     EXPECT_EQ(cfg, "OK");
     EXPECT_EQ(bench.app().run.kept.Calib_Word_Lo, 0x55);

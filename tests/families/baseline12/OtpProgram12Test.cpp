@@ -32,7 +32,7 @@ struct OtpBench : Bench12 {
     }
     void program() {
         reopen();
-        baseline12::otp::Program_All(app());
+        baseline12::otp::Program_All(app(), baseline12::kPIC12C5XXX);
     }
 };
 
