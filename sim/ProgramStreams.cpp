@@ -87,8 +87,9 @@ void writeBlocks(Exchange& ex) {
 } // namespace
 
 void installProgramStreams(CommandTable& table) {
-    for (const char* letters : {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe",
-                                "wGe", "w84", "whe", "wGa", "wGb", "wGj", "wGk", "w7a", "w7b"})
+    for (const char* letters :
+         {"wsp", "wSp", "wee", "we8", "we5", "we1", "wef", "wEe", "wHe", "wGe", "w84", "w7e", "whe",
+          "wGa", "wGb", "wGj", "wGk", "w7a", "w7b"})
         table.add(letters, Core::Midrange14, writeWalk);
     // The enhanced midrange's algorithm letters after "w" "G" ("w" "G" alone is no command: it
     // begins each of them).

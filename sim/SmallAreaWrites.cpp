@@ -135,7 +135,7 @@ void installSmallAreaWrites(CommandTable& table) {
     for (const char* letters : {"wps", "wpl", "wsc", "wec"})
         table.add(letters, Core::Baseline12, writeConfigWords(false));
     for (const char* letters :
-         {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "wGi", "wG<", "whc"})
+         {"wsc", "wSc", "wec", "wEc", "wFc", "wJc", "w8c", "w6c", "wGi", "wG<", "whc"})
         table.add(letters, Core::Midrange14, writeConfigWords(true));
     table.add("wek", Core::Midrange14, [](Exchange& ex) {
         ex.readNumber(

@@ -77,10 +77,14 @@ public:
                                                   std::to_string(d_.values.WRITE_BUFFER_SIZE_BYTE),
                                                   range(MinWriteBuffer, 255)),
                                 seen_.at("WRITE_BUFFER_SIZE_BYTE"));
-        if (pgmtype::isPic18(d_.values.PGM_TYPE) && d_.values.PGM_SIZE_WORD > MaxPic18ProgramWords)
-            return Result::fail(texts::outOfRange("PGM_SIZE_WORD", programSizeText_,
-                                                  range(0, MaxPic18ProgramWords - 1)),
-                                seen_.at("PGM_SIZE_WORD"));
+        // What the exchanges can count: 64 Ki PIC18 words, and for the 12-bit and 14-bit
+        // devices a word count that fits the two bytes they send.
+        const std::int32_t maxWords =
+            pgmtype::isPic18(d_.values.PGM_TYPE) ? MaxPic18ProgramWords : MaxTwoByteCount;
+        if (d_.values.PGM_SIZE_WORD > maxWords)
+            return Result::fail(
+                texts::outOfRange("PGM_SIZE_WORD", programSizeText_, range(0, maxWords - 1)),
+                seen_.at("PGM_SIZE_WORD"));
         return Result{std::move(d_), {}};
     }
 
@@ -354,7 +358,7 @@ private:
     std::string key_;
     std::string error_;
     std::string lastOptionTag_, lastOptionName_;
-    std::string programSizeText_;
+    std::string programSizeText_; // PGM_SIZE_WORD as its last row gives it
     int beginLine_ = 0;
 };
 

@@ -56,6 +56,8 @@ std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
 } // namespace
 
 bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked) {
+    if (profile.layout.calibrationWords == 0)
+        return true;
     auto& main = app.frmMain();
     const std::optional<std::vector<std::uint16_t>> chip = chipWords(app, profile, blankChecked);
     if (!chip || chip->size() != profile.layout.calibrationWords) {

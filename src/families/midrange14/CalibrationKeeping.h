@@ -15,7 +15,8 @@ namespace corvex::families::midrange14 {
 // After the blank check (blankChecked: its reply holds the chip's words), or with a read of
 // configuration space of its own. False when the run stops before the erase; the status line
 // says why. Values that replace erased ones go to the calibration selectors, and the box is
-// cleared so that the run writes and verifies them.
+// cleared so that the run writes and verifies them. A sheet without calibration words goes on
+// at once, nothing sent.
 bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked);
 
 } // namespace corvex::families::midrange14

@@ -14,9 +14,10 @@ class App;
 
 namespace corvex::families::midrange14 {
 
-// "OK" when the chip is the device shown in Combo_device (by the sheet's identity), or the
-// user goes on despite a mismatch; "NG" when the operation is to stop. The status line says
-// why.
+// The sheet's chip check. A device check: "OK" when the chip is the device shown in
+// Combo_device, or the user goes on despite a mismatch. A module check: "OK" only for the
+// board's firmware module the sheet serves. "NG" when the operation is to stop; the status
+// line (and a box for another chip or module) says why.
 std::string Device_ID_Check(App& app, const Profile& profile);
 
 // Reads configuration space into CFG_Image and shows it: ID boxes, device ID and revision,
@@ -28,13 +29,14 @@ std::string Read_CFG(App& app, const Profile& profile);
 // reply did not come whole; CP_Status "--" or "CP", unchanged on "ER".
 std::string Blank_CFG(App& app, const Profile& profile);
 
-// ID words, configuration word and, unless the chip keeps its own calibration data,
-// calibration word 1 against CFG_Image. "OK" or "NG"; CP_Status "--" or "CP" from the bytes
-// received.
+// ID words (whole, or their low digits, as the sheet says), configuration word and, unless
+// the chip keeps its own calibration data, calibration word 1 against CFG_Image. "OK" or
+// "NG"; CP_Status "--" or "CP" from the bytes received.
 std::string Verify_CFG(App& app, const Profile& profile);
 
-// Writes the ID words from the ID boxes, the configuration word from CFG_Image and, unless the
-// chip keeps its own calibration data, the calibration words from the selectors. "OK" only
+// Writes the ID words (from the ID boxes, or from CFG_Image, as the sheet says), the
+// configuration word from CFG_Image and, unless the chip keeps its own calibration data, the
+// calibration words from the selectors. "OK" only
 // when the board took every word and closed with "@".
 std::string Write_CFG(App& app, const Profile& profile);
 

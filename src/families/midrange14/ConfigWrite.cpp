@@ -49,9 +49,10 @@ std::string Write_CFG(App& app, const Profile& profile) {
     app.host().DoEvents();
     // One state of the check box decides both what is composed and how many words go out.
     const bool composed = app.frmMain().Chk_12F_CalibData_Select.Value() != forms::vbChecked;
-    if (composed)
+    if (composed && profile.layout.calibrationWords > 0)
         composeCalibration(app, profile);
-    takeIdWords(app);
+    if (profile.layout.idWords == IdWordsSource::Boxes)
+        takeIdWords(app);
     const std::size_t words =
         composed ? profile.layout.wordsWritten.write : profile.layout.wordsWritten.keep;
 

@@ -1,7 +1,9 @@
-// The device check of the 14-bit flash engine: the device field of the ID word in the chip's
-// configuration space, as the sheet's identity reads it, against the device chosen on the
-// main window; the shared wrong-chip decision asks whether to go on with another chip, and a
-// device field of 0 means no chip sits properly in the socket.
+// The chip check of the 14-bit flash engine: the device field of the ID word in the chip's
+// configuration space, as the sheet's identity reads it. A device check compares it with the
+// device chosen on the main window and ends in the shared wrong-chip decision, which asks
+// whether to go on with another chip; a module check compares it with the board's firmware
+// module the sheet serves and refuses another module. A device field of 0 means that no chip
+// sits properly in the socket.
 #include "families/midrange14/ConfigSpace.h"
 
 #include "app/App.h"
@@ -17,11 +19,21 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-constexpr std::string_view kChecking = "マイコンの種類の確認中.....";
-constexpr std::string_view kShort = "書込みマイコンの種類の確認失敗。　　読み出しデータ不足。";
+// The texts of a check as it runs: announced, the data missing, the expected chip found.
+struct CheckTexts {
+    std::string_view checking;
+    std::string_view shortReply;
+    std::string_view matched;
+};
+
+constexpr CheckTexts kDeviceTexts{"マイコンの種類の確認中.....",
+                                  "書込みマイコンの種類の確認失敗。　　読み出しデータ不足。",
+                                  "書込みマイコンの種類の確認終了。"};
+constexpr CheckTexts kModuleTexts{"モジュールチェック中.....",
+                                  "モジュールチェック失敗。　　読み出しデータ不足。",
+                                  "モジュールチェック終了。"};
 constexpr std::string_view kNoEndMark =
     "モジュールチェック失敗。　　終了コードを受信できませんでした。";
-constexpr std::string_view kMatch = "書込みマイコンの種類の確認終了。";
 
 std::optional<unsigned> expectedField(std::span<const DeviceIdField> fields,
                                       std::string_view device) {
@@ -32,10 +44,34 @@ std::optional<unsigned> expectedField(std::span<const DeviceIdField> fields,
     return it->field;
 }
 
+// The module check's end: the sheet's module, none in the socket (red), or another module,
+// which the box names with its HEX file; only the sheet's module goes on.
+std::string judgeModule(App& app, const Identity& identity, const CheckTexts& texts,
+                        unsigned field) {
+    if (field == identity.devices.front().field) {
+        Module1::msgCmt(app, texts.matched, "");
+        return "OK";
+    }
+    if (field == 0) {
+        Module1::msgCmt(app, identity.module.notSeated, "");
+        return "NG";
+    }
+    Module1::msgCmt(app, "モジュールが違います。", "");
+    const std::string other(identity.module.otherModule);
+    app.host().MsgBox("『" + other + "』モジュールがセットされている可能性があります。\r\n" +
+                          "「デバイス選択」で『" + other + "』を選んでやり直してください。\r\n" +
+                          "ＨＥＸファイルは、" + other + "用を使用してください。",
+                      forms::vbOKOnly | forms::vbCritical, "モジュールチェック");
+    return "NG";
+}
+
 } // namespace
 
 std::string Device_ID_Check(App& app, const Profile& sheet) {
-    Module1::msgCmt(app, kChecking, "");
+    const Identity& identity = sheet.identity;
+    const bool module = identity.check == ChipCheck::Module;
+    const CheckTexts& texts = module ? kModuleTexts : kDeviceTexts;
+    Module1::msgCmt(app, texts.checking, "");
     app.host().DoEvents();
     // Eight words: 16 data bytes, the program's "@", the board's end mark. The wait for the
     // end mark has the data's bound, so a board that stops after the data cannot hold the
@@ -44,19 +80,20 @@ std::string Device_ID_Check(App& app, const Profile& sheet) {
         runExchange(app, sheet.opening.identityMode,
                     link::configurationBlockRead(sheet.letters.configRead, sheet.opening.identity));
     if (link::dataMissing(reply)) {
-        Module1::msgCmt(app, kShort, "");
+        Module1::msgCmt(app, texts.shortReply, "");
         return "NG";
     }
     if (!reply.ok()) {
         Module1::msgCmt(app, kNoEndMark, "");
         return "NG";
     }
-    const unsigned field = sheet.identity.fieldOf(reply.bytes[12], reply.bytes[13]);
+    const unsigned field = identity.fieldOf(reply.bytes[12], reply.bytes[13]);
+    if (module)
+        return judgeModule(app, identity, texts, field);
     const link::ChipInSocket chip{
-        .expected =
-            expectedField(sheet.identity.devices, app.frmMain().Combo_device.Text()) == field,
+        .expected = expectedField(identity.devices, app.frmMain().Combo_device.Text()) == field,
         .seated = field != 0};
-    return link::judgeChipInSocket(app, chip, {.matched = kMatch});
+    return link::judgeChipInSocket(app, chip, {.matched = texts.matched});
 }
 
 } // namespace corvex::families::midrange14

@@ -20,6 +20,11 @@ void step(App& app, std::string_view text, int pauseMs = 0) {
         app.clock().sleep(pauseMs);
 }
 
+// The failure text of a verify or configuration step: the step, and the sheet's ending.
+void failed(App& app, const Profile& profile, std::string_view step) {
+    Module1::msgCmt(app, std::string(step) + std::string(profile.sequence.failed), "");
+}
+
 // The steps of program memory with the configuration space; false at the first that fails,
 // with its text on the status line.
 bool writeProgramAndConfig(App& app, const Profile& profile) {
@@ -33,19 +38,19 @@ bool writeProgramAndConfig(App& app, const Profile& profile) {
     step(app, "Ｆｌａｓｈプログラムメモリのベリファイ中..........");
     run.steps.PGM_Result = Verify_PGM(app, profile);
     if (run.steps.PGM_Result != "OK") {
-        Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのベリファイに失敗しました。", "");
+        failed(app, profile, "Ｆｌａｓｈプログラムメモリのベリファイに");
         return false;
     }
     step(app, "コンフィギュレーションワードのプログラミング中..........", 200);
     run.steps.CFG_Step_Result = Write_CFG(app, profile);
     if (run.steps.CFG_Step_Result != "OK") {
-        Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに失敗しました。", "");
+        failed(app, profile, "コンフィギュレーションワードのプログラミングに");
         return false;
     }
     step(app, "コンフィギュレーションワードのベリファイ中..........");
     run.steps.CFG_Result = Verify_CFG(app, profile);
     if (run.steps.CFG_Result != "OK") {
-        Module1::msgCmt(app, "コンフィギュレーションワードのベリファイに失敗しました。", "");
+        failed(app, profile, "コンフィギュレーションワードのベリファイに");
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "families/midrange14/Erase.h"
 #include "families/midrange14/PIC12F683.h"
 #include "families/midrange14/Profiles.h"
+#include "families/midrange14/Profiles87x.h"
 #include "families/midrange14/Programming.h"
 #include "families/midrange14/Verification.h"
 
@@ -99,5 +100,9 @@ const FamilyModule kModulePIC16F19xx = moduleOf<PIC16F19xx>();
 // The enhanced midrange devices are all set up by PIC16F19xx.
 const FamilyModule kModulePIC1XF18XX = withoutSetUp(moduleOf<PIC1XF18XX>());
 const FamilyModule kModulePIC16F1939 = withoutSetUp(moduleOf<PIC16F1939>());
+const FamilyModule kModulePIC16F877 = withoutSetUp(moduleOf<PIC16F877>());
+const FamilyModule kModulePIC16F877A = withoutSetUp(moduleOf<PIC16F877A>());
+const FamilyModule kModuleQXBRD877 = withoutSetUp(moduleOf<QXBRD877>());
+const FamilyModule kModuleQXBRD877A = withoutSetUp(moduleOf<QXBRD877A>());
 
 } // namespace corvex::families::midrange14

@@ -16,5 +16,9 @@ extern const FamilyModule kModulePIC16F91X;
 extern const FamilyModule kModulePIC16F19xx;
 extern const FamilyModule kModulePIC1XF18XX;
 extern const FamilyModule kModulePIC16F1939;
+extern const FamilyModule kModulePIC16F877;
+extern const FamilyModule kModulePIC16F877A;
+extern const FamilyModule kModuleQXBRD877;
+extern const FamilyModule kModuleQXBRD877A;
 
 } // namespace corvex::families::midrange14

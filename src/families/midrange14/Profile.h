@@ -62,6 +62,32 @@ struct Opening {
     link::Opening identity;
 };
 
+// Which check the entry procedures run on the chip before they work on it.
+enum class ChipCheck {
+    // The device field against the device shown on the main window; another chip asks whether
+    // to go on with it.
+    Device,
+    // The board's own firmware module: the field of the sheet's one device, whatever name is
+    // shown; another module is refused with a box that names the other firmware module.
+    Module,
+};
+
+// The module check's own texts: the other firmware module, full-width as its box names it,
+// and the red status line when no module answers.
+struct ModuleCheckTexts {
+    std::string_view otherModule;
+    std::string_view notSeated;
+};
+
+// Where the check stands in the runs: the programming run's first status text before the
+// check (else after it), whether that run goes on only with "OK" (else with anything but
+// "NG"), and whether the verify run checks the chip at all.
+struct CheckInRuns {
+    bool announceBeforeCheck = false;
+    bool goesOnOnlyWithOk = false;
+    bool verifyChecks = true;
+};
+
 // How the chip tells what it is: the device ID word (configuration word 6) holds the device
 // field above `fieldShift` revision bits, of which the revision label shows `revisionMask`;
 // the device label shows the word from bit `labelShift` up.
@@ -70,6 +96,9 @@ struct Identity {
     unsigned fieldShift;
     std::uint8_t revisionMask;
     unsigned labelShift;
+    ChipCheck check = ChipCheck::Device;
+    ModuleCheckTexts module = {};
+    CheckInRuns runs = {};
 
     // The device field of the ID word whose bytes are high and low (its low 14 bits count).
     constexpr unsigned fieldOf(std::uint8_t high, std::uint8_t low) const {
@@ -86,6 +115,13 @@ struct Identity {
 struct ByCalibrationBox {
     std::size_t keep;
     std::size_t write;
+};
+
+// Where the configuration write takes the ID words from: the four ID boxes of the panel, or
+// CFG_Image as the file or the ID box (its low digits) left it.
+enum class IdWordsSource {
+    Boxes,
+    Image,
 };
 
 // The bits of one byte of the configuration space that a verification compares.
@@ -110,8 +146,10 @@ struct ConfigLayout {
     bool erasedTestTakesCalibration;
     // Bytes compared in fewer bits than their own (a high byte's low six, a low byte's eight).
     std::span<const CompareMask> compareMasks;
-    // The bit of configuration word 1 that protects the data EEPROM while it is clear.
+    // The bit of configuration word 1 that protects the data EEPROM while it is clear; 0 for
+    // none.
     std::uint16_t dataProtect;
+    IdWordsSource idWords = IdWordsSource::Boxes;
 
     constexpr std::uint8_t bitsCompared(std::size_t byte) const {
         for (const CompareMask& mask : compareMasks)
@@ -190,6 +228,12 @@ enum class ReadFrame {
     Chunks,
 };
 
+// The ending of the extended window's program-memory sequence texts when its verify or
+// configuration step fails ("...のベリファイに" and this).
+struct SequenceTexts {
+    std::string_view failed;
+};
+
 struct Profile {
     std::string_view name; // the module name, e.g. "PIC16F6XX"
     LetterSet letters;
@@ -199,6 +243,7 @@ struct Profile {
     ErasePlan erase;
     CalibrationFields calibration;
     ReadFrame readFrame;
+    SequenceTexts sequence = {.failed = "失敗しました。"};
 };
 
 } // namespace corvex::families::midrange14

@@ -1,6 +1,7 @@
 #include "families/midrange14/Profiles.h"
 
 #include "families/midrange14/ChipEraseSteps.h"
+#include "families/midrange14/SheetParts.h"
 
 #include <array>
 
@@ -33,26 +34,8 @@ constexpr std::array<DeviceCalibration, 8> kF6xxCalibration{{
 // The template: PIC16F631 to PIC16F690, one calibration word after the configuration word.
 constexpr Profile kTemplate{
     .name = "PIC16F6XX",
-    .letters =
-        {
-            .configRead = "rsc",
-            .programRead = "rsp",
-            .eepromRead = "rsd",
-            .programBlank = "bs",
-            .erase = "bd",
-            .eepromWrite = "wed",
-            .configWrite = "wec",
-            .programWrite = "whe",
-            .programWriteByDevice = {},
-        },
-    .opening =
-        {
-            .mode = ModeLetter::ByPowerUpOrder,
-            .frame = {.discardAfterMode = true},
-            .eeprom = {.discardBefore = false, .discardAfterMode = true},
-            .identityMode = ModeLetter::ByPowerUpOrder,
-            .identity = {.discardAfterMode = true},
-        },
+    .letters = standardLetters("whe"),
+    .opening = kStandardOpening,
     .identity = {.devices = kF6xxIds, .fieldShift = 5, .revisionMask = 0x1F, .labelShift = 5},
     .layout =
         {

@@ -114,10 +114,24 @@ void logStoppedRun(App& app) {
 }
 
 // The run up to its judgement; false when a step stopped it.
-bool programRun(App& app, const Profile& profile) {
-    if (Device_ID_Check(app, profile) == "NG")
+// The chip check and the run's first status text, in the order the sheet gives; false when the
+// check's result does not let the run go on.
+bool checkedAndAnnounced(App& app, const Profile& profile) {
+    constexpr std::string_view kFirst = "Ｆｌａｓｈプログラムメモリ プログラミング中..........";
+    const CheckInRuns& runs = profile.identity.runs;
+    if (runs.announceBeforeCheck)
+        step(app, kFirst);
+    const std::string checked = Device_ID_Check(app, profile);
+    if (runs.goesOnOnlyWithOk ? checked != "OK" : checked == "NG")
         return false;
-    step(app, "Ｆｌａｓｈプログラムメモリ プログラミング中..........");
+    if (!runs.announceBeforeCheck)
+        step(app, kFirst);
+    return true;
+}
+
+bool programRun(App& app, const Profile& profile) {
+    if (!checkedAndAnnounced(app, profile))
+        return false;
     const auto& main = app.frmMain();
     const bool skipBlank = main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked();
     if (!(skipBlank || blankOrConfirmed(app, profile)) ||

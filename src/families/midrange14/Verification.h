@@ -24,7 +24,8 @@ std::string Verify_PGM(App& app, const Profile& profile);
 // "@", and an "NG" given in earlier stays; else "OK".
 std::string Verify_EE(App& app, const Profile& profile, std::string_view earlier);
 
-// The device check, the configuration space, then (unless the chip is code-protected)
+// The chip check (unless the sheet's verify run has none), the configuration space, then
+// (unless the chip is code-protected)
 // program memory and EEPROM; the report, the log line with the outcome, the port released and
 // the controls given back.
 void Verify_All(App& app, const Profile& profile);

@@ -26,13 +26,14 @@ void step(App& app, std::string_view text) {
 }
 
 // The EEPROM is compared unless the image's configuration word 1 protects it (its data
-// protection bit clear): then the verification is skipped, "--" as for a device without
-// EEPROM, which gives "--" itself.
+// protection bit clear; a sheet without one never skips it): then the verification is skipped, "--"
+// as for a device without EEPROM, which gives "--" itself.
 std::string verifyEeprom(App& app, const Profile& profile) {
     const auto& image = app.buffers.CFG_Image;
     const auto config1 =
         static_cast<unsigned>(image[2 * kConfigWord] << 8 | image[2 * kConfigWord + 1]);
-    if (app.device.values.EEPROM_BYTE > 0 && (config1 & profile.layout.dataProtect) == 0) {
+    if (app.device.values.EEPROM_BYTE > 0 && profile.layout.dataProtect != 0 &&
+        (config1 & profile.layout.dataProtect) == 0) {
         app.host().MsgBox(std::string(kEepromProtected), forms::vbOKOnly);
         return "--";
     }
@@ -81,8 +82,11 @@ void Verify_All(App& app, const Profile& profile) {
     Module1::EEPROM_Display(app);
     Module1::PGM_Display(app);
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
-    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
-    if (run.steps.CFG_Step_Result != "NG" && verifyAreas(app, profile))
+    // A module whose verify run checks no chip goes straight to the comparison.
+    if (profile.identity.runs.verifyChecks)
+        run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
+    const bool goOn = !profile.identity.runs.verifyChecks || run.steps.CFG_Step_Result != "NG";
+    if (goOn && verifyAreas(app, profile))
         report(app);
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }

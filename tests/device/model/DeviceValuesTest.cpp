@@ -42,11 +42,13 @@ TEST(DeviceValues, SizesAreLastAddressPlusOne) {
     EXPECT_EQ(d.values.EE_Size_Hi, 0);
     EXPECT_EQ(d.values.EE_Size_Lo, 128);
 
-    auto none = described("EEPROM_BYTE 0\nPGM_SIZE_WORD 0xFFFFF\n"); // the later row wins
+    // The later row wins; a PIC18 may have 64 Ki words, one more than two bytes count.
+    auto none = described("PGM_TYPE 18F_00\nWRITE_BUFFER_SIZE_BYTE 8\nEEPROM_BYTE 0\n"
+                          "PGM_SIZE_WORD 0xFFFF\n");
     EXPECT_EQ(none.values.EEPROM_BYTE, 0);
     EXPECT_EQ(none.values.EE_Size_Lo, 0);
-    EXPECT_EQ(none.values.PGM_SIZE_WORD, 0x100000);
-    EXPECT_EQ(none.values.PGM_Size_B2, 0x10);
+    EXPECT_EQ(none.values.PGM_SIZE_WORD, 0x10000);
+    EXPECT_EQ(none.values.PGM_Size_B2, 0x01);
 
     auto full = described("EEPROM_BYTE 1023\n");
     EXPECT_EQ(full.values.EEPROM_BYTE, 1024);
@@ -198,6 +200,8 @@ TEST(DeviceValues, FaultsAreRefusedWithTheirLine) {
          "WRITE_BUFFER_SIZE_BYTE の値 '4' は範囲外です (5～255)。", 6},
         {r + "PGM_SIZE_WORD 0x100000\n",
          "PGM_SIZE_WORD の値 '0x100000' は範囲外です (0～1048575)。", 7},
+        // A 14-bit device's word count goes out in two bytes: 65536 words would send 00 00.
+        {r + "PGM_SIZE_WORD 0xFFFF\n", "PGM_SIZE_WORD の値 '0xFFFF' は範囲外です (0～65534)。", 7},
         {r + "PGM_SIZE_WORD 0xFFFFFFFF\n",
          "PGM_SIZE_WORD の値 '0xFFFFFFFF' は範囲外です (0～1048575)。", 7},
         // The PIC18 exchanges reach 16 blocks of 8 KiB: 64 Ki words.

@@ -1,6 +1,7 @@
 #pragma once
 // A chip of the 14-bit flash template in the emulated socket, its device selected and its
-// module's set-up run, the port open and the transcript empty.
+// module's set-up run (for a module with calibration words), the port open and the transcript
+// empty.
 
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/Profiles.h"
@@ -17,7 +18,8 @@ public:
         // The bench works with the panel's calibration values: a test that keeps the chip's
         // own values ticks the box itself.
         main().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
-        families::midrange14::Device_Init(app(), profile);
+        if (profile.layout.calibrationWords > 0)
+            families::midrange14::Device_Init(app(), profile);
         clearTranscript();
     }
 
