@@ -6,6 +6,7 @@
 #include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/BlankChecks.h"
+#include "link/ops/CalibrationKeeping.h"
 #include "ui/ops/OperationKeyGroups.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OwnPaths.h"
@@ -19,6 +20,8 @@ constexpr std::string_view kNotErased = "redデバイスは消去されてませ
 
 struct Areas {
     std::string program = "--", eeprom = "--", configuration = "--", protection;
+    // The calibration word's read, where the program-memory check leaves that word out.
+    std::string calibration = "--";
     std::string summary() const { return program + eeprom + configuration; }
 };
 
@@ -85,7 +88,9 @@ void reportByKey(App& app, const Areas& areas) {
     case BlankReport::Calibration12:
     case BlankReport::Calibration14: {
         const bool twelveBit = group == BlankReport::Calibration12;
-        const std::string calibration = "\r\n" + calibrationText(app);
+        // Only a word this check has read is shown: the bytes may hold an earlier chip's word.
+        const std::string calibration =
+            twelveBit || areas.calibration == "OK" ? "\r\n" + calibrationText(app) : "";
         report(app, summary == "OK--OK", erased + calibration, notErased + calibration,
                areaLine(twelveBit ? "プログラムメモリ　ｏｒ　ＩＤ" : "プログラムメモリ",
                         areas.program) +
@@ -126,6 +131,10 @@ void blankCheckPath(App& app) {
     Mod_MCU::Blank_PGM(app, areas.program);
     Mod_MCU::Blank_EE(app, areas.eeprom);
     Mod_MCU::Blank_CFG(app, areas.protection, areas.configuration);
+    // The program-memory check of the "12C6" chips leaves the calibration word out: it is read
+    // on its own for the report.
+    if (operationTraitsOf(app.device.values.PGM_TYPE).blank == BlankReport::Calibration14)
+        Mod_MCU::Word_Read(app, areas.calibration);
     reportByKey(app, areas);
     writeEndLine(app, kBlankEndText);
 }

@@ -34,10 +34,10 @@ struct Case {
 
 void asNew(sim::Chip&) {}
 
-// The PIC12C672 keeps no calibration word in its check: the text shows what an earlier
-// operation left (nothing here).
+// The PIC12C672's program-memory check leaves its calibration word out: the word is read on
+// its own, and the text shows the chip's factory RETLW.
 const std::string kC672Calibration =
-    "\r\nキャリブレーションデータ格納アドレスのデータは 0x07FF(0x0000) です。 ";
+    "\r\nキャリブレーションデータ格納アドレスのデータは 0x07FF(0x3448) です。 ";
 
 std::vector<Case> cases() {
     return {
@@ -94,6 +94,18 @@ TEST_P(BoardBlankReport, StatusLineAndBoxOfTheKeysGroup) {
         EXPECT_EQ(bench.host().boxes[0].title, "ブランクチェック");
         EXPECT_EQ(bench.host().boxes[0].prompt, c.box);
     }
+}
+
+// An earlier operation's calibration word is not reported as this chip's.
+TEST(BoardBlankReportCalibration, Pic12C672ShowsTheWordOfThisCheck) {
+    OperationBench bench("PIC12C672");
+    bench.app().run.kept.Calib_Word_Hi = 0x34;
+    bench.app().run.kept.Calib_Word_Lo = 0x11;
+    bench.chip().program(bench.chip().model().programWords - 1, 0x3440);
+    bench.app().frmMain().Command_blank.press();
+    EXPECT_EQ(bench.status(),
+              kErased +
+                  "\r\nキャリブレーションデータ格納アドレスのデータは 0x07FF(0x3440) です。 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, BoardBlankReport, testing::ValuesIn(cases()),
