@@ -38,6 +38,14 @@ void takeConfigurationWords(App& app) {
     }
 }
 
+// The AND of an erased chip's words: 12 bits, 14 bits, or 16 for the parity memory, whose
+// cells hold their check bits as well.
+std::int32_t erasedAnd(const App& app, ReadErased group) {
+    if (group == ReadErased::Words12)
+        return 0x0FFF;
+    return pgmtype::keyOf(app.device.values.PGM_TYPE) == pgmtype::Key::EPROM2 ? 0xFFFF : 0x3FFF;
+}
+
 void reportErasedOrProtected(App& app) {
     const ReadErased group = operationTraitsOf(app.device.values.PGM_TYPE).read;
     if (group == ReadErased::None)
@@ -52,7 +60,7 @@ void reportErasedOrProtected(App& app) {
         run.boardAnds.PGM_And_Hi &= run.boardAnds.ID_And_Hi;
         run.boardAnds.PGM_And_Lo &= run.boardAnds.ID_And_Lo;
     }
-    const std::int32_t erased = group == ReadErased::Words12 ? 0x0FFF : 0x3FFF;
+    const std::int32_t erased = erasedAnd(app, group);
     if (run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo == erased)
         Module1::msgCmt(app, "読み出し完了。　デバイスは消去されています。", "");
     else if (app.device.values.config.CP_Set_Flag)

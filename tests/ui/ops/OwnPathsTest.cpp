@@ -169,6 +169,16 @@ TEST(OwnPaths, AnErasedChipReadsAsErasedAndAWrittenOneAsRead) {
     EXPECT_EQ(app.buffers.PGM_Buffer[11], 0x34);
 }
 
+// Each family's erased chip reads as erased: the parity family's cells erase to 0xFFFF, their
+// check bits included.
+TEST(OwnPaths, AnErasedChipOfEachFamilyReadsAsErased) {
+    for (const char* device : {"PIC16C54", "PIC16F84A", "PIC16F628", "PIC16C715"}) {
+        OperationBench bench(device);
+        bench.app().frmMain().Command_read.press();
+        EXPECT_EQ(bench.status(), "読み出し完了。　デバイスは消去されています。 ") << device;
+    }
+}
+
 // Without the chip's calibration word in hand the chip is not erased: it would be lost.
 TEST(OwnPaths, AFailedCalibrationReadStopsBeforeTheErase) {
     OperationBench bench("PIC12F629");
