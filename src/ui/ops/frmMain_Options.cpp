@@ -23,8 +23,8 @@ void frmMain::mnuComMode1_Click() {
     Module1::msgCmt(app_, "通信が正常に行われないとき、この設定を有効にしてみてください。", "");
 }
 
-// Switched on, the socket picture comes to the top left corner of the screen and keeps the
-// main window's place as its own.
+// Switched on, the socket picture shows at its own place: the one it had, or, never placed,
+// beside the main window. It stores its place itself when it loses the focus or closes.
 void frmMain::mnuBoardInfomation_Click() {
     auto& board = app_.frmBoard();
     if (mnuBoardInfomation.Checked()) {
@@ -37,9 +37,6 @@ void frmMain::mnuBoardInfomation_Click() {
     settings::save(app_, &Settings6::mnuBoardInfomation, true);
     board.Hide();
     board.Show(forms::vbModeless, this);
-    board.Move(0, 0);
-    settings::save(app_, &Settings6::BoardLeft, static_cast<float>(Left()));
-    settings::save(app_, &Settings6::BoardTop, static_cast<float>(Top()));
 }
 
 // Not while an operation runs: the operation's lock of the controls is not undone under it.

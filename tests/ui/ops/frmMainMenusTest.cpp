@@ -53,7 +53,9 @@ TEST_F(MainMenus, BlankSkipAndCommunicationModeAreStored) {
     }
 }
 
-TEST_F(MainMenus, TheSocketPictureGoesToTheCornerWithTheMainWindowsPlace) {
+// Never placed, the socket picture comes beside the main window; the main window's place is
+// not stored as the picture's.
+TEST_F(MainMenus, TheSocketPictureComesBesideTheMainWindowUntilItHasAPlace) {
     main.Move(1500, 900);
     main.mnuBoardInfomation.Checked = false;
     main.mnuBoardInfomation.press();
@@ -62,15 +64,32 @@ TEST_F(MainMenus, TheSocketPictureGoesToTheCornerWithTheMainWindowsPlace) {
     auto& board = app.frmBoard();
     EXPECT_TRUE(board.Visible());
     EXPECT_EQ(board.owner(), &main);
-    EXPECT_EQ(board.Left(), 0);
-    EXPECT_EQ(board.Top(), 0);
-    EXPECT_EQ(w.settings->read("BoardLeft", ""), "1500");
-    EXPECT_EQ(w.settings->read("BoardTop", ""), "900");
+    EXPECT_EQ(board.Left(), 1500 + main.Width());
+    EXPECT_EQ(board.Top(), 900);
+    EXPECT_EQ(w.settings->read("BoardLeft", ""), "");
+    EXPECT_EQ(w.settings->read("BoardTop", ""), "");
 
     main.mnuBoardInfomation.press();
     EXPECT_FALSE(main.mnuBoardInfomation.Checked());
     EXPECT_EQ(w.settings->read("mnuBoardInfomation", ""), "False");
     EXPECT_FALSE(board.Visible());
+}
+
+// Moved once, the picture comes back where it was left, wherever the main window is.
+TEST_F(MainMenus, TheSocketPictureKeepsItsOwnPlace) {
+    w.settings->write("BoardLeft", "3000");
+    w.settings->write("BoardTop", "2000");
+    main.Move(1500, 900);
+    main.mnuBoardInfomation.Checked = false;
+    main.mnuBoardInfomation.press();
+    auto& board = app.frmBoard();
+    EXPECT_EQ(board.Left(), 3000);
+    EXPECT_EQ(board.Top(), 2000);
+    board.Move(4000, 500);
+    main.mnuBoardInfomation.press();
+    main.mnuBoardInfomation.press();
+    EXPECT_EQ(board.Left(), 4000);
+    EXPECT_EQ(board.Top(), 500);
 }
 
 TEST_F(MainMenus, ContinuousProgrammingLeavesProgramBlankCheckAndVerify) {
