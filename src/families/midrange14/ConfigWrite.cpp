@@ -71,10 +71,17 @@ std::string Write_CFG(App& app, const Profile& profile) {
         return "OK";
     }
     // A stream the board stopped, or closed without "@", or that ran out of time: the word
-    // last sent is the one that failed.
+    // last sent is the one that failed, in four hexadecimal digits.
     const std::size_t sent = outcome.awaited;
+    if (sent == 0) {
+        Module1::msgCmt(app, kFailed, "\r\n( " + std::string(link::kNothingWrittenYet) + " )");
+        return "NG";
+    }
+    const auto index = static_cast<long>(sent) - 1;
     Module1::msgCmt(app, kFailed,
-                    "\r\n( Address = " + std::to_string(static_cast<long>(sent) - 1) +
+                    "\r\n( Address = " +
+                        (profile.texts.blankBeforeConfigIndex ? link::basicNumber(index)
+                                                              : std::to_string(index)) +
                         "  Read = ????  Write = " + link::unitDigits(units, 2, sent) + " )");
     return "NG";
 }

@@ -44,7 +44,10 @@ bool writeProgramAndConfig(App& app, const Profile& profile) {
     step(app, "コンフィギュレーションワードのプログラミング中..........", 200);
     run.steps.CFG_Step_Result = Write_CFG(app, profile);
     if (run.steps.CFG_Step_Result != "OK") {
-        failed(app, profile, "コンフィギュレーションワードのプログラミングに");
+        if (profile.texts.configWriteFailed.empty())
+            failed(app, profile, "コンフィギュレーションワードのプログラミングに");
+        else
+            Module1::msgCmt(app, profile.texts.configWriteFailed, "");
         return false;
     }
     step(app, "コンフィギュレーションワードのベリファイ中..........");

@@ -234,6 +234,16 @@ struct SequenceTexts {
     std::string_view failed;
 };
 
+// Texts the modules word differently.
+struct ModuleTexts {
+    // The extended window's program-memory sequence when the configuration write failed, where
+    // it differs from the sequence's own ending (empty: that ending).
+    std::string_view configWriteFailed;
+    // The configuration write's failure detail writes the word's index with a blank before it
+    // (" 9").
+    bool blankBeforeConfigIndex;
+};
+
 struct Profile {
     std::string_view name; // the module name, e.g. "PIC16F6XX"
     LetterSet letters;
@@ -244,6 +254,7 @@ struct Profile {
     CalibrationFields calibration;
     ReadFrame readFrame;
     SequenceTexts sequence = {.failed = "失敗しました。"};
+    ModuleTexts texts = {.configWriteFailed = {}, .blankBeforeConfigIndex = false};
 };
 
 } // namespace corvex::families::midrange14

@@ -160,6 +160,9 @@ constexpr std::array<DeviceIdField, 5> kF88xIds{{
     {"PIC16F887", 260},
 }};
 
+// Configuration word 2 compared in its bits 10-8 (BOR4V and WRT) alone.
+constexpr std::array<CompareMask, 2> kF88xCompareMasks{{{16, 0x07}, {17, 0x00}}};
+
 // The PIC16F886 and PIC16F887 take "w" "G" "a", the others of the module "w" "G" "b".
 constexpr std::array<DeviceLetters, 2> kF88xProgramLetters{{
     {"PIC16F886", "wGa"},
@@ -169,7 +172,8 @@ constexpr std::array<DeviceLetters, 2> kF88xProgramLetters{{
 // The PIC16F882 to PIC16F887: ten words of configuration space, configuration word 2 at word
 // 8 and the calibration word (FCAL, three-bit POR and BOR) at word 9, on the page's own
 // selectors; the erase codes 7 and 18 keep or take the calibration word. The read's erased
-// test leaves the calibration word out, as the blank check does.
+// test leaves the calibration word out, as the blank check does; the verification compares
+// only bits 10-8 of configuration word 2.
 constexpr Profile pic16f88x() {
     Profile p = kTemplate;
     p.name = "PIC16F88X";
@@ -185,7 +189,7 @@ constexpr Profile pic16f88x() {
         .calibrationWords = 1,
         .configWords = 2,
         .erasedTestTakesCalibration = false,
-        .compareMasks = {},
+        .compareMasks = kF88xCompareMasks,
         .dataProtect = 0x0080,
     };
     p.erase.keepCalibration = 7;
@@ -194,6 +198,8 @@ constexpr Profile pic16f88x() {
     p.calibration.byDevice = {};
     p.calibration.otherDevices = PorBor::ThreeBit;
     p.calibration.eightStepDefault = 4; // "000 (中央値)"
+    p.texts.configWriteFailed = "コンフィギュレーションワードのプログラミングに敗しました。";
+    p.texts.blankBeforeConfigIndex = true;
     return p;
 }
 
@@ -201,7 +207,8 @@ constexpr Profile pic16f88x() {
 constexpr std::array<DeviceIdField, 1> kBrd887Ids{{{"QX-BRD887", 260}}};
 
 // "QX-BRD887", a PIC16F887 that is to become the board's own firmware module: the PIC16F88X
-// with the letters of the board's module ("8" for "s" and "e", "7" for "G", "D" for "d").
+// with the letters of the board's module ("8" for "s" and "e", "7" for "G", "D" for "d"); its
+// verification compares configuration word 2 whole.
 constexpr Profile qxbrd887() {
     Profile p = pic16f88x();
     p.name = "QXBRD887";
@@ -215,6 +222,7 @@ constexpr Profile qxbrd887() {
     p.letters.programWrite = "w7b";
     p.letters.programWriteByDevice = {};
     p.identity.devices = kBrd887Ids;
+    p.layout.compareMasks = {};
     return p;
 }
 
@@ -249,6 +257,7 @@ constexpr Profile pic16f91x() {
     p.calibration.page = SelectorPage::Tabs91X;
     p.calibration.otherDevices = PorBor::TwoBitPor;
     p.calibration.second = Word2::LvdOnly;
+    p.texts.configWriteFailed = {};
     return p;
 }
 

@@ -32,6 +32,9 @@ std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize
 
 std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units) {
     const std::size_t k = outcome.awaited;
+    if (k == 0)
+        return "( " + std::string(kNothingWrittenYet) +
+               "  Read = " + replyDigits(outcome.bytes, 1, 2) + " )";
     return "( Address = " + basicNumber(static_cast<long>(k) - 1) +
            "  Write = " + unitDigits(units, 2, k) + "  Read = " + replyDigits(outcome.bytes, 1, 2) +
            " )";

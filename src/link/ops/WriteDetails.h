@@ -21,9 +21,13 @@ std::string replyDigits(const std::vector<std::uint8_t>& reply, std::size_t firs
                         std::size_t count);
 // The unit sent before the request for unit k (unitSize bytes, two hex digits each).
 std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize, std::size_t k);
+// In place of the address and the unit written, when the board stopped the stream at its first
+// request: nothing had been written yet.
+inline constexpr std::string_view kNothingWrittenYet = "まだ何も書き込んでいません";
+
 // The report of a 14-bit EEPROM location that the board did not take ("*" and the word it
 // read back in place of a request): the location before that request (the one just written),
-// the word sent there and the word read back.
+// the word sent there and the word read back; at the first request, that nothing was written.
 std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units);
 
 // After a write's failure text: the board answered a request with bytes that are none of the

@@ -3,6 +3,7 @@
 #include "link/wire/WireReceive.h"
 #include "link/wire/WireSend.h"
 
+#include <chrono>
 #include <optional>
 
 namespace corvex::link {
@@ -34,21 +35,35 @@ bool mayBeginReport(RequestRule rule, std::size_t unit, std::uint8_t byte) {
     return false;
 }
 
+// The length of a report of the rule that begins with byte, when the rule fixes it: the 14-bit
+// EEPROM write's failure notice is "*" and two bytes. 0: no fixed length.
+std::size_t reportLength(RequestRule rule, std::uint8_t byte) {
+    return rule == RequestRule::StarAndMoreFails && byte == '*' ? 3 : 0;
+}
+
+// How long the rest of a report of fixed length may take once its first bytes are there.
+inline constexpr Bound kReportRest = Bound::total(std::chrono::milliseconds(50));
+
 // What arrived in place of the request for unit (the wait that saw it: arrived). A lone byte is
 // given kReportGapMs for the rest of a report, unless it is the stream's request byte (request:
-// the value of the requests so far) and cannot begin one of the rule's reports.
+// the value of the requests so far) and cannot begin one of the rule's reports; a report of
+// fixed length that came in part is given kReportRest for its other bytes.
 const std::vector<std::uint8_t>& readRequest(const Wire& wire, const StreamPlan& plan,
                                              std::size_t unit, const Reply& arrived,
                                              std::optional<std::uint8_t> request) {
-    const std::vector<std::uint8_t> first = takeReply(wire, arrived);
-    if (first.size() != 1)
-        return wire.state.Rx_Buffer;
-    if (first[0] == request && !mayBeginReport(plan.rule, unit, first[0]))
-        return wire.state.Rx_Buffer;
-    wire.clock.sleep(kReportGapMs);
-    std::vector<std::uint8_t> whole = first;
-    const std::vector<std::uint8_t>& rest = readInput(wire);
-    whole.insert(whole.end(), rest.begin(), rest.end());
+    std::vector<std::uint8_t> whole = takeReply(wire, arrived);
+    const auto takeRest = [&wire, &whole] {
+        const std::vector<std::uint8_t>& rest = readInput(wire);
+        whole.insert(whole.end(), rest.begin(), rest.end());
+    };
+    if (whole.size() == 1 && (whole[0] != request || mayBeginReport(plan.rule, unit, whole[0]))) {
+        wire.clock.sleep(kReportGapMs);
+        takeRest();
+    }
+    if (const std::size_t length = whole.empty() ? 0 : reportLength(plan.rule, whole[0]);
+        whole.size() > 1 && whole.size() < length &&
+        waitFor(wire, length - whole.size(), kReportRest).complete())
+        takeRest();
     wire.state.Rx_Buffer = std::move(whole);
     return wire.state.Rx_Buffer;
 }

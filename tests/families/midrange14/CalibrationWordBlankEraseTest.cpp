@@ -5,6 +5,7 @@
 #include "families/midrange14/Erase.h"
 #include "ui/ops/OperationDispatch.h"
 
+#include "CalibrationWordSheets.h"
 #include "FamilyBench.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,6 @@ using namespace std::string_literals;
 
 namespace corvex::families::midrange14 {
 namespace {
-
-const Profile& sheetOf(const std::string& device) {
-    if (device == "QX-BRD887")
-        return QXBRD887;
-    return device == "PIC16F917" ? PIC16F91X : PIC16F88X;
-}
-
-std::vector<std::uint16_t> calibrationOf(sim::Chip& chip, const Profile& sheet) {
-    std::vector<std::uint16_t> words;
-    for (std::size_t i = 0; i < sheet.layout.calibrationWords; ++i)
-        words.push_back(
-            chip.read(static_cast<std::uint32_t>(0x2000 + sheet.layout.firstCalibrationWord + i)));
-    return words;
-}
 
 std::string state(bool blank) {
     return blank ? "：　ブランク。　　　　　　　　　　　　　"
@@ -64,7 +51,7 @@ TEST(CalibrationWordBlank, VerdictsOverChipStates) {
     };
     for (const BlankCase& c : cases) {
         const std::string at = std::string(c.device) + " " + c.what;
-        test::FamilyBench bench(c.device, sheetOf(c.device));
+        test::FamilyBench bench(c.device, test::calibrationSheetOf(c.device));
         auto& v = bench.app().device.values;
         v.PGM_SIZE_WORD = 8;
         v.EEPROM_BYTE = c.eeprom;
@@ -75,7 +62,7 @@ TEST(CalibrationWordBlank, VerdictsOverChipStates) {
             chip.program(c.address, c.value);
         else if (std::string(c.what) != "fresh")
             chip.program(0, 0);
-        Blank_All(bench.app(), sheetOf(c.device));
+        Blank_All(bench.app(), test::calibrationSheetOf(c.device));
         const bool blank = c.program && c.data && c.config;
         EXPECT_EQ(bench.app().run.protect.CP_Status, c.protectedChip ? "CP" : "--") << at;
         if (blank) {
@@ -127,7 +114,7 @@ TEST(CalibrationWordErase, ChipEraseCodesByTheCalibrationBox) {
     };
     for (const EraseCase& c : cases) {
         const std::string at = std::string(c.device) + (c.box ? " ticked" : " unticked");
-        const Profile& sheet = sheetOf(c.device);
+        const Profile& sheet = test::calibrationSheetOf(c.device);
         test::FamilyBench bench(c.device, sheet);
         sim::Chip& chip = bench.chip();
         chip.program(0x0000, 0x0000);
@@ -143,7 +130,7 @@ TEST(CalibrationWordErase, ChipEraseCodesByTheCalibrationBox) {
         EXPECT_EQ(chip.read(0x2007), 0x3FFF) << at;
         EXPECT_EQ(chip.readEeprom(0), 0xFF) << at;
         EXPECT_EQ(chip.read(0x2006), bench.app().device.values.Devid_Value | 5) << at;
-        EXPECT_EQ(calibrationOf(chip, sheet), c.calibration) << at;
+        EXPECT_EQ(test::calibrationWordsOf(chip, sheet), c.calibration) << at;
     }
 }
 
@@ -166,10 +153,10 @@ TEST(CalibrationWordErase, ExtendedWindowButtons) {
     };
     for (const Case& c : cases) {
         const std::string at = c.device + " "s + c.sent;
-        const Profile& sheet = sheetOf(c.device);
+        const Profile& sheet = test::calibrationSheetOf(c.device);
         test::FamilyBench bench(c.device, sheet);
         sim::Chip& chip = bench.chip();
-        const std::vector<std::uint16_t> factory = calibrationOf(chip, sheet);
+        const std::vector<std::uint16_t> factory = test::calibrationWordsOf(chip, sheet);
         chip.program(0x0000, 0x0000);
         chip.program(0x2000, 0x0000);
         chip.setEeprom(0, 0x00);
@@ -179,7 +166,7 @@ TEST(CalibrationWordErase, ExtendedWindowButtons) {
         EXPECT_EQ(chip.read(0x0000) == 0x3FFF, c.program) << at;
         EXPECT_EQ(chip.readEeprom(0) == 0xFF, c.eeprom) << at;
         EXPECT_EQ(chip.read(0x2000) == 0x3FFF, c.id) << at;
-        EXPECT_EQ(calibrationOf(chip, sheet), factory) << at;
+        EXPECT_EQ(test::calibrationWordsOf(chip, sheet), factory) << at;
     }
 }
 
