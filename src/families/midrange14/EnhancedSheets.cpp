@@ -1,6 +1,7 @@
 #include "families/midrange14/EnhancedSheets.h"
 
 #include "families/midrange14/ChipEraseSteps.h"
+#include "families/midrange14/SheetParts.h"
 
 #include <array>
 
@@ -72,18 +73,7 @@ constexpr std::array<CompareMask, 2> kConfig2Bits{{{16, 0x37}, {17, 0x33}}};
 // words 7 and 8 (data protection in bit 8 of word 1), the calibration word 9.
 constexpr Profile kEnhanced{
     .name = "PIC16F19xx",
-    .letters =
-        {
-            .configRead = "rsc",
-            .programRead = "rsp",
-            .eepromRead = "rsd",
-            .programBlank = "bs",
-            .erase = "bd",
-            .eepromWrite = "wed",
-            .configWrite = "wec",
-            .programWrite = "wG",
-            .programWriteByDevice = kAlgorithmLetters,
-        },
+    .letters = standardLettersByDevice("wG", kAlgorithmLetters),
     .opening =
         {
             .mode = ModeLetter::ByPowerUpOrder,

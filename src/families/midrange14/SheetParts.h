@@ -22,6 +22,14 @@ constexpr LetterSet standardLetters(std::string_view programWrite) {
     };
 }
 
+// The standard letters with the program write's third letter chosen by device name.
+constexpr LetterSet standardLettersByDevice(std::string_view programWrite,
+                                            std::span<const DeviceLetters> byDevice) {
+    LetterSet letters = standardLetters(programWrite);
+    letters.programWriteByDevice = byDevice;
+    return letters;
+}
+
 // The mode letter by the power-up order, also for the device check; input dropped before and
 // after it, the EEPROM exchanges only after it.
 inline constexpr Opening kStandardOpening{
