@@ -29,35 +29,30 @@ std::string calibrationStatus(Word12 word) {
     return isMovlw(word) ? "CALIB" : wordStatus(word);
 }
 
-void configurationCheck(App& app, const Variant& variant, std::string& status, std::string& cp,
-                        bool show) {
+std::string configurationCheck(App& app, const Variant& variant, bool show) {
     Module1::msgCmt(app, "BLANK CHECK = CONFIG WORD", "");
     const std::optional<Word12> word = readWord(app, configurationWord(variant.readLetters), 0);
-    if (!word) {
-        status = "ERROR";
-        return;
-    }
+    if (!word)
+        return "ERROR";
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
-    cp = (word->value() & mask) == mask ? "NO_PROTECT" : "PROTECT";
-    status = wordStatus(*word);
-    if (!show)
-        return;
-    app.buffers.CFG_Image[14] = word->hi;
-    app.buffers.CFG_Image[15] = word->lo;
-    const auto shown = static_cast<std::uint16_t>((word->hi & 0x0F) << 8 | word->lo);
-    app.frmMain().Text_Config1.Caption = fourDigits(shown);
-    app.device.values.config.CFG_Value[1] = shown;
-    Mod_HFGrid::HFGrid_Refresh(app);
+    app.run.protect.CP_Status = (word->value() & mask) == mask ? "NO_PROTECT" : "PROTECT";
+    if (show) {
+        app.buffers.CFG_Image[14] = word->hi;
+        app.buffers.CFG_Image[15] = word->lo;
+        const auto shown = static_cast<std::uint16_t>((word->hi & 0x0F) << 8 | word->lo);
+        app.frmMain().Text_Config1.Caption = fourDigits(shown);
+        app.device.values.config.CFG_Value[1] = shown;
+        Mod_HFGrid::HFGrid_Refresh(app);
+    }
+    return wordStatus(*word);
 }
 
-void calibrationCheck(App& app, std::string_view text, std::uint32_t position, Keep keep, bool show,
-                      std::string& status) {
+std::string calibrationCheck(App& app, const Variant& variant, std::string_view text,
+                             std::uint32_t position, Keep keep, bool show) {
     Module1::msgCmt(app, text, "");
-    const std::optional<Word12> word = readWord(app, kWordAt, position);
-    if (!word) {
-        status = "ERROR";
-        return;
-    }
+    const std::optional<Word12> word = readWord(app, singleWord(variant.wordReadLetters), position);
+    if (!word)
+        return "ERROR";
     auto& main = app.frmMain();
     if (keep == Keep::Osccal) {
         app.run.kept.Calib_Word_Hi = word->hi;
@@ -69,7 +64,7 @@ void calibrationCheck(App& app, std::string_view text, std::uint32_t position, K
         app.run.kept.BackupOSC_Word_Lo = word->lo;
         main.Text_BackUpOSC_Data.Text = threeDigits(word->value());
     }
-    status = calibrationStatus(*word);
+    return calibrationStatus(*word);
 }
 
 // The four ID words, high byte first, as the checks read them.
@@ -87,9 +82,10 @@ std::string idStatusOf(IdBytes ids) {
 
 // The calibrated parts: four single-word reads, stopping at the first that fails (the words
 // read before it stay in ids).
-bool idWordsOneByOne(App& app, IdBytes ids) {
+bool idWordsOneByOne(App& app, const Variant& variant, IdBytes ids) {
     for (std::uint32_t k = 0; k < 4; ++k) {
-        const std::optional<Word12> word = readWord(app, kWordAt, idPosition(app, k));
+        const std::optional<Word12> word =
+            readWord(app, singleWord(variant.wordReadLetters), idPosition(app, k));
         if (!word)
             return false;
         ids[2 * k] = word->hi;
@@ -108,13 +104,11 @@ bool idWordsFromStream(App& app, const Variant& variant, IdBytes ids) {
     return true;
 }
 
-// Reads the ID words into ids and gives their status.
-bool idCheck(App& app, const Variant& variant, IdBytes ids, std::string& status) {
+// Reads the ID words into ids; false when a read failed.
+bool idWordsRead(App& app, const Variant& variant, IdBytes ids) {
     Module1::msgCmt(app, "BLANK CHECK USER ID LOCATION", "");
-    const bool read =
-        variant.osccalBoxes ? idWordsOneByOne(app, ids) : idWordsFromStream(app, variant, ids);
-    status = read ? idStatusOf(ids) : "ERROR";
-    return read;
+    return variant.osccalBoxes ? idWordsOneByOne(app, variant, ids)
+                               : idWordsFromStream(app, variant, ids);
 }
 
 } // namespace
@@ -137,49 +131,53 @@ std::uint32_t backupPosition(const App& app) {
     return programSize(app) + 6;
 }
 
-void Blank_CFG(App& app, const Variant& variant, std::string& status, std::string& cp) {
-    configurationCheck(app, variant, status, cp, true);
+std::string Blank_CFG(App& app, const Variant& variant) {
+    return configurationCheck(app, variant, true);
 }
 
-void Blank_CFG_Status(App& app, const Variant& variant, std::string& status, std::string& cp) {
-    configurationCheck(app, variant, status, cp, false);
+std::string Blank_CFG_Status(App& app, const Variant& variant) {
+    return configurationCheck(app, variant, false);
 }
 
-void Blank_PGM(App& app, const Variant& variant, std::string& status) {
+std::string Blank_PGM(App& app, const Variant& variant) {
     Module1::msgCmt(app, "BLANK CHECK PROGRAM MEMORY", "");
     const std::optional<Word12> word = readWord(app, singleWord(variant.blankLetters, kCheckBound),
                                                 programSize(app) + variant.blankCountExtra);
-    status = word ? wordStatus(*word) : "ERROR";
+    return word ? wordStatus(*word) : "ERROR";
 }
 
-void Blank_OSCCAL(App& app, std::string& status) {
-    calibrationCheck(app, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal, true, status);
+std::string Blank_OSCCAL(App& app, const Variant& variant) {
+    return calibrationCheck(app, variant, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal,
+                            true);
 }
 
-void Blank_OSCCAL_Status(App& app, std::string& status) {
-    calibrationCheck(app, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal, false, status);
+std::string Blank_OSCCAL_Status(App& app, const Variant& variant) {
+    return calibrationCheck(app, variant, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal,
+                            false);
 }
 
-void Blank_Backup_OSCCAL(App& app, std::string& status) {
-    calibrationCheck(app, "BLANK CHECK BACKUP OSCCAL", backupPosition(app), Keep::Backup, true,
-                     status);
+std::string Blank_Backup_OSCCAL(App& app, const Variant& variant) {
+    return calibrationCheck(app, variant, "BLANK CHECK BACKUP OSCCAL", backupPosition(app),
+                            Keep::Backup, true);
 }
 
-void Blank_Backup_OSCCAL_Status(App& app, std::string& status) {
-    calibrationCheck(app, "BLANK CHECK BACKUP OSCCAL", backupPosition(app), Keep::Nothing, false,
-                     status);
+std::string Blank_Backup_OSCCAL_Status(App& app, const Variant& variant) {
+    return calibrationCheck(app, variant, "BLANK CHECK BACKUP OSCCAL", backupPosition(app),
+                            Keep::Nothing, false);
 }
 
-void Blank_ID(App& app, const Variant& variant, std::string& status) {
-    const bool read = idCheck(app, variant, IdBytes(app.buffers.CFG_Image.data(), 8), status);
+std::string Blank_ID(App& app, const Variant& variant) {
+    const IdBytes ids(app.buffers.CFG_Image.data(), 8);
+    const bool read = idWordsRead(app, variant, ids);
     // A failed single-word read leaves the trace as it was.
     if (read || !variant.osccalBoxes)
         traceIdWords(app, "BLANK CHECK :");
+    return read ? idStatusOf(ids) : "ERROR";
 }
 
-void Blank_ID_Status(App& app, const Variant& variant, std::string& status) {
+std::string Blank_ID_Status(App& app, const Variant& variant) {
     std::array<std::uint8_t, 8> ids{};
-    idCheck(app, variant, ids, status);
+    return idWordsRead(app, variant, ids) ? idStatusOf(ids) : "ERROR";
 }
 
 void traceIdWords(App& app, std::string_view prefix) {

@@ -26,26 +26,27 @@ std::uint32_t osccalPosition(const App& app);
 std::uint32_t idPosition(const App& app, std::uint32_t k);
 std::uint32_t backupPosition(const App& app);
 
-// The configuration word: status and code-protect state (left as they were on "ERROR").
-// Blank_CFG also puts the word into CFG_Image, Text_Config1, CFG_Value(1) and the grid.
-void Blank_CFG(App& app, const Variant& variant, std::string& status, std::string& cp);
-void Blank_CFG_Status(App& app, const Variant& variant, std::string& status, std::string& cp);
+// Each check returns its status. The configuration word: its code-protect state goes into
+// CP_Status (left as it was on "ERROR"); Blank_CFG also puts the word into CFG_Image,
+// Text_Config1, CFG_Value(1) and the grid.
+std::string Blank_CFG(App& app, const Variant& variant);
+std::string Blank_CFG_Status(App& app, const Variant& variant);
 
 // Program memory, checked by the board, which sends back one word.
-void Blank_PGM(App& app, const Variant& variant, std::string& status);
+std::string Blank_PGM(App& app, const Variant& variant);
 
 // The OSCCAL word into Calib_Word_Hi/Lo; Blank_OSCCAL also shows it in Text_OSCCAL_Data.
-void Blank_OSCCAL(App& app, std::string& status);
-void Blank_OSCCAL_Status(App& app, std::string& status);
+std::string Blank_OSCCAL(App& app, const Variant& variant);
+std::string Blank_OSCCAL_Status(App& app, const Variant& variant);
 // The backup OSCCAL word; Blank_Backup_OSCCAL keeps it in BackupOSC_Word_Hi/Lo and shows it
 // in Text_BackUpOSC_Data, the status-only check keeps and shows nothing.
-void Blank_Backup_OSCCAL(App& app, std::string& status);
-void Blank_Backup_OSCCAL_Status(App& app, std::string& status);
+std::string Blank_Backup_OSCCAL(App& app, const Variant& variant);
+std::string Blank_Backup_OSCCAL_Status(App& app, const Variant& variant);
 
 // The four ID words into CFG_Image bytes 0 to 7 and the trace label; the status-only check
 // stores and shows nothing.
-void Blank_ID(App& app, const Variant& variant, std::string& status);
-void Blank_ID_Status(App& app, const Variant& variant, std::string& status);
+std::string Blank_ID(App& app, const Variant& variant);
+std::string Blank_ID_Status(App& app, const Variant& variant);
 
 // The trace label of the version window: prefix and the four ID words of CFG_Image
 // ("BLANK CHECK :0FFF:0FFF:0FFF:0FFF").

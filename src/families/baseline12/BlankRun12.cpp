@@ -31,13 +31,13 @@ bool anyError(const RunState& run, const Variant& variant) {
 void Blank_Sequence(App& app, const Variant& variant) {
     RunState& run = app.run;
     Module1::PGM_Display(app);
-    Blank_CFG(app, variant, run.steps.CFG_Step_Result, run.protect.CP_Status);
-    Blank_PGM(app, variant, run.steps.PGM_Step_Result);
+    run.steps.CFG_Step_Result = Blank_CFG(app, variant);
+    run.steps.PGM_Step_Result = Blank_PGM(app, variant);
     if (variant.osccalBoxes)
-        Blank_OSCCAL(app, run.steps.OSCCAL_Step_Result);
-    Blank_ID(app, variant, run.steps.ID_Step_Result);
+        run.steps.OSCCAL_Step_Result = Blank_OSCCAL(app, variant);
+    run.steps.ID_Step_Result = Blank_ID(app, variant);
     if (variant.osccalBoxes)
-        Blank_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
+        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL(app, variant);
 }
 
 void Blank_All(App& app, const Variant& variant) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
+#include "families/baseline12/BlankChecks12.h"
 #include "families/baseline12/Link12.h"
 
 namespace corvex::baseline12 {
@@ -21,6 +22,22 @@ std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view tex
         Module1::msgCmt(app, "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。",
                         "");
     return words;
+}
+
+link::Outcome writeChip(App& app, const Variant& variant, std::span<const std::uint8_t> units) {
+    const std::uint32_t p = programSize(app);
+    const double maximum = 2.0 * (p + variant.progressCountExtra);
+    const link::Outcome outcome =
+        run12(app, wordStreamWrite(variant.writeLetters, variant.requestRule, kRequestBound),
+              {.args = {p + variant.writeCountExtra},
+               .units = units,
+               .progress = [&app, &variant, maximum](std::size_t w) {
+                   Module1::msgProgressBar(app, "ON", 0, maximum,
+                                           static_cast<double>(2 * w + variant.progressLead));
+                   app.host().DoEvents();
+               }});
+    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    return outcome;
 }
 
 } // namespace corvex::baseline12

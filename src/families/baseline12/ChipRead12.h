@@ -1,9 +1,13 @@
 #pragma once
-// The stream read through which the 12-bit flash modules read the chip back, with its text on
-// the status line and the progress display while it runs.
+// The streams through which the 12-bit modules read the chip back and write it, with the
+// progress display while they run.
+
+#include "families/baseline12/Variant12.h"
+#include "link/wire/ExchangeRun.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +21,10 @@ namespace corvex::baseline12 {
 // without the end mark, or nullopt after the read failure text on the status line.
 std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
                                                   std::string_view letters, std::uint32_t count);
+
+// The program stream of the variant's letters: units, its words (program size plus the
+// variant's writeCountExtra), each on the board's request. The progress display is off when it
+// returns.
+link::Outcome writeChip(App& app, const Variant& variant, std::span<const std::uint8_t> units);
 
 } // namespace corvex::baseline12

@@ -31,29 +31,23 @@ bool calibrationKept(const RunState& run) {
 
 } // namespace
 
-void Bulk_Erase(App& app, const Variant& variant, std::string& result) {
+std::string Bulk_Erase(App& app, const Variant& variant) {
     auto& main = app.frmMain();
     main.CmbInit.Visible = false;
     main.TxtInit.Visible = false;
     std::string board;
     Mod_MCU::Board_Check(app, board);
-    if (board == "NG") {
-        result = "ERROR";
-        return;
-    }
+    if (board == "NG")
+        return "ERROR";
     Mod_MCU::Board_Search(app);
-    if (!app.link.Board_Connected) {
-        result = "ERROR";
-        return;
-    }
+    if (!app.link.Board_Connected)
+        return "ERROR";
     Module1::msgCmt(app, "コードプロテクト解除中・・・・", "");
     const link::Outcome reply = run12(app, bulkErase(variant), {.args = {programSize(app) + 2}});
-    if (reply.why == link::Why::TimedOut) {
-        result = "ERROR";
-        return;
-    }
-    result = reply.ok() ? "BLANK" : "ERROR";
+    if (reply.why == link::Why::TimedOut)
+        return "ERROR";
     Module1::msgCmt(app, reply.ok() ? "BULK ERASE COMPLETE" : "ERASE FALSE", "");
+    return reply.ok() ? "BLANK" : "ERROR";
 }
 
 void Chip_Erase(App& app, const Variant& variant) {
@@ -61,8 +55,8 @@ void Chip_Erase(App& app, const Variant& variant) {
     Module1::Control_Disable(app);
     if (variant.osccalBoxes) {
         const std::string typed = app.frmMain().Text_OSCCAL_Data.Text();
-        Blank_OSCCAL(app, run.steps.OSCCAL_Step_Result);
-        Blank_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
+        run.steps.OSCCAL_Step_Result = Blank_OSCCAL(app, variant);
+        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL(app, variant);
         if (!calibrationKept(run)) {
             // Without both words read, an erase would lose the factory calibration.
             Module1::msgCmt(app, "ERASE FALSE", "");
@@ -80,11 +74,11 @@ void Chip_Erase(App& app, const Variant& variant) {
             return;
         }
     }
-    Bulk_Erase(app, variant, run.steps.PGM_Step_Result);
+    run.steps.PGM_Step_Result = Bulk_Erase(app, variant);
     bool written = true;
     if (variant.osccalBoxes) {
-        Write_OSCCAL(app, run.steps.OSCCAL_Step_Result);
-        Write_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
+        run.steps.OSCCAL_Step_Result = Write_OSCCAL(app, variant);
+        run.steps.BackupOSC_Step_Result = Write_Backup_OSCCAL(app, variant);
         written =
             run.steps.OSCCAL_Step_Result == "CALIB" && run.steps.BackupOSC_Step_Result == "CALIB";
     }
@@ -99,7 +93,7 @@ void Chip_Erase(App& app, const Variant& variant) {
 
 void Erase_PGM(App& app, const Variant& variant) {
     RunState& run = app.run;
-    Blank_CFG_Status(app, variant, run.steps.CFG_Step_Result, run.protect.CP_Status);
+    run.steps.CFG_Step_Result = Blank_CFG_Status(app, variant);
     if (run.steps.CFG_Step_Result == "ERROR")
         Module1::msgCmt(app, "PROTOCOL ERROR", "");
     else if (run.protect.CP_Status == "PROTECT")

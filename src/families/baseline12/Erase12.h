@@ -14,10 +14,9 @@ class App;
 
 namespace corvex::baseline12 {
 
-// Checks the board, then has it bulk-erase the chip: result "BLANK" when it reports the erase
-// done, "ERROR" when it does not, when it does not answer within 3 s or when the board check
-// fails.
-void Bulk_Erase(App& app, const Variant& variant, std::string& result);
+// Checks the board, then has it bulk-erase the chip: "BLANK" when it reports the erase done,
+// "ERROR" when it does not, when it does not answer within 3 s or when the board check fails.
+std::string Bulk_Erase(App& app, const Variant& variant);
 
 // Locks the operation controls; on the calibrated parts reads both calibration words first
 // (a read that fails stops the erase) and writes them back after the bulk erase; reports the

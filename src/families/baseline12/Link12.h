@@ -43,9 +43,11 @@ std::string threeDigits(std::uint16_t word);
 // The word as four upper-case hex digits ("0C12").
 std::string fourDigits(std::uint16_t word);
 
-// How long a reply of one word may take, and a stream's data between two bytes.
+// How long a reply of one word may take, a board's check of the chip, and the board's
+// requests of a write stream.
 inline constexpr link::Bound kWordBound = link::Bound::total(std::chrono::seconds(3));
 inline constexpr link::Bound kCheckBound = link::Bound::total(std::chrono::seconds(10));
+inline constexpr link::Bound kRequestBound = link::Bound::total(std::chrono::seconds(10));
 
 // Letters and a two-byte position or count (argument 0): one word and "@".
 constexpr link::Exchange singleWord(std::string_view letters, link::Bound bound = kWordBound) {
@@ -58,10 +60,6 @@ constexpr link::Exchange singleWord(std::string_view letters, link::Bound bound 
         .endMark = true,
     };
 }
-
-// The board's read of the one word at a position (argument 0) and "@", the same for every
-// 12-bit module.
-inline constexpr link::Exchange kWordAt = singleWord("br");
 
 // Letters and a count of one word (0x00, 0x01): the configuration word and "@".
 constexpr link::Exchange configurationWord(std::string_view letters) {
@@ -105,16 +103,18 @@ constexpr link::Exchange wordStreamWrite(std::string_view letters, link::Request
     };
 }
 
-// "b" "W", a position and a word (arguments 0 and 1, two bytes each): "@" once the chip holds
+// Letters, a position and a word (arguments 0 and 1, two bytes each): "@" once the chip holds
 // the word.
-inline constexpr link::Exchange kWordWrite{
-    .letters = "bW",
-    .fields = {link::Field::arg(0, 2), link::Field::arg(1, 2)},
-    .reply = link::ReplyForm::Bytes,
-    .length = link::Count::fixed(1),
-    .bound = kWordBound,
-    .endMark = true,
-};
+constexpr link::Exchange wordWrite(std::string_view letters) {
+    return {
+        .letters = letters,
+        .fields = {link::Field::arg(0, 2), link::Field::arg(1, 2)},
+        .reply = link::ReplyForm::Bytes,
+        .length = link::Count::fixed(1),
+        .bound = kWordBound,
+        .endMark = true,
+    };
+}
 
 // Runs row on the main window's port with "N" as its opening letter.
 link::Outcome run12(App& app, const link::Exchange& row, link::Call call = {});

@@ -16,25 +16,24 @@ namespace corvex::baseline12 {
 namespace {
 
 // One calibration word of the chip; "ERR" in its box when the read fails.
-std::optional<Word12> calibrationRead(App& app, std::uint32_t position, forms::TextBox& box,
-                                      std::string& result) {
-    const std::optional<Word12> word = readWord(app, kWordAt, position);
-    if (!word) {
-        result = "ERROR";
+std::optional<Word12> calibrationRead(App& app, const Variant& variant, std::uint32_t position,
+                                      forms::TextBox& box) {
+    const std::optional<Word12> word = readWord(app, singleWord(variant.wordReadLetters), position);
+    if (!word)
         box.Text = "ERR";
-    }
     return word;
 }
 
-void calibrationWrite(App& app, std::uint32_t position, std::uint8_t hi, std::uint8_t lo,
-                      std::string& result) {
+std::string calibrationWrite(App& app, const Variant& variant, std::uint32_t position,
+                             std::uint8_t hi, std::uint8_t lo) {
     const link::Outcome reply =
-        run12(app, kWordWrite, {.args = {position, static_cast<std::uint32_t>(hi << 8 | lo)}});
-    result = reply.ok() ? "CALIB" : "ERROR";
+        run12(app, wordWrite(variant.wordWriteLetters),
+              {.args = {position, static_cast<std::uint32_t>(hi << 8 | lo)}});
     Module1::msgCmt(app,
-                    result == "CALIB" ? "キャリブレーションデータの書込み成功"
-                                      : "キャリブレーションデータの書込み失敗",
+                    reply.ok() ? "キャリブレーションデータの書込み成功"
+                               : "キャリブレーションデータの書込み失敗",
                     "");
+    return reply.ok() ? "CALIB" : "ERROR";
 }
 
 std::string_view characterAt(std::string_view text, std::size_t i) {
@@ -50,10 +49,10 @@ std::uint16_t typedWord(std::string_view text) {
 
 } // namespace
 
-std::optional<Word12> OSCCAL_Select(App& app, std::string& result) {
+std::optional<Word12> OSCCAL_Select(App& app, const Variant& variant) {
     auto& main = app.frmMain();
     const std::optional<Word12> chip =
-        calibrationRead(app, osccalPosition(app), main.Text_OSCCAL_Data, result);
+        calibrationRead(app, variant, osccalPosition(app), main.Text_OSCCAL_Data);
     if (!chip)
         return chip;
     RunState& run = app.run;
@@ -111,25 +110,26 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     return {};
 }
 
-void Read_Backup_OSCCAL(App& app, std::string& result) {
+std::optional<Word12> Read_Backup_OSCCAL(App& app, const Variant& variant) {
     auto& main = app.frmMain();
     const std::optional<Word12> word =
-        calibrationRead(app, backupPosition(app), main.Text_BackUpOSC_Data, result);
+        calibrationRead(app, variant, backupPosition(app), main.Text_BackUpOSC_Data);
     if (!word)
-        return;
+        return word;
     app.run.kept.BackupOSC_Word_Hi = word->hi;
     app.run.kept.BackupOSC_Word_Lo = word->lo;
     main.Text_BackUpOSC_Data.Text = threeDigits(word->value());
+    return word;
 }
 
-void Write_OSCCAL(App& app, std::string& result) {
-    calibrationWrite(app, osccalPosition(app), app.run.kept.Calib_Word_Hi,
-                     app.run.kept.Calib_Word_Lo, result);
+std::string Write_OSCCAL(App& app, const Variant& variant) {
+    return calibrationWrite(app, variant, osccalPosition(app), app.run.kept.Calib_Word_Hi,
+                            app.run.kept.Calib_Word_Lo);
 }
 
-void Write_Backup_OSCCAL(App& app, std::string& result) {
-    calibrationWrite(app, backupPosition(app), app.run.kept.BackupOSC_Word_Hi,
-                     app.run.kept.BackupOSC_Word_Lo, result);
+std::string Write_Backup_OSCCAL(App& app, const Variant& variant) {
+    return calibrationWrite(app, variant, backupPosition(app), app.run.kept.BackupOSC_Word_Hi,
+                            app.run.kept.BackupOSC_Word_Lo);
 }
 
 bool chipOsccalChosen(App& app) {

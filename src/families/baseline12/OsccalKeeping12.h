@@ -5,6 +5,7 @@
 // word it writes: the chip's own, the loaded image's or the one typed in Text_OSCCAL_Data.
 
 #include "families/baseline12/Link12.h"
+#include "families/baseline12/Variant12.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,9 +20,9 @@ namespace corvex::baseline12 {
 
 // Reads the chip's OSCCAL word, then chooses the word to write into Calib_Word_Hi/Lo: the
 // chip's (Chk_12F_CalibData_Select ticked; also shown in Text_OSCCAL_Data), else the typed
-// one (Chk_UseFileData not ticked), else the image's last program word. A read that fails
-// sets result "ERROR", shows "ERR" and chooses nothing. Returns the chip's word as read.
-std::optional<Word12> OSCCAL_Select(App& app, std::string& result);
+// one (Chk_UseFileData not ticked), else the image's last program word. Returns the chip's
+// word as read, or nullopt for a read that fails, which shows "ERR" and chooses nothing.
+std::optional<Word12> OSCCAL_Select(App& app, const Variant& variant);
 
 // Before a bulk erase, with the chip's OSCCAL word as read, its backup word in
 // BackupOSC_Word_Hi/Lo and the OSCCAL text as it was before the words were read: intact words
@@ -40,14 +41,14 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found);
 // Whether the chip's own OSCCAL word is the one the programming run writes.
 bool chipOsccalChosen(App& app);
 
-// Reads the chip's backup OSCCAL word into BackupOSC_Word_Hi/Lo and Text_BackUpOSC_Data; a
-// read that fails sets result "ERROR" and shows "ERR".
-void Read_Backup_OSCCAL(App& app, std::string& result);
+// Reads the chip's backup OSCCAL word into BackupOSC_Word_Hi/Lo and Text_BackUpOSC_Data;
+// returns the word, or nullopt for a read that fails, which shows "ERR".
+std::optional<Word12> Read_Backup_OSCCAL(App& app, const Variant& variant);
 
 // Writes Calib_Word_Hi/Lo into the OSCCAL word, and BackupOSC_Word_Hi/Lo into the backup
-// word: result "CALIB" or "ERROR", and the status line says which.
-void Write_OSCCAL(App& app, std::string& result);
-void Write_Backup_OSCCAL(App& app, std::string& result);
+// word: "CALIB" or "ERROR", and the status line says which.
+std::string Write_OSCCAL(App& app, const Variant& variant);
+std::string Write_Backup_OSCCAL(App& app, const Variant& variant);
 
 // Three hex digit texts as d1 × 256 + d2 × 16 + d3 (a text that is no digit counts 0).
 std::uint16_t Hex3_To_Word(std::string_view d1, std::string_view d2, std::string_view d3);

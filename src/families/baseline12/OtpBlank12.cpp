@@ -53,15 +53,13 @@ std::string reportLine(std::string_view area, const std::string& result) {
 
 } // namespace
 
-void Blank_Sequence(App& app, const Variant& variant, std::string& pgm, std::string& cfg,
-                    std::string& cp) {
+OtpBlankFindings Blank_Sequence(App& app, const Variant& variant) {
     Module1::msgCmt(app, "ブランクチェック中..........", "");
-    pgm = "--";
-    cfg = "--";
+    OtpBlankFindings found;
     Module1::PGM_Display(app);
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
-    pgm = programMemory(app, variant);
-    if (pgm == "ER")
+    found.pgm = programMemory(app, variant);
+    if (found.pgm == "ER")
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
             "");
@@ -69,29 +67,29 @@ void Blank_Sequence(App& app, const Variant& variant, std::string& pgm, std::str
     const std::optional<Word12> word =
         readWord(app, configurationWord(variant.configVerifyLetters), 0);
     if (!word) {
-        cfg = "ER";
+        found.cfg = "ER";
         Module1::msgCmt(app,
                         "コンフィギュレーションワードブランクチェック失敗。　　終了コードを受信で"
                         "きませんでした。",
                         "");
-        return;
+        return found;
     }
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
-    cp = "--";
+    found.cp = "--";
     if ((word->value() & mask) != mask) {
-        cp = "CP";
+        found.cp = "CP";
         Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
     }
     app.run.boardAnds.CFG_And_Hi = word->hi;
     app.run.boardAnds.CFG_And_Lo = word->lo;
-    cfg = word->value() == kErasedWord ? "OK" : "NG";
+    found.cfg = word->value() == kErasedWord ? "OK" : "NG";
+    return found;
 }
 
 void Blank_All(App& app, const Variant& variant) {
     beginRun(app);
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
-    std::string pgm, cfg, cp;
-    Blank_Sequence(app, variant, pgm, cfg, cp);
+    const OtpBlankFindings found = Blank_Sequence(app, variant);
     const RunState& run = app.run;
     const std::string calibration =
         "キャリブレーションデータ格納アドレス(0x" +
@@ -99,14 +97,15 @@ void Blank_All(App& app, const Variant& variant) {
         fourDigits(
             static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo)) +
         " です。";
-    if (pgm == "OK" && cfg == "OK") {
+    if (found.pgm == "OK" && found.cfg == "OK") {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n" + calibration, "");
     } else {
         Module1::msgCmt(app, "redデバイスは消去されてません。\r\n" + calibration, "");
-        app.host().MsgBox(reportLine("プログラムメモリ　ｏｒ　ＩＤ", pgm) +
-                              reportLine("ＣＯＮＦＩＧ.ワード　　　　", cfg) +
-                              (cp == "CP" ? "このデバイスはコードプロテクトされています。" : ""),
-                          forms::vbExclamation, "ブランクチェック");
+        app.host().MsgBox(
+            reportLine("プログラムメモリ　ｏｒ　ＩＤ", found.pgm) +
+                reportLine("ＣＯＮＦＩＧ.ワード　　　　", found.cfg) +
+                (found.cp == "CP" ? "このデバイスはコードプロテクトされています。" : ""),
+            forms::vbExclamation, "ブランクチェック");
     }
     ui::writeEndLine(app, ui::kBlankEndText);
     ui::closeMainCommand(app, ui::OperationCommand::Blank);

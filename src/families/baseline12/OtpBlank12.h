@@ -14,11 +14,15 @@ class App;
 
 namespace corvex::baseline12::otp {
 
-// pgm and cfg as above; cp "CP" for a code-protected configuration word, "--" for one that is
-// not, unchanged when the configuration reply did not come whole. Calib_Word_Hi/Lo take the
-// calibration word of a chip whose program memory is blank.
-void Blank_Sequence(App& app, const Variant& variant, std::string& pgm, std::string& cfg,
-                    std::string& cp);
+// What the check found: pgm and cfg as above; cp "CP" for a code-protected configuration
+// word, "--" for one that is not, empty when the configuration reply did not come whole.
+// Calib_Word_Hi/Lo take the calibration word of a chip whose program memory is blank.
+struct OtpBlankFindings {
+    std::string pgm = "--";
+    std::string cfg = "--";
+    std::string cp;
+};
+OtpBlankFindings Blank_Sequence(App& app, const Variant& variant);
 
 // The blank-check run: the report on the status line (and in a message box for a chip that is
 // not blank) with the calibration word, a line in the operation log.

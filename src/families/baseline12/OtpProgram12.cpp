@@ -5,9 +5,9 @@
 #include "core/model/HexDigits.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/ControlLock.h"
-#include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
 #include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/ChipRead12.h"
 #include "families/baseline12/Link12.h"
 #include "families/baseline12/OtpBlank12.h"
 #include "families/baseline12/ReadVerify12.h"
@@ -16,7 +16,6 @@
 #include "ui/ops/OverwriteQuestion.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -25,7 +24,6 @@ namespace corvex::baseline12::otp {
 
 namespace {
 
-constexpr link::Bound kRequestBound = link::Bound::total(std::chrono::seconds(10));
 constexpr std::string_view kStreamFailed = "プログラムメモリのプログラミングに失敗しました。  ";
 constexpr std::string_view kOscillatorHint =
     "\r\n念のためデバイスと書き込みのオシレータ設定を確認してください。";
@@ -49,13 +47,13 @@ bool keepsChipCalibration(App& app) {
 
 // The blank check and, for a written chip, the question; false when the run stops here.
 bool blankOrConsented(App& app, const Variant& variant) {
-    std::string pgm = "--";
-    std::string cfg = "--";
     RunState& run = app.run;
-    Blank_Sequence(app, variant, pgm, cfg, run.protect.CP_Status);
-    if (pgm == "ER" || cfg == "ER")
+    const OtpBlankFindings found = Blank_Sequence(app, variant);
+    if (!found.cp.empty())
+        run.protect.CP_Status = found.cp;
+    if (found.pgm == "ER" || found.cfg == "ER")
         return false;
-    if (pgm == "OK" && cfg == "OK") {
+    if (found.pgm == "OK" && found.cfg == "OK") {
         Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
         return true;
     }
@@ -72,8 +70,9 @@ bool blankOrConsented(App& app, const Variant& variant) {
 
 // The chip's own calibration word, read from this chip with a checked reply; false when the
 // reply was not one.
-bool readChipCalibration(App& app) {
-    const std::optional<Word12> word = readWord(app, kWordAt, osccalPosition(app));
+bool readChipCalibration(App& app, const Variant& variant) {
+    const std::optional<Word12> word =
+        readWord(app, singleWord(variant.wordReadLetters), osccalPosition(app));
     if (!word)
         return false;
     app.run.kept.Calib_Word_Hi = word->hi;
@@ -104,18 +103,11 @@ std::vector<std::uint8_t> streamUnits(App& app) {
 }
 
 // The program stream; false, with its failure text, when it stopped.
-bool programStream(App& app) {
-    const std::uint32_t count = programSize(app) + 5;
+bool programStream(App& app, const Variant& variant) {
+    const std::uint32_t count = programSize(app) + variant.writeCountExtra;
     const std::vector<std::uint8_t> units = streamUnits(app);
     traceIdWords(app, "PGM :");
-    const double maximum = 2.0 * (count - 1);
-    const link::Outcome outcome =
-        run12(app, wordStreamWrite("wsp", link::RequestRule::StarAndMoreFails, kRequestBound),
-              {.args = {count}, .units = units, .progress = [&app, maximum](std::size_t w) {
-                   Module1::msgProgressBar(app, "ON", 0, maximum, 2.0 * static_cast<double>(w));
-                   app.host().DoEvents();
-               }});
-    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    const link::Outcome outcome = writeChip(app, variant, units);
     if (outcome.ok()) {
         Module1::msgCmt(app, "プログラムメモリのプログラミングに成功しました。", "");
         return true;
@@ -140,14 +132,15 @@ bool programStream(App& app) {
 
 // The configuration word as the user set it, code protection included; false, with the word
 // the chip holds and the stop box, when the board does not close the write with "@".
-bool configurationWrite(App& app) {
+bool configurationWrite(App& app, const Variant& variant) {
     Module1::msgCmt(app, "コンフィギュレーションワードのプログラム中..........", "");
     app.host().DoEvents();
     app.clock().sleep(100);
     const auto& image = app.buffers.CFG_Image;
     const std::array<std::uint8_t, 2> word{image[14], image[15]};
     // The chip's word, two bytes, may come in place of the end mark: read it whole.
-    link::Exchange row = wordStreamWrite("wsc", link::RequestRule::RequestOnly, kRequestBound);
+    link::Exchange row =
+        wordStreamWrite(variant.configWriteLetters, variant.configRequestRule, kRequestBound);
     row.endPauseMs = 10;
     const link::Outcome outcome = run12(app, row, {.args = {1}, .units = word});
     if (outcome.ok()) {
@@ -165,13 +158,13 @@ bool configurationWrite(App& app) {
     return false;
 }
 
-void report(App& app) {
+void report(App& app, const Variant& variant) {
     RunState& run = app.run;
     const auto elapsed =
         static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
     const std::string time = timeOfDay(app.clock().localNow());
     const std::string extra =
-        "\r\n" + lastWordText(kPIC12C5XXX, programSize(app)) + run.report.Verify_Calib_Text;
+        "\r\n" + lastWordText(variant, programSize(app)) + run.report.Verify_Calib_Text;
     if (run.steps.PGM_Result == "OK" && run.steps.CFG_Result == "OK") {
         ++run.counters.Pass_Count;
         run.counters.Pgm_Result_Msg = ui::successResultMessage(
@@ -206,7 +199,7 @@ void programRun(App& app, const Variant& variant) {
     app.host().DoEvents();
     app.clock().sleep(100);
     // Never a word held from an earlier chip: this chip's own word, read now.
-    if (!readChipCalibration(app)) {
+    if (!readChipCalibration(app, variant)) {
         Module1::msgCmt(
             app, "redキャリブレーションデータを読み出せませんでした。　書込みを中止しました。", "");
         return;
@@ -222,21 +215,21 @@ void programRun(App& app, const Variant& variant) {
             static_cast<std::uint8_t>(Vb_common::HexStr_To_Val(main.Text_Calib_Data.Text()) & 0xFF);
     }
     CFG_Word_From_Grid(app);
-    if (!programStream(app))
+    if (!programStream(app, variant))
         return;
     Module1::msgCmt(app, "プログラムメモリのベリファイ中..........", "");
     app.host().DoEvents();
     app.clock().sleep(100);
-    Verify_PGM(app, kPIC12C5XXX, run.steps.PGM_Result);
+    run.steps.PGM_Result = Verify_PGM(app, variant);
     if (!run.report.Verify_Calib_Text.empty())
         main.Lbl_Calib_ReadWrite_Data.Text =
             main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + run.report.Verify_Calib_Text.substr(2);
-    if (!configurationWrite(app))
+    if (!configurationWrite(app, variant))
         return;
     Module1::msgCmt(app, "コンフィギュレーションワードのベリファイ中..........", "");
     app.host().DoEvents();
-    Verify_CFG(app, kPIC12C5XXX, run.steps.CFG_Result);
-    report(app);
+    run.steps.CFG_Result = Verify_CFG(app, variant).result;
+    report(app, variant);
 }
 
 } // namespace

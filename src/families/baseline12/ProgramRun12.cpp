@@ -80,11 +80,14 @@ std::string programRun(App& app, const Variant& variant) {
     app.clock().sleep(100);
     if (variant.osccalBoxes) {
         const std::string typed = main.Text_OSCCAL_Data.Text();
-        const std::optional<Word12> chip = OSCCAL_Select(app, run.steps.OSCCAL_Step_Result);
-        Read_Backup_OSCCAL(app, run.steps.BackupOSC_Step_Result);
+        const std::optional<Word12> chip = OSCCAL_Select(app, variant);
+        const std::optional<Word12> backup = Read_Backup_OSCCAL(app, variant);
         // Nothing is erased unless both calibration words are known.
-        if (!chip || run.steps.OSCCAL_Step_Result == "ERROR" ||
-            run.steps.BackupOSC_Step_Result == "ERROR")
+        if (!chip)
+            run.steps.OSCCAL_Step_Result = "ERROR";
+        if (!backup)
+            run.steps.BackupOSC_Step_Result = "ERROR";
+        if (!chip || !backup)
             return "PROTOCOL ERROR";
         if (const std::string stop = osccalBeforeErase(app, {.chip = *chip,
                                                              .typedText = typed,
@@ -96,10 +99,10 @@ std::string programRun(App& app, const Variant& variant) {
             return "OVER WRITE CANCELED";
     }
     ID_Buffer_Set(app);
-    Bulk_Erase(app, variant, run.steps.PGM_Step_Result);
-    Write_PGM(app, variant, run.steps.PGM_Step_Result);
-    Verify_PGM_Written(app, variant, run.steps.PGM_Step_Result);
-    Write_CFG(app, variant, run.steps.CFG_Step_Result);
+    run.steps.PGM_Step_Result = Write_PGM(app, variant, Bulk_Erase(app, variant));
+    // The read-back decides program memory's result, whatever the stream said.
+    run.steps.PGM_Step_Result = Verify_PGM_Written(app, variant);
+    run.steps.CFG_Step_Result = Write_CFG(app, variant, run.steps.CFG_Step_Result);
     return resultLine(variant, run);
 }
 
@@ -130,14 +133,14 @@ void Program_All(App& app, const Variant& variant) {
 
 void Program_Blank_Sequence(App& app, const Variant& variant) {
     RunState& run = app.run;
-    Blank_CFG_Status(app, variant, run.steps.CFG_Step_Result, run.protect.CP_Status);
-    Blank_PGM(app, variant, run.steps.PGM_Step_Result);
+    run.steps.CFG_Step_Result = Blank_CFG_Status(app, variant);
+    run.steps.PGM_Step_Result = Blank_PGM(app, variant);
     if (variant.osccalBoxes)
-        Blank_OSCCAL_Status(app, run.steps.OSCCAL_Step_Result);
+        run.steps.OSCCAL_Step_Result = Blank_OSCCAL_Status(app, variant);
     // The ID words are user data too: a chip that holds only them is not blank.
-    Blank_ID_Status(app, variant, run.steps.ID_Step_Result);
+    run.steps.ID_Step_Result = Blank_ID_Status(app, variant);
     if (variant.osccalBoxes)
-        Blank_Backup_OSCCAL_Status(app, run.steps.BackupOSC_Step_Result);
+        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL_Status(app, variant);
 }
 
 void ID_Buffer_Set(App& app) {

@@ -7,6 +7,7 @@
 #include "families/baseline12/Variant12.h"
 
 #include <string>
+#include <string_view>
 
 namespace corvex {
 class App;
@@ -25,12 +26,13 @@ void Program_Blank_Sequence(App& app, const Variant& variant);
 // ID word k = 0x0FF0 | the value of the (k + 1)-th hex digit of Text_ID, into CFG_Image.
 void ID_Buffer_Set(App& app);
 
-// The program stream: result "WRITTEN" or "ERROR".
-void Write_PGM(App& app, const Variant& variant, std::string& result);
-// Reads the chip back and compares it with the buffers: result "WRITTEN" or "ERROR".
-void Verify_PGM_Written(App& app, const Variant& variant, std::string& result);
-// The final configuration word: result "ERROR" when it did not go in (PIC10F200 group: left
-// as it was otherwise; the others: "WRITTEN").
-void Write_CFG(App& app, const Variant& variant, std::string& result);
+// The program stream after the bulk erase whose result is erased: "WRITTEN" or "ERROR".
+std::string Write_PGM(App& app, const Variant& variant, std::string_view erased);
+// Reads the chip back and compares it with the buffers: "WRITTEN" or "ERROR".
+std::string Verify_PGM_Written(App& app, const Variant& variant);
+// The final configuration word: "ERROR" when it did not go in; else "WRITTEN" for the board's
+// word write, and held (the configuration word's result so far) for the one-word stream, whose
+// closing "@" is all the board says of it.
+std::string Write_CFG(App& app, const Variant& variant, std::string_view held);
 
 } // namespace corvex::baseline12

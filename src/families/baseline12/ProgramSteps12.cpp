@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
 #include "families/baseline12/BlankChecks12.h"
 #include "families/baseline12/ChipRead12.h"
@@ -8,15 +7,12 @@
 #include "families/baseline12/ProgramRun12.h"
 
 #include <array>
-#include <chrono>
 #include <optional>
 #include <vector>
 
 namespace corvex::baseline12 {
 
 namespace {
-
-constexpr link::Bound kRequestBound = link::Bound::total(std::chrono::seconds(10));
 
 void putWord(std::vector<std::uint8_t>& buffer, std::size_t word, std::uint8_t hi,
              std::uint8_t lo) {
@@ -74,37 +70,33 @@ constexpr link::Exchange boardConfigWrite(std::string_view letters) {
 }
 
 // The stream's head word read back and compared, then the final word as a one-word stream
-// whose closing "@" says the chip took it.
-void configByStream(App& app, const Variant& variant, std::string& result) {
+// whose closing "@" says the chip took it: false when either failed.
+bool configByStream(App& app, const Variant& variant) {
     const std::optional<Word12> head = readWord(app, configurationWord(variant.readLetters), 0);
-    if (!head || head->value() != app.run.stream.Stream_CFG_Word) {
-        result = "ERROR";
-        return;
-    }
+    if (!head || head->value() != app.run.stream.Stream_CFG_Word)
+        return false;
     const std::array<std::uint8_t, 2> word{app.buffers.CFG_Image[14], app.buffers.CFG_Image[15]};
-    const link::Outcome written =
-        run12(app, wordStreamWrite(variant.configWriteLetters, variant.requestRule, kWordBound),
-              {.args = {1}, .units = word});
-    if (!written.ok())
-        result = "ERROR";
+    return run12(app,
+                 wordStreamWrite(variant.configWriteLetters, variant.configRequestRule, kWordBound),
+                 {.args = {1}, .units = word})
+        .ok();
 }
 
-void configByBoardWord(App& app, const Variant& variant, std::string& result) {
+std::string configByBoardWord(App& app, const Variant& variant) {
     Module1::msgCmt(app, variant.configWriteText, "");
     const std::uint16_t expected = imageConfigWord(app);
     const link::Outcome reply =
         run12(app, boardConfigWrite(variant.configWriteLetters), {.args = {expected}});
     const std::optional<Word12> held = reply.ok() ? wordAt(reply.bytes, 0) : std::nullopt;
     const std::uint16_t mask = variant.configCompareMask;
-    result = held && (held->value() & mask) == (expected & mask) ? "WRITTEN" : "ERROR";
+    return held && (held->value() & mask) == (expected & mask) ? "WRITTEN" : "ERROR";
 }
 
 } // namespace
 
-void Write_PGM(App& app, const Variant& variant, std::string& result) {
+std::string Write_PGM(App& app, const Variant& variant, std::string_view erased) {
     Module1::msgCmt(app, "NOW PROGRAMING", "");
-    const std::uint32_t p = programSize(app);
-    const std::uint32_t count = p + variant.writeCountExtra;
+    const std::uint32_t count = programSize(app) + variant.writeCountExtra;
     std::vector<std::uint8_t> units;
     units.reserve(2 * std::size_t{count});
     if (variant.streamLeadsWithConfig) {
@@ -119,36 +111,27 @@ void Write_PGM(App& app, const Variant& variant, std::string& result) {
                  pgm.begin() + static_cast<std::ptrdiff_t>(2 * std::size_t{count} - units.size()));
     traceIdWords(app, "PGM :");
 
-    const double maximum = 2.0 * (p + variant.progressCountExtra);
-    const link::Outcome outcome = run12(
-        app, wordStreamWrite(variant.writeLetters, variant.requestRule, kRequestBound),
-        {.args = {count}, .units = units, .progress = [&app, &variant, maximum](std::size_t w) {
-             Module1::msgProgressBar(app, "ON", 0, maximum,
-                                     static_cast<double>(2 * w + variant.progressLead));
-             app.host().DoEvents();
-         }});
-    Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    const link::Outcome outcome = writeChip(app, variant, units);
     if (!outcome.ok()) {
         Module1::msgCmt(app, streamFailure(outcome, count), "");
-        result = "ERROR";
         failureBox(app, variant);
-    } else if (variant.streamFailureBox && result == "ERROR") {
-        failureBox(app, variant);
-    } else {
-        Module1::msgCmt(app, "PROGRAMING SUCCESS", "");
-        result = "WRITTEN";
+        return "ERROR";
     }
+    if (variant.streamFailureBox && erased == "ERROR") {
+        failureBox(app, variant);
+        return "ERROR";
+    }
+    Module1::msgCmt(app, "PROGRAMING SUCCESS", "");
+    return "WRITTEN";
 }
 
-void Verify_PGM_Written(App& app, const Variant& variant, std::string& result) {
+std::string Verify_PGM_Written(App& app, const Variant& variant) {
     const std::uint32_t p = programSize(app);
     const std::uint32_t count = p + variant.verifyWrittenExtra;
     const auto words = readChip(app, variant.verifyWrittenText, variant.readLetters, count);
-    if (!words) {
-        result = "ERROR";
-        return;
-    }
-    result = "WRITTEN";
+    if (!words)
+        return "ERROR";
+    std::string result = "WRITTEN";
     placeRunWords(app, variant);
     const auto& pgm = app.buffers.PGM_Buffer;
     DifferenceList differences(app);
@@ -163,18 +146,16 @@ void Verify_PGM_Written(App& app, const Variant& variant, std::string& result) {
                 writtenDifferenceLine(static_cast<std::uint16_t>(r - 1), expected, read));
             result = "ERROR";
         }
-        if (differences.full()) {
-            result = "ERROR";
-            return;
-        }
+        if (differences.full())
+            return "ERROR";
     }
+    return result;
 }
 
-void Write_CFG(App& app, const Variant& variant, std::string& result) {
+std::string Write_CFG(App& app, const Variant& variant, std::string_view held) {
     if (variant.configWrite == ConfigWrite::ReadBackThenStream)
-        configByStream(app, variant, result);
-    else
-        configByBoardWord(app, variant, result);
+        return configByStream(app, variant) ? std::string(held) : "ERROR";
+    return configByBoardWord(app, variant);
 }
 
 } // namespace corvex::baseline12

@@ -93,7 +93,8 @@ bool readConfigurationAndBackup(App& app, const Variant& variant) {
     Module1::CFG_ID_Display(app);
     if (!variant.osccalBoxes)
         return true;
-    const std::optional<Word12> backup = readWord(app, kWordAt, backupPosition(app));
+    const std::optional<Word12> backup =
+        readWord(app, singleWord(variant.wordReadLetters), backupPosition(app));
     if (!backup) {
         Module1::msgCmt(app, "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。",
                         "");

@@ -24,9 +24,13 @@ void Read_All(App& app, const Variant& variant);
 void Verify_All(App& app, const Variant& variant);
 
 // The configuration word against CFG_Image: result the variant's word for a match or a
-// difference; CP_Status and Verify_CFG_Text from a well-formed reply. False when the reply
-// was not one: nothing is then known of the chip's protection.
-bool Verify_CFG(App& app, const Variant& variant, std::string& result);
+// difference; CP_Status and Verify_CFG_Text from a well-formed reply. answered is false when
+// the reply was not one: nothing is then known of the chip's protection.
+struct ConfigVerified {
+    std::string result;
+    bool answered = false;
+};
+ConfigVerified Verify_CFG(App& app, const Variant& variant);
 
 // The first part of the extra text of the verify's result, naming the last program word
 // (programWords − 1) whose word follows it: the calibration address on the calibrated parts,
@@ -34,7 +38,7 @@ bool Verify_CFG(App& app, const Variant& variant, std::string& result);
 std::string lastWordText(const Variant& variant, std::uint32_t programWords);
 
 // Program memory and ID words against PGM_Buffer and CFG_Image, the differences listed in
-// the program-memory view: result the variant's word for a match or a difference.
-void Verify_PGM(App& app, const Variant& variant, std::string& result);
+// the program-memory view: the variant's word for a match or a difference.
+std::string Verify_PGM(App& app, const Variant& variant);
 
 } // namespace corvex::baseline12

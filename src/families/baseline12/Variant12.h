@@ -39,6 +39,10 @@ struct Variant {
     // The bulk erase: its letters and erase code.
     std::string_view eraseLetters{};
     std::uint8_t eraseCode = 0;
+    // The board's one-word exchanges at a position: the read of a word (the calibration and ID
+    // words), and the write of a calibration word.
+    std::string_view wordReadLetters = "br";
+    std::string_view wordWriteLetters = "bW";
 
     // The program stream: letters, word count (program size plus this), whether the
     // configuration word leads it, and the rule for what arrives in place of a request.
@@ -58,9 +62,10 @@ struct Variant {
     std::string_view verifyWrittenText{};
     std::uint32_t verifyWrittenExtra = 0;
 
-    // The final configuration word.
+    // The final configuration word, and the rule of its stream where it goes as one.
     ConfigWrite configWrite = ConfigWrite::BoardWord;
     std::string_view configWriteLetters{};
+    link::RequestRule configRequestRule = link::RequestRule::RequestOnly;
     std::uint16_t configCompareMask = 0xFFFF;
     std::string_view configWriteText{};
 
@@ -96,6 +101,7 @@ inline constexpr Variant kPIC10F200{
     .verifyWrittenExtra = 6,
     .configWrite = ConfigWrite::ReadBackThenStream,
     .configWriteLetters = "weJ",
+    .configRequestRule = link::RequestRule::StarAndMoreFails,
     .configCompareMask = 0xFFFF,
     .configWriteText = "",
     .successLine = " PROGRAMING SUCCESS !! ",
@@ -155,13 +161,22 @@ inline constexpr Variant kPIC16F54{
     .notProtected = "--",
 };
 
-// The one-time-programmable PIC12C508/508A/509/509A/518/519: its read and verify.
+// The one-time-programmable PIC12C508/508A/509/509A/518/519: its read and verify, and the
+// letters and counts of its own programming run (the program stream: configuration word,
+// program memory and ID words; the configuration word as a one-word stream).
 inline constexpr Variant kPIC12C5XXX{
     .module = "PIC12C5XXX",
     .calibration = true,
     .osccalBoxes = false,
     .readLetters = "rsp",
     .blankLetters = "bs",
+    .writeLetters = "wsp",
+    .writeCountExtra = 5,
+    .requestRule = link::RequestRule::StarAndMoreFails,
+    .progressCountExtra = 4,
+    .progressLead = 0,
+    .configWriteLetters = "wsc",
+    .configRequestRule = link::RequestRule::RequestOnly,
     .configVerifyLetters = "rsc",
     .matches = "OK",
     .differs = "NG",

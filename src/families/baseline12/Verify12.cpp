@@ -58,32 +58,31 @@ void Verify_All(App& app, const Variant& variant) {
     Module1::EEPROM_Display(app);
     app.host().DoEvents();
     run.steps.PGM_Step_Result = variant.matches;
-    run.steps.CFG_Step_Result = variant.matches;
-    const bool answered = Verify_CFG(app, variant, run.steps.CFG_Step_Result);
-    if (answered && run.protect.CP_Status == variant.isProtected) {
+    const ConfigVerified cfg = Verify_CFG(app, variant);
+    run.steps.CFG_Step_Result = cfg.result;
+    if (cfg.answered && run.protect.CP_Status == variant.isProtected) {
         Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
         app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
                           "ベリファイををスキップしました。             ",
                           forms::vbCritical, "ベリファイ");
     } else {
-        Verify_PGM(app, variant, run.steps.PGM_Step_Result);
+        run.steps.PGM_Step_Result = Verify_PGM(app, variant);
         verifyReport(app, variant);
     }
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }
 
-bool Verify_CFG(App& app, const Variant& variant, std::string& result) {
+ConfigVerified Verify_CFG(App& app, const Variant& variant) {
     Module1::msgCmt(app, "ベリファイ中..........コンフィギュレーションワード", "");
     app.host().DoEvents();
     const std::optional<Word12> word =
         readWord(app, configurationWord(variant.configVerifyLetters), 0);
     if (!word) {
-        result = std::string(variant.differs);
         Module1::msgCmt(app,
                         "コンフィギュレーションワードのベリファイに失敗しました。  "
                         "終了コードを受信できませんでした。",
                         "");
-        return false;
+        return {.result = std::string(variant.differs), .answered = false};
     }
     RunState& run = app.run;
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
@@ -94,28 +93,23 @@ bool Verify_CFG(App& app, const Variant& variant, std::string& result) {
     }
     run.report.Verify_CFG_Text = fourDigits(word->value());
     const auto& image = app.buffers.CFG_Image;
-    if (word->value() == (image[14] << 8 | image[15])) {
-        result = std::string(variant.matches);
-        return true;
-    }
-    result = std::string(variant.differs);
+    if (word->value() == (image[14] << 8 | image[15]))
+        return {.result = std::string(variant.matches), .answered = true};
     Module1::msgCmt(app,
                     "コンフィギュレーションワードのベリファイエラー\r\n"
                     "デバイスにプログラミングされているデータ。ＣＯＮＦＩＧ：0x" +
                         run.report.Verify_CFG_Text,
                     "");
-    return true;
+    return {.result = std::string(variant.differs), .answered = true};
 }
 
-void Verify_PGM(App& app, const Variant& variant, std::string& result) {
+std::string Verify_PGM(App& app, const Variant& variant) {
     const std::size_t p = programSize(app);
     const auto words = readChip(app, "ベリファイ中..........プログラムメモリー",
                                 variant.readLetters, static_cast<std::uint32_t>(p + 5));
-    if (!words) {
-        result = std::string(variant.differs);
-        return;
-    }
-    result = std::string(variant.matches);
+    if (!words)
+        return std::string(variant.differs);
+    std::string result(variant.matches);
     auto& pgm = app.buffers.PGM_Buffer;
     std::copy_n(app.buffers.CFG_Image.begin(), 8, pgm.begin() + static_cast<std::ptrdiff_t>(2 * p));
     DifferenceList differences(app);
@@ -130,12 +124,11 @@ void Verify_PGM(App& app, const Variant& variant, std::string& result) {
                 link::differenceLine(static_cast<std::uint32_t>(i / 2 - 1), expected, read));
             result = std::string(variant.differs);
         }
-        if (differences.full()) {
-            result = std::string(variant.differs);
-            return;
-        }
+        if (differences.full())
+            return std::string(variant.differs);
         app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
+    return result;
 }
 
 } // namespace corvex::baseline12

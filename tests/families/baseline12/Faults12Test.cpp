@@ -39,9 +39,7 @@ TEST(BoardFaults12, FinalConfigurationWordIsCheckedByTheBoardsReply) {
         app.buffers.CFG_Image[15] = 0xFA;
         if (fault)
             bench.board().inject(sim::Fault::noEndMark("weJ"));
-        std::string result = "BLANK";
-        baseline12::Write_CFG(app, bench.variant, result);
-        EXPECT_EQ(result, fault ? "ERROR" : "BLANK");
+        EXPECT_EQ(baseline12::Write_CFG(app, bench.variant, "BLANK"), fault ? "ERROR" : "BLANK");
         EXPECT_EQ(bench.config(), 0x0FFA);
     }
 }
@@ -64,9 +62,7 @@ TEST(BoardFaults12, WhatArrivesInPlaceOfARequest) {
         Bench12 bench(c.device, kWords);
         bench.board().inject(
             sim::Fault::abortAt(std::string(bench.variant.writeLetters), 2, c.arrival));
-        std::string result = "BLANK";
-        baseline12::Write_PGM(bench.app(), bench.variant, result);
-        EXPECT_EQ(result, "ERROR") << c.device;
+        EXPECT_EQ(baseline12::Write_PGM(bench.app(), bench.variant, "BLANK"), "ERROR") << c.device;
         EXPECT_EQ(bench.status(), c.status) << c.device;
         EXPECT_EQ(bench.host().boxes.size(), bench.variant.streamFailureBox ? 1u : 0u);
     }
@@ -93,9 +89,7 @@ TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
         app.buffers.CFG_Image[14] = 0x0F;
         app.buffers.CFG_Image[15] = 0xFA;
         bench.clearTranscript();
-        std::string result = "BLANK";
-        baseline12::Write_PGM(app, bench.variant, result);
-        EXPECT_EQ(result, "ERROR") << c.device;
+        EXPECT_EQ(baseline12::Write_PGM(app, bench.variant, "BLANK"), "ERROR") << c.device;
         EXPECT_EQ(bench.status(), "PROGRAMING FASLE (ABT) ") << c.device;
         EXPECT_TRUE(bench.transcript().ends_with(c.lastLines)) << bench.transcript();
     }
@@ -103,9 +97,7 @@ TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
 
 TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
     Bench12 bench("PIC16F54", kWords);
-    std::string result = "ERROR";
-    baseline12::Write_PGM(bench.app(), bench.variant, result);
-    EXPECT_EQ(result, "ERROR");
+    EXPECT_EQ(baseline12::Write_PGM(bench.app(), bench.variant, "ERROR"), "ERROR");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
 }
@@ -113,9 +105,7 @@ TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
 TEST(BoardFaults12, WordAboveTwelveBitsIsAMalformedReply) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::garbage("br", {0x80, 0x00, '@'}));
-    std::string status;
-    baseline12::Blank_OSCCAL(bench.app(), status);
-    EXPECT_EQ(status, "ERROR");
+    EXPECT_EQ(baseline12::Blank_OSCCAL(bench.app(), bench.variant), "ERROR");
 }
 
 TEST(BoardFaults12, ProgramReadWithoutEndMarkSaysSo) {
@@ -131,12 +121,12 @@ TEST(BoardFaults12, MalformedConfigurationReplyDecidesNoProtection) {
     bench.chip().program(bench.chip().configAddress(), 0x0FF7); // code-protected
     bench.app().run.protect.CP_Status = "NO_PROTECT";
     bench.board().inject(sim::Fault::noEndMark("rsp"));
-    std::string result;
-    baseline12::Verify_CFG(bench.app(), bench.variant, result);
-    EXPECT_EQ(result, "ERROR");
+    const baseline12::ConfigVerified malformed = baseline12::Verify_CFG(bench.app(), bench.variant);
+    EXPECT_EQ(malformed.result, "ERROR");
+    EXPECT_FALSE(malformed.answered);
     EXPECT_EQ(bench.app().run.protect.CP_Status, "NO_PROTECT");
 
-    baseline12::Verify_CFG(bench.app(), bench.variant, result);
+    EXPECT_TRUE(baseline12::Verify_CFG(bench.app(), bench.variant).answered);
     EXPECT_EQ(bench.app().run.protect.CP_Status, "PROTECT");
 }
 

@@ -75,10 +75,10 @@ TEST(Otp12, EveryProgramMemoryReplyIsCheckedBeforeItIsUsed) {
     bench.app().run.kept.Calib_Word_Hi = 0x0C;
     bench.app().run.kept.Calib_Word_Lo = 0x55;
     bench.board().inject(sim::Fault::wrongEndMark("bs", {'E'}));
-    std::string pgm, cfg, cp;
-    baseline12::otp::Blank_Sequence(bench.app(), baseline12::kPIC12C5XXX, pgm, cfg, cp);
-    EXPECT_EQ(pgm, "ER");
-    EXPECT_EQ(cfg, "OK");
+    const baseline12::otp::OtpBlankFindings found =
+        baseline12::otp::Blank_Sequence(bench.app(), baseline12::kPIC12C5XXX);
+    EXPECT_EQ(found.pgm, "ER");
+    EXPECT_EQ(found.cfg, "OK");
     EXPECT_EQ(bench.app().run.kept.Calib_Word_Lo, 0x55);
 }
 
