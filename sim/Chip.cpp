@@ -301,6 +301,8 @@ bool Chip::writeEeprom(std::uint32_t index, std::uint8_t value) {
     const bool writeProtected = model_.core == Core::Pic18 && pic18Bit(kWriteProtect + 1, kDataBit);
     if (!present() || index >= eeprom_.size() || eepromProtected() || writeProtected)
         return false;
+    if (std::ranges::find(model_.stuckEeprom, index) != model_.stuckEeprom.end())
+        return eeprom_[index] == value;
     eeprom_[index] = value;
     return true;
 }

@@ -136,6 +136,8 @@ struct ChipModel {
     std::vector<EraseKey> eraseKeys;   // PIC18
     std::vector<EraseCode> eraseCodes; // 14-bit: the codes the chip's family knows
     ChipTimes times;
+    // Worn data EEPROM locations: each keeps the byte it holds whatever is written to it.
+    std::vector<std::uint32_t> stuckEeprom;
     // False for an empty socket: every cell reads `floating` and nothing can be written.
     bool present = true;
     std::uint16_t floating = 0x0000;

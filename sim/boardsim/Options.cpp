@@ -63,6 +63,8 @@ std::string usage() {
            "                         takes as long as on the real board (about 30 s for\n"
            "                         the PIC18F8720)\n"
            "  --disconnect-after N   the board vanishes after sending N bytes\n"
+           "  --stuck-eeprom N       data EEPROM location N of the chip keeps its byte\n"
+           "                         whatever is written (may be given more than once)\n"
            "  --fault FAULT          a fault that strikes once, FAULT being\n"
            "                         KIND[:COMMAND[:AT[:HEXBYTES]]] with KIND one of silence,\n"
            "                         no-end-mark, wrong-end-mark, garbage, truncate, abort,\n"
@@ -82,6 +84,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     std::optional<std::string> devices;
     bool listChips = false;
     bool slowBlank = false;
+    std::vector<std::uint32_t> stuckEeprom;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -108,7 +111,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                            arg == "--transcript" || arg == "--timing-report" ||
                            arg == "--latency-us" || arg == "--baud" ||
                            arg == "--disconnect-after" || arg == "--fault" ||
-                           arg == "--fault-always" || arg == "--load";
+                           arg == "--fault-always" || arg == "--load" || arg == "--stuck-eeprom";
         if (!known) {
             return {std::nullopt, "unknown option " + arg};
         }
@@ -141,13 +144,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else {
             const auto n = number(value);
             if (!n || (arg == "--disconnect-after" && *n == 0) ||
-                (arg == "--baud" && *n > 10'000'000)) {
+                (arg == "--baud" && *n > 10'000'000) || (arg == "--stuck-eeprom" && *n > 0xFFFF)) {
                 return {std::nullopt, "bad value for " + arg + ": " + value};
             }
             if (arg == "--latency-us")
                 options.board.timing.replyLatency = Micros(*n);
             else if (arg == "--baud")
                 options.board.timing.setWire(static_cast<unsigned>(*n));
+            else if (arg == "--stuck-eeprom")
+                stuckEeprom.push_back(static_cast<std::uint32_t>(*n));
             else
                 options.faults.push_back(Fault::disconnectAfter(static_cast<std::size_t>(*n)));
         }
@@ -163,8 +168,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     const bool lookUp = !emptySocketWanted && (chip || devices);
     if (emptySocketWanted)
         options.board.chip = emptySocket(Core::Midrange14);
-    if (!listChips && !lookUp)
+    if (!listChips && !lookUp) {
+        options.board.chip.stuckEeprom = std::move(stuckEeprom);
         return {std::move(options), {}};
+    }
     // Listing reads every section; a chip needs only its own.
     const std::string wanted = chip.value_or(options.board.chip.name);
     const DeviceDatabase database =
@@ -186,6 +193,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (slowBlank)
         slowDownProgramBlankCheck(options.board.chip);
+    options.board.chip.stuckEeprom = std::move(stuckEeprom);
     return {std::move(options), {}};
 }
 

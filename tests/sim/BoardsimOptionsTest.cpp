@@ -96,6 +96,27 @@ TEST(BoardsimOptionsTest, TheSlowBlankCheckTakesHalfAMinuteForThePIC18F8720) {
     }
 }
 
+// --stuck-eeprom: a worn data EEPROM location keeps its byte; the board answers the byte's
+// write with "*" and the byte the location holds, the other locations take theirs.
+TEST(BoardsimOptionsTest, AStuckEepromLocationKeepsItsByte) {
+    const auto parsed =
+        parseOptions({"--chip", "PIC18F2420", "--baud", "0", "--stuck-eeprom", "1"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    Board board(parsed.options->board);
+    PcSide pc(board);
+    pc.letters("nXwed");
+    for (std::uint8_t b : {0x00, 0x00, 0x01, 0x00, 0x00, 0x02})
+        pc.byte(b);
+    EXPECT_EQ(pc.await(1, 1s).size(), 1u);
+    pc.byte(0x12);
+    EXPECT_EQ(pc.await(1, 1s).size(), 1u);
+    pc.byte(0x34);
+    EXPECT_EQ(pc.await(2, 1s), (Bytes{'*', 0xFF}));
+    EXPECT_EQ(board.chip().readEeprom(0), 0x12);
+    EXPECT_EQ(board.chip().readEeprom(1), 0xFF);
+    EXPECT_EQ(parseOptions({"--stuck-eeprom", "x"}).error, "bad value for --stuck-eeprom: x");
+}
+
 TEST(BoardsimOptionsTest, ADeviceFileOfItsOwnOrTheReasonItCannotBeUsed) {
     const corvex::test::TempDir dir;
     const std::string good = dir.write("good.ini", "#BEGIN\nPIC16F99\nPGM_TYPE FLASH0\n"

@@ -78,6 +78,18 @@ private:
     }
 };
 
+// Puts fault on the board the first time the program lets the window work while the status
+// line begins with when (a fault for a later exchange of a run whose first one has the same
+// letters).
+inline void injectWhenShown(Pic18Bench& bench, std::string when, sim::Fault fault) {
+    bench.host().duringDoEvents = [&bench, when = std::move(when), fault, done = false]() mutable {
+        if (!done && bench.status().starts_with(when)) {
+            bench.board().inject(fault);
+            done = true;
+        }
+    };
+}
+
 // An image in the PC buffers: 300 program words, two EEPROM bytes, the ID "12345678" and
 // configuration word 2 with PWRT on and BOR off.
 inline void fillPic18Image(App& app) {

@@ -29,12 +29,18 @@ std::int32_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t k) {
     return bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
 }
 
-// The ID and configuration check; "ER" when a reply does not come.
-std::string blankSide(App& app, const Profile& profile) {
+// The ID and configuration check: its result, and for "ER" (a reply that did not come whole
+// with its end mark) the reply that failed.
+struct SideChecked {
+    std::string result;
+    link::Why why = link::Why::Done;
+};
+
+SideChecked blankSide(App& app, const Profile& profile) {
     auto& run = app.run;
     const link::Outcome id = link::runDeviceExchange(app, profile.exchanges.idBlank);
     if (!id.ok())
-        return "ER";
+        return {"ER", id.why};
     run.boardAnds.CFG_And_Lo = 0xFF;
     for (std::size_t i = 0; i < 8; ++i)
         run.boardAnds.CFG_And_Lo &= id.bytes[i];
@@ -42,14 +48,14 @@ std::string blankSide(App& app, const Profile& profile) {
     app.clock().sleep(20);
     const link::Outcome config = link::runDeviceExchange(app, profile.exchanges.configBlank);
     if (!config.ok())
-        return "ER";
+        return {"ER", config.why};
     const auto& values = app.device.values;
     for (std::size_t k = 1; k <= 7; ++k)
         if (wordOf(config.bytes, k) != values.config.CFG_Default[k])
             result = "NG";
     run.protect.CP_Status =
         blankRuleState(wordOf(config.bytes, 5), values.CP_MASK_CF5, values.config.CFG_Xor[5]);
-    return result;
+    return {result};
 }
 
 } // namespace
@@ -96,14 +102,20 @@ std::string Blank_EE(App& app, const Profile& profile) {
 std::string Blank_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード.....", "");
     app.run.protect.CP_Status = "--";
-    const std::string result = blankSide(app, profile);
+    const SideChecked checked = blankSide(app, profile);
+    const std::string& result = checked.result;
     if (result == "ER") {
-        Module1::msgCmt(app, "コンフィグ・ＩＤワードブランクチェック失敗。　　読み出しデータ不足。",
-                        "");
+        Module1::msgCmt(
+            app,
+            checked.why == link::Why::NoEndMark
+                ? "コンフィグ・ＩＤワードブランクチェック失敗。　　"
+                  "終了コードを受信できませんでした。"
+                : "コンフィグ・ＩＤワードブランクチェック失敗。　　読み出しデータ不足。",
+            "");
         return result;
     }
     if (const std::string_view protection = protectionText(app.run.protect.CP_Status);
-        !protection.empty())
+        !protection.empty() && profile.cpMessages == CpMessages::Shown)
         Module1::msgCmt(app, protection, "");
     return result;
 }

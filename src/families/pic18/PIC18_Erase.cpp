@@ -3,6 +3,7 @@
 #include "core/ops/StatusLine.h"
 #include "link/ops/DeviceExchange.h"
 
+#include <algorithm>
 #include <string>
 
 namespace corvex::pic18 {
@@ -33,10 +34,13 @@ struct EraseTexts {
 
 std::string eraseArea(App& app, const link::Exchange& row, const EraseCode& code,
                       const EraseTexts& texts) {
-    Module1::msgCmt(app, texts.working, "");
+    // An empty text leaves the status line as it stands.
+    if (!texts.working.empty())
+        Module1::msgCmt(app, texts.working, "");
     switch (erase(app, row, code)) {
     case Erased::Done:
-        Module1::msgCmt(app, texts.done, "");
+        if (!texts.done.empty())
+            Module1::msgCmt(app, texts.done, "");
         return "OK";
     case Erased::Refused:
         Module1::msgCmt(app, texts.refused, "");
@@ -71,12 +75,42 @@ std::string Erase_EE(App& app, const Profile& profile) {
                       "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。"});
 }
 
+std::string Erase_CFG(App& app, const Profile& profile) {
+    return eraseArea(
+        app, profile.exchanges.configErase, app.device.values.ERASE3C0005_04_CONFIG,
+        {"", "CONFIG消去..........CONFIGイレース（コードプロテクト解除）で通信エラーが起きました。",
+         "", "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。"});
+}
+
+std::string eraseForProgramming(App& app, const Profile& profile) {
+    if (!profile.eraseByAreas)
+        return Chip_Erase(app, profile);
+    // Every area runs, as the board erases each on its own; any failure fails the erase. Chips
+    // without data EEPROM have no EEPROM erase.
+    bool eepromErased = true;
+    if (profile.has(Area::Eeprom)) {
+        app.run.steps.EE_Step_Result = Erase_EE(app, profile);
+        eepromErased = app.run.steps.EE_Step_Result == "OK";
+    }
+    const std::string config = Erase_CFG(app, profile);
+    const std::string blocks = Erase_Block(app, profile);
+    return eepromErased && config == "OK" ? blocks : "NG";
+}
+
 std::string Erase_Block(App& app, const Profile& profile) {
     auto& list = app.run.steps.Result_List;
     app.host().DoEvents();
     list = "";
     bool refused = false;
     const auto& blocks = app.device.values.ERASE3C0005_04_BLOCK;
+    // Without a block the device data cannot erase program memory: that is no success.
+    if (std::ranges::none_of(blocks, [](const EraseCode& block) { return block._2U != 0; })) {
+        Module1::msgCmt(app,
+                        "redＦＬＡＳＨプログラムメモリ消去..........失敗しました。　　"
+                        "デバイス情報設定ファイル 'device6.ini'にブロック消去の設定がありません。",
+                        "");
+        return "NG";
+    }
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b]._2U == 0)
             continue;

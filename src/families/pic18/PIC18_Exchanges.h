@@ -79,12 +79,20 @@ inline constexpr link::Exchange kEepromRead = [] {
 }();
 
 // 16 bytes of the ID, configuration or device-ID area: "@" on every look that finds the 16
-// bytes waiting, until the board's "@" follows them (not examined).
+// bytes waiting, until the board's "@" follows them.
 constexpr link::Exchange sideRead(link::Opening opening, std::uint32_t addressValue) {
     auto row =
         xCommand(opening, "Xrsc", link::Field::fixed(addressValue, 3), link::Field::fixed(16, 3));
     row.length = link::Count::fixed(17);
     row.ack = link::AckPolicy::everyPollAtMultiple(16, false);
+    return row;
+}
+
+// 16 bytes of the ID, configuration or device-ID area as sideRead takes them, closed by the
+// board's end mark, which must be there.
+constexpr link::Exchange checkedSideRead(link::Opening opening, std::uint32_t addressValue) {
+    auto row = sideRead(opening, addressValue);
+    row.endMark = true;
     return row;
 }
 
@@ -107,6 +115,14 @@ constexpr link::Exchange sideBlank(std::uint32_t addressValue, std::uint32_t cou
         xCommand(kOpen, "Xrsc", link::Field::fixed(addressValue, 3), link::Field::fixed(count, 3));
     row.length = link::Count::fixed(count + 1);
     row.ack = link::AckPolicy::everyPollAtMultiple(8, true);
+    return row;
+}
+
+// The blank check's read of count bytes of the ID or configuration area, closed by the end
+// mark, which must be there.
+constexpr link::Exchange checkedSideBlank(std::uint32_t addressValue, std::uint32_t count) {
+    auto row = sideBlank(addressValue, count);
+    row.endMark = true;
     return row;
 }
 
@@ -184,7 +200,8 @@ struct ExchangeSet {
     link::Exchange configWrite;
     link::Exchange chipErase;
     link::Exchange eepromErase;
-    link::Exchange blockErase; // one block of program memory
+    link::Exchange blockErase;  // one block of program memory
+    link::Exchange configErase; // the configuration and its code protection
 };
 
 // The template's rows.
@@ -192,19 +209,20 @@ inline constexpr ExchangeSet kTemplateExchanges{
     .deviceIdCheck = kDeviceIdCheck,
     .programRead = kProgramRead,
     .eepromRead = kEepromRead,
-    .idRead = sideRead(kOpen, kIdStart),
-    .configRead = sideRead(kOpen, kConfigStart),
-    .configReadGoOn = sideRead(kGoOn, kConfigStart),
-    .deviceIdReadGoOn = sideRead(kGoOn, kDeviceIdStart),
+    .idRead = checkedSideRead(kOpen, kIdStart),
+    .configRead = checkedSideRead(kOpen, kConfigStart),
+    .configReadGoOn = checkedSideRead(kGoOn, kConfigStart),
+    .deviceIdReadGoOn = checkedSideRead(kGoOn, kDeviceIdStart),
     .programBlank = kProgramBlank,
-    .idBlank = sideBlank(kIdStart, 8),
-    .configBlank = sideBlank(kConfigStart, 0x100),
+    .idBlank = checkedSideBlank(kIdStart, 8),
+    .configBlank = checkedSideBlank(kConfigStart, 0x100),
     .programWrite = kProgramWrite,
     .eepromWrite = kEepromWrite,
     .configWrite = kConfigWrite,
     .chipErase = kErase,
     .eepromErase = kErase,
     .blockErase = kErase,
+    .configErase = kErase,
 };
 
 } // namespace corvex::pic18

@@ -32,6 +32,10 @@ template <const Profile& P> constexpr families::FamilyModule moduleOf() {
         .Read_PGM = keptOnSheet<Read_PGM, P, &StepResults::PGM_Step_Result>,
         .Read_CFG = keptOnSheet<Read_CFG, P, &StepResults::CFG_Step_Result>,
     };
+    if (P.eraseByAreas) {
+        module.Chip_Erase = nullptr;
+        module.Erase_CFG = keptOnSheet<Erase_CFG, P, &StepResults::PGM_Step_Result>;
+    }
     if (P.has(Area::Eeprom)) {
         module.Erase_EE = keptOnSheet<Erase_EE, P, &StepResults::EE_Step_Result>;
         module.Write_EE = keptOnSheet<Write_EE, P, &StepResults::EE_Step_Result>;
@@ -47,5 +51,8 @@ const families::FamilyModule kModulePIC18F1320 = moduleOf<kPIC18F1320>();
 const families::FamilyModule kModulePIC18F2320 = moduleOf<kPIC18F2320>();
 const families::FamilyModule kModulePIC18F2455 = moduleOf<kPIC18F2455>();
 const families::FamilyModule kModulePIC18F2450 = moduleOf<kPIC18F2450>();
+const families::FamilyModule kModulePIC18F2431 = moduleOf<kPIC18F2431>();
+const families::FamilyModule kModulePIC18F4585 = moduleOf<kPIC18F4585>();
+const families::FamilyModule kModulePIC18F2420 = moduleOf<kPIC18F2420>();
 
 } // namespace corvex::pic18

@@ -1,7 +1,9 @@
 #pragma once
 // The modules of the enhanced PIC18 engine, each the engine's procedures on its profile:
 // PIC18F1320 (PIC18F1220, PIC18F1320, PIC18F1230), PIC18F2320 (PIC18F2220, PIC18F2320),
-// PIC18F2455, and PIC18F2450, which has no data EEPROM and so no EEPROM procedures.
+// PIC18F2455, PIC18F2450, which has no data EEPROM and so no EEPROM procedures, PIC18F2431,
+// PIC18F4585, which erases area by area and has the configuration erase in place of the chip
+// erase, and PIC18F2420.
 
 #include "families/FamilyModule.h"
 
@@ -11,5 +13,8 @@ extern const families::FamilyModule kModulePIC18F1320;
 extern const families::FamilyModule kModulePIC18F2320;
 extern const families::FamilyModule kModulePIC18F2455;
 extern const families::FamilyModule kModulePIC18F2450;
+extern const families::FamilyModule kModulePIC18F2431;
+extern const families::FamilyModule kModulePIC18F4585;
+extern const families::FamilyModule kModulePIC18F2420;
 
 } // namespace corvex::pic18

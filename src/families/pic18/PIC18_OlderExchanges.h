@@ -40,22 +40,6 @@ inline constexpr link::Exchange kGroupWrite{
     .endBound = kDataBound,
 };
 
-// 16 bytes of the ID, configuration or device-ID area as sideRead takes them, closed by the
-// board's end mark, which must be there.
-constexpr link::Exchange checkedSideRead(link::Opening opening, std::uint32_t addressValue) {
-    auto row = sideRead(opening, addressValue);
-    row.endMark = true;
-    return row;
-}
-
-// The blank check's read of count bytes of the ID or configuration area, closed by the end
-// mark, which must be there.
-constexpr link::Exchange checkedSideBlank(std::uint32_t addressValue, std::uint32_t count) {
-    auto row = sideBlank(addressValue, count);
-    row.endMark = true;
-    return row;
-}
-
 // The rows the older design adds to the engine's, by what each exchange does.
 struct OlderRows {
     link::Exchange blockRead;     // the first 8 KiB block of program memory

@@ -22,6 +22,10 @@ enum class Area { Program, Eeprom, Config };
 inline constexpr std::array<Area, 3> kAllAreas{Area::Program, Area::Eeprom, Area::Config};
 inline constexpr std::array<Area, 2> kNoDataEeprom{Area::Program, Area::Config};
 
+// Whether the ID and configuration blank check and verification put the code-protect state
+// they find on the status line, or only keep it for the run (the status line keeps its text).
+enum class CpMessages { Shown, Silent };
+
 struct Profile {
     std::string_view name; // the module name the dispatch tables use
     // The areas the chips have. An area they lack counts as blank and as verified in the
@@ -29,6 +33,22 @@ struct Profile {
     std::span<const Area> areas = kAllAreas;
     // The rows of the module's exchanges with the board.
     ExchangeSet exchanges = kTemplateExchanges;
+    // The pauses in ms before the programming run's program-memory verification and its EEPROM
+    // write.
+    int verifyPauseMs = 100;
+    int eepromWritePauseMs = 1000;
+    // The programming run erases area by area (the data EEPROM, the configuration, program
+    // memory block by block) instead of with the chip erase; the module has the configuration
+    // erase in place of the chip erase. The erase fails when any of the three fails.
+    bool eraseByAreas = false;
+    // The programming run says that the erase succeeded before it goes on.
+    bool announcesErased = false;
+    CpMessages cpMessages = CpMessages::Shown;
+    // A failed verification ends the programming run with its failure text, before the
+    // summary.
+    bool verifyFailureEndsRun = false;
+    // The EEPROM write says that it succeeded.
+    bool eepromWriteSaysDone = false;
 
     constexpr bool has(Area area) const { return std::ranges::find(areas, area) != areas.end(); }
 };
@@ -53,5 +73,22 @@ inline constexpr Profile kPIC18F2320{.name = "PIC18F2320"};
 inline constexpr Profile kPIC18F2455{.name = "PIC18F2455"};
 // PIC18F2450: as PIC18F2455, without data EEPROM.
 inline constexpr Profile kPIC18F2450{.name = "PIC18F2450", .areas = kNoDataEeprom};
+inline constexpr Profile kPIC18F2431{.name = "PIC18F2431", .verifyPauseMs = 1000};
+// PIC18F4585: erased area by area, the code-protect state kept off the status line.
+inline constexpr Profile kPIC18F4585 = [] {
+    Profile p{.name = "PIC18F4585", .verifyPauseMs = 1000};
+    p.eraseByAreas = true;
+    p.announcesErased = true;
+    p.cpMessages = CpMessages::Silent;
+    return p;
+}();
+// PIC18F2420: short pauses, a programming run that stops at the first failed verification.
+inline constexpr Profile kPIC18F2420 = [] {
+    Profile p{.name = "PIC18F2420", .eepromWritePauseMs = 100};
+    p.announcesErased = true;
+    p.verifyFailureEndsRun = true;
+    p.eepromWriteSaysDone = true;
+    return p;
+}();
 
 } // namespace corvex::pic18

@@ -81,6 +81,14 @@ struct ProgramStep {
     std::string StepResults::*result;
     std::string_view failed;
     bool endsRun;
+    // The sheet's pause, where the sheet gives this step's.
+    int Profile::*sheetPause = nullptr;
+    bool verifies = false;
+
+    int pause(const Profile& profile) const { return sheetPause ? profile.*sheetPause : pauseMs; }
+    bool ends(const Profile& profile) const {
+        return endsRun || (verifies && profile.verifyFailureEndsRun);
+    }
 };
 
 constexpr ProgramStep kProgramSteps[] = {
@@ -89,20 +97,24 @@ constexpr ProgramStep kProgramSteps[] = {
      "プログラミング..........ＦＬＡＳＨコードメモリーのプログラミングに失敗しました。", true},
     {Area::Eeprom, "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
      1000, Write_EE, &StepResults::EE_Step_Result,
-     "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。", true},
+     "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。", true,
+     &Profile::eepromWritePauseMs},
     {Area::Program, "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイ中..........", 100,
      Verify_PGM, &StepResults::PGM_Result,
-     "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイに失敗しました。", false},
+     "プログラミング..........ＦＬＡＳＨコードメモリーのベリファイに失敗しました。", false,
+     &Profile::verifyPauseMs, true},
     {Area::Eeprom, "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
      100, Verify_EE, &StepResults::EE_Result,
-     "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。", false},
+     "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。", false,
+     nullptr, true},
     {Area::Config,
      "プログラミング..........コンフィギュレーションワードのプログラミング中..........", 1000,
      Write_CFG, &StepResults::CFG_Step_Result,
      "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。", true},
     {Area::Config, "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
      200, verifyConfig, &StepResults::CFG_Result,
-     "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。", false},
+     "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。", false,
+     nullptr, true},
 };
 
 // Whether the run writes and verifies area: one the chips have, and for the data EEPROM one
@@ -124,22 +136,25 @@ bool programRun(App& app, const Profile& profile) {
         return false;
     announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
                  100);
-    run.steps.PGM_Step_Result = Chip_Erase(app, profile);
+    run.steps.PGM_Step_Result = eraseForProgramming(app, profile);
     if (run.steps.PGM_Step_Result != "OK") {
         Module1::msgCmt(app,
                         "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
         return false;
     }
+    if (profile.announcesErased)
+        Module1::msgCmt(app,
+                        "プログラミング..........チップイレース(コードプロテクト解除)　成功。");
     ++run.counters.Pgm_Count;
     for (const ProgramStep& step : kProgramSteps) {
         if (!programs(app, profile, step.area))
             continue;
-        announceStep(app, step.announcement, step.pauseMs);
+        announceStep(app, step.announcement, step.pause(profile));
         run.steps.*step.result = step.run(app, profile);
         if (run.steps.*step.result == "OK")
             continue;
         Module1::msgCmt(app, step.failed);
-        if (step.endsRun)
+        if (step.ends(profile))
             return false;
     }
     return true;

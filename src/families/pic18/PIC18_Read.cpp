@@ -36,9 +36,8 @@ std::size_t eepromBytes(App& app) {
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
 }
 
-// One 16-byte area of the configuration side; nullopt when its reply did not come.
-std::optional<std::vector<std::uint8_t>> readSide(App& app, const link::Exchange& row,
-                                                  bool coreProgress) {
+// One 16-byte area of the configuration side with its end mark.
+link::Outcome readSide(App& app, const link::Exchange& row, bool coreProgress) {
     const link::Outcome reply = link::runDeviceExchange(
         app, row, {.progress = [&app, coreProgress](std::size_t n) {
             if (coreProgress)
@@ -47,9 +46,7 @@ std::optional<std::vector<std::uint8_t>> readSide(App& app, const link::Exchange
                 PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
         }});
     PIC18_MODULE::msgProgressBar_Off(app);
-    if (!reply.ok())
-        return std::nullopt;
-    return reply.bytes;
+    return reply;
 }
 
 bool readAreas(App& app, const Profile& profile) {
@@ -132,19 +129,22 @@ std::string Read_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, kReadingConfig);
     app.host().DoEvents();
     app.device.values.config.CFG_Read_Flag = true;
-    const auto id = readSide(app, rows.idRead, true);
-    const auto config = id ? readSide(app, rows.configReadGoOn, false) : std::nullopt;
-    const auto devid = config ? readSide(app, rows.deviceIdReadGoOn, false) : std::nullopt;
-    if (id)
-        showId(app, *id);
-    if (config)
-        takeConfiguration(app, *config);
-    if (!devid) {
-        Module1::msgCmt(app,
-                        "redコンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。");
+    const link::Outcome id = readSide(app, rows.idRead, true);
+    if (id.ok())
+        showId(app, id.bytes);
+    const link::Outcome config = id.ok() ? readSide(app, rows.configReadGoOn, false) : id;
+    if (id.ok() && config.ok())
+        takeConfiguration(app, config.bytes);
+    const link::Outcome devid = config.ok() ? readSide(app, rows.deviceIdReadGoOn, false) : config;
+    if (!devid.ok()) {
+        Module1::msgCmt(app, devid.why == link::Why::NoEndMark
+                                 ? "redコンフィギュレーションワード読み出し失敗。　　"
+                                   "終了コードを受信できませんでした。"
+                                 : "redコンフィギュレーションワード読み出し失敗。　　"
+                                   "読み出しデータ不足。");
         return "NG";
     }
-    showDeviceId(app, *devid);
+    showDeviceId(app, devid.bytes);
     const std::int32_t word5 = app.device.values.config.CFG_Value[5];
     app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
     const std::string_view protection = protectionText(app.run.protect.CP_Status);

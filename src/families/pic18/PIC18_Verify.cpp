@@ -213,7 +213,7 @@ ConfigVerify Verify_CFG(App& app, const Profile& profile) {
     const std::int32_t word5 = (*config)[9] << 8 | (*config)[8];
     run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
     if (const std::string_view protection = protectionText(run.protect.CP_Status);
-        !protection.empty())
+        !protection.empty() && profile.cpMessages == CpMessages::Shown)
         Module1::msgCmt(app, protection);
     return found;
 }

@@ -106,8 +106,11 @@ std::string writeEeprom(App& app, const Profile& profile, std::size_t count) {
                                                                          static_cast<double>(unit));
                                  }});
     PIC18_MODULE::msgProgressBar_Off(app);
-    if (outcome.ok())
+    if (outcome.ok()) {
+        if (profile.eepromWriteSaysDone)
+            Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。", "");
         return "OK";
+    }
     if (outcome.why == link::Why::Unexpected) {
         Module1::msgCmt(app,
                         "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。" +

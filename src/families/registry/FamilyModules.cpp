@@ -12,7 +12,7 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-const std::array<const FamilyModule*, 25> modules{
+const std::array<const FamilyModule*, 28> modules{
     &baseline12::kModulePIC10F200,    &baseline12::kModulePIC16F57,
     &baseline12::kModulePIC16F54,     &baseline12::kModulePIC12C5XXX,
     &midrange14::kModulePIC16F6XX,    &midrange14::kModulePIC1XF63X,
@@ -25,7 +25,8 @@ const std::array<const FamilyModule*, 25> modules{
     &pic18::older::kModulePIC18F452,  &pic18::older::kModulePIC18F252,
     &pic18::older::kModulePIC18F8720, &midrange14::kModulePIC16F877,
     &midrange14::kModulePIC16F877A,   &midrange14::kModuleQXBRD877,
-    &midrange14::kModuleQXBRD877A,
+    &midrange14::kModuleQXBRD877A,    &pic18::kModulePIC18F2431,
+    &pic18::kModulePIC18F4585,        &pic18::kModulePIC18F2420,
 };
 
 } // namespace

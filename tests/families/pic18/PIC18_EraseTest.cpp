@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Device{"PIC18F1320", &pic18::kModulePIC18F1320, "OK OK OK "},
                     Device{"PIC18F2320", &pic18::kModulePIC18F2320, "OK OK OK OK OK "},
                     Device{"PIC18F2455", &pic18::kModulePIC18F2455, "OK OK OK OK "},
-                    Device{"PIC18F2450", &pic18::kModulePIC18F2450, "OK OK OK "}),
+                    Device{"PIC18F2450", &pic18::kModulePIC18F2450, "OK OK OK "},
+                    Device{"PIC18F2431", &pic18::kModulePIC18F2431, "OK OK OK OK OK "},
+                    Device{"PIC18F2420", &pic18::kModulePIC18F2420, "OK OK OK "}),
     [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
 
 // The mode letter and "X" "b" "d" with 5 ms after "d", the two values as one write each with

@@ -12,16 +12,6 @@ using std::chrono::seconds;
 
 namespace {
 
-// Injects fault once the status line shows `when` (a later exchange of the same letters).
-void injectWhenShown(test::Pic18Bench& bench, std::string when, sim::Fault fault) {
-    bench.host().duringDoEvents = [&bench, when = std::move(when), fault, done = false]() mutable {
-        if (!done && bench.status().starts_with(when)) {
-            bench.board().inject(fault);
-            done = true;
-        }
-    };
-}
-
 TEST(PIC18_ReadFailures, AProgramChunkThatDoesNotComeEndsTheRead) {
     test::Pic18Bench bench("PIC18F1320");
     App& app = bench.app();
@@ -83,7 +73,8 @@ TEST(PIC18_ReadFailures, EepromReplyShortOrWithoutEndMark) {
 TEST(PIC18_ReadFailures, ASilentConfigurationReadIsAFailure) {
     test::Pic18Bench bench("PIC18F1320");
     App& app = bench.app();
-    injectWhenShown(bench, "リード..........コンフィギュレーション", sim::Fault::silence("Xrsc"));
+    test::injectWhenShown(bench, "リード..........コンフィギュレーション",
+                          sim::Fault::silence("Xrsc"));
     pic18::Read_All(app, pic18::kPIC18F1320);
     EXPECT_EQ(app.run.steps.CFG_Step_Result, "NG");
     EXPECT_EQ(bench.status(),

@@ -88,7 +88,8 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program,
-                         testing::Values("PIC18F1320", "PIC18F2320", "PIC18F2455", "PIC18F2450"));
+                         testing::Values("PIC18F1320", "PIC18F2320", "PIC18F2455", "PIC18F2450",
+                                         "PIC18F2431", "PIC18F4585", "PIC18F2420"));
 
 // The pauses before the steps: the chip erase 100 ms, the program-memory and EEPROM writes
 // 1000 ms each, their verifications 100 ms each, the ID and configuration write 1000 ms and
@@ -114,6 +115,34 @@ TEST(PIC18_Program, EachStepWaitsItsPause) {
     for (const auto& step : steps)
         EXPECT_GE(quietBefore(bench.board().transcript(), step.command), step.pause)
             << step.command;
+}
+
+// The pauses the sheets set: before the EEPROM write and before the program-memory
+// verification.
+TEST(PIC18_Program, TheSheetsPauses) {
+    using std::chrono::milliseconds;
+    const struct {
+        const char* device;
+        milliseconds eepromWrite, verify;
+    } cases[] = {
+        {"PIC18F2320", milliseconds(1000), milliseconds(100)},
+        {"PIC18F2431", milliseconds(1000), milliseconds(1000)},
+        {"PIC18F4585", milliseconds(1000), milliseconds(1000)},
+        {"PIC18F2420", milliseconds(100), milliseconds(100)},
+    };
+    for (const auto& c : cases) {
+        test::Pic18Bench bench(c.device);
+        test::fillPic18Image(bench.app());
+        ui::runMainCommand(bench.app(), OperationCommand::Program);
+        ASSERT_EQ(bench.app().run.counters.Pass_Count, 1) << c.device;
+        const auto& transcript = bench.board().transcript();
+        for (const auto& [command, pause] :
+             {std::pair{"nXwed", c.eepromWrite}, std::pair{"nXrsp", c.verify}}) {
+            const sim::Micros quiet = quietBefore(transcript, command);
+            EXPECT_GE(quiet, pause) << c.device << " " << command;
+            EXPECT_LT(quiet, pause + milliseconds(100)) << c.device << " " << command;
+        }
+    }
 }
 
 // Only OK writes over a chip that is not blank; Cancel and the close box leave it as it was,
@@ -311,6 +340,7 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18ExtendedWindow,
-                         testing::Values("PIC18F1320", "PIC18F2455", "PIC18F2450"));
+                         testing::Values("PIC18F1320", "PIC18F2455", "PIC18F2450", "PIC18F2431",
+                                         "PIC18F4585", "PIC18F2420"));
 
 } // namespace
