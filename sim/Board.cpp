@@ -167,6 +167,12 @@ void Board::start(const std::string& key, const Handler& handler) {
     current_ = key;
     inExchange_ = true;
     emitted_ = 0;
+    for (ArmedFault& armed : faults_) {
+        armed.letPass =
+            armed.fault.passing > 0 && (armed.fault.command.empty() || armed.fault.command == key);
+        if (armed.letPass)
+            --armed.fault.passing;
+    }
     if (ArmedFault* cut = fault(FaultKind::Cut)) {
         cut->fired = true;
         cut_ = true;
@@ -223,7 +229,7 @@ void Board::expire(Micros now) {
 
 Board::ArmedFault* Board::fault(FaultKind kind) {
     for (ArmedFault& armed : faults_)
-        if (armed.fault.kind == kind &&
+        if (armed.fault.kind == kind && !armed.letPass &&
             (armed.fault.command.empty() || armed.fault.command == current_))
             return &armed;
     return nullptr;

@@ -102,6 +102,7 @@ private:
     struct ArmedFault {
         Fault fault;
         bool fired = false;
+        bool letPass = false; // the exchange in progress is one it lets pass
     };
     struct StreamState {
         Stream shape;

@@ -36,21 +36,31 @@ struct Fault {
     Bytes bytes;
     // A one-shot fault is spent by the first exchange it changes; a persistent one stays.
     bool persistent = false;
+    // The exchanges of its command it lets pass untouched before it hits (the device check and
+    // a verification share their letters, say).
+    std::size_t passing = 0;
+
+    // The same fault, hitting the (n + 1)-th exchange of its command.
+    Fault after(std::size_t n) const {
+        Fault later = *this;
+        later.passing = n;
+        return later;
+    }
 
     static Fault silence(std::string command = {}, bool persistent = false) {
-        return {FaultKind::Silence, std::move(command), 0, {}, persistent};
+        return {FaultKind::Silence, std::move(command), 0, {}, persistent, 0};
     }
     static Fault noEndMark(std::string command = {}) {
-        return {FaultKind::NoEndMark, std::move(command), 0, {}, false};
+        return {FaultKind::NoEndMark, std::move(command), 0, {}, false, 0};
     }
     static Fault wrongEndMark(std::string command, Bytes mark) {
-        return {FaultKind::WrongEndMark, std::move(command), 0, std::move(mark), false};
+        return {FaultKind::WrongEndMark, std::move(command), 0, std::move(mark), false, 0};
     }
     static Fault garbage(std::string command, Bytes junk) {
-        return {FaultKind::Garbage, std::move(command), 0, std::move(junk), false};
+        return {FaultKind::Garbage, std::move(command), 0, std::move(junk), false, 0};
     }
     static Fault truncate(std::string command, std::size_t afterBytes) {
-        return {FaultKind::Truncate, std::move(command), afterBytes, {}, false};
+        return {FaultKind::Truncate, std::move(command), afterBytes, {}, false, 0};
     }
     // Whether a fault at `at` hits item index of a stream of items.
     static constexpr bool hitsItem(std::size_t at, std::size_t index, std::size_t items) {
@@ -62,16 +72,16 @@ struct Fault {
     }
 
     static Fault abortAt(std::string command, std::size_t item, Bytes mark) {
-        return {FaultKind::AbortMark, std::move(command), item, std::move(mark), false};
+        return {FaultKind::AbortMark, std::move(command), item, std::move(mark), false, 0};
     }
     static Fault failureAt(std::string command, std::size_t item, Bytes report) {
-        return {FaultKind::FailureMark, std::move(command), item, std::move(report), false};
+        return {FaultKind::FailureMark, std::move(command), item, std::move(report), false, 0};
     }
     static Fault cut(std::string command, bool persistent = false) {
-        return {FaultKind::Cut, std::move(command), 0, {}, persistent};
+        return {FaultKind::Cut, std::move(command), 0, {}, persistent, 0};
     }
     static Fault disconnectAfter(std::size_t bytes) {
-        return {FaultKind::Disconnect, {}, bytes, {}, false};
+        return {FaultKind::Disconnect, {}, bytes, {}, false, 0};
     }
 };
 

@@ -74,7 +74,7 @@ std::optional<Fault> parseFault(std::string_view text, bool persistent) {
     const std::optional<Bytes> bytes = hexBytes(field(3));
     if (!kind || !at || !bytes)
         return std::nullopt;
-    return Fault{*kind, std::string(field(1)), *at, *bytes, persistent};
+    return Fault{*kind, std::string(field(1)), *at, *bytes, persistent, 0};
 }
 
 } // namespace corvex::sim

@@ -29,6 +29,17 @@ TEST_F(FaultsTest, SilenceOfOneCommandStrikesOnce) {
     EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");
 }
 
+// A fault for a later exchange of its command lets the earlier ones pass, other commands too.
+TEST_F(FaultsTest, FaultAfterSomeExchangesOfItsCommand) {
+    board.inject(Fault::silence("?").after(2));
+    EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");
+    pc.letters("E");
+    EXPECT_EQ(pc.await(1, 1s), bytesOf("@"));
+    EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");
+    EXPECT_EQ(identity(), "");
+    EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");
+}
+
 TEST_F(FaultsTest, SilenceLeavesOtherCommandsAlone) {
     board.inject(Fault::silence("E"));
     EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");

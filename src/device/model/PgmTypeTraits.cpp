@@ -37,8 +37,9 @@ constexpr std::array<Traits, 23> table{{
     {"FLASH8", FLASH8, Core::Midrange14, B::Midrange14, L::Words14, P::Other, EE, !PB, XW},
     {"BRD877", BRD877, Core::Midrange14, B::Midrange14, L::Words14, P::Other, EE, !PB, XW},
     {"BRD877A", BRD877A, Core::Midrange14, B::None, L::Words14, P::Other, EE, !PB, XW},
-    // The board's PIC16F887 firmware module: no buffer fill knows it.
-    {"BRD887", BRD887, Core::Midrange14, B::None, L::None, P::Other, !EE, !PB, XW},
+    // The board's PIC16F887 firmware module: a PIC16F887's buffers, so that a fill or a HEX
+    // file leaves no earlier contents in the words the board then writes.
+    {"BRD887", BRD887, Core::Midrange14, B::None, L::Words14, P::Other, EE, !PB, XW},
     {"18F_00", k18F_00, Core::Pic18, B::Pic18, L::Bytes18, P::Pic18, EE, !PB, XW},
     {"18F_01", k18F_01, Core::Pic18, B::None, L::Bytes18, P::Pic18, EE, !PB, XW},
     {"18C_00", k18C_00, Core::Pic18, B::None, L::Bytes18, P::Other, EE, !PB, !XW},

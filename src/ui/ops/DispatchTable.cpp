@@ -81,18 +81,23 @@ constexpr CellStep kEraseWriteVerify[] = {
     call(&FamilyModule::Verify_PGM),
 };
 // Program-memory read, with the end text of the 14-bit modules: a full-width space before
-// 読み出し (F) or a half-width one (H).
+// 読み出し (F) or a half-width one (H). After it the grid no longer shows the words as read.
+constexpr CellStep kForgetConfigRead{.kind = Kind::ForgetConfigRead};
 constexpr CellStep kReadPGMCFGFull[] = {
     call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
-    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了")};
+    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了"),
+    kForgetConfigRead};
 constexpr CellStep kReadPGMCFGHalf[] = {
     call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
-    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了")};
-constexpr CellStep kReadPGMCFG[] = {call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG)};
-constexpr CellStep kReadPGMCFGOf2550[] = {call(&FamilyModule::Read_PGM),
-                                          call(&FamilyModule::Read_CFG, "PIC18F2550")};
+    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了"),
+    kForgetConfigRead};
+constexpr CellStep kReadPGMCFG[] = {call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
+                                    kForgetConfigRead};
+constexpr CellStep kReadPGMCFGOf2550[] = {
+    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG, "PIC18F2550"), kForgetConfigRead};
 constexpr CellStep kReadEE[] = {call(&FamilyModule::Read_EE)};
-// The reads of the PIC12F683, after which the window releases the port.
+// The reads of the PIC12F683, after which the window releases the port; the configuration
+// words stay shown as read until the next read run.
 constexpr CellStep kReadPGMCFGReleasing[] = {
     call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), {.kind = Kind::ReleasePort}};
 constexpr CellStep kReadEEReleasing[] = {call(&FamilyModule::Read_EE), {.kind = Kind::ReleasePort}};

@@ -98,6 +98,9 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
         case CellStep::Kind::ReleasePort:
             Mod_MCU::Com_Release(app);
             break;
+        case CellStep::Kind::ForgetConfigRead:
+            app.device.values.config.CFG_Read_Flag = false;
+            break;
         }
     }
     return DispatchOutcome::Done;

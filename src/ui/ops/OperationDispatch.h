@@ -43,6 +43,7 @@ struct CellStep {
         Status,            // `text` on the status line
         PauseAndYield,     // 1000 ms, then one yield to the message loop
         ReleasePort,       // Mod_MCU::Com_Release
+        ForgetConfigRead,  // CFG_Read_Flag cleared: the grid no longer shows the words as read
     };
     Kind kind = Kind::Call;
     families::Procedure families::FamilyModule::*slot = nullptr;

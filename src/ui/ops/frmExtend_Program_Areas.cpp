@@ -159,7 +159,6 @@ void frmExtend_Program::Cmd_PGM_Read_Click() {
         if (dispatchArea(app_, OperationCommand::ReadPGM) == DispatchOutcome::OwnPath)
             programMemoryReadPath(app_);
         MousePointer = forms::vbDefault;
-        app_.device.values.config.CFG_Read_Flag = false;
     });
 }
 

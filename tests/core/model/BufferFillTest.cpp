@@ -161,7 +161,7 @@ TEST_F(Fill, Pic18ConfigurationWordsTakeDefaultsAndZeroOnlyFor18F) {
 
 TEST_F(Fill, KeyOfNoFamilyLeavesEverythingAlone) {
     poison();
-    const auto d = device("BRD887", 4096, 256);
+    const auto d = device("FLASH9", 4096, 256);
     for (auto area : {BufferArea::Program, BufferArea::Eeprom, BufferArea::Config})
         for (auto v : {FillValue::Erased, FillValue::Zero})
             fill(d, area, v);
@@ -169,6 +169,30 @@ TEST_F(Fill, KeyOfNoFamilyLeavesEverythingAlone) {
     EXPECT_EQ(buffers.EE_Buffer[0], 0x5A);
     EXPECT_EQ(buffers.CFG_Image[0], 0x5A);
     EXPECT_EQ(value[1], 0x5A);
+}
+
+// The board's PIC16F887 firmware module fills its buffers as a PIC16F887 does: no earlier
+// contents stay in the words a programming run then writes.
+TEST_F(Fill, FirmwareModuleOfThePIC16F887FillsAsThePIC16F887) {
+    for (auto area : {BufferArea::Program, BufferArea::Eeprom, BufferArea::Config}) {
+        for (auto v : {FillValue::Erased, FillValue::Zero}) {
+            poison();
+            fill(device("FLASH0", 8192, 256), area, v);
+            const PcBuffers f887 = buffers;
+            poison();
+            fill(device("BRD887", 8192, 256), area, v);
+            EXPECT_EQ(buffers.PGM_Buffer, f887.PGM_Buffer);
+            EXPECT_EQ(buffers.EE_Buffer, f887.EE_Buffer);
+            EXPECT_EQ(buffers.CFG_Image, f887.CFG_Image);
+            if (area == BufferArea::Program && v == FillValue::Erased) {
+                EXPECT_EQ(buffers.PGM_Buffer[16382], 0x3F);
+                EXPECT_EQ(buffers.PGM_Buffer[16383], 0xFF);
+            }
+            if (area == BufferArea::Eeprom && v == FillValue::Zero) {
+                EXPECT_EQ(buffers.EE_Buffer[511], 0x00);
+            }
+        }
+    }
 }
 
 TEST_F(Fill, SizesBeyondTheBuffersNeverWriteOutside) {

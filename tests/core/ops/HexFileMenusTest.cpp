@@ -328,10 +328,7 @@ TEST_F(HexFileMenus, FillsByFamily) {
                 EXPECT_EQ(config.CFG_Value[n],
                           ((c.zero ? 0 : 0x3FFF) & config.CFG_Mask[n]) | config.CFG_Option[n])
                     << n;
-            // "BRD887" has no buffer layout: its buffers keep what they hold.
-            if (app.device.values.PGM_TYPE != "BRD887") {
-                EXPECT_EQ(word(0), c.zero ? 0 : 0x3FFF);
-            }
+            EXPECT_EQ(word(0), c.zero ? 0 : 0x3FFF);
         }
     }
     main.Combo_device.ListIndex = -1;

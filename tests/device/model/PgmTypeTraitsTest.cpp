@@ -49,7 +49,7 @@ TEST(PgmTypeTraits, PredicatesByKeyAndByThePic18Beginning) {
         {"FLASH2", false, true, false, false, false, false},
         {"EPROM2", false, true, false, false, false, true},
         {"BRD877A", false, true, true, false, false, false},
-        {"BRD887", false, false, false, false, false, false},
+        {"BRD887", false, true, true, false, false, false},
         {"18F_00", false, false, false, true, true, false},
         {"18C_01", false, false, false, true, false, false},
         // Keys of no row: PIC18 by their beginning, nothing else at all.

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace corvex::families::midrange14 {
@@ -103,11 +102,6 @@ TEST_P(Buttons, ProgramVerifyReadBlankCheckErase) {
     const std::vector<std::uint8_t> loaded = buffers();
     app.frmExtend_Program().Cmd_PGM_PcbufferClear_Click();
     app.frmExtend_Program().Cmd_DATA_PcbufferClear_Click();
-    // No buffer fill knows the board's own firmware module: its buffers are cleared by hand.
-    if (GetParam() == std::string("QX-BRD887")) {
-        std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
-        std::fill(app.buffers.EE_Buffer.begin(), app.buffers.EE_Buffer.end(), 0);
-    }
     EXPECT_NE(buffers(), loaded);
     run(OperationCommand::Read);
     EXPECT_EQ(bench.status(), "読み出し完了。 ");

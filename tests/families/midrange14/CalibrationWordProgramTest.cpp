@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace corvex::families::midrange14 {
@@ -24,8 +25,26 @@ struct KeepCase {
     bool box;            // ticked: the chip's own calibration words
     std::string erase;   // the protection release in the transcript, after the mode letter
     std::string written; // the configuration write's letters and count, the same
+    std::string last;    // the last word it sends, as the transcript shows it
     std::vector<std::uint16_t> calibration; // the chip's words after the run
 };
+
+// The words a configuration write sends: one on each of the board's requests, from its command
+// to its end mark.
+std::vector<std::string> wordsSent(const std::string& transcript, const std::string& command) {
+    std::vector<std::string> words;
+    const std::size_t start = transcript.find(command);
+    if (start == std::string::npos)
+        return words;
+    const std::size_t end = transcript.find("< \"@\"", start);
+    constexpr std::string_view kRequest = "< \"R\"\n> ";
+    for (std::size_t at = transcript.find(kRequest, start); at < end;
+         at = transcript.find(kRequest, at + 1)) {
+        const std::size_t word = at + kRequest.size();
+        words.push_back(transcript.substr(word, transcript.find('\n', word) - word));
+    }
+    return words;
+}
 
 // Box ticked: erase code 7, the configuration write stops before the calibration words, which
 // stay as the factory wrote them. Unticked: code 18, every word written, the calibration words
@@ -34,12 +53,12 @@ struct KeepCase {
 // and the box is ticked again afterwards.
 TEST(CalibrationWordProgram, CalibrationKeptByTheBox) {
     const KeepCase cases[] = {
-        {"PIC16F887", true, "bd\" 07", "wec\" 00 09", {0x215A}},
-        {"PIC16F887", false, "bd\" 12", "wec\" 00 0A", {0x2000}},
-        {"QX-BRD887", true, "bD\" 07", "w8c\" 00 09", {0x215A}},
-        {"QX-BRD887", false, "bD\" 12", "w8c\" 00 0A", {0x2000}},
-        {"PIC16F917", true, "bd\" 07", "wec\" 00 08", {0x2153, 0x3FFC}},
-        {"PIC16F917", false, "bd\" 12", "wec\" 00 0A", {0x2001, 0x3FF8}},
+        {"PIC16F887", true, "bd\" 07", "wec\" 00 09", "\"?\" FF", {0x215A}},
+        {"PIC16F887", false, "bd\" 12", "wec\" 00 0A", "\" \" 00", {0x2000}},
+        {"QX-BRD887", true, "bD\" 07", "w8c\" 00 09", "\"?\" FF", {0x215A}},
+        {"QX-BRD887", false, "bD\" 12", "w8c\" 00 0A", "\" \" 00", {0x2000}},
+        {"PIC16F917", true, "bd\" 07", "wec\" 00 08", "\"?\" FF", {0x2153, 0x3FFC}},
+        {"PIC16F917", false, "bd\" 12", "wec\" 00 0A", "\"?\" F8", {0x2001, 0x3FF8}},
     };
     for (const KeepCase& c : cases) {
         const std::string at = std::string(c.device) + (c.box ? " ticked" : " unticked");
@@ -54,7 +73,11 @@ TEST(CalibrationWordProgram, CalibrationKeptByTheBox) {
         EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << at << bench.status();
         const std::string sent = bench.bench().transcript();
         EXPECT_NE(sent.find(c.erase), std::string::npos) << at;
-        EXPECT_NE(sent.find(c.written), std::string::npos) << at;
+        const std::vector<std::string> words = wordsSent(sent, c.written);
+        // One word on each request, as many as the count says.
+        EXPECT_EQ(words.size(), std::stoul(c.written.substr(c.written.size() - 2), nullptr, 16))
+            << at;
+        EXPECT_EQ(words.empty() ? "" : words.back(), c.last) << at;
         EXPECT_EQ(test::calibrationWordsOf(bench.chip(), test::calibrationSheetOf(c.device)),
                   c.calibration)
             << at;
@@ -63,28 +86,54 @@ TEST(CalibrationWordProgram, CalibrationKeptByTheBox) {
     }
 }
 
-// The words the selectors spell: the defaults, and the extreme items.
-TEST(CalibrationWordProgram, SelectorsComposeTheCalibrationWords) {
-    test::FamilyBench f887("PIC16F887", PIC16F88X);
-    App& app = f887.app();
-    composeCalibration(app, PIC16F88X);
-    EXPECT_EQ(app.buffers.CFG_Image[18] << 8 | app.buffers.CFG_Image[19], 0x2000);
-    f887.main().Combo_FCAL.ListIndex = 127; // -64
-    f887.main().Combo_POR.ListIndex = 0;    // 111
-    f887.main().Combo_BOR.ListIndex = 0;
-    composeCalibration(app, PIC16F88X);
-    EXPECT_EQ(app.buffers.CFG_Image[18] << 8 | app.buffers.CFG_Image[19], 0x303F);
+// The set-up's item of a selector, in place of a field value.
+constexpr int kSetUp = -100;
 
-    test::FamilyBench f917("PIC16F917", PIC16F91X);
-    App& app917 = f917.app();
-    f917.main().Combo_FCAL_91X.ListIndex = 0; // +63
-    f917.main().Combo_POR_91X.ListIndex = 0;  // 11
-    f917.main().Combo_BOR_91X.ListIndex = 0;  // 111
-    f917.main().Combo_LVD_91X.ListIndex = 6;  // 010
-    composeCalibration(app917, PIC16F91X);
-    const auto& image = app917.buffers.CFG_Image;
-    EXPECT_EQ(image[16] << 8 | image[17], 0x2FDF);
-    EXPECT_EQ(image[18] << 8 | image[19], 0x3FFA);
+struct ComposeCase {
+    const char* device;
+    int fcal, por, bor, lvd; // FCAL as a signed number, the other fields as their bits
+    std::uint16_t word1, word2;
+};
+
+// The words the selectors spell: the set-up's items, and the extreme ones (FCAL +63 and -64,
+// the largest and smallest POR, BOR and LVD).
+TEST(CalibrationWordProgram, SelectorsComposeTheCalibrationWords) {
+    const ComposeCase cases[] = {
+        {"PIC16F887", kSetUp, kSetUp, kSetUp, kSetUp, 0x2000, 0},
+        {"QX-BRD887", kSetUp, kSetUp, kSetUp, kSetUp, 0x2000, 0},
+        {"PIC16F917", kSetUp, kSetUp, kSetUp, kSetUp, 0x2001, 0x3FF8},
+        {"PIC16F887", -64, 7, 7, kSetUp, 0x303F, 0},
+        {"QX-BRD887", -64, 7, 7, kSetUp, 0x303F, 0},
+        {"PIC16F882", 63, 0, 0, kSetUp, 0x2FC0, 0},
+        {"PIC16F886", -1, 3, 2, kSetUp, 0x3FDA, 0},
+        {"PIC16F917", 63, 3, 7, 2, 0x2FDF, 0x3FFA},
+        {"PIC16F913", -64, 0, 1, 7, 0x3001, 0x3FFF},
+        {"PIC16F946", 0, 2, 3, 0, 0x2013, 0x3FF8},
+    };
+    for (const ComposeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.fcal));
+        const Profile& sheet = test::calibrationSheetOf(c.device);
+        test::FamilyBench bench(c.device, sheet);
+        auto& m = bench.main();
+        const bool page = sheet.calibration.page == SelectorPage::Page;
+        const auto select = [](forms::ComboBox& box, int index) { box.ListIndex = index; };
+        if (c.fcal != kSetUp)
+            select(page ? m.Combo_FCAL : m.Combo_FCAL_91X, fcalIndexOf(c.fcal & 0x7F));
+        if (c.por != kSetUp)
+            select(page ? m.Combo_POR : m.Combo_POR_91X,
+                   *indexOfField(page ? kEightStep : kFourStepPor, c.por));
+        if (c.bor != kSetUp)
+            select(page ? m.Combo_BOR : m.Combo_BOR_91X,
+                   *indexOfField(page ? kEightStep : kSevenStepBor, c.bor));
+        if (c.lvd != kSetUp)
+            select(m.Combo_LVD_91X, *indexOfField(kEightStep, c.lvd));
+        composeCalibration(bench.app(), sheet);
+        const auto& image = bench.app().buffers.CFG_Image;
+        const std::size_t first = 2 * sheet.layout.firstCalibrationWord;
+        EXPECT_EQ(image[first] << 8 | image[first + 1], c.word1);
+        if (sheet.layout.calibrationWords == 2)
+            EXPECT_EQ(image[first + 2] << 8 | image[first + 3], c.word2);
+    }
 }
 
 struct VerifyCase {

@@ -1,9 +1,12 @@
 // The verify button on the 14-bit flash modules: a chip read into the buffers, then verified
 // as it is or with a difference; the code-protected chip; the EEPROM protected by the image.
+#include "support/ChipBench.h"
 #include "ui/ops/OperationBench.h"
 #include "ui/ops/OperationFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace corvex::families::midrange14 {
 namespace {
@@ -16,6 +19,8 @@ struct Device {
     const char* name;
     std::uint16_t codeProtected;
     std::uint16_t dataProtect;
+    std::string_view programRead; // the letters of the verifications
+    std::string_view eepromRead;
 };
 
 // The device chosen, its chip read into the buffers through the read button.
@@ -74,7 +79,7 @@ TEST_P(VerifyAll, ProtectedChipIsNotCompared) {
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイ");
     EXPECT_EQ(bench.host().boxes[0].prompt, "このデバイスはコードプロテクトされています。\r"
                                             "ベリファイををスキップしました。             ");
-    EXPECT_FALSE(sent("rsp"));
+    EXPECT_FALSE(sent(GetParam().programRead));
     EXPECT_EQ(bench.log().find("ﾍﾞﾘﾌｧｲ"), std::string::npos);
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
 }
@@ -90,7 +95,7 @@ TEST_P(VerifyAll, EepromProtectedByTheImage) {
     image[15] &= static_cast<std::uint8_t>(~cpd);
     verify();
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
-    EXPECT_FALSE(sent("rsd"));
+    EXPECT_FALSE(sent(GetParam().eepromRead));
     EXPECT_EQ(bench.app().run.steps.Result_List, "OK--OK");
     if (hasEeprom()) {
         ASSERT_EQ(bench.host().boxes.size(), 1u);
@@ -108,15 +113,21 @@ TEST_P(VerifyAll, EepromProtectedByTheImage) {
 TEST_P(VerifyAll, BitSevenSkipsTheEepromOnlyWhereItProtectsData) {
     bench.app().buffers.CFG_Image[15] &= 0x7F;
     verify();
-    EXPECT_EQ(sent("rsd"), hasEeprom() && GetParam().dataProtect != 0x0080);
+    EXPECT_EQ(sent(GetParam().eepromRead), hasEeprom() && GetParam().dataProtect != 0x0080);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modules, VerifyAll,
-    ::testing::Values(Device{"PIC16F684", 0x3FBF, 0x0080}, Device{"PIC12F635", 0x3FBF, 0x0080},
-                      Device{"PIC12F609", 0x3FBF, 0x0080}, Device{"PIC16F1827", 0x3F7F, 0x0100},
-                      Device{"PIC16F1939", 0x3F7F, 0x0100}),
-    [](const ::testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modules, VerifyAll,
+                         ::testing::Values(Device{"PIC16F684", 0x3FBF, 0x0080, "rsp", "rsd"},
+                                           Device{"PIC12F635", 0x3FBF, 0x0080, "rsp", "rsd"},
+                                           Device{"PIC12F609", 0x3FBF, 0x0080, "rsp", "rsd"},
+                                           Device{"PIC16F1827", 0x3F7F, 0x0100, "rsp", "rsd"},
+                                           Device{"PIC16F1939", 0x3F7F, 0x0100, "rsp", "rsd"},
+                                           Device{"PIC16F887", 0x3FBF, 0x0080, "rsp", "rsd"},
+                                           Device{"PIC16F917", 0x3FBF, 0x0080, "rsp", "rsd"},
+                                           Device{"QX-BRD887", 0x3FBF, 0x0080, "r8p", "r8d"}),
+                         [](const ::testing::TestParamInfo<Device>& info) {
+                             return test::testNameOf(info.param.name);
+                         });
 
 } // namespace
 } // namespace corvex::families::midrange14

@@ -34,7 +34,8 @@ std::string slotName(families::Procedure FamilyModule::*slot) {
 }
 
 // The cell as text: "Module.Slot" per call (with "!" when judged), "(C)" for the calibration
-// switch, "msg:" and the text, "pause", "release"; "" for no case.
+// switch, "msg:" and the text, "pause", "release", "forget" (the configuration read); "" for no
+// case.
 std::string describe(std::string_view device, Command command) {
     const DispatchRow* row = dispatchRowOf(device);
     if (!row)
@@ -59,6 +60,9 @@ std::string describe(std::string_view device, Command command) {
             break;
         case CellStep::Kind::ReleasePort:
             text += "release";
+            break;
+        case CellStep::Kind::ForgetConfigRead:
+            text += "forget";
             break;
         }
     }
@@ -139,7 +143,7 @@ const TableCase kTable[] = {
     // Program-memory and EEPROM read.
     {"PIC16F1829", Command::ReadPGM,
      "PIC1XF18XX.Read_PGM, PIC1XF18XX.Read_CFG, "
-     "msg:Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了"},
+     "msg:Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了, forget"},
 };
 
 TEST(DispatchTable, EachDeviceGroupReachesTheProceduresOfItsCell) {
@@ -154,14 +158,17 @@ TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
         {"PIC12HV615", kHalf}, {"PIC16F876", kHalf}, {"QX-BRD877A", kHalf},
     };
     for (const auto& [device, text] : cases)
-        EXPECT_TRUE(describe(device, Command::ReadPGM).ends_with(text)) << device;
-    // The PIC12F683's reads end with the port released instead.
+        EXPECT_TRUE(describe(device, Command::ReadPGM).ends_with(std::string(text) + ", forget"))
+            << device;
+    // The PIC12F683's reads end with the port released instead, the configuration words shown
+    // as read.
     EXPECT_EQ(describe("PIC12F683", Command::ReadPGM),
               "PIC12F683.Read_PGM, PIC12F683.Read_CFG, release");
     EXPECT_EQ(describe("PIC12F683", Command::ReadEE), "PIC12F683.Read_EE, release");
     EXPECT_EQ(describe("PIC16F57", Command::ReadPGM), "");
     EXPECT_EQ(describe("PIC10F206", Command::ReadPGM), "PIC10F200.Read_All");
-    EXPECT_EQ(describe("PIC18F2515", Command::ReadPGM), "PIC18F2515.Read_PGM, PIC18F2550.Read_CFG");
+    EXPECT_EQ(describe("PIC18F2515", Command::ReadPGM),
+              "PIC18F2515.Read_PGM, PIC18F2550.Read_CFG, forget");
     EXPECT_EQ(describe("PIC18F2515", Command::ReadEE), "");
     EXPECT_EQ(describe("PIC18F2455", Command::ReadEE), "PIC18F2455.Read_EE");
 }
