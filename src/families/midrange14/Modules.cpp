@@ -9,11 +9,11 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/EnhancedSheets.h"
 #include "families/midrange14/Erase.h"
-#include "families/midrange14/PIC12F683.h"
 #include "families/midrange14/Profiles.h"
 #include "families/midrange14/Profiles87x.h"
 #include "families/midrange14/Programming.h"
 #include "families/midrange14/Verification.h"
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 namespace corvex::families::midrange14 {
 
@@ -55,13 +55,13 @@ template <const Profile& P> constexpr FamilyModule moduleOf() {
 
 // An area procedure of the PIC12F683 as the extended window's buttons run it: on its own.
 template <auto Proc> std::string alone(App& app, const Profile& sheet) {
-    return Proc(app, sheet, pic12f683::Alone::Yes);
+    return Proc(app, sheet, configblock::Alone::Yes);
 }
 
 // The PIC12F683's slots: its own procedures on its sheet. Its program-memory program button
 // runs the programming run through the main window's program command.
 FamilyModule module683() {
-    namespace f683 = pic12f683;
+    namespace f683 = configblock;
     return {
         .name = PIC12F683.name,
         .Blank_All = onSheet<f683::Blank_All, PIC12F683>,

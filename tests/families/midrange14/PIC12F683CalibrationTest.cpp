@@ -1,8 +1,8 @@
 // The PIC12F683's calibration selectors: each calibration word to the items its three
 // selectors show, the lists and their set-up at device selection.
-#include "families/midrange14/PIC12F683.h"
 #include "families/midrange14/Profiles.h"
 #include "families/midrange14/SignMagnitudeCalibration.h"
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "F683Bench.h"
 

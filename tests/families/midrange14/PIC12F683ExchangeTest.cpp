@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 namespace {
 
 // The fresh chip's first eight configuration words: ID and words 4-5 erased, the device ID
@@ -42,9 +42,9 @@ TEST(PIC12F683Exchange, BlankCheckOfAFreshChip) {
 }
 
 } // namespace
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 namespace {
 
 void setWord(std::span<std::uint8_t> bytes, std::size_t n, std::uint16_t word) {
@@ -145,9 +145,9 @@ TEST(PIC12F683Exchange, ProgrammingRun) {
 }
 
 } // namespace
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 namespace {
 
 // The read: buffers, silicon labels, the selectors from the chip's calibration word and the
@@ -322,4 +322,4 @@ TEST(PIC12F683Blank, ReportBox) {
 }
 
 } // namespace
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

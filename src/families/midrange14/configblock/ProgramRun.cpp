@@ -1,9 +1,9 @@
-// The PIC12F683's programming run: device check, blank check and the overwrite question,
-// both erases, program memory and EEPROM written and verified, the chip's own configuration
-// words collected, the configuration written and verified, the summary with the counters. Each
-// way out logs this run's outcome. From the extended window's program-memory button the
-// EEPROM is neither erased, written nor verified, and the run ends without a summary.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's programming run: device check, blank check and the overwrite
+// question, both erases, program memory and EEPROM written and verified, the chip's own
+// configuration words collected, the configuration written and verified, the summary with the
+// counters. Each way out logs this run's outcome. From the extended window's program-memory button
+// the EEPROM is neither erased, written nor verified, and the run ends without a summary.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -51,9 +51,9 @@ bool blankOrConfirmed(App& app, const Profile& sheet) {
         return true;
     RunState& run = app.run;
     announceStep(app, "プログラミング..........ブランクチェック中..........");
-    run.steps.PGM_Step_Result = pic12f683::Blank_PGM(app, sheet);
-    run.steps.EE_Step_Result = pic12f683::Blank_EE(app, sheet);
-    run.steps.CFG_Step_Result = pic12f683::Blank_CFG(app, sheet);
+    run.steps.PGM_Step_Result = configblock::Blank_PGM(app, sheet);
+    run.steps.EE_Step_Result = configblock::Blank_EE(app, sheet);
+    run.steps.CFG_Step_Result = configblock::Blank_CFG(app, sheet);
     for (const BlankStop& blank : kBlankStops)
         if (run.steps.*blank.result == "ER" || run.steps.*blank.result == "NG")
             return stop(app, blank.text);
@@ -80,8 +80,8 @@ bool blankOrConfirmed(App& app, const Profile& sheet) {
 bool erased(App& app, const Profile& sheet) {
     RunState& run = app.run;
     announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........");
-    run.steps.PGM_Step_Result = pic12f683::Erase_PGM(app, sheet);
-    run.steps.EE_Step_Result = run.control.Ext_PGM_Flag ? "OK" : pic12f683::Erase_EE(app, sheet);
+    run.steps.PGM_Step_Result = configblock::Erase_PGM(app, sheet);
+    run.steps.EE_Step_Result = run.control.Ext_PGM_Flag ? "OK" : configblock::Erase_EE(app, sheet);
     if (run.steps.PGM_Step_Result + run.steps.EE_Step_Result != "OKOK")
         return stop(app, "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
     Module1::msgCmt(app, "プログラミング..........チップイレース(コードプロテクト解除)　成功。",
@@ -116,36 +116,36 @@ bool writtenAndVerified(App& app, const Profile& sheet, std::string& failure) {
     if (!ran(app, run.steps.PGM_Step_Result,
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミング中..........",
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミングに失敗しました。",
-             [&] { return pic12f683::Write_PGM(app, sheet); }))
+             [&] { return configblock::Write_PGM(app, sheet); }))
         return false;
     if (eeprom &&
         !ran(app, run.steps.EE_Step_Result,
              "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
              "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。",
-             [&] { return pic12f683::Write_EE(app, sheet, Alone::No); }))
+             [&] { return configblock::Write_EE(app, sheet, Alone::No); }))
         return false;
     verified(run.steps.PGM_Result,
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........",
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイに失敗しました。",
-             [&] { return pic12f683::Verify_PGM(app, sheet); });
+             [&] { return configblock::Verify_PGM(app, sheet); });
     if (eeprom)
         verified(run.steps.EE_Result,
                  "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
                  "プログラミング..........ＥＥＰＲＯＭデータメモリーのベリファイに失敗しました。",
-                 [&] { return pic12f683::Verify_EE(app, sheet); });
+                 [&] { return configblock::Verify_EE(app, sheet); });
     if (!ran(app, run.steps.CFG_Step_Result,
              "プログラミング..........コンフィグレーションワードの固定データ収集中..........",
              "プログラミング..........コンフィグレーションワードの修正データ収集に失敗しました。",
-             [&] { return pic12f683::Read_CFG_Fixed(app, sheet); }) ||
+             [&] { return configblock::Read_CFG_Fixed(app, sheet); }) ||
         !ran(app, run.steps.CFG_Step_Result,
              "プログラミング..........コンフィギュレーションワードのプログラミング中..........",
              "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。",
-             [&] { return pic12f683::Write_CFG(app, sheet); }))
+             [&] { return configblock::Write_CFG(app, sheet); }))
         return false;
     verified(run.steps.CFG_Result,
              "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
              "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。",
-             [&] { return pic12f683::Verify_CFG(app, sheet); });
+             [&] { return configblock::Verify_CFG(app, sheet); });
     return true;
 }
 
@@ -210,4 +210,4 @@ void Program_All(App& app, const Profile& sheet) {
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

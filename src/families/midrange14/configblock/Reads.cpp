@@ -1,6 +1,6 @@
-// The PIC12F683's reads: program memory, data EEPROM and the configuration space into the PC
-// buffers and the panel, and the read button's run with its verdict and log line.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's reads: program memory, data EEPROM and the configuration space
+// into the PC buffers and the panel, and the read button's run with its verdict and log line.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/ops/BufferViews.h"
@@ -11,14 +11,14 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/PIC12F683_Replies.h"
+#include "families/midrange14/configblock/Replies.h"
 #include "link/ops/ReplyProgress.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
 #include <algorithm>
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -163,4 +163,4 @@ void Read_All(App& app, const Profile& sheet) {
     ui::closeMainCommand(app, ui::OperationCommand::Read);
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

@@ -1,7 +1,7 @@
-// The PIC12F683's blank checks: program memory by the board's AND of its words, the data
-// EEPROM and the configuration space read and ANDed here, and the blank-check button's run
+// The configuration-block design's blank checks: program memory by the board's AND of its words,
+// the data EEPROM and the configuration space read and ANDed here, and the blank-check button's run
 // with its report box and log line.
-#include "families/midrange14/PIC12F683.h"
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/ops/ControlLock.h"
@@ -10,11 +10,11 @@
 #include "families/midrange14/BlankChecks.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "families/midrange14/PIC12F683_Replies.h"
+#include "families/midrange14/configblock/Replies.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -107,9 +107,9 @@ std::string Blank_CFG(App& app, const Profile& sheet) {
 void Blank_All(App& app, const Profile& sheet) {
     Module1::Control_Disable(app);
     app.frmMain().MousePointer = forms::vbHourglass;
-    const std::string program = pic12f683::Blank_PGM(app, sheet);
-    const std::string eeprom = pic12f683::Blank_EE(app, sheet);
-    const std::string config = pic12f683::Blank_CFG(app, sheet);
+    const std::string program = configblock::Blank_PGM(app, sheet);
+    const std::string eeprom = configblock::Blank_EE(app, sheet);
+    const std::string config = configblock::Blank_CFG(app, sheet);
     if (failed(program) || failed(eeprom) || failed(config)) {
         Module1::msgCmt(app, "ブランクチェック中にエラーが発生しました。", "");
     } else {
@@ -127,4 +127,4 @@ void Blank_All(App& app, const Profile& sheet) {
     ui::closeMainCommand(app, ui::OperationCommand::Blank);
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

@@ -1,7 +1,7 @@
-// The PIC12F683's verification: program memory and data EEPROM read back and compared with
-// the PC buffers, the ID digits and the configuration word with CFG_Image, and the verify
-// button's run with its boxes and log line.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's verification: program memory and data EEPROM read back and
+// compared with the PC buffers, the ID digits and the configuration word with CFG_Image, and the
+// verify button's run with its boxes and log line.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/model/HexDigits.h"
@@ -12,12 +12,12 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "families/midrange14/PIC12F683_Replies.h"
+#include "families/midrange14/configblock/Replies.h"
 #include "link/ops/VerifyDifferences.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -66,7 +66,7 @@ bool verifyAreas(App& app, const Profile& sheet) {
     RunState& run = app.run;
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "";
     announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........");
-    run.steps.CFG_Result = pic12f683::Verify_CFG(app, sheet);
+    run.steps.CFG_Result = configblock::Verify_CFG(app, sheet);
     if (run.protect.CP_Status == "CP") {
         Module1::msgCmt(app, "redベリファイ..........このデバイスはコードプロテクトされています。",
                         "");
@@ -76,9 +76,9 @@ bool verifyAreas(App& app, const Profile& sheet) {
         return false;
     }
     announceStep(app, "ベリファイ..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........");
-    run.steps.PGM_Result = pic12f683::Verify_PGM(app, sheet);
+    run.steps.PGM_Result = configblock::Verify_PGM(app, sheet);
     announceStep(app, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........");
-    run.steps.EE_Result = pic12f683::Verify_EE(app, sheet);
+    run.steps.EE_Result = configblock::Verify_EE(app, sheet);
     return true;
 }
 
@@ -195,4 +195,4 @@ void Verify_All(App& app, const Profile& sheet) {
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

@@ -1,13 +1,13 @@
-// The PIC12F683's calibration selectors on tab 4: set up at device selection, then set only
-// from the calibration word a configuration read finds; the silicon labels beside them.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's calibration selectors on tab 4: set up at device selection, then
+// set only from the calibration word a configuration read finds; the silicon labels beside them.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/model/HexDigits.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/SignMagnitudeCalibration.h"
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -68,4 +68,4 @@ void showSilicon(App& app, const Profile& sheet, std::span<const std::uint8_t> r
     main.Cmb_FCAL_Calib.ListIndex = items.fcal;
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

@@ -1,9 +1,10 @@
 #pragma once
-// The PIC12F683 on the 14-bit flash engine: its sheet's letters, opening, identity and layout,
-// with procedures of its own where its flow and texts differ from the template's. The
-// configuration space is read 16 words at a time; the configuration write sends the ID words
-// (bits 11-4 set), the chip's words 4 to 6 as read just before and the configuration word,
-// eight words, never the calibration word 8, which the selectors of tab 4 only display.
+// The configuration-block design of the 14-bit flash engine (the PIC12F683 module): procedures
+// of their own where the flow and texts differ from the template's, on the module's sheet for
+// its letters, opening, identity and layout. The configuration space is read 16 words at a
+// time; the configuration write sends a block of the ID words (bits 11-4 set), the chip's words
+// 4 to 6 as read just before and the configuration word, eight words, never the calibration
+// word 8, which the selectors of tab 4 only display.
 //
 // The area procedures leave the port, the controls and the pointer as they find them unless
 // they run alone (`Alone::Yes`, the extended window's buttons), when they give the controls and
@@ -17,7 +18,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 // Whether an area procedure runs on its own from the extended window or as a step of a run.
 enum class Alone : bool { No, Yes };
@@ -68,4 +69,4 @@ void Write_EE_All(App& app, const Profile& sheet);
 // button (Ext_PGM_Flag: the EEPROM left as it is and no summary).
 void Program_All(App& app, const Profile& sheet);
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

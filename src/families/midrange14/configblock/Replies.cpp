@@ -1,9 +1,9 @@
-#include "families/midrange14/PIC12F683_Replies.h"
+#include "families/midrange14/configblock/Replies.h"
 
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/Exchange14.h"
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 link::Outcome readConfigSpace(App& app, const Profile& sheet) {
     return runExchange(
@@ -18,4 +18,4 @@ bool cameWhole(App& app, const link::Outcome& reply, const ReplyTexts& texts) {
     return false;
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

@@ -1,17 +1,17 @@
-// The PIC12F683's configuration write around the chip's own words: the block is the image's
-// ID words (bits 11-4 set) and configuration word with the chip's words 4 to 6 between them,
-// read just before; eight words go out, never the calibration word 8 after them.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's configuration write around the chip's own words: the block is
+// the image's ID words (bits 11-4 set) and configuration word with the chip's words 4 to 6 between
+// them, read just before; eight words go out, never the calibration word 8 after them.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchange14.h"
-#include "families/midrange14/PIC12F683_Replies.h"
+#include "families/midrange14/configblock/Replies.h"
 
 #include <algorithm>
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string Write_CFG(App& app, const Profile& sheet) {
     return "NG";
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

@@ -1,6 +1,6 @@
 #pragma once
-// The PIC12F683's reads of its configuration space and the texts of a reply that did not come
-// whole: it reads 16 words (33 bytes) and releases them with "@" at each new 16 bytes.
+// The configuration-block design's reads of its configuration space and the texts of a reply that
+// did not come whole: it reads 16 words (33 bytes) and releases them with "@" at each new 16 bytes.
 
 #include "families/midrange14/Profile.h"
 #include "link/wire/ExchangeRun.h"
@@ -11,7 +11,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 // The sheet's 16 words of configuration space.
 link::Outcome readConfigSpace(App& app, const Profile& sheet);
@@ -26,4 +26,4 @@ struct ReplyTexts {
 // False, with the text of why on the status line, for a reply that did not come whole.
 bool cameWhole(App& app, const link::Outcome& reply, const ReplyTexts& texts);
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

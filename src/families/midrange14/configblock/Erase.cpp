@@ -1,14 +1,14 @@
-// The PIC12F683's erases: program memory with the configuration words (code 14, which keeps
-// the calibration word), the data EEPROM (code 15), the chip erase that runs both, and the
-// extended window's EEPROM programming.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's erases: program memory with the configuration words (code 14,
+// which keeps the calibration word), the data EEPROM (code 15), the chip erase that runs both, and
+// the extended window's EEPROM programming.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/Exchange14.h"
 #include "families/midrange14/Programming.h"
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -62,7 +62,7 @@ std::string Erase_EE(App& app, const Profile& sheet) {
 std::string Chip_Erase(App& app, const Profile& sheet) {
     RunState& run = app.run;
     announceStep(app, kProgramTexts.start, 100);
-    run.steps.PGM_Step_Result = pic12f683::Erase_PGM(app, sheet);
+    run.steps.PGM_Step_Result = configblock::Erase_PGM(app, sheet);
     if (run.steps.PGM_Step_Result != "OK") {
         Module1::msgCmt(app,
                         "イレース........."
@@ -71,7 +71,7 @@ std::string Chip_Erase(App& app, const Profile& sheet) {
         return "NG";
     }
     announceStep(app, kEepromTexts.start, 100);
-    run.steps.EE_Step_Result = pic12f683::Erase_EE(app, sheet);
+    run.steps.EE_Step_Result = configblock::Erase_EE(app, sheet);
     if (run.steps.EE_Step_Result != "OK") {
         Module1::msgCmt(
             app, "イレース.........ＥＥＰＲＯＭデータメモリーのイレースに失敗しました。", "");
@@ -89,4 +89,4 @@ void Write_EE_All(App& app, const Profile& sheet) {
          .verify = Verify_EE});
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock

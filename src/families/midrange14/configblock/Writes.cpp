@@ -1,11 +1,11 @@
-// The PIC12F683's writes of program memory and data EEPROM: the template's request-paced
-// streams with this module's texts and results.
-#include "families/midrange14/PIC12F683.h"
+// The configuration-block design's writes of program memory and data EEPROM: the template's
+// request-paced streams with this module's texts and results.
+#include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
 #include "families/midrange14/AreaWrites.h"
 
-namespace corvex::families::midrange14::pic12f683 {
+namespace corvex::families::midrange14::configblock {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string Write_EE(App& app, const Profile& sheet, Alone alone) {
     return outcome.why == link::Why::NoEndMark ? "ER" : "NG";
 }
 
-} // namespace corvex::families::midrange14::pic12f683
+} // namespace corvex::families::midrange14::configblock
