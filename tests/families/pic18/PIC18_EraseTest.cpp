@@ -1,4 +1,5 @@
 #include "families/pic18/PIC18_Erase.h"
+#include "core/ops/StatusLine.h"
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_Modules.h"
 
@@ -85,6 +86,26 @@ TEST(PIC18_EraseTranscript, ChipErase) {
     EXPECT_EQ(pic18::Chip_Erase(bench.app(), pic18::kPIC18F1320), "OK");
     EXPECT_EQ(bench.transcript(), "> \"nXbd\" 00 00 00 04 00 80\n"
                                   "< \"@\"\n");
+}
+
+// The configuration erase: the erase row with its key's values; it says nothing when the board
+// has erased, and names itself when the board refuses or does not answer.
+TEST(PIC18_EraseTranscript, ConfigurationErase) {
+    test::Pic18Bench bench("PIC18F4585");
+    App& app = bench.app();
+    Module1::msgCmt(app, "");
+    EXPECT_EQ(pic18::Erase_CFG(app, pic18::kPIC18F4585), "OK");
+    EXPECT_EQ(bench.transcript(), "> \"nXbd\" 00 00 00 04 82 82\n"
+                                  "< \"@\"\n");
+    EXPECT_EQ(bench.status(), " ");
+    bench.board().inject(sim::Fault::wrongEndMark("Xbd", {'*'}));
+    EXPECT_EQ(pic18::Erase_CFG(app, pic18::kPIC18F4585), "NG");
+    EXPECT_EQ(bench.status(),
+              "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。 ");
+    bench.board().inject(sim::Fault::silence("Xbd"));
+    EXPECT_EQ(pic18::Erase_CFG(app, pic18::kPIC18F4585), "NG");
+    EXPECT_EQ(bench.status(), "CONFIG消去..........CONFIGイレース（コードプロテクト解除）で通信エ"
+                              "ラーが起きました。 ");
 }
 
 // The engine sends the rows of the sheet it is given: a sheet whose EEPROM erase takes the

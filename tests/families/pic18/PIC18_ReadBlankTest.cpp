@@ -138,7 +138,10 @@ std::vector<Case> allCases() {
     const std::pair<const char*, const families::FamilyModule*> devices[] = {
         {"PIC18F1320", &pic18::kModulePIC18F1320},
         {"PIC18F2320", &pic18::kModulePIC18F2320},
-        {"PIC18F2455", &pic18::kModulePIC18F2455}};
+        {"PIC18F2455", &pic18::kModulePIC18F2455},
+        {"PIC18F2431", &pic18::kModulePIC18F2431},
+        {"PIC18F4585", &pic18::kModulePIC18F4585},
+        {"PIC18F2420", &pic18::kModulePIC18F2420}};
     for (const auto& [device, module] : devices)
         for (const ChipState& state : kStates)
             cases.push_back({device, module, &state});

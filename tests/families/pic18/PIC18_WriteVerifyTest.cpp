@@ -107,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Devices, Pic18WriteVerify,
                          testing::Values(Device{"PIC18F1320", &pic18::kModulePIC18F1320},
                                          Device{"PIC18F2320", &pic18::kModulePIC18F2320},
                                          Device{"PIC18F2455", &pic18::kModulePIC18F2455},
-                                         Device{"PIC18F2450", &pic18::kModulePIC18F2450}),
+                                         Device{"PIC18F2450", &pic18::kModulePIC18F2450},
+                                         Device{"PIC18F2431", &pic18::kModulePIC18F2431},
+                                         Device{"PIC18F4585", &pic18::kModulePIC18F4585},
+                                         Device{"PIC18F2420", &pic18::kModulePIC18F2420}),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::string(info.param.name);
                          });
