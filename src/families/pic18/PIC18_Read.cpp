@@ -133,7 +133,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
     if (id.ok())
         showId(app, id.bytes);
     const link::Outcome config = id.ok() ? readSide(app, rows.configReadGoOn, false) : id;
-    if (id.ok() && config.ok())
+    if (config.ok())
         takeConfiguration(app, config.bytes);
     const link::Outcome devid = config.ok() ? readSide(app, rows.deviceIdReadGoOn, false) : config;
     if (!devid.ok()) {

@@ -108,6 +108,19 @@ TEST(PIC18_EraseTranscript, ConfigurationErase) {
                               "ラーが起きました。 ");
 }
 
+// The erase by areas: the EEPROM, the configuration, then the boot block and blocks 1 to 3,
+// each by the erase row with its key's values.
+TEST(PIC18_EraseTranscript, EraseByAreas) {
+    test::Pic18Bench bench("PIC18F4585");
+    EXPECT_EQ(pic18::eraseForProgramming(bench.app(), pic18::kPIC18F4585), "OK");
+    EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "OK");
+    std::string expected;
+    for (const char* values : {"00 00 00 04 84 84", "00 00 00 04 82 82", "00 00 00 04 81 81",
+                               "05 01 01 04 80 80", "05 02 02 04 80 80", "05 04 04 04 80 80"})
+        expected += "> \"nXbd\" " + std::string(values) + "\n< \"@\"\n";
+    EXPECT_EQ(bench.transcript(), expected);
+}
+
 // The engine sends the rows of the sheet it is given: a sheet whose EEPROM erase takes the
 // letter "k" sends it.
 constexpr pic18::Profile kEraseByK = [] {
