@@ -107,6 +107,28 @@ TEST_P(CalibrationWordRead, ErasedChipWithFactoryCalibration) {
     EXPECT_EQ(selectorTexts(bench.main(), *d.profile), d.selectors);
 }
 
+// The whole data EEPROM of an erased chip: the board sends each location as 0x00 and 0xFF, and
+// only the data byte counts in the erased test; every location comes into the buffer, whatever
+// it held before.
+TEST_P(CalibrationWordRead, ErasedChipWithItsEeprom) {
+    const Device& d = GetParam();
+    test::FamilyBench bench(d.name, *d.profile);
+    App& app = bench.app();
+    const auto locations = static_cast<std::size_t>(app.device.values.EEPROM_BYTE);
+    ASSERT_EQ(locations, 256u);
+    app.device.values.PGM_SIZE_WORD = 8;
+    app.buffers.EE_Buffer.fill(0x5A);
+    Read_All(app, *d.profile);
+    EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u)
+        << bench.status();
+    for (std::size_t k = 0; k < locations; ++k) {
+        ASSERT_EQ(app.buffers.EE_Buffer[2 * k], 0x00) << k;
+        ASSERT_EQ(app.buffers.EE_Buffer[2 * k + 1], 0xFF) << k;
+    }
+    EXPECT_EQ(app.buffers.EE_Buffer[2 * locations], 0x5A);
+    EXPECT_EQ(app.run.boardAnds.EE_And_Lo, 0xFF);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modules, CalibrationWordRead,
     ::testing::Values(

@@ -3,7 +3,7 @@
 // the log line, the port, the buttons and the calibration box ticked again, on a PIC16F887, a
 // "QX-BRD887" and a PIC16F917; the extended window's programming with both windows locked. A
 // HEX file loaded for the board's firmware module leaves no earlier words in the buffers the
-// run writes.
+// run writes. The whole memory of each device goes out, verifies and comes back.
 #include "support/BufferBench.h"
 #include "support/OverwriteAnswer.h"
 #include "support/TempDir.h"
@@ -12,6 +12,7 @@
 #include "ui/windows/frmExtend_Program.h"
 
 #include "CalibrationWordSheets.h"
+#include "WholeImage.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,67 @@ TEST(CalibrationWordRuns, ExtendedProgrammingLocksBothWindows) {
             EXPECT_TRUE(window.Cmd_PGM_Erase.Enabled());
             EXPECT_FALSE(app.link.MSCom.PortOpen());
         }
+    }
+}
+
+// The whole memory of each device as device6.ini gives it, with both configuration words of the
+// PIC16F88x: programmed, verified and read back into cleared buffers through the main window's
+// buttons; the chip's calibration words survive with the box ticked and come back in the read.
+TEST(CalibrationWordRuns, WholeImageProgrammedVerifiedAndReadBack) {
+    for (const SheetLetters& sheet : kSheets) {
+        SCOPED_TRACE(sheet.device);
+        test::OperationBench bench(sheet.device);
+        App& app = bench.app();
+        ASSERT_EQ(app.device.values.PGM_SIZE_WORD, 8192);
+        ASSERT_EQ(app.device.values.EEPROM_BYTE, 256);
+        const Profile& profile = test::calibrationSheetOf(sheet.device);
+        const std::uint16_t id = bench.chip().read(0x2006);
+        std::vector<std::uint8_t> config = {0x00,
+                                            0x01,
+                                            0x00,
+                                            0x02,
+                                            0x00,
+                                            0x03,
+                                            0x00,
+                                            0x04,
+                                            0x3F,
+                                            0xFF,
+                                            0x3F,
+                                            0xFF,
+                                            static_cast<std::uint8_t>(id >> 8),
+                                            static_cast<std::uint8_t>(id),
+                                            0x3F,
+                                            0xF4};
+        if (profile.layout.configWords == 2)
+            config.insert(config.end(), {0x3E, 0xFF});
+        const test::WholeImage image = test::wholeImage(app, config);
+        auto& main = app.frmMain();
+        main.Text_ID1.Text = "0001";
+        main.Text_ID2.Text = "0002";
+        main.Text_ID3.Text = "0003";
+        main.Text_ID4.Text = "0004";
+        main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+
+        ui::runMainCommand(app, OperationCommand::Program);
+        EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
+        EXPECT_EQ(bench.chip().read(0x1FFF),
+                  (0x1FFF * 7 >> 8 & 0x3F) << 8 | ((0x1FFF * 7 + 3) & 0xFF));
+        EXPECT_EQ(bench.chip().readEeprom(255), 0x00);
+        EXPECT_EQ(test::calibrationWordsOf(bench.chip(), profile), sheet.factory);
+        ui::runMainCommand(app, OperationCommand::Verify);
+        EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
+
+        test::clearImage(app, image);
+        ui::runMainCommand(app, OperationCommand::Read);
+        EXPECT_EQ(bench.status(), "読み出し完了。 ");
+        EXPECT_TRUE(test::holds(app.buffers.PGM_Buffer, image.program));
+        EXPECT_TRUE(test::holds(app.buffers.EE_Buffer, image.eeprom));
+        EXPECT_TRUE(test::holds(app.buffers.CFG_Image, image.config));
+        const std::size_t first = 2 * profile.layout.firstCalibrationWord;
+        EXPECT_EQ(app.buffers.CFG_Image[first] << 8 | app.buffers.CFG_Image[first + 1],
+                  sheet.factory[0]);
+        EXPECT_TRUE(bench.host().boxes.empty());
+        EXPECT_FALSE(app.link.MSCom.PortOpen());
     }
 }
 

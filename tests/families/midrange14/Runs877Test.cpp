@@ -7,10 +7,9 @@
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
-#include <gtest/gtest.h>
+#include "WholeImage.h"
 
-#include <algorithm>
-#include <vector>
+#include <gtest/gtest.h>
 
 namespace corvex::families::midrange14 {
 namespace {
@@ -24,36 +23,6 @@ std::size_t count(const std::string& text, std::string_view part) {
     return n;
 }
 
-// A whole image: every program word, every EEPROM location, four ID words and a configuration
-// word that leaves the chip unprotected.
-struct Image {
-    std::vector<std::uint8_t> program, eeprom, config;
-};
-
-Image wholeImage(App& app) {
-    Image image;
-    const auto words = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD);
-    const auto locations = static_cast<std::size_t>(app.device.values.EEPROM_BYTE);
-    for (std::size_t w = 0; w < words; ++w) {
-        image.program.push_back(static_cast<std::uint8_t>((w * 7 >> 8) & 0x3F));
-        image.program.push_back(static_cast<std::uint8_t>(w * 7 + 3));
-    }
-    for (std::size_t k = 0; k < locations; ++k) {
-        image.eeprom.push_back(0x00);
-        image.eeprom.push_back(static_cast<std::uint8_t>(0xFF - k));
-    }
-    image.config = {0x3F, 0xF1, 0x3F, 0xF2, 0x3F, 0xF3, 0x3F, 0xF4,
-                    0x3F, 0xFF, 0x3F, 0xFF, 0x0E, 0x25, 0x3F, 0x3A};
-    std::ranges::copy(image.program, app.buffers.PGM_Buffer.begin());
-    std::ranges::copy(image.eeprom, app.buffers.EE_Buffer.begin());
-    std::ranges::copy(image.config, app.buffers.CFG_Image.begin());
-    return image;
-}
-
-bool holds(std::span<const std::uint8_t> buffer, const std::vector<std::uint8_t>& bytes) {
-    return std::equal(bytes.begin(), bytes.end(), buffer.begin());
-}
-
 // Program, verify, read back into cleared buffers, chip erase from the extended window, blank
 // check: the whole memory of the PIC16F877A as device6.ini gives it.
 TEST(Runs877, WholePIC16F877AImageWrittenVerifiedReadBackAndErased) {
@@ -61,7 +30,9 @@ TEST(Runs877, WholePIC16F877AImageWrittenVerifiedReadBackAndErased) {
     App& app = bench.app();
     ASSERT_EQ(app.device.values.PGM_SIZE_WORD, 8192);
     ASSERT_EQ(app.device.values.EEPROM_BYTE, 256);
-    const Image image = wholeImage(app);
+    const test::WholeImage image =
+        test::wholeImage(app, {0x3F, 0xF1, 0x3F, 0xF2, 0x3F, 0xF3, 0x3F, 0xF4, 0x3F, 0xFF, 0x3F,
+                               0xFF, 0x0E, 0x25, 0x3F, 0x3A});
 
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
@@ -71,14 +42,12 @@ TEST(Runs877, WholePIC16F877AImageWrittenVerifiedReadBackAndErased) {
     ui::runMainCommand(app, OperationCommand::Verify);
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
 
-    std::fill_n(app.buffers.PGM_Buffer.begin(), image.program.size(), 0);
-    std::fill_n(app.buffers.EE_Buffer.begin(), image.eeprom.size(), 0);
-    std::fill_n(app.buffers.CFG_Image.begin(), image.config.size(), 0);
+    test::clearImage(app, image);
     ui::runMainCommand(app, OperationCommand::Read);
     EXPECT_EQ(bench.status(), "読み出し完了。 ");
-    EXPECT_TRUE(holds(app.buffers.PGM_Buffer, image.program));
-    EXPECT_TRUE(holds(app.buffers.EE_Buffer, image.eeprom));
-    EXPECT_TRUE(holds(app.buffers.CFG_Image, image.config));
+    EXPECT_TRUE(test::holds(app.buffers.PGM_Buffer, image.program));
+    EXPECT_TRUE(test::holds(app.buffers.EE_Buffer, image.eeprom));
+    EXPECT_TRUE(test::holds(app.buffers.CFG_Image, image.config));
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "1234");
 
     app.frmExtend_Program().Cmd_Chip_Erace_Click();
