@@ -250,15 +250,7 @@ TEST(CalibrationWordRuns, WholeImageProgrammedVerifiedAndReadBack) {
                   (0x1FFF * 7 >> 8 & 0x3F) << 8 | ((0x1FFF * 7 + 3) & 0xFF));
         EXPECT_EQ(bench.chip().readEeprom(255), 0x00);
         EXPECT_EQ(test::calibrationWordsOf(bench.chip(), profile), sheet.factory);
-        ui::runMainCommand(app, OperationCommand::Verify);
-        EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
-
-        test::clearImage(app, image);
-        ui::runMainCommand(app, OperationCommand::Read);
-        EXPECT_EQ(bench.status(), "読み出し完了。 ");
-        EXPECT_TRUE(test::holds(app.buffers.PGM_Buffer, image.program));
-        EXPECT_TRUE(test::holds(app.buffers.EE_Buffer, image.eeprom));
-        EXPECT_TRUE(test::holds(app.buffers.CFG_Image, image.config));
+        test::expectVerifiedAndReadBack(app, image);
         const std::size_t first = 2 * profile.layout.firstCalibrationWord;
         EXPECT_EQ(app.buffers.CFG_Image[first] << 8 | app.buffers.CFG_Image[first + 1],
                   sheet.factory[0]);

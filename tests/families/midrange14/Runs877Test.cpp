@@ -39,15 +39,7 @@ TEST(Runs877, WholePIC16F877AImageWrittenVerifiedReadBackAndErased) {
     EXPECT_EQ(bench.chip().read(0x1FFF), (0x1FFF * 7 >> 8 & 0x3F) << 8 | ((0x1FFF * 7 + 3) & 0xFF));
     EXPECT_EQ(bench.chip().read(0x2007), 0x3F3A);
 
-    ui::runMainCommand(app, OperationCommand::Verify);
-    EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
-
-    test::clearImage(app, image);
-    ui::runMainCommand(app, OperationCommand::Read);
-    EXPECT_EQ(bench.status(), "読み出し完了。 ");
-    EXPECT_TRUE(test::holds(app.buffers.PGM_Buffer, image.program));
-    EXPECT_TRUE(test::holds(app.buffers.EE_Buffer, image.eeprom));
-    EXPECT_TRUE(test::holds(app.buffers.CFG_Image, image.config));
+    test::expectVerifiedAndReadBack(app, image);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "1234");
 
     app.frmExtend_Program().Cmd_Chip_Erace_Click();

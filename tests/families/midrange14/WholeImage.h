@@ -4,6 +4,9 @@
 // it.
 
 #include "app/App.h"
+#include "ui/ops/OperationFrame.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -47,6 +50,20 @@ inline void clearImage(App& app, const WholeImage& image) {
 // Whether the buffer begins with bytes.
 inline bool holds(std::span<const std::uint8_t> buffer, const std::vector<std::uint8_t>& bytes) {
     return std::equal(bytes.begin(), bytes.end(), buffer.begin());
+}
+
+// The verify button on the chip the image was programmed into, then the read button into
+// cleared buffers: the chip verifies and gives the whole image back.
+inline void expectVerifiedAndReadBack(App& app, const WholeImage& image) {
+    const auto status = [&app] { return app.frmMain().LabelCmt.Caption(); };
+    ui::runMainCommand(app, ui::OperationCommand::Verify);
+    EXPECT_EQ(status(), "ベリファイは正常終了しました。 ");
+    clearImage(app, image);
+    ui::runMainCommand(app, ui::OperationCommand::Read);
+    EXPECT_EQ(status(), "読み出し完了。 ");
+    EXPECT_TRUE(holds(app.buffers.PGM_Buffer, image.program));
+    EXPECT_TRUE(holds(app.buffers.EE_Buffer, image.eeprom));
+    EXPECT_TRUE(holds(app.buffers.CFG_Image, image.config));
 }
 
 } // namespace corvex::test
