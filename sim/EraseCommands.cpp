@@ -1,6 +1,7 @@
 #include "sim/Board.h"
 #include "sim/Commands.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace corvex::sim {
@@ -16,16 +17,18 @@ std::optional<EraseTarget> eraseOf(std::uint32_t code, const Chip& chip) {
     return std::nullopt;
 }
 
-// Erases, works the chip's erase time, then "@" when the chip took the erase, "*" when it
-// refused it (a one-time-programmable part, a protected area, an empty socket).
-void eraseAndAnswer(Exchange& ex, EraseTarget target) {
-    Chip& chip = ex.chip();
-    const bool erased = chip.erase(target);
-    ex.work(chip.model().times.erase);
+// Works the chip's erase time, then "@" when the chip took the erase, "*" when it refused it
+// (a one-time-programmable part, a protected area, an empty socket, values it does not know).
+void answerErase(Exchange& ex, bool erased) {
+    ex.work(ex.chip().model().times.erase);
     if (erased)
         ex.sendEndMark();
     else
         ex.send(std::uint8_t{'*'});
+}
+
+void eraseAndAnswer(Exchange& ex, EraseTarget target) {
+    answerErase(ex, ex.chip().erase(target));
 }
 
 // "b" "d" (the chip in the socket) / "b" "D" (the board's own firmware module), erase code
@@ -75,16 +78,29 @@ void eraseByValuesPic18(Exchange& ex) {
     ex.readWithin(
         6, kEraseValueWindow,
         [](Exchange& ex, std::span<const std::uint8_t> values) {
-            Chip& chip = ex.chip();
-            const bool erased =
-                chip.eraseByValues(bigEndian(values.first(3)), bigEndian(values.subspan(3)));
-            ex.work(chip.model().times.erase);
-            if (erased)
-                ex.sendEndMark();
-            else
-                ex.send(std::uint8_t{'*'});
+            answerErase(ex, ex.chip().eraseByValues(bigEndian(values.first(3)),
+                                                    bigEndian(values.subspan(3))));
         },
         eraseChipPic18);
+}
+
+// "X" "b" "k" and two erase values: the data EEPROM erase of the PIC18F13K50/14K50 group, which
+// takes only the values of the chip's EEPROM erase key ("*" for others); without values nothing
+// happens.
+void eraseEepromByValuesPic18(Exchange& ex) {
+    ex.readWithin(
+        6, kEraseValueWindow,
+        [](Exchange& ex, std::span<const std::uint8_t> values) {
+            const std::uint32_t first = bigEndian(values.first(3));
+            const std::uint32_t second = bigEndian(values.subspan(3));
+            const auto& keys = ex.chip().model().eraseKeys;
+            const bool eeprom = std::ranges::any_of(keys, [&](const EraseKey& key) {
+                return key.target.area == EraseArea::Eeprom && key.first == first &&
+                       key.second == second;
+            });
+            answerErase(ex, eeprom && ex.chip().eraseByValues(first, second));
+        },
+        [](Exchange&) {});
 }
 
 } // namespace
@@ -95,6 +111,7 @@ void installEraseCommands(CommandTable& table) {
     table.add("bd", Core::Baseline12, bulkErase12);
     table.add("bD", Core::Baseline12, bulkErase12);
     table.add("Xbd", Core::Pic18, eraseByValuesPic18);
+    table.add("Xbk", Core::Pic18, eraseEepromByValuesPic18);
 }
 
 } // namespace corvex::sim

@@ -24,6 +24,10 @@ std::string Device_ID_Check(App& app, const Profile& profile) {
         Module1::msgCmt(app, "モジュールチェック失敗。　　終了コードを受信できませんでした。", "");
         return "NG";
     }
+    if (profile.rejectsErasedId && reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF) {
+        Module1::msgCmt(app, "redモジュールチェック失敗", "");
+        return "NG";
+    }
     const auto& values = app.device.values;
     const auto mask = static_cast<std::uint32_t>(values.DEVID1);
     const std::uint32_t low = reply.bytes[0];

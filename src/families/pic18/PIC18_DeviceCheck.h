@@ -15,8 +15,9 @@ std::string devidText(std::uint32_t id, std::uint32_t rev);
 
 // Reads the device ID by the sheet's row and compares it: "OK" for the expected device, or for
 // another one that the user chooses to go on with in the question box; "NG" for no chip, a reply
-// without its end mark or within no bound, or another device the user does not go on with (closing
-// the box is Cancel). Sets run.identity.Devid_Text once the ID came.
+// without its end mark or within no bound, two 0xFF ID bytes where the sheet rejects them, or
+// another device the user does not go on with (closing the box is Cancel). Sets
+// run.identity.Devid_Text once an ID came that the check judges.
 std::string Device_ID_Check(App& app, const Profile& profile);
 
 } // namespace corvex::pic18

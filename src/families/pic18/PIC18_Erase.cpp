@@ -83,8 +83,15 @@ std::string Erase_CFG(App& app, const Profile& profile) {
 }
 
 std::string eraseForProgramming(App& app, const Profile& profile) {
-    if (!profile.eraseByAreas)
+    if (!profile.eraseByAreas) {
+        // The data EEPROM erases the sheet asks for come first, each to succeed.
+        for (int n = 0; n < profile.eepromErasesBeforeChipErase; ++n) {
+            app.run.steps.EE_Step_Result = Erase_EE(app, profile);
+            if (app.run.steps.EE_Step_Result != "OK")
+                return "NG";
+        }
         return Chip_Erase(app, profile);
+    }
     // Every area runs, as the board erases each on its own; any failure fails the erase. Chips
     // without data EEPROM have no EEPROM erase.
     bool eepromErased = true;
@@ -130,7 +137,8 @@ std::string Erase_Block(App& app, const Profile& profile) {
                         "[ " + list + "]");
         return "NG";
     }
-    Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去.........成功しました。", "");
+    if (profile.blockEraseSaysDone)
+        Module1::msgCmt(app, "ＦＬＡＳＨプログラムメモリ消去.........成功しました。", "");
     return "OK";
 }
 

@@ -18,7 +18,8 @@ std::string Chip_Erase(App& app, const Profile& profile);
 // The configuration and its code protection, without a text of its own unless it fails; "OK"
 // or "NG".
 std::string Erase_CFG(App& app, const Profile& profile);
-// The erase of the programming run: the chip erase, or by the sheet's eraseByAreas the data
+// The erase of the programming run: the chip erase (after the data EEPROM erases the sheet asks
+// for, their result in run.steps.EE_Step_Result), or by the sheet's eraseByAreas the data
 // EEPROM where the chips have one (its result in run.steps.EE_Step_Result), the configuration
 // and the blocks, "OK" only when every one of them is.
 std::string eraseForProgramming(App& app, const Profile& profile);
@@ -27,7 +28,8 @@ std::string Erase_EE(App& app, const Profile& profile);
 // The boot block and blocks 1 to 8 the device has (value 2's first byte not 0), each with its
 // own opening; run.steps.Result_List one "OK " or "NG " per block. "OK", "NG", or "ER" when a
 // block's reply did not come (the blocks after it are not erased). A device without any block
-// is an error of its device data: "NG", nothing sent.
+// is an error of its device data: "NG", nothing sent. The success text only where the sheet
+// says so.
 std::string Erase_Block(App& app, const Profile& profile);
 
 } // namespace corvex::pic18

@@ -3,7 +3,7 @@
 // PIC18F1320 (PIC18F1220, PIC18F1320, PIC18F1230), PIC18F2320 (PIC18F2220, PIC18F2320),
 // PIC18F2455, PIC18F2450, which has no data EEPROM and so no EEPROM procedures, PIC18F2431,
 // PIC18F4585, which erases area by area and has the configuration erase in place of the chip
-// erase, and PIC18F2420.
+// erase, PIC18F2420, and PIC18F14K50 (PIC18F13K50, PIC18F14K50, PIC18LF13K50, PIC18LF14K50).
 
 #include "families/FamilyModule.h"
 
@@ -16,5 +16,6 @@ extern const families::FamilyModule kModulePIC18F2450;
 extern const families::FamilyModule kModulePIC18F2431;
 extern const families::FamilyModule kModulePIC18F4585;
 extern const families::FamilyModule kModulePIC18F2420;
+extern const families::FamilyModule kModulePIC18F14K50;
 
 } // namespace corvex::pic18

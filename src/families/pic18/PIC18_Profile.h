@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,17 @@ struct Profile {
     bool verifyFailureEndsRun = false;
     // The EEPROM write says that it succeeded.
     bool eepromWriteSaysDone = false;
+    // The device check takes two 0xFF device-ID bytes for a failed check, as a socket that
+    // answers nothing, rather than for another device.
+    bool rejectsErasedId = false;
+    // Bits of configuration words 1 to 7 (index = word number) that the configuration
+    // verification leaves out of its comparison; the values to program keep them.
+    std::array<std::uint16_t, 8> configVerifyIgnored{};
+    // How many times the programming run erases the data EEPROM, each to succeed, right before
+    // its chip erase (after the device check and the consent to overwrite).
+    int eepromErasesBeforeChipErase = 0;
+    // Erase_Block ends with its success text; false: the status line keeps what it showed.
+    bool blockEraseSaysDone = true;
 
     constexpr bool has(Area area) const { return std::ranges::find(areas, area) != areas.end(); }
 };
@@ -88,6 +100,20 @@ inline constexpr Profile kPIC18F2420 = [] {
     p.announcesErased = true;
     p.verifyFailureEndsRun = true;
     p.eepromWriteSaysDone = true;
+    return p;
+}();
+// PIC18F14K50: the PIC18F13K50/14K50 and PIC18LF13K50/14K50 group, the template with: a device
+// check that fails on two 0xFF ID bytes; the data EEPROM erased under "k", twice before the chip
+// erase of a programming run; 1 ms after the block erase's "d"; 100 ms after each pair of the ID
+// and configuration write; bit 5 of configuration byte 0x300002 left out of the verification.
+inline constexpr Profile kPIC18F14K50 = [] {
+    Profile p{.name = "PIC18F14K50", .verifyPauseMs = 1000};
+    p.rejectsErasedId = true;
+    p.exchanges.eepromErase.letters = "Xbk";
+    p.exchanges.blockErase.lastLetterPauseMs = 1;
+    p.exchanges.configWrite.unitPauseMs = 100;
+    p.configVerifyIgnored[2] = 0x0020;
+    p.eepromErasesBeforeChipErase = 2;
     return p;
 }();
 

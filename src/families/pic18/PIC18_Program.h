@@ -19,7 +19,8 @@ namespace corvex::pic18 {
 // that got past the chip erase, run.counters.Pass_Count and run.counters.Error_Count those whose
 // summary passed or failed. The log line carries this run's outcome: the summary, or the status
 // line where the run stopped. A profile without data EEPROM leaves out its blank check (the area
-// counts as blank), its writing and verification.
+// counts as blank), its writing and verification. The chip erase comes after the consent to
+// overwrite, with the data EEPROM erases the sheet asks for before it; a failed erase ends the run.
 void Program_All(App& app, const Profile& profile);
 
 // What every PIC18 programming run does around its steps: the hourglass, the start time, the

@@ -200,7 +200,10 @@ ConfigVerify Verify_CFG(App& app, const Profile& profile) {
     std::string marks;
     for (std::size_t n = 1; n <= 7; ++n) {
         const std::int32_t read = (*config)[2 * n - 1] << 8 | (*config)[2 * n - 2];
-        const bool matches = configWordMatches(words.CFG_Value[n], read, words.CFG_Mask[n]);
+        // The bits the sheet leaves out take no part; CFG_Value keeps them.
+        const bool matches =
+            configWordMatches(words.CFG_Value[n], read,
+                              words.CFG_Mask[n] & ~std::int32_t{profile.configVerifyIgnored[n]});
         marks += matches ? "o" : "x";
         if (!matches)
             found.CFG_Verify_Result = "NG";

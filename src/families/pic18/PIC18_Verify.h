@@ -29,7 +29,8 @@ struct ConfigVerify {
     std::string ID_Verify_Result;
     std::string CFG_Verify_Result;
 };
-// The ID bytes (their low four bits) and configuration words 1 to 7 (the bits of CFG_Mask);
+// The ID bytes (their low four bits) and configuration words 1 to 7 (the bits of CFG_Mask
+// but those the sheet leaves out);
 // leaves run.report.CFG_Verify_Marks ("o" matches, "x" differs) and, when both replies came
 // whole, run.protect.CP_Status.
 ConfigVerify Verify_CFG(App& app, const Profile& profile);

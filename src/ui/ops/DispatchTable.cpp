@@ -30,11 +30,6 @@ constexpr CellStep kBlankOf19xx[] = {call(&FamilyModule::Blank_All, "PIC16F19xx"
 constexpr CellStep kVerifyAll[] = {call(&FamilyModule::Verify_All)};
 constexpr CellStep kVerifyOf2320[] = {call(&FamilyModule::Verify_All, "PIC18F2320")};
 constexpr CellStep kProgramAll[] = {call(&FamilyModule::Program_All)};
-constexpr CellStep kProgramAfterEepromErase[] = {
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    call(&FamilyModule::Program_All),
-};
 constexpr CellStep kReadAll[] = {call(&FamilyModule::Read_All)};
 
 // Extended window: chip erase.
@@ -46,6 +41,13 @@ constexpr CellStep kChipEraseTwice[] = {kCalibrationSelect, call(&FamilyModule::
 constexpr CellStep kChipEraseByAreas[] = {
     status("消去中。１０秒ほどお待ちください。"),
     judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    judged(&FamilyModule::Erase_CFG, &StepResults::PGM_Step_Result),
+    judged(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    status("終了しました。"),
+};
+// The same on a device without data EEPROM: it has no EEPROM erase to send.
+constexpr CellStep kChipEraseByAreasWithoutEeprom[] = {
+    status("消去中。１０秒ほどお待ちください。"),
     judged(&FamilyModule::Erase_CFG, &StepResults::PGM_Step_Result),
     judged(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
     status("終了しました。"),
@@ -243,8 +245,8 @@ const DispatchRow kRows[] = {
      cells({kChipErase, kNone, kEraseBlock, kNone, kEraseWriteVerify, kReadPGMCFG, kNone})},
     {k2455, "PIC18F2455", cells(kPic18)},
     {k2515, "PIC18F2515",
-     cells({kChipEraseByAreas, kNone, kEraseBlock, kNone, kEraseWriteVerify, kReadPGMCFGOf2550,
-            kNone})},
+     cells({kChipEraseByAreasWithoutEeprom, kNone, kEraseBlock, kNone, kEraseWriteVerify,
+            kReadPGMCFGOf2550, kNone})},
     {k4585, "PIC18F4585",
      cells({kChipEraseByAreas, kEraseEE, kEraseBlock, kWriteVerifyEE, kEraseWriteVerify,
             kReadPGMCFG, kReadEE})},
@@ -252,8 +254,7 @@ const DispatchRow kRows[] = {
     {k8722, "PIC18F8722", cells(kPic18)},
     {k14K50, "PIC18F14K50",
      cells({kChipEraseAfterEepromErase, kEraseEEThrice, kEraseBlock, kWriteVerifyEE,
-            kEraseWriteVerify, kReadPGMCFG, kReadEE},
-           {.program = kProgramAfterEepromErase})},
+            kEraseWriteVerify, kReadPGMCFG, kReadEE})},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "support/OverwriteAnswer.h"
 #include "support/Pic18Bench.h"
+#include "support/QuietBefore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,6 @@ using namespace corvex;
 namespace {
 
 using ui::OperationCommand;
-
-// How long the PC sent nothing before the last time it sent command (mode letter, letters
-// and, where given, the fields).
-sim::Micros quietBefore(const sim::Transcript& transcript, const std::string& command) {
-    std::string sent;
-    std::vector<sim::Micros> times;
-    for (const sim::TranscriptEntry& entry : transcript.entries())
-        if (entry.direction == sim::Direction::ToBoard) {
-            sent.push_back(static_cast<char>(entry.byte));
-            times.push_back(entry.time);
-        }
-    const std::size_t found = sent.rfind(command);
-    if (found == std::string::npos || found == 0) {
-        ADD_FAILURE() << command << " was not sent after another byte";
-        return {};
-    }
-    return times[found] - times[found - 1];
-}
 
 // Something written in program memory: the low byte of word 1, where the image has 0x07.
 void writtenChip(sim::Chip& chip) {
@@ -89,7 +72,8 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program,
                          testing::Values("PIC18F1320", "PIC18F2320", "PIC18F2455", "PIC18F2450",
-                                         "PIC18F2431", "PIC18F4585", "PIC18F2420"));
+                                         "PIC18F2431", "PIC18F4585", "PIC18F2420", "PIC18F14K50",
+                                         "PIC18LF13K50"));
 
 // The pauses before the steps: the chip erase 100 ms, the program-memory and EEPROM writes
 // 1000 ms each, their verifications 100 ms each, the ID and configuration write 1000 ms and
@@ -113,7 +97,7 @@ TEST(PIC18_Program, EachStepWaitsItsPause) {
         {"nXrsc\x20\x00\x01\x00\x00\x10"s, std::chrono::milliseconds(200)},
     };
     for (const auto& step : steps)
-        EXPECT_GE(quietBefore(bench.board().transcript(), step.command), step.pause)
+        EXPECT_GE(test::quietBefore(bench.board().transcript(), step.command), step.pause)
             << step.command;
 }
 
@@ -138,7 +122,7 @@ TEST(PIC18_Program, TheSheetsPauses) {
         const auto& transcript = bench.board().transcript();
         for (const auto& [command, pause] :
              {std::pair{"nXwed", c.eepromWrite}, std::pair{"nXrsp", c.verify}}) {
-            const sim::Micros quiet = quietBefore(transcript, command);
+            const sim::Micros quiet = test::quietBefore(transcript, command);
             EXPECT_GE(quiet, pause) << c.device << " " << command;
             EXPECT_LT(quiet, pause + milliseconds(100)) << c.device << " " << command;
         }
@@ -341,6 +325,6 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18ExtendedWindow,
                          testing::Values("PIC18F1320", "PIC18F2455", "PIC18F2450", "PIC18F2431",
-                                         "PIC18F4585", "PIC18F2420"));
+                                         "PIC18F4585", "PIC18F2420", "PIC18F14K50"));
 
 } // namespace

@@ -96,8 +96,8 @@ const TableCase kTable[] = {
     {"PIC18F1230", Command::Program, "PIC18F1320.Program_All"},
     {"PIC18F1220", Command::Verify, "PIC18F1320.Verify_All"},
     {"PIC18F2480", Command::Read, "PIC18F2550.Read_All"},
-    {"PIC18LF13K50", Command::Program,
-     "PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!, PIC18F14K50.Program_All"},
+    // The programming run erases the data EEPROM itself, after the consent to overwrite.
+    {"PIC18LF13K50", Command::Program, "PIC18F14K50.Program_All"},
     {"PIC18F14K50", Command::Verify, "PIC18F14K50.Verify_All"},
     // Extended window: chip erase.
     {"PIC16F1824", Command::ChipErase, "(C), PIC1XF18XX.Chip_Erase"},
@@ -107,9 +107,10 @@ const TableCase kTable[] = {
     {"PIC16F877A", Command::ChipErase, "PIC16F877A.Chip_Erase"},
     {"QX-BRD887", Command::ChipErase, "(C), QXBRD887.Chip_Erase"},
     {"PIC18F452", Command::ChipErase, "PIC18F452.Chip_Erase"},
+    // No EEPROM erase for a device without data EEPROM.
     {"PIC18F2515", Command::ChipErase,
-     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_EE!, PIC18F2515.Erase_CFG!, "
-     "PIC18F2515.Erase_Block!, msg:終了しました。"},
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_CFG!, PIC18F2515.Erase_Block!, "
+     "msg:終了しました。"},
     {"PIC18F4585", Command::ChipErase,
      "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE!, PIC18F4585.Erase_CFG!, "
      "PIC18F4585.Erase_Block!, msg:終了しました。"},
@@ -236,8 +237,9 @@ std::vector<std::string> calls(forms::TestHost& host) {
 TEST(Dispatch, RunsTheCellsStepsInOrder) {
     test::TestApp t;
     auto& main = t.app.frmMain();
-    EXPECT_EQ(dispatch(t.app, "PIC18F13K50", Command::Program, goodModules), DispatchOutcome::Done);
-    EXPECT_EQ(calls(*t.host), (std::vector<std::string>{"Erase_EE", "Erase_EE", "Program_All"}));
+    EXPECT_EQ(dispatch(t.app, "PIC18F13K50", Command::ChipErase, goodModules),
+              DispatchOutcome::Done);
+    EXPECT_EQ(calls(*t.host), (std::vector<std::string>{"Erase_EE", "Erase_EE", "Chip_Erase"}));
 
     t.host->boxes.clear();
     EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ReadPGM, goodModules), DispatchOutcome::Done);
@@ -252,7 +254,7 @@ TEST(Dispatch, RunsTheCellsStepsInOrder) {
 
 TEST(Dispatch, AFailedEraseStepStopsTheCell) {
     test::TestApp t;
-    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::Program, failingModules),
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, failingModules),
               DispatchOutcome::Stopped);
     EXPECT_EQ(calls(*t.host), std::vector<std::string>{"Erase_EE"});
 }
