@@ -1,6 +1,6 @@
 #include "families/registry/FamilyModules.h"
 
-#include "families/baseline12/Modules12.h"
+#include "families/baseline12/Modules.h"
 #include "families/midrange14/Modules.h"
 #include "families/pic18/PIC18_Modules.h"
 #include "families/pic18/PIC18_OlderModules.h"

@@ -2,7 +2,7 @@
 // A 12-bit flash chip in the emulated socket and its device selected, with what the tests of
 // the 12-bit modules do to it: fill the program image, read cells back, answer the questions.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 #include "support/ChipBench.h"
 
 #include <cstdint>
@@ -11,12 +11,12 @@
 namespace corvex::test {
 
 // The variant of each test device.
-inline const baseline12::Variant& variantOf(const std::string& device) {
+inline const families::baseline12::Variant& variantOf(const std::string& device) {
     if (device == "PIC16F57")
-        return baseline12::kPIC16F57;
+        return families::baseline12::kPIC16F57;
     if (device == "PIC16F54")
-        return baseline12::kPIC16F54;
-    return baseline12::kPIC10F200;
+        return families::baseline12::kPIC16F54;
+    return families::baseline12::kPIC10F200;
 }
 
 class Bench12 : public ChipBench {
@@ -26,7 +26,7 @@ public:
         app().frmMain();
     }
 
-    const baseline12::Variant& variant;
+    const families::baseline12::Variant& variant;
 
     std::uint32_t words() { return chip().programCells(); }
     // Opens the port again, as the main window's board check does before each command (every

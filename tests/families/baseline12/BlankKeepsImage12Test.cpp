@@ -3,10 +3,10 @@
 // as they were, and the next programming run writes the loaded word again.
 
 #include "device/ops/ConfigGrid.h"
-#include "families/baseline12/BlankRun12.h"
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/ProgramRun12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/BlankRun.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/ProgramRun.h"
+#include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
 
@@ -29,7 +29,7 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     app.device.values.config.CFG_Value[1] = 0x0FEB;
     Mod_HFGrid::HFGrid_Refresh(app);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    baseline12::Program_All(app, bench.variant);
+    families::baseline12::Program_All(app, bench.variant);
     ASSERT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     ASSERT_EQ(bench.config(), 0x0FEB);
 
@@ -37,10 +37,10 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     const auto words = app.device.values.config.CFG_Value;
     const std::string grid = app.frmMain().HFGrid[1].TextMatrix(0, 1);
     bench.reopen();
-    baseline12::Chip_Erase(app, bench.variant);
+    families::baseline12::Chip_Erase(app, bench.variant);
     ASSERT_EQ(bench.config(), 0x0FFF);
     bench.reopen();
-    baseline12::Blank_All(app, bench.variant);
+    families::baseline12::Blank_All(app, bench.variant);
     // The report says what the chip holds ...
     EXPECT_NE(app.run.report.Status12_Msg.find("●CONFIG = BLANK"), std::string::npos)
         << app.run.report.Status12_Msg;
@@ -50,11 +50,11 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     EXPECT_EQ(app.frmMain().HFGrid[1].TextMatrix(0, 1), grid);
 
     bench.reopen();
-    baseline12::Program_All(app, bench.variant);
+    families::baseline12::Program_All(app, bench.variant);
     EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     EXPECT_EQ(bench.config(), 0x0FEB);
     bench.reopen();
-    baseline12::Verify_All(app, bench.variant);
+    families::baseline12::Verify_All(app, bench.variant);
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
 }
 
@@ -72,9 +72,9 @@ TEST_P(BlankKeepsImage12, VerifyAfterBlankCheckStillComparesTheLoadedIdWords) {
         app.buffers.PGM_Buffer[2 * a] = 0x0F;
     app.buffers.CFG_Image[14] = 0x0F;
     app.buffers.CFG_Image[15] = 0xFF;
-    baseline12::Blank_All(app, bench.variant);
+    families::baseline12::Blank_All(app, bench.variant);
     bench.reopen();
-    baseline12::Verify_All(app, bench.variant);
+    families::baseline12::Verify_All(app, bench.variant);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "ERROR") << bench.status();
     EXPECT_EQ(app.buffers.CFG_Image[1], 0xF1);
 }

@@ -1,9 +1,9 @@
 // The calibration words of the PIC10F200 group: which OSCCAL word a programming run writes,
 // and what keeps a run from losing or corrupting the factory calibration.
 
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/OsccalKeeping12.h"
-#include "families/baseline12/ProgramRun12.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/OsccalKeeping.h"
+#include "families/baseline12/ProgramRun.h"
 
 #include "Bench12.h"
 
@@ -32,7 +32,7 @@ struct CalibrationBench : Bench12 {
         main.Text_OSCCAL_Data.Text = typed;
     }
     std::string program() {
-        baseline12::Program_All(app(), variant);
+        families::baseline12::Program_All(app(), variant);
         return app().run.report.Status12_Msg;
     }
 };
@@ -58,9 +58,9 @@ TEST(OsccalChoice, ChipFileOrTypedWordIsWritten) {
 }
 
 TEST(OsccalChoice, Hex3ToWordReadsThreeDigits) {
-    EXPECT_EQ(baseline12::Hex3_To_Word("c", "1", "f"), 0x0C1F);
-    EXPECT_EQ(baseline12::Hex3_To_Word("X", "Y", "Z"), 0);
-    EXPECT_EQ(baseline12::Hex3_To_Word("C", "1", ""), 0x0C10);
+    EXPECT_EQ(families::baseline12::Hex3_To_Word("c", "1", "f"), 0x0C1F);
+    EXPECT_EQ(families::baseline12::Hex3_To_Word("X", "Y", "Z"), 0);
+    EXPECT_EQ(families::baseline12::Hex3_To_Word("C", "1", ""), 0x0C10);
 }
 
 TEST(OsccalFaults, EmptyOrNonHexTypedWordIsRefusedBeforeAnythingIsSent) {
@@ -111,7 +111,7 @@ TEST(OsccalFaults, ChipEraseKeepsBothWordsAndStopsWhenOneCannotBeRead) {
     Bench12 bench("PIC10F200");
     bench.chip().program(0, 0x0123);
     bench.chip().program(bench.words() + 1, 0x0FF5);
-    baseline12::Chip_Erase(bench.app(), bench.variant);
+    families::baseline12::Chip_Erase(bench.app(), bench.variant);
     EXPECT_EQ(bench.status(), "DEVICE ERASED ");
     EXPECT_EQ(bench.programWord(0), 0x0FFF);
     EXPECT_EQ(bench.chip().read(bench.words() + 1), 0x0FFF);
@@ -121,7 +121,7 @@ TEST(OsccalFaults, ChipEraseKeepsBothWordsAndStopsWhenOneCannotBeRead) {
     Bench12 failing("PIC10F200");
     failing.chip().program(0, 0x0123);
     failing.board().inject(sim::Fault::noEndMark("br"));
-    baseline12::Chip_Erase(failing.app(), failing.variant);
+    families::baseline12::Chip_Erase(failing.app(), failing.variant);
     EXPECT_EQ(failing.status(), "ERASE FALSE ");
     EXPECT_EQ(failing.programWord(0), 0x0123);
     EXPECT_EQ(failing.osccal(), 0x0C24);
@@ -130,7 +130,7 @@ TEST(OsccalFaults, ChipEraseKeepsBothWordsAndStopsWhenOneCannotBeRead) {
 TEST(OsccalFaults, FailedWriteBackIsNotReportedAsErased) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::wrongEndMark("bW", {'E'}));
-    baseline12::Chip_Erase(bench.app(), bench.variant);
+    families::baseline12::Chip_Erase(bench.app(), bench.variant);
     EXPECT_EQ(bench.status(), "キャリブレーションデータの書込み失敗 ");
 }
 

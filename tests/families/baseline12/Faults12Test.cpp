@@ -1,11 +1,11 @@
 // What the 12-bit flash modules make of a board that answers wrongly or not at all, and of a
 // user who does not consent: never success for a failure, never an erase without consent.
 
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/BlankRun12.h"
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/ProgramRun12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/BlankRun.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/ProgramRun.h"
+#include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
 #include "support/OverwriteAnswer.h"
@@ -24,7 +24,7 @@ TEST(BoardFaults12, BulkEraseAfterAFailedBoardCheckIsAnError) {
     bench.chip().program(1, 0x0123);
     bench.board().inject(sim::Fault::silence("?", true));
     bench.app().run.steps.PGM_Step_Result = "BLANK";
-    baseline12::Chip_Erase(bench.app(), bench.variant);
+    families::baseline12::Chip_Erase(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "ERROR");
     EXPECT_EQ(bench.status(), "ERASE FALSE ");
     EXPECT_EQ(bench.programWord(1), 0x0123);
@@ -39,7 +39,8 @@ TEST(BoardFaults12, FinalConfigurationWordIsCheckedByTheBoardsReply) {
         app.buffers.CFG_Image[15] = 0xFA;
         if (fault)
             bench.board().inject(sim::Fault::noEndMark("weJ"));
-        EXPECT_EQ(baseline12::Write_CFG(app, bench.variant, "BLANK"), fault ? "ERROR" : "BLANK");
+        EXPECT_EQ(families::baseline12::Write_CFG(app, bench.variant, "BLANK"),
+                  fault ? "ERROR" : "BLANK");
         EXPECT_EQ(bench.config(), 0x0FFA);
     }
 }
@@ -62,7 +63,8 @@ TEST(BoardFaults12, WhatArrivesInPlaceOfARequest) {
         Bench12 bench(c.device, kWords);
         bench.board().inject(
             sim::Fault::abortAt(std::string(bench.variant.writeLetters), 2, c.arrival));
-        EXPECT_EQ(baseline12::Write_PGM(bench.app(), bench.variant, "BLANK"), "ERROR") << c.device;
+        EXPECT_EQ(families::baseline12::Write_PGM(bench.app(), bench.variant, "BLANK"), "ERROR")
+            << c.device;
         EXPECT_EQ(bench.status(), c.status) << c.device;
         EXPECT_EQ(bench.host().boxes.size(), bench.variant.streamFailureBox ? 1u : 0u);
     }
@@ -89,7 +91,8 @@ TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
         app.buffers.CFG_Image[14] = 0x0F;
         app.buffers.CFG_Image[15] = 0xFA;
         bench.clearTranscript();
-        EXPECT_EQ(baseline12::Write_PGM(app, bench.variant, "BLANK"), "ERROR") << c.device;
+        EXPECT_EQ(families::baseline12::Write_PGM(app, bench.variant, "BLANK"), "ERROR")
+            << c.device;
         EXPECT_EQ(bench.status(), "PROGRAMING FASLE (ABT) ") << c.device;
         EXPECT_TRUE(bench.transcript().ends_with(c.lastLines)) << bench.transcript();
     }
@@ -97,7 +100,7 @@ TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
 
 TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
     Bench12 bench("PIC16F54", kWords);
-    EXPECT_EQ(baseline12::Write_PGM(bench.app(), bench.variant, "ERROR"), "ERROR");
+    EXPECT_EQ(families::baseline12::Write_PGM(bench.app(), bench.variant, "ERROR"), "ERROR");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
 }
@@ -105,13 +108,13 @@ TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
 TEST(BoardFaults12, WordAboveTwelveBitsIsAMalformedReply) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::garbage("br", {0x80, 0x00, '@'}));
-    EXPECT_EQ(baseline12::Blank_OSCCAL(bench.app(), bench.variant), "ERROR");
+    EXPECT_EQ(families::baseline12::Blank_OSCCAL(bench.app(), bench.variant), "ERROR");
 }
 
 TEST(BoardFaults12, ProgramReadWithoutEndMarkSaysSo) {
     Bench12 bench("PIC16F54", kWords);
     bench.board().inject(sim::Fault::noEndMark("rsp"));
-    baseline12::Read_All(bench.app(), bench.variant);
+    families::baseline12::Read_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.status(),
               "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 ");
 }
@@ -121,12 +124,13 @@ TEST(BoardFaults12, MalformedConfigurationReplyDecidesNoProtection) {
     bench.chip().program(bench.chip().configAddress(), 0x0FF7); // code-protected
     bench.app().run.protect.CP_Status = "NO_PROTECT";
     bench.board().inject(sim::Fault::noEndMark("rsp"));
-    const baseline12::ConfigVerified malformed = baseline12::Verify_CFG(bench.app(), bench.variant);
+    const families::baseline12::ConfigVerified malformed =
+        families::baseline12::Verify_CFG(bench.app(), bench.variant);
     EXPECT_EQ(malformed.result, "ERROR");
     EXPECT_FALSE(malformed.answered);
     EXPECT_EQ(bench.app().run.protect.CP_Status, "NO_PROTECT");
 
-    EXPECT_TRUE(baseline12::Verify_CFG(bench.app(), bench.variant).answered);
+    EXPECT_TRUE(families::baseline12::Verify_CFG(bench.app(), bench.variant).answered);
     EXPECT_EQ(bench.app().run.protect.CP_Status, "PROTECT");
 }
 
@@ -134,7 +138,7 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
     Bench12 bench("PIC10F200", kWords);
     bench.chip().program(0, 0x0123);
     bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    baseline12::Program_All(bench.app(), bench.variant);
+    families::baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.app().run.control.Dialog_Answer, 2);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
@@ -147,7 +151,7 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
 TEST(BoardFaults12, MalformedReplyIsAProtocolErrorAfterEveryCheck) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::noEndMark("br"));
-    baseline12::Blank_All(bench.app(), bench.variant);
+    families::baseline12::Blank_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "PROTOCOL ERROR");
     EXPECT_EQ(bench.app().run.steps.OSCCAL_Step_Result, "ERROR");
     EXPECT_EQ(bench.app().run.steps.ID_Step_Result, "BLANK");

@@ -1,8 +1,8 @@
 // The one-time-programmable PIC12C5XXX: blank check, read and verify on the emulated board,
 // whose chip takes only 1 -> 0 and cannot be erased.
 
-#include "families/baseline12/OtpBlank12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/ReadVerify.h"
+#include "families/baseline12/otp/Blank.h"
 #include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
@@ -40,7 +40,7 @@ void programChip(Bench12& bench, std::uint16_t seed) {
 TEST(Otp12, BlankCheckOfANewChipTranscript) {
     Bench12 bench("PIC12C508A", kWords);
     bench.clearTranscript();
-    baseline12::otp::Blank_All(bench.app(), baseline12::kPIC12C5XXX);
+    families::baseline12::otp::Blank_All(bench.app(), families::baseline12::kPIC12C5XXX);
     EXPECT_TRUE(bench.status().starts_with(
         "デバイスは消去されています。\r\n"
         "キャリブレーションデータ格納アドレス(0x0003)のデータは0x0C24 です。 "))
@@ -60,7 +60,7 @@ TEST(Otp12, WrittenChipIsReportedInABox) {
     Bench12 bench("PIC12C509A");
     bench.chip().program(bench.words(), 0x0001); // an ID word
     bench.chip().program(bench.chip().configAddress(), 0x0FF7);
-    baseline12::otp::Blank_All(bench.app(), baseline12::kPIC12C5XXX);
+    families::baseline12::otp::Blank_All(bench.app(), families::baseline12::kPIC12C5XXX);
     EXPECT_TRUE(bench.status().starts_with("デバイスは消去されてません。\r\n"));
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt,
@@ -75,8 +75,8 @@ TEST(Otp12, EveryProgramMemoryReplyIsCheckedBeforeItIsUsed) {
     bench.app().run.kept.Calib_Word_Hi = 0x0C;
     bench.app().run.kept.Calib_Word_Lo = 0x55;
     bench.board().inject(sim::Fault::wrongEndMark("bs", {'E'}));
-    const baseline12::otp::OtpBlankFindings found =
-        baseline12::otp::Blank_Sequence(bench.app(), baseline12::kPIC12C5XXX);
+    const families::baseline12::otp::OtpBlankFindings found =
+        families::baseline12::otp::Blank_Sequence(bench.app(), families::baseline12::kPIC12C5XXX);
     EXPECT_EQ(found.pgm, "ER");
     EXPECT_EQ(found.cfg, "OK");
     EXPECT_EQ(bench.app().run.kept.Calib_Word_Lo, 0x55);
@@ -87,14 +87,14 @@ class OtpVerifyRead : public testing::TestWithParam<const char*> {};
 TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     Bench12 bench(GetParam());
     App& app = bench.app();
-    const baseline12::Variant& otp = baseline12::kPIC12C5XXX;
+    const families::baseline12::Variant& otp = families::baseline12::kPIC12C5XXX;
     const std::uint16_t calibration = bench.osccal();
     programChip(bench, 0x155);
     const std::uint32_t p = bench.words();
     app.buffers.PGM_Buffer[2 * p - 2] = 0x0C; // the image's own word is never compared
     app.buffers.PGM_Buffer[2 * p - 1] = 0x77;
 
-    baseline12::Verify_All(app, otp);
+    families::baseline12::Verify_All(app, otp);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
     EXPECT_EQ(app.run.steps.CFG_Step_Result, "OK");
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
@@ -104,7 +104,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
                                             app.buffers.PGM_Buffer.begin() + 2 * (p - 1));
     std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
     bench.reopen();
-    baseline12::Read_All(app, otp);
+    families::baseline12::Read_All(app, otp);
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。 \r\n")) << bench.status();
     for (std::size_t i = 0; i < written.size(); ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
@@ -119,7 +119,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
         app.buffers.PGM_Buffer[2 * a + 1] = static_cast<std::uint8_t>(other);
     }
     bench.reopen();
-    baseline12::Verify_All(app, otp);
+    families::baseline12::Verify_All(app, otp);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG");
     EXPECT_TRUE(bench.status().starts_with("ベリファイエラーを検出しました。")) << bench.status();
     ASSERT_EQ(bench.host().boxes.size(), 1u);

@@ -1,8 +1,8 @@
 // The programming run of the one-time-programmable PIC12C5XXX on the emulated board, whose
 // chip takes only 1 -> 0 and cannot be erased.
 
-#include "families/baseline12/OtpProgram12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/ReadVerify.h"
+#include "families/baseline12/otp/Program.h"
 
 #include "Bench12.h"
 #include "support/OverwriteAnswer.h"
@@ -32,7 +32,7 @@ struct OtpBench : Bench12 {
     }
     void program() {
         reopen();
-        baseline12::otp::Program_All(app(), baseline12::kPIC12C5XXX);
+        families::baseline12::otp::Program_All(app(), families::baseline12::kPIC12C5XXX);
     }
 };
 
@@ -94,7 +94,7 @@ TEST(OtpProgram12, SecondProgramWithOtherDataStopsTheStream) {
         EXPECT_EQ(test::overwriteQuestionText(app.frmHint()), "書込み済みです。\n上書きしますか？");
 
         bench.reopen();
-        baseline12::Verify_All(app, baseline12::kPIC12C5XXX);
+        families::baseline12::Verify_All(app, families::baseline12::kPIC12C5XXX);
         EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG") << c.change;
     }
 }

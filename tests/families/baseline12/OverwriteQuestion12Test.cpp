@@ -2,8 +2,8 @@
 // program, a configuration word or ID words, never for a new or erased chip, whose only
 // words are its factory calibration.
 
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/ProgramRun12.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/ProgramRun.h"
 
 #include "Bench12.h"
 #include "support/OverwriteAnswer.h"
@@ -26,14 +26,14 @@ TEST_P(NewOrErasedChip12, ProgramsWithoutTheQuestion) {
     App& app = bench.app();
     bench.fillImage(0x0E1);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    baseline12::Program_All(app, bench.variant);
+    families::baseline12::Program_All(app, bench.variant);
     EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
 
     bench.reopen();
-    baseline12::Chip_Erase(app, bench.variant);
+    families::baseline12::Chip_Erase(app, bench.variant);
     bench.reopen();
-    baseline12::Program_All(app, bench.variant);
+    families::baseline12::Program_All(app, bench.variant);
     EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
     EXPECT_EQ(bench.programWord(0), 0x0E1);
@@ -58,7 +58,7 @@ TEST_P(WrittenChip12, IsAskedAboutAndKeptOnNo) {
     bench.chip().program(address, c.word);
     bench.fillImage(0x0E1);
     test::answerOverwrite(bench.host(), false);
-    baseline12::Program_All(bench.app(), bench.variant);
+    families::baseline12::Program_All(bench.app(), bench.variant);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.chip().read(address), c.word);

@@ -3,10 +3,10 @@
 // buffers, chip erase and the blank check after it. The calibrated parts keep their OSCCAL
 // word and its backup throughout.
 
-#include "families/baseline12/BlankRun12.h"
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/ProgramRun12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/BlankRun.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/ProgramRun.h"
+#include "families/baseline12/ReadVerify.h"
 #include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
@@ -25,12 +25,12 @@ class RoundTrip12 : public testing::TestWithParam<const char*> {};
 TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     Bench12 bench(GetParam());
     App& app = bench.app();
-    const baseline12::Variant& variant = bench.variant;
+    const families::baseline12::Variant& variant = bench.variant;
     const std::uint32_t p = bench.words();
     const std::uint16_t osccal = bench.osccal();
     const std::uint16_t backup = bench.backup();
 
-    baseline12::Blank_All(app, variant);
+    families::baseline12::Blank_All(app, variant);
     EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
         variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))
@@ -39,7 +39,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     bench.fillImage(0x155);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     bench.reopen();
-    baseline12::Program_All(app, variant);
+    families::baseline12::Program_All(app, variant);
     EXPECT_EQ(app.run.report.Status12_Msg, variant.successLine) << bench.status();
     for (std::uint32_t a = 0; a + 1 < p; ++a)
         ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
@@ -51,7 +51,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     }
 
     bench.reopen();
-    baseline12::Verify_All(app, variant);
+    families::baseline12::Verify_All(app, variant);
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
     const std::vector<std::uint8_t> written(app.buffers.PGM_Buffer.begin(),
                                             app.buffers.PGM_Buffer.begin() + 2 * p);
@@ -59,7 +59,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
     app.buffers.CFG_Image.fill(0);
     bench.reopen();
-    baseline12::Read_All(app, variant);
+    families::baseline12::Read_All(app, variant);
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
     for (std::uint32_t i = 0; i < 2 * p; ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
@@ -68,10 +68,10 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     EXPECT_EQ(app.buffers.CFG_Image[15], 0xFA);
 
     bench.reopen();
-    baseline12::Chip_Erase(app, variant);
+    families::baseline12::Chip_Erase(app, variant);
     EXPECT_EQ(bench.status(), "DEVICE ERASED ");
     bench.reopen();
-    baseline12::Blank_All(app, variant);
+    families::baseline12::Blank_All(app, variant);
     EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
         variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))

@@ -1,10 +1,10 @@
 // Both directions of every exchange of the 12-bit flash modules, byte for byte, per module,
 // on chips cut down to four program words so that whole runs fit on a page.
 
-#include "families/baseline12/BlankRun12.h"
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/ProgramRun12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/BlankRun.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/ProgramRun.h"
+#include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
 
@@ -223,21 +223,21 @@ TEST_P(Transcript12, EveryByteBothWays) {
     switch (c.run) {
     case Run::BlankCheck:
         bench.clearTranscript();
-        baseline12::Blank_All(app, bench.variant);
+        families::baseline12::Blank_All(app, bench.variant);
         break;
     case Run::Program:
         smallImage(bench);
         bench.clearTranscript();
-        baseline12::Program_All(app, bench.variant);
+        families::baseline12::Program_All(app, bench.variant);
         outcome = app.run.report.Status12_Msg;
         break;
     case Run::ReadAndVerify:
-        baseline12::Read_All(app, bench.variant);
+        families::baseline12::Read_All(app, bench.variant);
         bench.reopen();
-        baseline12::Verify_All(app, bench.variant);
+        families::baseline12::Verify_All(app, bench.variant);
         break;
     case Run::ChipErase:
-        baseline12::Chip_Erase(app, bench.variant);
+        families::baseline12::Chip_Erase(app, bench.variant);
         outcome = bench.status();
         break;
     }

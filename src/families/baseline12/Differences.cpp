@@ -1,10 +1,10 @@
-#include "families/baseline12/Differences12.h"
+#include "families/baseline12/Differences.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/Link12.h"
+#include "families/baseline12/Exchanges.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool DifferenceList::full() {
     return true;
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -1,18 +1,18 @@
-#include "families/baseline12/ProgramRun12.h"
+#include "families/baseline12/ProgramRun.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/Core12Disasm.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/OsccalKeeping12.h"
-#include "families/baseline12/RunFrame12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/OsccalKeeping.h"
+#include "families/baseline12/RunFrame.h"
 #include "ui/ops/KeptCalibrationFile.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OverwriteQuestion.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -154,4 +154,4 @@ void ID_Buffer_Set(App& app) {
     }
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -3,7 +3,7 @@
 // of the chip against them (configuration word first, program memory and ID words unless the
 // chip is code-protected).
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // Configuration word, program memory, ID words and, on the calibrated parts, the OSCCAL and
 // backup OSCCAL words into the buffers and the panel; whether the chip is erased or
@@ -41,4 +41,4 @@ std::string lastWordText(const Variant& variant, std::uint32_t programWords);
 // the program-memory view: the variant's word for a match or a difference.
 std::string Verify_PGM(App& app, const Variant& variant);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -1,14 +1,14 @@
-#include "families/baseline12/Erase12.h"
+#include "families/baseline12/Erase.h"
 
 #include "app/App.h"
 #include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/OsccalKeeping12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/OsccalKeeping.h"
 #include "link/ops/Mod_MCU.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -102,4 +102,4 @@ void Erase_PGM(App& app, const Variant& variant) {
         Chip_Erase(app, variant);
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

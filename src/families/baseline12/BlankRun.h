@@ -3,13 +3,13 @@
 // area checked in a fixed order, the report and its verdict on the status line, a line in the
 // operation log.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // Redraws the program-memory view, then checks the configuration word, program memory, the
 // OSCCAL word, the ID words and the backup OSCCAL word (the calibration words only where the
@@ -21,4 +21,4 @@ void Blank_Sequence(App& app, const Variant& variant);
 // report and a log line, the port released, the controls unlocked.
 void Blank_All(App& app, const Variant& variant);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -5,18 +5,18 @@
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/ChipRead12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/ReadVerify12.h"
-#include "families/baseline12/RunFrame12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/ChipStreams.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/ReadVerify.h"
+#include "families/baseline12/RunFrame.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
 #include <optional>
 #include <vector>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -151,4 +151,4 @@ void Read_All(App& app, const Variant& variant) {
     ui::closeMainCommand(app, ui::OperationCommand::Read);
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -1,16 +1,16 @@
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/ChipRead12.h"
-#include "families/baseline12/Differences12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/ProgramRun12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/ChipStreams.h"
+#include "families/baseline12/Differences.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/ProgramRun.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -158,4 +158,4 @@ std::string Write_CFG(App& app, const Variant& variant, std::string_view held) {
     return configByBoardWord(app, variant);
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -1,4 +1,4 @@
-#include "families/baseline12/OtpProgram12.h"
+#include "families/baseline12/otp/Program.h"
 
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
@@ -6,11 +6,11 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/ChipRead12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/OtpBlank12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/ChipStreams.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/ReadVerify.h"
+#include "families/baseline12/otp/Blank.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OverwriteQuestion.h"
@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-namespace corvex::baseline12::otp {
+namespace corvex::families::baseline12::otp {
 
 namespace {
 
@@ -264,4 +264,4 @@ void CFG_Word_From_Grid(App& app) {
     app.buffers.CFG_Image[15] = static_cast<std::uint8_t>(value);
 }
 
-} // namespace corvex::baseline12::otp
+} // namespace corvex::families::baseline12::otp

@@ -18,7 +18,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // The erased 12-bit word.
 inline constexpr std::uint16_t kErasedWord = 0x0FFF;
@@ -129,4 +129,4 @@ std::optional<std::vector<std::uint8_t>>
 readWords(App& app, std::string_view letters, std::uint32_t count,
           const std::function<void(std::size_t)>& progress);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // How the final configuration word goes to the chip.
 enum class ConfigWrite : std::uint8_t {
@@ -184,4 +184,4 @@ inline constexpr Variant kPIC12C5XXX{
     .notProtected = "--",
 };
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -4,8 +4,8 @@
 // read before a bulk erase and written again after it. The programming run chooses the OSCCAL
 // word it writes: the chip's own, the loaded image's or the one typed in Text_OSCCAL_Data.
 
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/Variant.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // Reads the chip's OSCCAL word, then chooses the word to write into Calib_Word_Hi/Lo: the
 // chip's (Chk_12F_CalibData_Select ticked; also shown in Text_OSCCAL_Data), else the typed
@@ -60,4 +60,4 @@ bool typedOsccalUsable(std::string_view text);
 // Whether the choice of the programming run uses the typed word.
 bool typedOsccalChosen(App& app);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

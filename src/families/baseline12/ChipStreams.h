@@ -2,7 +2,7 @@
 // The streams through which the 12-bit modules read the chip back and write it, with the
 // progress display while they run.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 #include "link/wire/ExchangeRun.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // Shows text, then reads count words from the configuration word on with letters: the words
 // without the end mark, or nullopt after the read failure text on the status line.
@@ -27,4 +27,4 @@ std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view tex
 // returns.
 link::Outcome writeChip(App& app, const Variant& variant, std::span<const std::uint8_t> units);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -1,16 +1,16 @@
-#include "families/baseline12/BlankRun12.h"
+#include "families/baseline12/BlankRun.h"
 
 #include "app/App.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/BlankReport12.h"
-#include "families/baseline12/RunFrame12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/BlankReport.h"
+#include "families/baseline12/RunFrame.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -77,4 +77,4 @@ void Blank_All(App& app, const Variant& variant) {
     ui::closeMainCommand(app, ui::OperationCommand::Blank);
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

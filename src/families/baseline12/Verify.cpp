@@ -1,12 +1,12 @@
 #include "app/App.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/ChipRead12.h"
-#include "families/baseline12/Differences12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/ReadVerify12.h"
-#include "families/baseline12/RunFrame12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/ChipStreams.h"
+#include "families/baseline12/Differences.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/ReadVerify.h"
+#include "families/baseline12/RunFrame.h"
 #include "link/ops/VerifyDifferences.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::string Verify_PGM(App& app, const Variant& variant) {
     return result;
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -5,13 +5,13 @@
 // requests; program memory verified; the configuration word written and verified; the counters,
 // the result line and the operation log.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12::otp {
+namespace corvex::families::baseline12::otp {
 
 // The variant gives the letters of the blank check.
 void Program_All(App& app, const Variant& variant);
@@ -20,4 +20,4 @@ void Program_All(App& app, const Variant& variant);
 // ("0x" and four hex digits, 12 bits of it), into CFG_Image bytes 14 and 15.
 void CFG_Word_From_Grid(App& app);
 
-} // namespace corvex::baseline12::otp
+} // namespace corvex::families::baseline12::otp

@@ -10,7 +10,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // The line of the read-back after programming: "ERROR   ADDRESS:0x00FF, OK:0x0C12,
 // NG:0x0C10" and CR LF.
@@ -30,4 +30,4 @@ private:
     int lines_ = 0;
 };
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -5,11 +5,11 @@
 
 #include "families/FamilyModule.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 extern const families::FamilyModule kModulePIC10F200;
 extern const families::FamilyModule kModulePIC16F57;
 extern const families::FamilyModule kModulePIC16F54;
 extern const families::FamilyModule kModulePIC12C5XXX;
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

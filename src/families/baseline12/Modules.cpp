@@ -1,14 +1,14 @@
-#include "families/baseline12/Modules12.h"
+#include "families/baseline12/Modules.h"
 
 #include "families/SlotBinder.h"
-#include "families/baseline12/BlankRun12.h"
-#include "families/baseline12/Erase12.h"
-#include "families/baseline12/OtpBlank12.h"
-#include "families/baseline12/OtpProgram12.h"
-#include "families/baseline12/ProgramRun12.h"
-#include "families/baseline12/ReadVerify12.h"
+#include "families/baseline12/BlankRun.h"
+#include "families/baseline12/Erase.h"
+#include "families/baseline12/ProgramRun.h"
+#include "families/baseline12/ReadVerify.h"
+#include "families/baseline12/otp/Blank.h"
+#include "families/baseline12/otp/Program.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -39,4 +39,4 @@ const families::FamilyModule kModulePIC12C5XXX{
     .Read_All = onSheet<Read_All, kPIC12C5XXX>,
 };
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

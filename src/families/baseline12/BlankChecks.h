@@ -5,7 +5,7 @@
 // The configuration check also gives the code-protect state, "PROTECT" or "NO_PROTECT". The
 // checks neither lock controls nor release the port: their callers do.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // The program size of the selected device (PGM_SIZE_WORD), within what a 12-bit chip can be.
 std::uint32_t programSize(const App& app);
@@ -52,4 +52,4 @@ std::string Blank_ID_Status(App& app, const Variant& variant);
 // ("BLANK CHECK :0FFF:0FFF:0FFF:0FFF").
 void traceIdWords(App& app, std::string_view prefix);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

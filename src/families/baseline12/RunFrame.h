@@ -6,9 +6,9 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // Locks the operation controls, hides the grid's cell editors and shows the hourglass.
 void beginRun(App& app);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -2,13 +2,13 @@
 // The report of a 12-bit flash blank check: fixed-width fields per area and a verdict, three
 // lines on the status line.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // What the checks found: the area statuses and, on the calibrated parts, the calibration words
 // they read.
@@ -20,4 +20,4 @@ struct BlankFindings {
 
 std::string blankReport(const Variant& variant, const BlankFindings& found);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

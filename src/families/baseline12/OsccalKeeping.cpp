@@ -1,17 +1,17 @@
-#include "families/baseline12/OsccalKeeping12.h"
+#include "families/baseline12/OsccalKeeping.h"
 
 #include "app/App.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/Core12Disasm.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/Link12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/Exchanges.h"
 #include "ui/ops/CalibrationBeforeErase.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -153,4 +153,4 @@ bool typedOsccalChosen(App& app) {
            main.Chk_UseFileData.Value() != forms::vbChecked;
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

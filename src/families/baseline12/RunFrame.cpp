@@ -1,9 +1,9 @@
-#include "families/baseline12/RunFrame12.h"
+#include "families/baseline12/RunFrame.h"
 
 #include "app/App.h"
 #include "core/ops/ControlLock.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 void beginRun(App& app) {
     Module1::Control_Disable(app);
@@ -14,4 +14,4 @@ void beginRun(App& app) {
     app.host().DoEvents();
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

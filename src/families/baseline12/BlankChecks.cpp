@@ -1,17 +1,17 @@
-#include "families/baseline12/BlankChecks12.h"
+#include "families/baseline12/BlankChecks.h"
 
 #include "app/App.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
-#include "families/baseline12/Link12.h"
+#include "families/baseline12/Exchanges.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -192,4 +192,4 @@ void traceIdWords(App& app, std::string_view prefix) {
     about.Label_ID_Word.Caption = trace;
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

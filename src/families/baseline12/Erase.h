@@ -4,7 +4,7 @@
 // OSCCAL word and its backup across it; the program-memory erase, which refuses a protected
 // chip.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // Checks the board, then has it bulk-erase the chip: "BLANK" when it reports the erase done,
 // "ERROR" when it does not, when it does not answer within 3 s or when the board check fails.
@@ -26,4 +26,4 @@ void Chip_Erase(App& app, const Variant& variant);
 // "DEVICE PROTECTED. " for a code-protected chip, else the chip erase.
 void Erase_PGM(App& app, const Variant& variant);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

@@ -1,10 +1,10 @@
-#include "families/baseline12/BlankReport12.h"
+#include "families/baseline12/BlankReport.h"
 
-#include "families/baseline12/Link12.h"
+#include "families/baseline12/Exchanges.h"
 
 #include <array>
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string blankReport(const Variant& variant, const BlankFindings& found) {
     return report;
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

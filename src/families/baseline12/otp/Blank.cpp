@@ -1,17 +1,17 @@
-#include "families/baseline12/OtpBlank12.h"
+#include "families/baseline12/otp/Blank.h"
 
 #include "app/App.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/Link12.h"
-#include "families/baseline12/RunFrame12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/Exchanges.h"
+#include "families/baseline12/RunFrame.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
 #include <optional>
 
-namespace corvex::baseline12::otp {
+namespace corvex::families::baseline12::otp {
 
 namespace {
 
@@ -111,4 +111,4 @@ void Blank_All(App& app, const Variant& variant) {
     ui::closeMainCommand(app, ui::OperationCommand::Blank);
 }
 
-} // namespace corvex::baseline12::otp
+} // namespace corvex::families::baseline12::otp

@@ -1,10 +1,10 @@
-#include "families/baseline12/Link12.h"
+#include "families/baseline12/Exchanges.h"
 
 #include "app/App.h"
 #include "core/model/HexDigits.h"
 #include "device/model/Core12Disasm.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 namespace {
 
@@ -66,4 +66,4 @@ readWords(App& app, std::string_view letters, std::uint32_t count,
     return std::move(reply.bytes);
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

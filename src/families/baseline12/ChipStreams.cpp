@@ -1,12 +1,12 @@
-#include "families/baseline12/ChipRead12.h"
+#include "families/baseline12/ChipStreams.h"
 
 #include "app/App.h"
 #include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
-#include "families/baseline12/BlankChecks12.h"
-#include "families/baseline12/Link12.h"
+#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/Exchanges.h"
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
                                                   std::string_view letters, std::uint32_t count) {
@@ -40,4 +40,4 @@ link::Outcome writeChip(App& app, const Variant& variant, std::span<const std::u
     return outcome;
 }
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12

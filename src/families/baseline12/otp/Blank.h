@@ -4,7 +4,7 @@
 // program word, then with the ID words; the configuration word read; results "OK" (blank),
 // "NG" (written), "ER" (a reply that did not come whole) or "--" (not checked).
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12::otp {
+namespace corvex::families::baseline12::otp {
 
 // What the check found: pgm and cfg as above; cp "CP" for a code-protected configuration
 // word, "--" for one that is not, empty when the configuration reply did not come whole.
@@ -28,4 +28,4 @@ OtpBlankFindings Blank_Sequence(App& app, const Variant& variant);
 // not blank) with the calibration word, a line in the operation log.
 void Blank_All(App& app, const Variant& variant);
 
-} // namespace corvex::baseline12::otp
+} // namespace corvex::families::baseline12::otp

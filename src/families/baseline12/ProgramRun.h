@@ -4,7 +4,7 @@
 // from the panel, the bulk erase, the program stream at the board's requests, the read-back
 // and comparison, and the final configuration word; one English result line.
 
-#include "families/baseline12/Variant12.h"
+#include "families/baseline12/Variant.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::baseline12 {
+namespace corvex::families::baseline12 {
 
 // The whole run, as the program button starts it.
 void Program_All(App& app, const Variant& variant);
@@ -35,4 +35,4 @@ std::string Verify_PGM_Written(App& app, const Variant& variant);
 // closing "@" is all the board says of it.
 std::string Write_CFG(App& app, const Variant& variant, std::string_view held);
 
-} // namespace corvex::baseline12
+} // namespace corvex::families::baseline12
