@@ -212,12 +212,7 @@ constexpr std::array<DeviceIdField, 1> kBrd887Ids{{{"QX-BRD887", 260}}};
 constexpr Profile qxbrd887() {
     Profile p = pic16f88x();
     p.name = "QXBRD887";
-    p.letters.configRead = "r8c";
-    p.letters.programRead = "r8p";
-    p.letters.eepromRead = "r8d";
-    p.letters.programBlank = "b8";
-    p.letters.erase = "bD";
-    p.letters.eepromWrite = "w8d";
+    p.letters = firmwareModuleLetters(p.letters);
     p.letters.configWrite = "w8c";
     p.letters.programWrite = "w7b";
     p.letters.programWriteByDevice = {};

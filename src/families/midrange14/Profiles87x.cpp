@@ -115,12 +115,7 @@ constexpr std::array<DeviceIdField, 1> kBrd877AIds{{{"QX-BRD877A", 113}}};
 // and a verify run without a check.
 constexpr Profile firmwareModule(Profile p, std::span<const DeviceIdField> ids,
                                  ModuleCheckTexts texts) {
-    p.letters.configRead = "r8c";
-    p.letters.programRead = "r8p";
-    p.letters.eepromRead = "r8d";
-    p.letters.programBlank = "b8";
-    p.letters.erase = "bD";
-    p.letters.eepromWrite = "w8d";
+    p.letters = firmwareModuleLetters(p.letters);
     p.identity.devices = ids;
     p.identity.check = ChipCheck::Module;
     p.identity.module = texts;

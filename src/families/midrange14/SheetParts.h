@@ -30,6 +30,19 @@ constexpr LetterSet standardLettersByDevice(std::string_view programWrite,
     return letters;
 }
 
+// The letters of the board's own firmware modules: "8" for "s" and "e" in the reads, the
+// program-memory blank check and the EEPROM write, "D" for the erase's "d"; the configuration
+// and program writes stay those of letters.
+constexpr LetterSet firmwareModuleLetters(LetterSet letters) {
+    letters.configRead = "r8c";
+    letters.programRead = "r8p";
+    letters.eepromRead = "r8d";
+    letters.programBlank = "b8";
+    letters.erase = "bD";
+    letters.eepromWrite = "w8d";
+    return letters;
+}
+
 // The mode letter by the power-up order, also for the device check; input dropped before and
 // after it, the EEPROM exchanges only after it.
 inline constexpr Opening kStandardOpening{
