@@ -25,12 +25,8 @@ std::string eraseStep(App& app, const Profile& sheet, std::string_view text, std
     return result;
 }
 
-// A status text, the window events, then the pause before a step of the chip erase.
-void announce(App& app, std::string_view text) {
-    Module1::msgCmt(app, text, "");
-    app.host().DoEvents();
-    app.clock().sleep(100);
-}
+// The pause after the status text of a step of the chip erase.
+constexpr int kStepPauseMs = 100;
 
 // Whether a step of the chip erase went through; the status names the step that did not.
 bool succeeded(App& app, const std::string& result, std::string_view step) {
@@ -77,7 +73,7 @@ std::string Erase_EE(App& app, const Profile& profile) {
 std::string Chip_Erase(App& app, const Profile& profile) {
     Module1::msgCmt(app, kChipText, "");
     for (const ChipEraseStep& step : profile.erase.chipErase) {
-        announce(app, step.announce);
+        announceStep(app, step.announce, kStepPauseMs);
         if (!succeeded(app, chipEraseStep(app, profile, step.role), step.failed))
             return "NG";
     }

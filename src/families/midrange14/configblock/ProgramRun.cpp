@@ -102,28 +102,35 @@ bool ran(App& app, std::string& result, std::string_view announce, std::string_v
     return false;
 }
 
-// The writes and verifications after the erase; false when a write or the collection of the
-// chip's words stopped the run. The text of the first verification that failed goes to
-// failure.
-bool writtenAndVerified(App& app, const Profile& sheet, std::string& failure) {
+// How a run went: stopped by a step, or through to its end with the text of the first
+// verification that failed (empty when every one passed).
+struct RunEnd {
+    bool ended = false;
+    std::string failedVerification;
+};
+
+// The writes and verifications after the erase; not ended when a write or the collection of
+// the chip's words stopped the run.
+RunEnd writtenAndVerified(App& app, const Profile& sheet) {
     RunState& run = app.run;
     const bool eeprom = !run.control.Ext_PGM_Flag;
+    RunEnd end{.ended = true, .failedVerification = {}};
     const auto verified = [&](std::string& result, std::string_view announce,
                               std::string_view failed, auto step) {
-        if (!ran(app, result, announce, failed, step) && failure.empty())
-            failure = failed;
+        if (!ran(app, result, announce, failed, step) && end.failedVerification.empty())
+            end.failedVerification = failed;
     };
     if (!ran(app, run.steps.PGM_Step_Result,
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミング中..........",
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミングに失敗しました。",
              [&] { return configblock::Write_PGM(app, sheet); }))
-        return false;
+        return {};
     if (eeprom &&
         !ran(app, run.steps.EE_Step_Result,
              "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミング中..........",
              "プログラミング..........ＥＥＰＲＯＭデータメモリーのプログラミングに失敗しました。",
              [&] { return configblock::Write_EE(app, sheet, Alone::No); }))
-        return false;
+        return {};
     verified(run.steps.PGM_Result,
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........",
              "プログラミング..........ＦＬＡＳＨプログラムメモリーのベリファイに失敗しました。",
@@ -141,23 +148,22 @@ bool writtenAndVerified(App& app, const Profile& sheet, std::string& failure) {
              "プログラミング..........コンフィギュレーションワードのプログラミング中..........",
              "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。",
              [&] { return configblock::Write_CFG(app, sheet); }))
-        return false;
+        return {};
     verified(run.steps.CFG_Result,
              "プログラミング..........コンフィギュレーションワードのベリファイ中..........",
              "プログラミング..........コンフィギュレーションワードのベリファイに失敗しました。",
              [&] { return configblock::Verify_CFG(app, sheet); });
-    return true;
+    return end;
 }
 
-// The run up to its summary; false when a step stopped it. The text of the first verification
-// that failed goes to failure.
-bool programRun(App& app, const Profile& sheet, std::string& failure) {
+// The run up to its summary.
+RunEnd programRun(App& app, const Profile& sheet) {
     RunState& run = app.run;
     run.steps.CFG_Step_Result = Device_ID_Check(app, sheet);
     if (run.steps.CFG_Step_Result == "NG" || !blankOrConfirmed(app, sheet) || !erased(app, sheet))
-        return false;
+        return {};
     ++run.counters.Pgm_Count;
-    return writtenAndVerified(app, sheet, failure);
+    return writtenAndVerified(app, sheet);
 }
 
 // The counters, the result line and, for a run that did not verify, the box of the areas.
@@ -197,16 +203,17 @@ void Program_All(App& app, const Profile& sheet) {
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
     app.host().DoEvents();
-    std::string failure;
-    const bool ended = programRun(app, sheet, failure);
-    const bool summarised = ended && !run.control.Ext_PGM_Flag;
+    const RunEnd end = programRun(app, sheet);
+    const bool summarised = end.ended && !run.control.Ext_PGM_Flag;
     if (summarised)
         summarise(app);
     // The log line says how this run ended: its summary, the text it stopped with, or, for a
     // run from the extended window, the first verification that failed.
     std::string shown = main.LabelCmt.Caption();
     shown.erase(shown.find_last_not_of(' ') + 1);
-    ui::writeProgrammingLine(app, !ended || summarised || failure.empty() ? shown : failure);
+    ui::writeProgrammingLine(app, !end.ended || summarised || end.failedVerification.empty()
+                                      ? shown
+                                      : end.failedVerification);
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 
