@@ -48,26 +48,18 @@ platform::Micros PortWaits::systemNow() {
 
 void PortWaits::wait(platform::SerialPort& port, platform::Micros timeout) {
     if (port.waitHandle() >= 0) {
-        if (const platform::Micros now = now_(); now < eventsDue_) {
-            port.waitForInput(std::min(timeout, eventsDue_ - now));
-            return;
-        }
-        if (!boardQuiet_) {
-            // The window events are due while the board is answering: run them, then wait on
-            // the port again, up to the time they are due once more.
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            eventsDue_ = now_() + kEventInterval;
-            const int before = port.bufferedCount();
-            port.waitForInput(std::min(timeout, kEventInterval));
-            boardQuiet_ = port.bufferedCount() == before;
+        // Up to an interval past the events' due time the board's answer comes first; the
+        // program's next DoEvents, once it has answered, runs the events.
+        if (const platform::Micros now = now_(), latest = eventsDue_ + kEventInterval;
+            now < latest) {
+            port.waitForInput(std::min(timeout, latest - now));
             return;
         }
     }
-    // The board has been quiet for a whole interval (or the port has no descriptor): wait in
-    // the window system, which nothing wakes but the board, a window event or the deadline.
+    // The events are an interval overdue (or the port has no descriptor): wait in the window
+    // system, which runs them and wakes for the board, a window event or the deadline.
     waitOnPort(port, timeout);
     eventsDue_ = now_() + kEventInterval;
-    boardQuiet_ = false;
 }
 
 void PortWaits::runEventsWhenDue() {

@@ -17,14 +17,17 @@ void waitOnPort(platform::SerialPort& port, platform::Micros timeout);
 
 // The waits of the program for its board. An exchange waits for the board thousands of
 // times, a few milliseconds apart; running the window system's event loop for each would
-// cost more than the wait itself. So the window events run at most once per kEventInterval:
-// a wait within that time of the last run waits on the port's descriptor alone, up to the
-// time the events are due again, which keeps the window drawn and answering. When they are
-// due, the wait runs them and waits on the port again for an interval; only a board that has
-// stayed quiet through a whole interval gets the window system's own wait (a nested event
-// loop, costly to set up but woken by nothing else). DoEvents, which the program calls between
-// exchanges (each unit of a stream, each progress step), keeps the same pace
-// (runEventsWhenDue).
+// cost more than the wait itself, and window events run while the board's answer is due
+// (repainting the window, say) delay the program's answer to it. So the window events run at
+// most once per kEventInterval, and preferably just after the program has answered the board,
+// when the board is busy with the answer: DoEvents, which the program calls between
+// exchanges (each unit of a stream, each progress step, each rest of a wait while the wire
+// carries the bytes still to come), runs them when they are due (runEventsWhenDue). A wait on
+// the port looks at the port's descriptor alone until an interval after the events fell due,
+// so that the board's answer, which may come at any moment, is taken first; a wait that is
+// still going then gets the window system's own wait (a nested event loop, costly to set up
+// but woken by the board, a window event or the deadline), which runs the events. So the
+// window is drawn and answers at least every two intervals, whatever the board does.
 class PortWaits {
 public:
     static constexpr platform::Micros kEventInterval{10'000};
@@ -32,8 +35,9 @@ public:
     // now: the monotonic clock (the system's unless a test gives its own).
     explicit PortWaits(std::function<platform::Micros()> now = systemNow);
 
-    // Returns when input came, the port failed, timeout has passed, or (earlier) the window
-    // events are due again; the caller looks at the input and waits again as it needs.
+    // Returns when input came, the port failed, timeout has passed, or (earlier) the wait on the
+    // port alone has run an interval past the window events' due time; the caller looks at the
+    // input and waits again as it needs.
     void wait(platform::SerialPort& port, platform::Micros timeout);
 
     // Runs the pending window events when they are due; returns at once otherwise.
@@ -45,8 +49,6 @@ private:
     std::function<platform::Micros()> now_;
     // When the window events are to run again; none yet at first.
     platform::Micros eventsDue_{0};
-    // The last wait that ran the window events found the board quiet for its whole interval.
-    bool boardQuiet_ = false;
 };
 
 } // namespace corvex::gui

@@ -79,9 +79,11 @@ TEST_F(PortWait, EndsWhenTheDeviceGoesAway) {
     EXPECT_EQ(port_->waitHandle(), -1);
 }
 
-// The board answers quickly, again and again: the first wait runs the window events, the
-// waits within the interval after it do not (the port alone), the first one past it does.
-TEST_F(PortWait, WaitsOfAnExchangeRunTheWindowEventsOncePerInterval) {
+// The board answers quickly, again and again: the first wait runs the window events; the waits
+// after it look at the port alone, also once the events are due (the board's answer comes
+// first, the program's DoEvents after it runs them) until an interval past their due time,
+// when the wait runs them.
+TEST_F(PortWait, WaitsOfAnExchangeRunTheWindowEventsAnIntervalPastTheirTime) {
     ASSERT_TRUE(port_ && port_->PortOpen());
     Micros now{1'000'000};
     PortWaits waits([&] { return now; });
@@ -98,12 +100,15 @@ TEST_F(PortWait, WaitsOfAnExchangeRunTheWindowEventsOncePerInterval) {
     EXPECT_EQ(eventsRun, 1);
     EXPECT_EQ(port_->InputText(), "R");
 
-    now += PortWaits::kEventInterval - 1us;
     eventThenByte('@');
-    boardSends('R');
-    waits.wait(*port_, 60s);
-    EXPECT_EQ(eventsRun, 1);
-    EXPECT_EQ(port_->InputText(), "R");
+    for (const Micros later :
+         {PortWaits::kEventInterval - 1us, 2 * PortWaits::kEventInterval - 1us}) {
+        now = Micros{1'000'000} + later;
+        boardSends('R');
+        waits.wait(*port_, 60s);
+        EXPECT_EQ(eventsRun, 1);
+        EXPECT_EQ(port_->InputText(), "R");
+    }
 
     now += 1us;
     waits.wait(*port_, 60s);
@@ -111,16 +116,16 @@ TEST_F(PortWait, WaitsOfAnExchangeRunTheWindowEventsOncePerInterval) {
     EXPECT_EQ(port_->InputText(), "@");
 }
 
-// A board that stays quiet through a whole interval: the next wait is the window system's own,
-// in which a window event runs when it comes, not only when the events are next due.
+// A board that stays quiet an interval past the events' time: the next wait is the window
+// system's own, in which a window event runs when it comes, not only when the events are due.
 TEST_F(PortWait, AQuietBoardGetsTheWindowSystemsWait) {
     ASSERT_TRUE(port_ && port_->PortOpen());
     Micros now{1'000'000};
     PortWaits waits([&] { return now; });
-    waits.wait(*port_, 60s);
+    waits.wait(*port_, 1ms);
     EXPECT_EQ(port_->InBufferCount(), 0);
 
-    now += PortWaits::kEventInterval;
+    now += 2 * PortWaits::kEventInterval;
     bool eventRan = false;
     QTimer::singleShot(5, [&] {
         eventRan = true;

@@ -24,6 +24,7 @@ PortError SimTransport::write(std::span<const std::uint8_t> bytes) {
 }
 
 PortError SimTransport::read(std::vector<std::uint8_t>& out, platform::Micros wait) {
+    ++line_->reads;
     if (board_.disconnected())
         return PortError::Vanished;
     const std::size_t before = out.size();

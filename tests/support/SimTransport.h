@@ -18,6 +18,7 @@ struct SimLine {
     int openers = 0;
     bool heldByOther = false; // another program has the port open
     bool rts = false;
+    int reads = 0; // the program's reads of the line, as a driver would count its read calls
 };
 
 class SimTransport final : public platform::Transport {

@@ -75,6 +75,12 @@ public:
         }
     }
 
+    // Whether a look at the input may send an acknowledgement (its count matters).
+    bool answersLooks() const {
+        return policy_.kind != AckPolicy::Kind::None && policy_.kind != AckPolicy::Kind::Chunks &&
+               policy_.kind != AckPolicy::Kind::ChunksKeepingRest;
+    }
+
     // Whether finish sends an acknowledgement.
     bool acknowledgesAtEnd() const {
         return policy_.kind == AckPolicy::Kind::EveryPollAtThenOnceAt && !done_;
@@ -114,7 +120,12 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
     Micros origin = wire.state.Time_Start;
     Micros since = origin;
     std::size_t seen = 0;
-    auto waiting = static_cast<std::size_t>(port.InBufferCount());
+    // The first look asks the driver only when its count may send an acknowledgement: else what
+    // the port holds already decides, and a reply not there yet is waited for (a wait ends at
+    // once for bytes the driver holds), rather than read for first by a read that finds
+    // nothing, as it does right after the program's own output.
+    auto waiting = static_cast<std::size_t>(acknowledger.answersLooks() ? port.InBufferCount()
+                                                                        : port.bufferedCount());
     for (;;) {
         if (fill == Fill::Exactly ? waiting == count : waiting >= count) {
             // An acknowledgement sent now lets more bytes come before the reply is read.
@@ -151,8 +162,13 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
             wanted > waiting + 1) {
             const auto onTheWire = kByteTime * static_cast<long>(wanted - waiting - 1);
             if (const Micros rest = std::min({onTheWire, kLongestRest, deadline - now});
-                rest > Micros(0))
-                clock.sleepFor(rest);
+                rest > Micros(0)) {
+                // The window events run in the rest, when they are due: nothing can come
+                // before its end that the program has to answer.
+                wire.events.DoEvents();
+                if (const Micros left = now + rest - clock.now(); left > Micros(0))
+                    clock.sleepFor(left);
+            }
         }
         wire.events.waitForInput(port, deadline - clock.now());
         // The host's wait has taken in what arrived: look at that, not at the driver again.

@@ -176,9 +176,10 @@ TEST_F(WireReceive, SilentBoardIsOneWaitThatEndsJustPastTheBound) {
     const auto reply = link::receive(bench.wire(), 3, link::kSingleReply);
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
     EXPECT_EQ(bench.clock().peek() - bench.link().Time_Start, 3s + 1us);
-    // Nothing wakes the program while the board is silent: one wait, window events inside it.
+    // Nothing wakes the program while the board is silent: one wait, window events inside it
+    // and in the rest before it, while the wire could not have carried the reply yet.
     EXPECT_EQ(bench.host().waitCount, 1);
-    EXPECT_EQ(bench.host().doEventsCount, 1);
+    EXPECT_EQ(bench.host().doEventsCount, 2);
 }
 
 TEST_F(WireReceive, ReplyUpToTheFirstLookPastTheBoundCountsAndLaterDoesNot) {

@@ -57,6 +57,15 @@ TEST_F(WireStream, EachUnitGoesOutAfterItsRequest) {
                                   "< \"@\"\n");
 }
 
+// The request of each unit is waited for and then read once (the first one read again after
+// the report gap, until it has shown the request byte); no read looks for a request before
+// the wait, when it cannot have come yet.
+TEST_F(WireStream, EachRequestAndTheEndMarkAreOneReadEach) {
+    const int before = bench.line().reads;
+    EXPECT_EQ(run(5).outcome, Outcome::Ok);
+    EXPECT_EQ(bench.line().reads - before, 5 + 1 + 1);
+}
+
 TEST_F(WireStream, EmptyStreamOnlyWaitsForTheEndMark) {
     EXPECT_EQ(run(0).outcome, Outcome::Ok);
     EXPECT_TRUE(items.empty());
