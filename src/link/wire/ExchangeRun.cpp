@@ -136,7 +136,7 @@ Outcome streamUnits(const Wire& wire, const Exchange& row, const Call& call) {
     plan.rule = row.requests;
     plan.unitPauseMs = row.unitPauseMs;
     plan.unitLeadPauseMs = row.unitLeadPauseMs;
-    plan.beforeSend = call.progress;
+    plan.unitSent = call.progress;
     plan.requestBound = row.bound;
     plan.endBound = row.endBound;
     plan.closingPauseMs = row.endPauseMs;

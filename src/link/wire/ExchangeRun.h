@@ -42,7 +42,7 @@ struct Call {
     std::string_view powerMode = {};
     // A stream's units, unitSize bytes each, in the order they go out.
     std::span<const std::uint8_t> units = {};
-    // Progress: the reply's bytes so far, or the stream unit about to go out.
+    // Progress: the reply's bytes so far, or the index of the stream unit that has just gone out.
     std::function<void(std::size_t)> progress = {};
 };
 

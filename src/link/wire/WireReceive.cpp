@@ -41,8 +41,9 @@ public:
         case AckPolicy::Kind::EveryPollAtMultiple:
             if ((waiting == 0 && !policy_.zeroToo) || waiting % policy_.step != 0)
                 return {};
-            wire.events.DoEvents();
-            break;
+            // The window events run in the pause before the "@".
+            pauseWithEvents(wire, 1);
+            return {true, acknowledge(wire, false)};
         case AckPolicy::Kind::OnceAt:
             if (done_ || waiting < policy_.step)
                 return {};

@@ -1,5 +1,8 @@
 #include "link/wire/WireSend.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace corvex::link {
 
 namespace {
@@ -78,6 +81,13 @@ PortError acknowledge(const Wire& wire, bool pauseFirst) {
 
 void discardInput(const Wire& wire) {
     wire.port.discardInput();
+}
+
+void pauseWithEvents(const Wire& wire, int ms) {
+    const platform::Micros end = wire.clock.now() + std::chrono::milliseconds(std::max(ms, 0));
+    wire.events.DoEvents();
+    if (const platform::Micros left = end - wire.clock.now(); left > platform::Micros(0))
+        wire.clock.sleepFor(left);
 }
 
 } // namespace corvex::link

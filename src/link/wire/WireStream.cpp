@@ -115,9 +115,12 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
     const std::size_t units = plan.count();
     // The byte the board asks with, once its first request has shown it.
     std::optional<std::uint8_t> requestByte;
+    // The window events run before the first unit and then in the pause after each unit,
+    // while the board takes it in, not between the board's request and the answer.
+    if (units > 0)
+        wire.events.DoEvents();
     for (std::size_t k = 0; k < units; ++k) {
         result.unit = k;
-        wire.events.DoEvents();
         if (plan.rule == RequestRule::Timed) {
             wire.clock.sleep(plan.unitLeadPauseMs);
         } else {
@@ -135,13 +138,17 @@ StreamResult stream(const Wire& wire, const StreamPlan& plan) {
             if (!requestByte && result.received.size() == 1)
                 requestByte = result.received.front();
         }
-        if (plan.beforeSend)
-            plan.beforeSend(k);
-        if (sendBlock(wire, plan.units.subspan(k * plan.unitSize, plan.unitSize),
-                      plan.unitPauseMs) != PortError::None) {
+        if (sendBlock(wire, plan.units.subspan(k * plan.unitSize, plan.unitSize), 0) !=
+            PortError::None) {
             result.outcome = StreamResult::Outcome::PortLost;
             return result;
         }
+        if (plan.unitSent)
+            plan.unitSent(k);
+        if (k + 1 < units)
+            pauseWithEvents(wire, plan.unitPauseMs);
+        else
+            wire.clock.sleep(plan.unitPauseMs);
     }
     result.unit = units;
     const Reply closing = waitFor(wire, 1, plan.endBound);

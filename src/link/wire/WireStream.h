@@ -68,8 +68,9 @@ struct StreamPlan {
     int unitPauseMs = 0;
     // Before each unit of a timed stream: the time the board takes to program the one before.
     int unitLeadPauseMs = 0;
-    // Called after a request was accepted, before unit k is sent (progress).
-    std::function<void(std::size_t unit)> beforeSend;
+    // Called once unit k has gone out (progress), while the board takes it in: a repaint it
+    // causes never stands between the board's request and the program's answer.
+    std::function<void(std::size_t unit)> unitSent;
     Bound requestBound = Bound::total(std::chrono::seconds(10));
     Bound endBound = Bound::total(std::chrono::seconds(10));
     // A pause between the closing reply's first byte and reading it, so that a reply of more

@@ -43,7 +43,7 @@ TEST_F(WireStream, EachUnitGoesOutAfterItsRequest) {
     std::vector<std::size_t> announced;
     link::StreamPlan plan;
     plan.rule = RequestRule::AtAndMoreAborts;
-    plan.beforeSend = [&](std::size_t k) { announced.push_back(k); };
+    plan.unitSent = [&](std::size_t k) { announced.push_back(k); };
     const auto result = run(3, plan);
 
     EXPECT_EQ(result.outcome, Outcome::Ok);
