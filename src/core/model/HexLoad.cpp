@@ -9,8 +9,8 @@ namespace corvex {
 
 namespace {
 
-using Loader = HexLoadOutcome (*)(PcBuffers&, const BufferDevice&, const ConfigWordsView&,
-                                  std::string_view);
+using RecordsLoader = HexLoadOutcome (*)(PcBuffers&, const BufferDevice&, const ConfigWordsView&,
+                                         const hex::Records&);
 
 // The file's text, or why it cannot be read.
 struct FileText {
@@ -31,12 +31,13 @@ FileText readHexFile(const std::string& path) {
     return {std::move(file.bytes), std::nullopt};
 }
 
-HexLoadOutcome loadFile(Loader load, PcBuffers& buffers, const BufferDevice& device,
-                        const ConfigWordsView& cfg, const std::string& path) {
-    FileText file = readHexFile(path);
-    if (file.refusal)
-        return refusedLoad(buffers, std::move(*file.refusal));
-    return load(buffers, device, cfg, file.text);
+HexLoadOutcome loadParsed(RecordsLoader load, PcBuffers& buffers, const BufferDevice& device,
+                          const ConfigWordsView& cfg, const ParsedHexFile& file) {
+    if (file.unreadable)
+        return refusedLoad(buffers, *file.unreadable);
+    if (!file.parsed.ok())
+        return refusedLoad(buffers, file.parsed.error);
+    return load(buffers, device, cfg, file.parsed.records);
 }
 
 } // namespace
@@ -70,22 +71,44 @@ std::string outsideNotice(std::size_t bytes) {
            " バイトあります（書き込みには使われません）。";
 }
 
-std::optional<std::string> hexFileRefusal(const BufferDevice& device, const std::string& path) {
+ParsedHexFile parseHexFile(const std::string& path) {
     FileText file = readHexFile(path);
     if (file.refusal)
-        return file.refusal;
-    return pgmtype::isPic18F(device.PGM_TYPE) ? hexRefusal18(device, file.text)
-                                              : hexRefusal1214(device, file.text);
+        return {{}, std::move(file.refusal)};
+    return {hex::parseRecords(file.text), std::nullopt};
+}
+
+std::optional<std::string> hexFileRefusal(const BufferDevice& device, const ParsedHexFile& file) {
+    if (file.unreadable)
+        return file.unreadable;
+    if (!file.parsed.ok())
+        return file.parsed.error;
+    return pgmtype::isPic18F(device.PGM_TYPE) ? recordsRefusal18(device, file.parsed.records)
+                                              : recordsRefusal1214(device, file.parsed.records);
+}
+
+std::optional<std::string> hexFileRefusal(const BufferDevice& device, const std::string& path) {
+    return hexFileRefusal(device, parseHexFile(path));
+}
+
+HexLoadOutcome loadParsedHex1214(PcBuffers& buffers, const BufferDevice& device,
+                                 const ConfigWordsView& cfg, const ParsedHexFile& file) {
+    return loadParsed(loadRecords1214, buffers, device, cfg, file);
+}
+
+HexLoadOutcome loadParsedHex18(PcBuffers& buffers, const BufferDevice& device,
+                               const ConfigWordsView& cfg, const ParsedHexFile& file) {
+    return loadParsed(loadRecords18, buffers, device, cfg, file);
 }
 
 HexLoadOutcome loadHexFile1214(PcBuffers& buffers, const BufferDevice& device,
                                const ConfigWordsView& cfg, const std::string& path) {
-    return loadFile(loadHex1214, buffers, device, cfg, path);
+    return loadParsedHex1214(buffers, device, cfg, parseHexFile(path));
 }
 
 HexLoadOutcome loadHexFile18(PcBuffers& buffers, const BufferDevice& device,
                              const ConfigWordsView& cfg, const std::string& path) {
-    return loadFile(loadHex18, buffers, device, cfg, path);
+    return loadParsedHex18(buffers, device, cfg, parseHexFile(path));
 }
 
 } // namespace corvex

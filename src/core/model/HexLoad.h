@@ -2,6 +2,7 @@
 // What a HEX reader leaves for its caller besides the buffers: the status line and the
 // texts of the main window's controls that it rebuilds.
 
+#include "core/model/HexRecords.h"
 #include "core/model/PcBuffers.h"
 
 #include <cstddef>
@@ -48,6 +49,34 @@ std::optional<std::string> hexRefusal18(const BufferDevice& device, std::string_
 // The same for a file on disk by the reader of the device's family, a file that cannot be read
 // included.
 std::optional<std::string> hexFileRefusal(const BufferDevice& device, const std::string& path);
+
+// The records of a file already parsed, by the reader of one family: the reason it refuses
+// them, and the load.
+std::optional<std::string> recordsRefusal1214(const BufferDevice& device,
+                                              const hex::Records& records);
+std::optional<std::string> recordsRefusal18(const BufferDevice& device,
+                                            const hex::Records& records);
+HexLoadOutcome loadRecords1214(PcBuffers& buffers, const BufferDevice& device,
+                               const ConfigWordsView& cfg, const hex::Records& records);
+HexLoadOutcome loadRecords18(PcBuffers& buffers, const BufferDevice& device,
+                             const ConfigWordsView& cfg, const hex::Records& records);
+
+// A file on disk read and parsed once: the open commands check it before they erase the
+// buffers and load the same records after, without reading or parsing the file again.
+struct ParsedHexFile {
+    hex::ParseResult parsed;
+    // Why the file could not be read (then nothing was parsed).
+    std::optional<std::string> unreadable;
+};
+ParsedHexFile parseHexFile(const std::string& path);
+// The reason the reader of the device's family refuses the file, or nothing.
+std::optional<std::string> hexFileRefusal(const BufferDevice& device, const ParsedHexFile& file);
+// The loads of a parsed file by each family's reader; a file that cannot be read or parsed is
+// refused as the path's load refuses it.
+HexLoadOutcome loadParsedHex1214(PcBuffers& buffers, const BufferDevice& device,
+                                 const ConfigWordsView& cfg, const ParsedHexFile& file);
+HexLoadOutcome loadParsedHex18(PcBuffers& buffers, const BufferDevice& device,
+                               const ConfigWordsView& cfg, const ParsedHexFile& file);
 
 // The outcome of a refused file, with Hex_Load_Msg set to "NG".
 HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason);

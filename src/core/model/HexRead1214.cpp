@@ -389,7 +389,7 @@ std::optional<std::string> hexRefusal1214(const BufferDevice& device, std::strin
     const hex::ParseResult parsed = hex::parseRecords(text);
     if (!parsed.ok())
         return parsed.error;
-    return refusal(parsed.records, FileMap(parsed.records, device));
+    return recordsRefusal1214(device, parsed.records);
 }
 
 HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
@@ -397,7 +397,16 @@ HexLoadOutcome loadHex1214(PcBuffers& buffers, const BufferDevice& device,
     hex::ParseResult parsed = hex::parseRecords(text);
     if (!parsed.ok())
         return refusedLoad(buffers, std::move(parsed.error));
-    const hex::Records& records = parsed.records;
+    return loadRecords1214(buffers, device, cfg, parsed.records);
+}
+
+std::optional<std::string> recordsRefusal1214(const BufferDevice& device,
+                                              const hex::Records& records) {
+    return refusal(records, FileMap(records, device));
+}
+
+HexLoadOutcome loadRecords1214(PcBuffers& buffers, const BufferDevice& device,
+                               const ConfigWordsView& cfg, const hex::Records& records) {
     const FileMap map(records, device);
     if (auto reason = refusal(records, map))
         return refusedLoad(buffers, std::move(*reason));

@@ -107,11 +107,11 @@ Placement placeAll(const hex::Records& records) {
 
 } // namespace
 
-std::optional<std::string> hexRefusal18(const BufferDevice&, std::string_view text) {
+std::optional<std::string> hexRefusal18(const BufferDevice& device, std::string_view text) {
     const hex::ParseResult parsed = hex::parseRecords(text);
     if (!parsed.ok())
         return parsed.error;
-    return placeAll(parsed.records).refusal;
+    return recordsRefusal18(device, parsed.records);
 }
 
 HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const ConfigWordsView& cfg,
@@ -119,7 +119,15 @@ HexLoadOutcome loadHex18(PcBuffers& buffers, const BufferDevice& device, const C
     hex::ParseResult parsed = hex::parseRecords(text);
     if (!parsed.ok())
         return refusedLoad(buffers, std::move(parsed.error));
-    const hex::Records& records = parsed.records;
+    return loadRecords18(buffers, device, cfg, parsed.records);
+}
+
+std::optional<std::string> recordsRefusal18(const BufferDevice&, const hex::Records& records) {
+    return placeAll(records).refusal;
+}
+
+HexLoadOutcome loadRecords18(PcBuffers& buffers, const BufferDevice& device,
+                             const ConfigWordsView& cfg, const hex::Records& records) {
     Placement placement = placeAll(records);
     if (placement.refusal)
         return refusedLoad(buffers, std::move(*placement.refusal));

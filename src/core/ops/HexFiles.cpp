@@ -37,9 +37,13 @@ HexSaveOutcome save(App& app, const std::string& text) {
 } // namespace
 
 HexLoadOutcome HexFile_Read(App& app) {
+    return HexFile_Read(app, parseHexFile(app.buffers.Hex_File_Path));
+}
+
+HexLoadOutcome HexFile_Read(App& app, const ParsedHexFile& file) {
     startLoad(app);
-    HexLoadOutcome outcome = loadHexFile1214(app.buffers, bufferDevice(app), configWords(app),
-                                             app.buffers.Hex_File_Path);
+    HexLoadOutcome outcome =
+        loadParsedHex1214(app.buffers, bufferDevice(app), configWords(app), file);
     if (outcome.ok) {
         PGM_Display(app);
         CFG_ID_Display(app);
@@ -55,9 +59,13 @@ HexLoadOutcome HexFile_Read(App& app) {
 }
 
 HexLoadOutcome HexFile_Read18(App& app) {
+    return HexFile_Read18(app, parseHexFile(app.buffers.Hex_File_Path));
+}
+
+HexLoadOutcome HexFile_Read18(App& app, const ParsedHexFile& file) {
     startLoad(app);
     HexLoadOutcome outcome =
-        loadHexFile18(app.buffers, bufferDevice(app), configWords(app), app.buffers.Hex_File_Path);
+        loadParsedHex18(app.buffers, bufferDevice(app), configWords(app), file);
     if (outcome.ok) {
         PGM_Display(app);
         EEPROM_Display_Adr(app);

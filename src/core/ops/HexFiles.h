@@ -18,6 +18,11 @@ HexLoadOutcome HexFile_Read(App& app);
 // Text_ID.
 HexLoadOutcome HexFile_Read18(App& app);
 
+// The same readers for Hex_File_Path already read and parsed (the open commands check a file
+// before they erase the buffers and then load it without reading it again).
+HexLoadOutcome HexFile_Read(App& app, const ParsedHexFile& file);
+HexLoadOutcome HexFile_Read18(App& app, const ParsedHexFile& file);
+
 // The writers. A file that cannot be written is reported on the status line, and any earlier
 // file of that name stays as it was.
 HexSaveOutcome HexFile_Write(App& app);

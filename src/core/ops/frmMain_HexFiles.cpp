@@ -133,24 +133,39 @@ bool selectTaggedDevice(App& app, const std::string& path) {
 // Why a load failed, for the caller's status line; nothing after a load.
 using Refusal = std::optional<std::string>;
 
-// The reader of the selected device's family.
-Refusal readHexFile(App& app) {
+// The reader of the selected device's family, on the file as the check read it.
+Refusal readHexFile(App& app, const ParsedHexFile& file) {
     app.frmMain().MousePointer = forms::vbHourglass;
     const HexLoadOutcome outcome = pgmtype::isPic18F(app.device.values.PGM_TYPE)
-                                       ? Module1::HexFile_Read18(app)
-                                       : Module1::HexFile_Read(app);
+                                       ? Module1::HexFile_Read18(app, file)
+                                       : Module1::HexFile_Read(app, file);
     return outcome.ok ? Refusal() : Refusal(outcome.extra);
 }
 
+// Hex_File_Path read and parsed once, and why the reader would refuse it (nothing when it
+// takes it).
+struct CheckedFile {
+    ParsedHexFile file;
+    Refusal reason;
+};
+
 // Refuses a file the reader would not take, before anything is erased: the status line says
 // why, as the reader would, and the buffers keep what they hold.
-Refusal refusal(App& app) {
-    auto reason = hexFileRefusal(bufferDevice(app), app.buffers.Hex_File_Path);
-    if (reason) {
+CheckedFile checkedFile(App& app) {
+    CheckedFile checked{parseHexFile(app.buffers.Hex_File_Path), std::nullopt};
+    checked.reason = hexFileRefusal(bufferDevice(app), checked.file);
+    if (checked.reason) {
         app.buffers.Hex_Load_Msg = "NG";
-        Module1::msgCmt(app, "ファイルをロードできませんでした。", *reason);
+        Module1::msgCmt(app, "ファイルをロードできませんでした。", *checked.reason);
     }
-    return reason;
+    return checked;
+}
+
+// The device selection of a load, which erases the buffers; the load draws their views.
+void selectForLoad(App& app) {
+    app.files.Load_Follows = true;
+    app.frmMain().Combo_device_Click();
+    app.files.Load_Follows = false;
 }
 
 void showLoadedPath(App& app) {
@@ -162,11 +177,12 @@ void showLoadedPath(App& app) {
 // device selection, which erases the buffers, runs only for a file that loads.
 void loadDirect(App& app) {
     auto& main = app.frmMain();
-    if (refusal(app))
+    const CheckedFile checked = checkedFile(app);
+    if (checked.reason)
         return;
-    main.Combo_device_Click();
+    selectForLoad(app);
     showLoadedPath(app);
-    readHexFile(app);
+    readHexFile(app, checked.file);
     main.MousePointer = forms::vbDefault;
 }
 
@@ -226,8 +242,11 @@ void fillAll(App& app, const FillProfile& fill) {
     hideCellEditors(main);
     if (Module1::Device_Select_Check(app) != "OK")
         return;
+    // Before a load the views wait for the file: drawn now, they would be drawn again at once.
+    const bool viewsNow = !app.files.Load_Follows;
     fill.program(app);
-    Module1::PGM_Display(app);
+    if (viewsNow)
+        Module1::PGM_Display(app);
     fill.config(app);
     Module1::CFG_ID_Display(app);
     if (fill.tabFirst)
@@ -243,9 +262,9 @@ void fillAll(App& app, const FillProfile& fill) {
     main.SSTab_Config.Tab = 0;
     if (values.EEPROM_BYTE != 0) {
         fill.eeprom(app);
-        if (pic18)
+        if (viewsNow && pic18)
             PIC18_MODULE::EEPROM_Display(app);
-        else
+        else if (viewsNow)
             Module1::EEPROM_Display(app);
     }
     const std::string_view id = pic18 ? fill.id18 : fill.id;
@@ -336,14 +355,15 @@ Refusal openHexFile(App& app) {
         storeOpenFolder(app, path);
     const bool tagged = decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1 &&
                         selectTaggedDevice(app, path);
-    if (auto reason = refusal(app))
-        return reason;
+    const CheckedFile checked = checkedFile(app);
+    if (checked.reason)
+        return checked.reason;
     // The device selection erases the buffers: it runs only for a file that loads, so that a
     // cancelled or refused open loses nothing.
     if (!tagged)
-        main.Combo_device_Click();
+        selectForLoad(app);
     showLoadedPath(app);
-    Refusal reason = readHexFile(app);
+    Refusal reason = readHexFile(app, checked.file);
     Mod_HFGrid::CFG_Word_Update(app, main.SSTab_Config.Tab() + 1);
     if (pgmtype::isPic18F(app.device.values.PGM_TYPE)) {
         std::string digits;

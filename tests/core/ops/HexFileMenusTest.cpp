@@ -57,6 +57,22 @@ struct HexFileMenus : ::testing::Test {
 
 } // namespace
 
+// The device selection of an open erases the buffers; their views are drawn once, with the
+// file's contents, and the file is read once.
+TEST_F(HexFileMenus, OpenDrawsEachViewOnceWithTheFile) {
+    int programViews = 0;
+    int eepromViews = 0;
+    main.RichTxtPgmMem.onChange = [&] { ++programViews; };
+    main.rText_EepromMem.onChange = [&] { ++eepromViews; };
+    open(hexFile("Work", "once.hex", 0x0ABC));
+    EXPECT_EQ(word(0), 0x0ABC);
+    EXPECT_EQ(word(1), 0x3FFF); // erased before the load
+    EXPECT_NE(main.RichTxtPgmMem.Text().find("0ABC 3FFF"), std::string::npos);
+    // The selection clears each view, the load draws it.
+    EXPECT_EQ(programViews, 2);
+    EXPECT_EQ(eepromViews, 2);
+}
+
 TEST_F(HexFileMenus, OpenLoadsTheFileAndPutsItsFolderFirstInTheRecentList) {
     settings::save(app, &Settings6::OPEN_DIR0, work.documents.file("Start"));
     const std::string path = hexFile("Work/Led", "a.hex");
