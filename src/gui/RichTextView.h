@@ -7,9 +7,8 @@
 // so positions are converted where the user edits the text.
 //
 // A long text (a program-memory view of thousands of lines) is drawn when the program next
-// waits (for the user, a box or the board), not at once: a load writes the view more than
-// once in a row (erased on the device selection, then the file), and only the last text is
-// drawn. Anything that needs the document before then (an insertion, the user's input) draws
+// waits (for the user, a box or the board), not at once: a view written more than once in a
+// row is drawn once, with its last text. Anything that needs the document before then (an insertion, the user's input) draws
 // it first.
 
 #include "forms/RichTextBox.h"
