@@ -52,6 +52,7 @@ constexpr std::array<std::string_view, 8> kF609{"PIC12F609",  "PIC12HV609", "PIC
                                                 "PIC16F616",  "PIC16HV616"};
 constexpr std::array<std::string_view, 2> kF785{"PIC16F785", "PIC16HV785"};
 constexpr std::array<std::string_view, 1> kF716{"PIC16F716"};
+constexpr std::array<std::string_view, 4> kF7x7{"PIC16F737", "PIC16F747", "PIC16F767", "PIC16F777"};
 constexpr std::array<std::string_view, 4> kF7x{"PIC16F73", "PIC16F74", "PIC16F76", "PIC16F77"};
 
 constexpr EraseTarget programAndConfiguration(unsigned calibrationWords) {
@@ -114,7 +115,7 @@ constexpr std::array<std::uint16_t, 2> kF785Words{0x2113, 0x3FFB};
 constexpr std::array<std::uint16_t, 2> kF716Words{0x3F8D, 0x3FFD};
 constexpr std::array<std::uint16_t, 1> kEnhancedWords{0x2A4C};
 
-constexpr std::array<CalibrationFamily, 8> kCalibrationFamilies{{
+constexpr std::array<CalibrationFamily, 9> kCalibrationFamilies{{
     {kF88x, k88xWords, true, kCalibrationKeepingCodes},
     {kF91x, k91xWords, true, kCalibrationKeepingCodes},
     {kF683, kF683Words, false, kGeneralCodes},
@@ -123,6 +124,8 @@ constexpr std::array<CalibrationFamily, 8> kCalibrationFamilies{{
     {kF609, kF609Words, true, kGeneralCodes},
     {kF785, kF785Words, true, kCalibrationKeepingCodes},
     {kF716, kF716Words, true, kCalibrationKeepingCodes},
+    // The calibration-keeping codes without calibration words: 7 and 18 alike.
+    {kF7x7, {}, true, kCalibrationKeepingCodes},
 }};
 
 // The enhanced midrange parts, found by name rather than listed.

@@ -35,7 +35,8 @@
 //   The calibration-keeping families (PIC16F88x and QX-BRD887, PIC16F91x, PIC16F785,
 //   PIC16F716, the enhanced midrange) give the codes their own meaning: 7 program memory, ID and
 //   configuration with the calibration words kept, 18 the same with them erased, 14 program memory,
-//   15 data EEPROM.
+//   15 data EEPROM. The PIC16F737 to PIC16F777 take the same codes, 7 and 18 alike: they have
+//   no calibration words.
 // - The enhanced midrange parts (PIC1xF1xxx) have their configuration space at 0x8000.
 // - Revision: 5 on the 14-bit core, 3 on the PIC18, within the device's revision bits.
 // - PIC18 boot block: 512 bytes on the PIC18FXX2/XX8, 1220, 1320, 2220, 2320, 1230, 2431 and

@@ -66,10 +66,13 @@ bool readAreas(App& app, const Profile& profile) {
     run.steps.PGM_Step_Result = Read_PGM(app, profile);
     if (run.steps.PGM_Step_Result == "NG")
         return false;
-    step(app, kEeStep);
-    run.steps.EE_Step_Result = Read_EE(app, profile);
-    if (run.steps.EE_Step_Result == "NG")
-        return false;
+    // A module without EEPROM steps goes on to the configuration space.
+    if (profile.eeprom != EepromReach::None) {
+        step(app, kEeStep);
+        run.steps.EE_Step_Result = Read_EE(app, profile);
+        if (run.steps.EE_Step_Result == "NG")
+            return false;
+    }
     step(app, kCfgStep);
     run.steps.CFG_Step_Result = Read_CFG(app, profile);
     return run.steps.CFG_Step_Result != "NG";

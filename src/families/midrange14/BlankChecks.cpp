@@ -7,6 +7,7 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Exchange14.h"
+#include "families/midrange14/RunResults.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
@@ -39,10 +40,10 @@ std::string stateText(const std::string& result) {
     return text;
 }
 
-std::string reportBox(App& app, const std::string& program, const std::string& eeprom,
-                      const std::string& config) {
+std::string reportBox(App& app, const Profile& profile, const std::string& program,
+                      const std::string& eeprom, const std::string& config) {
     std::string box = "プログラムメモリ\t" + stateText(program) + "\r\n";
-    if (app.device.values.EEPROM_BYTE != 0)
+    if (app.device.values.EEPROM_BYTE != 0 && profile.eeprom == EepromReach::Full)
         box += "ＥＥＰＲＯＭデータメモリ\t" + stateText(eeprom) + "\r\n";
     box += "ＣＯＮＦＩＧ　，　ＩＤ\t" + stateText(config) + "\r\n";
     if (app.run.protect.CP_Status == "CP")
@@ -90,22 +91,26 @@ std::string Blank_EE(App& app, const Profile& profile) {
     return run.boardAnds.EE_And_Lo == 0xFF ? "YB" : "NB";
 }
 
+std::string blankEeprom(App& app, const Profile& profile) {
+    return profile.eeprom == EepromReach::Full ? Blank_EE(app, profile) : "--";
+}
+
 void Blank_All(App& app, const Profile& profile) {
     Module1::Control_Disable(app);
     app.frmMain().MousePointer = forms::vbHourglass;
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     Module1::PGM_Display(app);
     const std::string program = Blank_PGM(app, profile);
-    const std::string eeprom = Blank_EE(app, profile);
+    const std::string eeprom = blankEeprom(app, profile);
     const std::string config = Blank_CFG(app, profile);
-    const std::string joined = program + eeprom + config;
+    const std::string joined = joinedResults(profile, program, eeprom, config);
     if (program == "ER" || eeprom == "ER" || config == "ER") {
         Module1::msgCmt(app, "red通信エラーが発生しました。\r\n", "");
-    } else if (joined == "YB--YB" || joined == "YBYBYB") {
+    } else if (joinedBlank(profile, joined)) {
         Module1::msgCmt(app, "デバイスは消去されています。\r\n", "");
     } else {
         Module1::msgCmt(app, "redデバイスは消去されてません。\r\n", "");
-        app.host().MsgBox(reportBox(app, program, eeprom, config),
+        app.host().MsgBox(reportBox(app, profile, program, eeprom, config),
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
     ui::writeEndLine(app, ui::kBlankEndText);

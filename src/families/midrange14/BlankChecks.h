@@ -18,6 +18,8 @@ std::string Blank_PGM(App& app, const Profile& profile);
 // The same for the data EEPROM; "--" for a device without one, nothing sent. Leaves the ANDs
 // of the locations in EE_And_Hi and EE_And_Lo.
 std::string Blank_EE(App& app, const Profile& profile);
+// The EEPROM blank check of a run: Blank_EE where the module has one, else "--".
+std::string blankEeprom(App& app, const Profile& profile);
 // Program memory, EEPROM and configuration space, all three whatever each finds; the status
 // line, the report box of a chip that is not blank, the log line; the controls locked
 // meanwhile and the port released at the end.

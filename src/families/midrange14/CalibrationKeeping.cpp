@@ -33,12 +33,12 @@ std::optional<std::vector<std::uint16_t>> chipWords(App& app, const Profile& pro
                                                     bool blankChecked) {
     if (blankChecked)
         return app.run.kept.Calib_Words_Read;
+    const std::size_t words = profile.layout.wordsRead;
     const link::Outcome reply =
-        runExchange(app, profile,
-                    configSpaceRead(profile, profile.layout.wordsRead, link::AckPolicy::before()));
+        runExchange(app, profile, configSpaceRead(profile, words, link::AckPolicy::before()));
     if (!reply.ok())
         return std::nullopt;
-    return calibrationWordsOf(reply.bytes, profile.layout);
+    return calibrationWordsOf(reply.bytes, profile.layout, words);
 }
 
 // The words the selectors spell, CFG_Image left as it was.
@@ -48,7 +48,8 @@ std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
     const std::size_t first = firstCalibrationByte(profile);
     std::copy_n(image.begin() + first, saved.size(), saved.begin());
     composeCalibration(app, profile);
-    std::vector<std::uint16_t> words = calibrationWordsOf(image, profile.layout);
+    std::vector<std::uint16_t> words =
+        calibrationWordsOf(image, profile.layout, profile.layout.wordsRead);
     std::copy(saved.begin(), saved.end(), image.begin() + first);
     return words;
 }
@@ -56,7 +57,8 @@ std::vector<std::uint16_t> selectorWords(App& app, const Profile& profile) {
 } // namespace
 
 bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked) {
-    if (profile.layout.calibrationWords == 0)
+    // A module that never writes the calibration words has nothing to put back.
+    if (!profile.layout.writesCalibration())
         return true;
     auto& main = app.frmMain();
     const std::optional<std::vector<std::uint16_t>> chip = chipWords(app, profile, blankChecked);

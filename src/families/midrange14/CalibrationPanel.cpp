@@ -90,26 +90,70 @@ void setImageWord(App& app, std::size_t n, std::uint16_t word) {
     app.buffers.CFG_Image[2 * n + 1] = static_cast<std::uint8_t>(word & 0xFF);
 }
 
+// The information page of the sheet's tab alone.
+void showPanelTab(forms::TabControl& info, int panelTab) {
+    info.Tab = panelTab;
+    for (int tab = 0; tab < kInformationTabs; ++tab)
+        info.TabVisible(tab) = tab == panelTab;
+}
+
+// The ID box alone on the sheet's page; the power-up order is not the user's to turn.
+void setUpIdBoxAlone(App& app, const Profile& profile) {
+    auto& main = app.frmMain();
+    auto& info = main.SSTab_MCU_Information;
+    info.Visible = false;
+    const std::initializer_list<forms::ComboBox*> others{&main.Cmb_BOD_Calib, &main.Cmb_POR_Calib,
+                                                         &main.Cmb_FCAL_Calib};
+    for (forms::ComboBox* other : others)
+        other->Enabled = false;
+    main.Chk_12F_CalibData_Select.Enabled = false;
+    for (forms::ComboBox* other : others)
+        other->Visible = false;
+    showPanelTab(info, profile.calibration.panelTab);
+    main.Label10.each([](int, forms::Label& label) { label.Visible = false; });
+    main.Label11.each([](int, forms::Label& label) { label.Visible = false; });
+    for (forms::ComboBox* combo : {&main.Combo_BOR, &main.Combo_POR, &main.Combo_FCAL})
+        combo->Visible = false;
+    main.Text_ID.Visible = true;
+    main.Frame2.Visible = true;
+    main.Chk_12F_CalibData_Select.Visible = false;
+    for (forms::TextBox* id : {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4})
+        id->Visible = false;
+    info.Visible = true;
+    main.SSTab91X.Visible = false;
+    auto& power = app.frmPowerOption();
+    power.Load();
+    power.Cmd_Power_up_toggle.Visible = false;
+    app.host().DoEvents();
+}
+
 } // namespace
 
 void Device_Init(App& app, const Profile& profile) {
+    if (profile.calibration.setUp == PanelSetUp::IdBoxAlone) {
+        setUpIdBoxAlone(app, profile);
+        return;
+    }
     auto& main = app.frmMain();
     auto& info = main.SSTab_MCU_Information;
     info.Visible = false;
     for (forms::ComboBox* other : {&main.Cmb_BOD_Calib, &main.Cmb_POR_Calib, &main.Cmb_FCAL_Calib})
         other->Enabled = false;
     const CalibrationFields& fields = profile.calibration;
-    // Without the source box the chip keeps its own calibration whatever the box says.
-    main.Chk_12F_CalibData_Select.Enabled = fields.sourceBoxShown;
-    info.Tab = fields.panelTab;
-    for (int tab = 0; tab < kInformationTabs; ++tab)
-        info.TabVisible(tab) = tab == fields.panelTab;
+    // Without the source box the chip keeps its own calibration whatever the box says. A
+    // locked box is ticked: its old value, which the user can no longer change, must not
+    // decide whether the chip's calibration is erased and written from selectors the user
+    // may not even see.
+    main.Chk_12F_CalibData_Select.Enabled = fields.sourceBoxShown && !fields.sourceBoxLocked;
+    if (fields.sourceBoxLocked)
+        main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    showPanelTab(info, fields.panelTab);
     main.Text_ID.Visible = true;
     main.Frame2.Visible = fields.sourceBoxShown;
     main.Chk_12F_CalibData_Select.Visible = fields.sourceBoxShown;
     const bool onTabs = fields.page == SelectorPage::Tabs91X;
     if (onTabs)
-        main.SSTab91X.Visible = true;
+        main.SSTab91X.Visible = fields.selectorTabsShown;
 
     const Selectors selectors = selectorsOf(main, fields.page);
     switch (fields.layoutOf(main.Combo_device.Text())) {

@@ -18,14 +18,15 @@ constexpr std::string_view kProtected = "このデバイスはコードプロテ
 std::string Blank_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, kChecking, "");
     // The "@" goes out before any data: the board sends the whole reply on it.
-    const std::size_t words = profile.layout.wordsRead;
+    const std::size_t words = profile.layout.blankCheckWords();
     const link::Outcome reply =
         runExchange(app, profile, configSpaceRead(profile, words, link::AckPolicy::before()));
     if (!reply.ok()) {
         Module1::msgCmt(app, kNoEndMark, "");
         return "ER";
     }
-    app.run.kept.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.layout);
+    // The calibration words, when the check reads that far.
+    app.run.kept.Calib_Words_Read = calibrationWordsOf(reply.bytes, profile.layout, words);
     app.run.protect.CP_Status = "--";
     if (codeProtected(reply.bytes, app.device.values.CP)) {
         app.run.protect.CP_Status = "CP";

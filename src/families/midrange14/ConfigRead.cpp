@@ -51,9 +51,11 @@ void showWords(App& app, const Profile& sheet, std::span<const std::uint8_t> r) 
         digits.push_back(hexDigitChar(r[2 * n + 1]));
     main.Text_ID.MaxLength = 4;
     main.Text_ID.Text = digits;
+    // A panel without the ID-word boxes keeps their texts.
     forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4};
-    for (std::size_t n = 0; n < kIdWords; ++n)
-        boxes[n]->Text = wordDigits(r[2 * n], r[2 * n + 1]);
+    if (sheet.calibration.setUp == PanelSetUp::Calibration)
+        for (std::size_t n = 0; n < kIdWords; ++n)
+            boxes[n]->Text = wordDigits(r[2 * n], r[2 * n + 1]);
     main.Text_Config1.Caption = wordDigits(r[2 * kConfigWord], r[2 * kConfigWord + 1]);
     if (sheet.layout.configWords > 1)
         main.Text_Config2.Caption = wordDigits(r[2 * kConfigWord + 2], r[2 * kConfigWord + 3]);
@@ -77,14 +79,19 @@ std::string Read_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, kReading, "");
     app.host().DoEvents();
     const std::size_t words = profile.layout.wordsRead;
-    const link::Outcome reply = runExchange(
-        app, profile,
-        configSpaceRead(profile, words,
-                        link::AckPolicy::everyPollAtThenOnceAt(kFirstPortion, 2 * words)));
+    const link::AckPolicy ack =
+        profile.layout.acksEachPortionOnce
+            ? link::AckPolicy::newMultiple(kFirstPortion)
+            : link::AckPolicy::everyPollAtThenOnceAt(kFirstPortion, 2 * words);
+    const link::Outcome reply = runExchange(app, profile, configSpaceRead(profile, words, ack));
     if (!reply.ok()) {
-        const bool dataMissing = reply.why == link::Why::PortLost ||
-                                 reply.why == link::Why::BadCall ||
-                                 (reply.why == link::Why::TimedOut && reply.awaited == 2 * words);
+        // Answering each portion once, the wait does not tell the data from the end mark: a
+        // reply that did not come whole is short.
+        const bool timedOutShort =
+            reply.why == link::Why::TimedOut &&
+            (reply.awaited == 2 * words || profile.layout.acksEachPortionOnce);
+        const bool dataMissing =
+            reply.why == link::Why::PortLost || reply.why == link::Why::BadCall || timedOutShort;
         Module1::msgCmt(app, dataMissing ? kShort : kNoEndMark, "");
         return "NG";
     }

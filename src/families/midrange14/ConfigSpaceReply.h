@@ -26,12 +26,16 @@ constexpr bool codeProtected(std::span<const std::uint8_t> reply, std::int32_t c
     return (wordAt(reply, kConfigWord) & 0x3FFFu & mask) != mask;
 }
 
-// The calibration words where the sheet's layout has them.
+// The calibration words where the sheet's layout has them, among the first `read` words of
+// the reply; none when the reply does not hold them all.
 inline std::vector<std::uint16_t> calibrationWordsOf(std::span<const std::uint8_t> reply,
-                                                     const ConfigLayout& layout) {
+                                                     const ConfigLayout& layout, std::size_t read) {
     std::vector<std::uint16_t> words;
     const std::size_t first = layout.firstCalibrationWord;
-    for (std::size_t n = first; n < first + layout.calibrationWords; ++n)
+    const std::size_t end = first + layout.calibrationWords;
+    if (end > read || reply.size() < 2 * end)
+        return words;
+    for (std::size_t n = first; n < end; ++n)
         words.push_back(static_cast<std::uint16_t>(wordAt(reply, n)));
     return words;
 }

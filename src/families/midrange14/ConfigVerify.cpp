@@ -31,7 +31,7 @@ constexpr bool passedOver(std::size_t byte) {
 std::string Verify_CFG(App& app, const Profile& profile) {
     Module1::msgCmt(app, kVerifying, "");
     app.host().DoEvents();
-    const std::size_t words = profile.layout.wordsRead;
+    const std::size_t words = profile.layout.verifyWords();
     const link::Outcome reply = runExchange(
         app, profile, configSpaceRead(profile, words, link::AckPolicy::onceAt(kFirstPortion)));
     std::vector<std::uint8_t> r = reply.bytes;

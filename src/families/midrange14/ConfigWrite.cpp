@@ -58,13 +58,17 @@ std::string Write_CFG(App& app, const Profile& profile) {
 
     auto& image = app.buffers.CFG_Image;
     std::vector<std::uint8_t> units(image.begin(), image.begin() + 2 * words);
+    // Words that go out on requests are marked; paced ones go out as the image holds them.
+    const bool marked = profile.layout.writePacing == ConfigWritePacing::OnRequests;
     for (const std::size_t i : kPassedOver)
-        units[i] |= 0x80;
+        if (marked && i < units.size())
+            units[i] |= 0x80;
     const link::Outcome outcome =
         runExchange(app, profile, configSpaceWrite(profile),
                     {.args = {static_cast<std::uint32_t>(words)}, .units = units});
     for (const std::size_t i : kPassedOver)
-        image[i] &= 0x3F;
+        if (marked)
+            image[i] &= 0x3F;
 
     if (outcome.ok()) {
         Module1::msgCmt(app, kDone, "");

@@ -85,8 +85,10 @@ constexpr link::Exchange eepromRead(const Profile& sheet) {
 }
 
 // Configuration words from 0x2000 on, the count given as argument 0, each on the board's
-// request; four bytes in place of a request stop the stream, "@" closes it.
+// request (four bytes in place of a request stop the stream) or, paced, each 30 ms after the
+// one before; "@" closes it.
 constexpr link::Exchange configSpaceWrite(const Profile& sheet) {
+    const bool paced = sheet.layout.writePacing == ConfigWritePacing::Every30Ms;
     return {
         .opening = sheet.opening.frame,
         .letters = sheet.letters.configWrite,
@@ -95,7 +97,8 @@ constexpr link::Exchange configSpaceWrite(const Profile& sheet) {
         .length = link::Count::of(0),
         .bound = kDataBound,
         .unitSize = 2,
-        .requests = link::RequestRule::FourBytesStop,
+        .requests = paced ? link::RequestRule::Timed : link::RequestRule::FourBytesStop,
+        .unitLeadPauseMs = static_cast<std::uint8_t>(paced ? 30 : 0),
         .endBound = kDataBound,
     };
 }

@@ -15,6 +15,8 @@
 #include "families/midrange14/Verification.h"
 #include "families/midrange14/configblock/ConfigBlock.h"
 
+#include <initializer_list>
+
 namespace corvex::families::midrange14 {
 
 namespace {
@@ -80,6 +82,14 @@ FamilyModule module683() {
     };
 }
 
+// A module without the procedures of the slots named.
+constexpr FamilyModule without(FamilyModule module,
+                               std::initializer_list<Procedure FamilyModule::*> slots) {
+    for (Procedure FamilyModule::*slot : slots)
+        module.*slot = nullptr;
+    return module;
+}
+
 // A module whose devices are set up by another module's Device_Init.
 constexpr FamilyModule withoutSetUp(FamilyModule module) {
     module.Device_Init = nullptr;
@@ -104,5 +114,13 @@ const FamilyModule kModulePIC16F877 = withoutSetUp(moduleOf<PIC16F877>());
 const FamilyModule kModulePIC16F877A = withoutSetUp(moduleOf<PIC16F877A>());
 const FamilyModule kModuleQXBRD877 = withoutSetUp(moduleOf<QXBRD877>());
 const FamilyModule kModuleQXBRD877A = withoutSetUp(moduleOf<QXBRD877A>());
+const FamilyModule kModulePIC16F785 = moduleOf<PIC16F785>();
+// No EEPROM programming of its own from the extended window.
+const FamilyModule kModulePIC16F716 = without(moduleOf<PIC16F716>(), {&FamilyModule::Write_EE_All});
+// No EEPROM steps; the extended window's program-memory button runs the programming run.
+const FamilyModule kModulePIC16F7X7 =
+    without(moduleOf<PIC16F7X7>(),
+            {&FamilyModule::Write_PGM_CFG, &FamilyModule::Write_EE, &FamilyModule::Write_EE_All,
+             &FamilyModule::Read_EE, &FamilyModule::Verify_EE, &FamilyModule::Erase_EE});
 
 } // namespace corvex::families::midrange14

@@ -20,5 +20,8 @@ extern const FamilyModule kModulePIC16F877;
 extern const FamilyModule kModulePIC16F877A;
 extern const FamilyModule kModuleQXBRD877;
 extern const FamilyModule kModuleQXBRD877A;
+extern const FamilyModule kModulePIC16F785;
+extern const FamilyModule kModulePIC16F716;
+extern const FamilyModule kModulePIC16F7X7;
 
 } // namespace corvex::families::midrange14

@@ -124,6 +124,14 @@ enum class IdWordsSource {
     Image,
 };
 
+// How the configuration write hands the words to the board: each on the board's request, or
+// one after another at the board's programming pace, without requests (the words 4 to 6 then
+// go out as they are, unmarked).
+enum class ConfigWritePacing {
+    OnRequests,
+    Every30Ms,
+};
+
 // The bits of one byte of the configuration space that a verification compares.
 struct CompareMask {
     std::size_t byte;
@@ -150,6 +158,26 @@ struct ConfigLayout {
     // none.
     std::uint16_t dataProtect;
     IdWordsSource idWords = IdWordsSource::Boxes;
+    // The words the blank check and the verification ask the board for, where they differ from
+    // wordsRead (0: wordsRead).
+    std::size_t wordsBlankChecked = 0;
+    std::size_t wordsReadToVerify = 0;
+    // The configuration read answers each new 16 bytes once and sends nothing once the data is
+    // there; else it answers every look that finds the first 16 bytes, and once more at the end
+    // of the data.
+    bool acksEachPortionOnce = false;
+    ConfigWritePacing writePacing = ConfigWritePacing::OnRequests;
+
+    constexpr std::size_t blankCheckWords() const {
+        return wordsBlankChecked != 0 ? wordsBlankChecked : wordsRead;
+    }
+    constexpr std::size_t verifyWords() const {
+        return wordsReadToVerify != 0 ? wordsReadToVerify : wordsRead;
+    }
+    // Whether a configuration write ever sends the calibration words.
+    constexpr bool writesCalibration() const {
+        return calibrationWords > 0 && wordsWritten.write > firstCalibrationWord;
+    }
 
     constexpr std::uint8_t bitsCompared(std::size_t byte) const {
         for (const CompareMask& mask : compareMasks)
@@ -196,6 +224,16 @@ enum class SelectorPage {
     Page,
 };
 
+// How the module's set-up lays out its part of the device panel.
+enum class PanelSetUp {
+    // The calibration selectors, the source box and the four ID-word boxes.
+    Calibration,
+    // The ID box alone: no calibration selectors, source box or ID-word boxes, and the power
+    // option window's power-up order toggle hidden (the chips have neither calibration words
+    // nor a choice of power-up order).
+    IdBoxAlone,
+};
+
 // The calibration selectors of the device panel: its tab, where its selectors are, the codec
 // of calibration word 1 by device, the fill of bits 5-0 without POR and BOR, the fields of a
 // second word, and the item the eight-step POR and BOR lists start at.
@@ -211,6 +249,13 @@ struct CalibrationFields {
     // frame and, after the set-up, the information panel shown. Without them the set-up leaves
     // the box's value as it is and a read leaves the selectors alone.
     bool sourceBoxShown;
+    // The source box is shown disabled and ticked at the set-up: the chip keeps its own
+    // calibration words, which the user cannot choose otherwise.
+    bool sourceBoxLocked = false;
+    // The set-up shows the nested tabs of the selectors (else it hides them; the selectors
+    // still hold the values a read finds and a write composes).
+    bool selectorTabsShown = true;
+    PanelSetUp setUp = PanelSetUp::Calibration;
 
     constexpr PorBor layoutOf(std::string_view device) const {
         for (const DeviceCalibration& entry : byDevice)
@@ -244,6 +289,17 @@ struct ModuleTexts {
     bool blankBeforeConfigIndex;
 };
 
+// Which data-EEPROM steps the module's runs take.
+enum class EepromReach {
+    // Blank check, read, write and verification.
+    Full,
+    // No blank check, and the verify run leaves the EEPROM out; the read and the programming
+    // run take their steps, which say so when the device has none.
+    NoBlankCheck,
+    // None at all: the runs neither send nor show anything of an EEPROM.
+    None,
+};
+
 struct Profile {
     std::string_view name; // the module name, e.g. "PIC16F6XX"
     LetterSet letters;
@@ -253,6 +309,7 @@ struct Profile {
     ErasePlan erase;
     CalibrationFields calibration;
     ReadFrame readFrame;
+    EepromReach eeprom = EepromReach::Full;
     SequenceTexts sequence = {.failed = "失敗しました。"};
     ModuleTexts texts = {.configWriteFailed = {}, .blankBeforeConfigIndex = false};
 };

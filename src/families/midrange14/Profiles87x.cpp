@@ -147,8 +147,124 @@ constexpr Profile qxbrd877a() {
     return p;
 }
 
+constexpr std::array<DeviceIdField, 2> kF785Ids{{
+    {"PIC16F785", 144},
+    {"PIC16HV785", 145},
+}};
+
+// The PIC16F785 and PIC16HV785: the template's exchanges with the program write "w" "G" "b",
+// ten words of configuration space with calibration word 1 (FCAL, two-bit POR, BOR without
+// "000") and calibration word 2 (LVD) after the configuration word, both written from the
+// selectors of the nested tabs unless the chip keeps its own; the ID words from the four ID
+// boxes, compared whole. The calibration-source box is locked and ticked. The erase codes 7
+// and 18 keep or take the calibration words, 14 and 15 erase program memory and EEPROM.
+// The configuration read answers each new 16 bytes once; its erased test leaves the
+// calibration words out, as the blank check does, so that an erased chip with its factory
+// calibration reads as erased.
+constexpr Profile pic16f785() {
+    Profile p = kTemplate;
+    p.name = "PIC16F785";
+    p.letters.programWrite = "wGb";
+    p.identity.devices = kF785Ids;
+    p.layout = {
+        .wordsRead = 10,
+        .wordsWritten = {.keep = 8, .write = 10},
+        .wordsCompared = {.keep = 8, .write = 10},
+        .blankWords = 8,
+        .firstCalibrationWord = 8,
+        .calibrationWords = 2,
+        .configWords = 1,
+        .erasedTestTakesCalibration = false,
+        .compareMasks = {},
+        .dataProtect = 0x0080,
+        .idWords = IdWordsSource::Boxes,
+        .acksEachPortionOnce = true,
+    };
+    p.erase = {.keepCalibration = 7,
+               .releaseCalibration = 18,
+               .program = 14,
+               .eeprom = 15,
+               .chipErase = kProtectionProgramEeprom};
+    p.calibration.otherDevices = PorBor::TwoBitPor;
+    p.calibration.second = Word2::LvdOnly;
+    p.calibration.sourceBoxShown = true;
+    p.calibration.sourceBoxLocked = true;
+    p.sequence.failed = "失敗しました。";
+    return p;
+}
+
+constexpr std::array<DeviceIdField, 1> kF716Ids{{{"PIC16F716", 138}}};
+
+// The PIC16F716: the PIC16F785's exchanges with the writes "w" "G" "j" and "w" "G" "<". Its
+// configuration write sends eight words, the calibration words composed from the selectors
+// into CFG_Image only, and its verification compares those eight words; its blank check asks
+// for eight words. No EEPROM blank check, and the verify run leaves the EEPROM out; the
+// selectors' tabs stay hidden.
+constexpr Profile pic16f716() {
+    Profile p = pic16f785();
+    p.name = "PIC16F716";
+    p.letters.configWrite = "wG<";
+    p.letters.programWrite = "wGj";
+    p.identity.devices = kF716Ids;
+    p.layout.wordsWritten = {.keep = 8, .write = 8};
+    p.layout.wordsCompared = {.keep = 8, .write = 8};
+    p.layout.wordsBlankChecked = 8;
+    p.calibration.selectorTabsShown = false;
+    p.eeprom = EepromReach::NoBlankCheck;
+    return p;
+}
+
+constexpr std::array<DeviceIdField, 4> kF7x7Ids{{
+    {"PIC16F737", 93},
+    {"PIC16F747", 95},
+    {"PIC16F767", 117},
+    {"PIC16F777", 111},
+}};
+
+// The PIC16F737, PIC16F747, PIC16F767 and PIC16F777: no data EEPROM and no calibration words.
+// The program write "w" "E" "e"; the configuration write "w" "e" "k" sends the ID words and
+// both configuration words as CFG_Image holds them, 30 ms apart without requests. The read
+// takes nine words, the blank check and the verification ask for ten: the blank check ANDs
+// both configuration words, the verification compares the nine words written. The erase
+// codes 7 or 18, then 14; the panel shows the ID box alone.
+constexpr Profile pic16f7x7() {
+    Profile p = pic16f785();
+    p.name = "PIC16F7X7";
+    p.letters.configWrite = "wek";
+    p.letters.programWrite = "wEe";
+    p.identity.devices = kF7x7Ids;
+    p.layout = {
+        .wordsRead = 9,
+        .wordsWritten = {.keep = 9, .write = 9},
+        .wordsCompared = {.keep = 9, .write = 9},
+        .blankWords = 9,
+        .firstCalibrationWord = 9,
+        .calibrationWords = 0,
+        .configWords = 2,
+        .erasedTestTakesCalibration = false,
+        .compareMasks = {},
+        .dataProtect = 0,
+        .idWords = IdWordsSource::Image,
+        .wordsBlankChecked = 10,
+        .wordsReadToVerify = 10,
+        .acksEachPortionOnce = true,
+        .writePacing = ConfigWritePacing::Every30Ms,
+    };
+    p.erase.chipErase = std::span(kProtectionProgramEeprom).first(2);
+    p.calibration.otherDevices = PorBor::None;
+    p.calibration.second = Word2::None;
+    p.calibration.sourceBoxShown = false;
+    p.calibration.sourceBoxLocked = false;
+    p.calibration.setUp = PanelSetUp::IdBoxAlone;
+    p.eeprom = EepromReach::None;
+    return p;
+}
+
 } // namespace
 
+constinit const Profile PIC16F785 = pic16f785();
+constinit const Profile PIC16F716 = pic16f716();
+constinit const Profile PIC16F7X7 = pic16f7x7();
 constinit const Profile PIC16F877 = kTemplate;
 constinit const Profile PIC16F877A = pic16f877a();
 constinit const Profile QXBRD877 = qxbrd877();

@@ -9,6 +9,7 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Erase.h"
 #include "families/midrange14/Programming.h"
+#include "families/midrange14/RunResults.h"
 #include "families/midrange14/Verification.h"
 #include "link/ops/Mod_MCU.h"
 #include "ui/ops/OperationFrame.h"
@@ -29,10 +30,6 @@ void stopBox(App& app, std::string_view text, std::string_view title) {
     app.host().MsgBox(std::string(text), forms::vbCritical | forms::vbOKOnly, std::string(title));
 }
 
-bool isBlank(std::string_view summary) {
-    return summary == "YBYBYB" || summary == "YB--YB";
-}
-
 // The blank check and, for a chip that is not blank, the overwrite question; false when the
 // run stops.
 bool blankOrConfirmed(App& app, const Profile& profile) {
@@ -40,13 +37,13 @@ bool blankOrConfirmed(App& app, const Profile& profile) {
     const std::string program = Blank_PGM(app, profile);
     if (program == "ER")
         return false;
-    const std::string eeprom = Blank_EE(app, profile);
+    const std::string eeprom = blankEeprom(app, profile);
     if (eeprom == "ER")
         return false;
     const std::string config = Blank_CFG(app, profile);
     if (config == "ER")
         return false;
-    if (isBlank(program + eeprom + config)) {
+    if (joinedBlank(profile, joinedResults(profile, program, eeprom, config))) {
         Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
         return true;
     }
@@ -75,7 +72,9 @@ bool writtenAndVerified(App& app, const Profile& profile) {
                 "プログラムメモリプログラミング");
         return false;
     }
-    if (!run.control.Ext_PGM_Flag) {
+    // A module without EEPROM steps has nothing to write or verify there.
+    const bool eepromSteps = !run.control.Ext_PGM_Flag && profile.eeprom != EepromReach::None;
+    if (eepromSteps) {
         step(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
         if (const std::string written = Write_EE(app, profile);
             written == "ER" || written == "NG") {
@@ -87,7 +86,7 @@ bool writtenAndVerified(App& app, const Profile& profile) {
     step(app, "プログラムメモリのベリファイ中..........");
     app.clock().sleep(200);
     run.steps.PGM_Result = Verify_PGM(app, profile);
-    if (!run.control.Ext_PGM_Flag) {
+    if (eepromSteps) {
         step(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
         run.steps.EE_Result = Verify_EE(app, profile, run.steps.EE_Result);
     }
@@ -154,8 +153,12 @@ void Program_All(App& app, const Profile& profile) {
     Module1::Control_Disable(app);
     main.Lbl_Calib_ReadWrite_Data.Text = "";
     Module1::PGM_Display(app);
-    Module1::EEPROM_Display(app);
-    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
+    // Without EEPROM steps neither the view nor a result of the EEPROM belongs to the run.
+    const bool eeprom = profile.eeprom != EepromReach::None;
+    if (eeprom)
+        Module1::EEPROM_Display(app);
+    run.steps.PGM_Result = run.steps.CFG_Result = "OK";
+    run.steps.EE_Result = eeprom ? "OK" : "--";
     app.host().DoEvents();
     if (programRun(app, profile))
         ui::judgeProgramming(app);

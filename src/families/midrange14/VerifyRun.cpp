@@ -4,6 +4,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
+#include "families/midrange14/RunResults.h"
 #include "families/midrange14/Verification.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
@@ -53,15 +54,28 @@ bool verifyAreas(App& app, const Profile& profile) {
     }
     step(app, kVerifyingPgm);
     run.steps.PGM_Result = Verify_PGM(app, profile);
+    // The verify run of a module with its full EEPROM steps takes the EEPROM; the others leave
+    // it out of the run and of the report.
+    if (profile.eeprom != EepromReach::Full) {
+        run.steps.EE_Result = "--";
+        return true;
+    }
     step(app, kVerifyingEe);
     run.steps.EE_Result = verifyEeprom(app, profile);
     return true;
 }
 
-void report(App& app) {
+bool passed(const Profile& profile, std::string_view joined) {
+    if (profile.eeprom == EepromReach::None)
+        return joined == "OKOK";
+    return joined == "OKOKOK" || joined == "OK--OK";
+}
+
+void report(App& app, const Profile& profile) {
     RunState& run = app.run;
-    run.steps.Result_List = run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result;
-    if (run.steps.Result_List == "OKOKOK" || run.steps.Result_List == "OK--OK") {
+    run.steps.Result_List =
+        joinedResults(profile, run.steps.PGM_Result, run.steps.EE_Result, run.steps.CFG_Result);
+    if (passed(profile, run.steps.Result_List)) {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", "");
     } else {
         Module1::msgCmt(app, "redベリファイエラーを検出しました。", "");
@@ -87,7 +101,7 @@ void Verify_All(App& app, const Profile& profile) {
         run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     const bool goOn = !profile.identity.runs.verifyChecks || run.steps.CFG_Step_Result != "NG";
     if (goOn && verifyAreas(app, profile))
-        report(app);
+        report(app, profile);
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }
 

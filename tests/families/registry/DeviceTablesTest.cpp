@@ -25,7 +25,9 @@ using families::FamilyModule;
 // The modules that the tables name and that are not built yet: their devices are refused by
 // the operation commands unless the board's own algorithms program them.
 constexpr std::string_view kNotBuiltYet[] = {
-    "PIC16F7X7", "PIC16F785", "PIC16F716", "PIC18F2515", "PIC18F2550", "PIC18F8722",
+    "PIC18F2515",
+    "PIC18F2550",
+    "PIC18F8722",
 };
 
 // Names of the dispatch table that the device list does not have: the PIC12C518 and
