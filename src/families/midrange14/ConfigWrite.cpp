@@ -30,7 +30,16 @@ unsigned idWordOf(const std::string& text) {
     return static_cast<unsigned>(Module1::Hex4_Value(digit(0), digit(1), digit(2), digit(3)));
 }
 
-void takeIdWords(App& app) {
+// A byte in upper-case hexadecimal without a leading zero.
+std::string byteText(std::uint8_t b) {
+    std::string text;
+    if (b >= 0x10)
+        text.push_back(hexDigitChar(b >> 4));
+    text.push_back(hexDigitChar(b));
+    return text;
+}
+
+void takeIdWords(App& app, const ConfigLayout& layout) {
     auto& main = app.frmMain();
     const forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3,
                                      &main.Text_ID4};
@@ -39,6 +48,10 @@ void takeIdWords(App& app) {
         const unsigned word = idWordOf(boxes[k]->Text());
         image[2 * k] = static_cast<std::uint8_t>((word >> 8) & 0x3F);
         image[2 * k + 1] = static_cast<std::uint8_t>(word & 0xFF);
+        if (k == 2 && layout.showsIdWord2) {
+            main.Text2.Text = byteText(image[4]);
+            main.Text3.Text = byteText(image[5]);
+        }
     }
 }
 
@@ -52,7 +65,7 @@ std::string Write_CFG(App& app, const Profile& profile) {
     if (composed && profile.layout.calibrationWords > 0)
         composeCalibration(app, profile);
     if (profile.layout.idWords == IdWordsSource::Boxes)
-        takeIdWords(app);
+        takeIdWords(app, profile.layout);
     const std::size_t words =
         composed ? profile.layout.wordsWritten.write : profile.layout.wordsWritten.keep;
 

@@ -167,6 +167,9 @@ struct ConfigLayout {
     // of the data.
     bool acksEachPortionOnce = false;
     ConfigWritePacing writePacing = ConfigWritePacing::OnRequests;
+    // The write taking the ID words from the boxes shows the bytes of ID word 2 in the main
+    // window's boxes Text2 and Text3.
+    bool showsIdWord2 = false;
 
     constexpr std::size_t blankCheckWords() const {
         return wordsBlankChecked != 0 ? wordsBlankChecked : wordsRead;

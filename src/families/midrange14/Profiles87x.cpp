@@ -198,8 +198,8 @@ constexpr std::array<DeviceIdField, 1> kF716Ids{{{"PIC16F716", 138}}};
 // The PIC16F716: the PIC16F785's exchanges with the writes "w" "G" "j" and "w" "G" "<". Its
 // configuration write sends eight words, the calibration words composed from the selectors
 // into CFG_Image only, and its verification compares those eight words; its blank check asks
-// for eight words. No EEPROM blank check, and the verify run leaves the EEPROM out; the
-// selectors' tabs stay hidden.
+// for eight words, and shows the bytes of ID word 2 in Text2 and Text3. No EEPROM blank check,
+// and the verify run leaves the EEPROM out; the selectors' tabs stay hidden.
 constexpr Profile pic16f716() {
     Profile p = pic16f785();
     p.name = "PIC16F716";
@@ -209,6 +209,7 @@ constexpr Profile pic16f716() {
     p.layout.wordsWritten = {.keep = 8, .write = 8};
     p.layout.wordsCompared = {.keep = 8, .write = 8};
     p.layout.wordsBlankChecked = 8;
+    p.layout.showsIdWord2 = true;
     p.calibration.selectorTabsShown = false;
     p.eeprom = EepromReach::NoBlankCheck;
     return p;

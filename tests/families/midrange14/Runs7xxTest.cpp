@@ -211,5 +211,92 @@ TEST(Runs7xx, Pic16f716WithoutEepromLines) {
     EXPECT_EQ(app.run.steps.Result_List.substr(2), "--OK");
 }
 
+// Where a programming run of these modules stops, what it shows and counts, and the
+// calibration box ticked again whatever the outcome.
+struct StopCase {
+    const char* name;
+    const char* device;
+    void (*arrange)(test::OperationBench&);
+    std::string_view status;   // the start of the status line
+    std::string_view boxTitle; // "-" for none
+    std::string_view boxPrompt;
+    std::int32_t pgm, pass, error;
+};
+
+class Stops7xx : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(Stops7xx, StatusCountersAndBox) {
+    const StopCase& c = GetParam();
+    test::OperationBench bench(c.device);
+    App& app = bench.app();
+    app.device.values.PGM_SIZE_WORD = 8;
+    if (app.device.values.EEPROM_BYTE > 0)
+        app.device.values.EEPROM_BYTE = 2;
+    c.arrange(bench);
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    bench.bench().clearTranscript();
+    ui::runMainCommand(app, OperationCommand::Program);
+    EXPECT_TRUE(bench.status().starts_with(c.status)) << bench.status();
+    const auto& boxes = bench.host().boxes;
+    if (c.boxTitle == "-") {
+        EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
+    } else {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, c.boxTitle);
+        EXPECT_EQ(boxes[0].prompt, c.boxPrompt);
+    }
+    const RunCounters& counters = app.run.counters;
+    EXPECT_EQ(counters.Pgm_Count, c.pgm);
+    EXPECT_EQ(counters.Pass_Count, c.pass);
+    EXPECT_EQ(counters.Error_Count, c.error);
+    EXPECT_EQ(app.frmMain().Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+    EXPECT_FALSE(app.link.MSCom.PortOpen());
+    EXPECT_TRUE(app.frmMain().Command_program.Enabled());
+}
+
+void nothing(test::OperationBench&) {}
+void otherChipCancelled(test::OperationBench& b) {
+    b.chip().set(0x2006, 111 << 5 | 5); // a PIC16F777
+    b.host().answerMsgBox(forms::vbCancel);
+}
+void eraseFails(test::OperationBench& b) {
+    b.bench().board().inject(sim::Fault::silence("bd"));
+}
+void eepromWriteFails(test::OperationBench& b) {
+    b.bench().board().inject(sim::Fault::failureAt("wed", 0, {'*', 0x12, 0x34}));
+}
+void pacedConfigWriteFails(test::OperationBench& b) {
+    b.bench().board().inject(sim::Fault::wrongEndMark("wek", {'x'}));
+}
+void programVerifyFails(test::OperationBench& b) {
+    b.bench().board().inject(sim::Fault::wrongEndMark("rsp", {0x00}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, Stops7xx,
+    ::testing::Values(
+        StopCase{"F785Passes", "PIC16F785", nothing, "プログラミング成功。", "-", "", 1, 1, 0},
+        StopCase{"F716Passes", "PIC16F716", nothing, "プログラミング成功。", "-", "", 1, 1, 0},
+        StopCase{"F737Passes", "PIC16F737", nothing, "プログラミング成功。", "-", "", 1, 1, 0},
+        StopCase{"OtherChip", "PIC16F767", otherChipCancelled, "", "書込みマイコンの種類の確認",
+                 "指定しているマイコンとソケットにセットしているマイコンの種類が違います。\r\n\r\n"
+                 "　継続する時は、　　『ＯＫ』　　 を押してください。\r\n"
+                 "　中止する時は、『キャンセル』　を押してください。",
+                 0, 0, 0},
+        StopCase{"ChipErase", "PIC16F716", eraseFails, "チップイレース失敗。", "-", "", 0, 0, 0},
+        StopCase{"EepromWrite", "PIC16HV785", eepromWriteFails,
+                 "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
+                 "ＥＥＰＲＯＭデータメモリプログラミング",
+                 "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。", 1, 0, 0},
+        StopCase{"PacedConfigWrite", "PIC16F747", pacedConfigWriteFails,
+                 "コンフィギュレーションワードのプログラミングに失敗しました。", "",
+                 "コンフィグレーションのプログラミングに失敗しました。", 1, 0, 0},
+        StopCase{"ProgramVerifyWithoutEepromLine", "PIC16F777", programVerifyFails,
+                 "プログラミング失敗。　終了時刻：", "ベリファイ",
+                 "プログラムメモリ　　　　\t=　 NG　　　　　\r\n"
+                 "ＣＯＮＦＩＧ. ワード　　　\t= 　OK　　　　　\r\n",
+                 1, 0, 1}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace corvex::families::midrange14

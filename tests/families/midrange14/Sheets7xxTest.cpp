@@ -176,6 +176,7 @@ TEST(Sheets7xx, Pic16f716WritesAndComparesEightWords) {
     App& app = bench.app();
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
     app.frmMain().Combo_FCAL_91X.ListIndex = 0;
+    app.frmMain().Text_ID3.Text = "0a5";
     auto& image = app.buffers.CFG_Image;
     image[14] = 0x3F;
     image[15] = 0xF2;
@@ -184,6 +185,9 @@ TEST(Sheets7xx, Pic16f716WritesAndComparesEightWords) {
     EXPECT_EQ(image[16] << 8 | image[17], 0x2FC1) << "FCAL +63, POR 00, BOR 001";
     EXPECT_EQ(image[18] << 8 | image[19], 0x3FF8);
     EXPECT_EQ(bench.chip().read(0x2008), 0x3F8D) << "the chip keeps its own words";
+    EXPECT_EQ(bench.chip().read(0x2002), 0x0A50);
+    EXPECT_EQ(app.frmMain().Text2.Text(), "A");
+    EXPECT_EQ(app.frmMain().Text3.Text(), "50");
     EXPECT_EQ(Verify_CFG(app, PIC16F716), "OK");
 }
 
