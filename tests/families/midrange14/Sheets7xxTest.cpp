@@ -267,5 +267,54 @@ TEST(Sheets7xx, Pic16f785SelectorsToTheirWordsAndBack) {
     EXPECT_EQ(word(9), 0x3FFB);
 }
 
+// The whole exchanges of the steps whose form the modules share with the template, on a fresh
+// chip of two program words: the program writes on requests, the blank checks' "@" at once
+// with their own word counts, the verification's "@" after the first 16 bytes, the PIC16F716's
+// eight configuration words with words 4 to 6 marked.
+TEST(Sheets7xx, WholeExchanges) {
+    struct Case {
+        std::size_t module;
+        const char* procedure;
+        Step step;
+        const char* result;
+        const char* transcript;
+    };
+    // The image's configuration word 0x3FB1 against an erased chip: the verification differs.
+    const Case cases[] = {
+        {0, "Write_PGM", Write_PGM, "OK",
+         "> \"NwGb\" 00 02\n< \"R\"\n> 12 \"4\"\n< \"R\"\n> 05 \"x\"\n< \"@\"\n"},
+        {2, "Write_PGM", Write_PGM, "OK",
+         "> \"NwEe\" 00 02\n< \"R\"\n> 12 \"4\"\n< \"R\"\n> 05 \"x\"\n< \"@\"\n"},
+        {1, "Blank_CFG", Blank_CFG, "YB",
+         "> \"Nrsc\" 00 08\n< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 11 \"E?\" FF\n"
+         "> \"@\"\n< \"@\"\n"},
+        {2, "Blank_CFG", Blank_CFG, "YB",
+         "> \"Nrsc\" 00 0A\n< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 0B E5 \"?\" "
+         "FF\n"
+         "> \"@\"\n< \"?\" FF \"?\" FF \"@\"\n"},
+        {0, "Verify_CFG", Verify_CFG, "NG",
+         "> \"Nrsc\" 00 0A\n< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 12 \"%?\" FF\n"
+         "> \"@\"\n< \"!\" 13 \"?\" FB \"@\"\n"},
+        {1, "Write_CFG", Write_CFG, "OK",
+         "> \"NwG<\" 00 08\n< \"R\"\n> \"?\" FF\n< \"R\"\n> \"?\" FF\n< \"R\"\n> \"?\" FF\n"
+         "< \"R\"\n> \"?\" FF\n< \"R\"\n> BF FF\n< \"R\"\n> BF FF\n< \"R\"\n> 91 \"E\"\n"
+         "< \"R\"\n> \"?\" B1\n< \"@\"\n"},
+    };
+    for (const Case& c : cases) {
+        Bench bench(kModules[c.module]);
+        App& app = bench.app();
+        app.device.values.POWER_MODE = "VDD";
+        const std::array<std::uint8_t, 4> program{0x12, 0x34, 0x05, 0x78};
+        std::ranges::copy(program, app.buffers.PGM_Buffer.begin());
+        const std::array<std::uint8_t, 16> config{0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF,
+                                                  0x3F, 0xFF, 0x3F, 0xFF, 0x11, 0x45, 0x3F, 0xB1};
+        std::ranges::copy(config, app.buffers.CFG_Image.begin());
+        EXPECT_EQ(c.step(app, *kModules[c.module].sheet), c.result)
+            << kModules[c.module].chip << " " << c.procedure;
+        EXPECT_EQ(bench.transcript(), c.transcript)
+            << kModules[c.module].chip << " " << c.procedure;
+    }
+}
+
 } // namespace
 } // namespace corvex::families::midrange14
