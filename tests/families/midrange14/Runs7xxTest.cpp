@@ -211,6 +211,53 @@ TEST(Runs7xx, Pic16f716WithoutEepromLines) {
     EXPECT_EQ(app.run.steps.Result_List.substr(2), "--OK");
 }
 
+// The extended window's program buttons: the PIC16F785's and PIC16F716's own sequence with its
+// failure texts, the box ticked after a failure; the PIC16F7x7's button runs the programming
+// run, which programs the configuration words too.
+TEST(Runs7xx, ExtendedProgramButtons) {
+    {
+        test::OperationBench bench("PIC16F716");
+        App& app = bench.app();
+        app.device.values.PGM_SIZE_WORD = 8;
+        app.frmMain().Cmd_Extend_Program_Click();
+        app.frmExtend_Program().Cmd_PGM_Program_Click();
+        EXPECT_EQ(bench.status(),
+                  "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード プログラム終了 ");
+        bench.bench().board().inject(sim::Fault::wrongEndMark("wG<", {'x'}));
+        app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+        app.frmExtend_Program().Cmd_PGM_Program_Click();
+        EXPECT_EQ(bench.status(), "コンフィギュレーションワードのプログラミングに失敗しました。 ");
+        EXPECT_EQ(app.frmMain().Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+        bench.bench().board().inject(sim::Fault::wrongEndMark("rsp", {0x00}));
+        app.frmExtend_Program().Cmd_PGM_Program_Click();
+        EXPECT_EQ(bench.status(), "Ｆｌａｓｈプログラムメモリのベリファイに失敗しました。 ");
+        EXPECT_FALSE(app.link.MSCom.PortOpen());
+    }
+    {
+        test::OperationBench bench("PIC16F785");
+        App& app = bench.app();
+        app.device.values.EEPROM_BYTE = 4;
+        const std::array<std::uint8_t, 8> eeprom{0, 0x11, 0, 0x22, 0, 0x33, 0, 0x44};
+        std::ranges::copy(eeprom, app.buffers.EE_Buffer.begin());
+        app.frmMain().Cmd_Extend_Program_Click();
+        app.frmExtend_Program().Cmd_DATA_Program_Click();
+        EXPECT_EQ(bench.status(), "プログラムデータメモリー..........ＥＥＰＲＯＭデータメモリーの"
+                                  "プログラミングに成功しました。 ");
+        EXPECT_EQ(bench.chip().readEeprom(3), 0x44);
+    }
+    {
+        test::OperationBench bench("PIC16F737");
+        App& app = bench.app();
+        app.device.values.PGM_SIZE_WORD = 8;
+        app.buffers.CFG_Image[16] = 0x3F;
+        app.buffers.CFG_Image[17] = 0xBC;
+        app.frmMain().Cmd_Extend_Program_Click();
+        app.frmExtend_Program().Cmd_PGM_Program_Click();
+        EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
+        EXPECT_EQ(bench.chip().read(0x2008), 0x3FBC);
+    }
+}
+
 // Where a programming run of these modules stops, what it shows and counts, and the
 // calibration box ticked again whatever the outcome.
 struct StopCase {
