@@ -130,8 +130,9 @@ TEST_F(DeviceSelection, FamilyRowsAndThePowerUpQuestion) {
         {"PIC16F785", true, true, false, false, false, false, false, true, false},
         {"PIC16F716", false, false, false, false, false, false, false, true, false},
         {"PIC16F877A", false, false, true, true, true, true, true, false, false},
-        // PIC16F737's family lays its panel out in its own set-up: the row changes nothing.
-        {"PIC16F737", false, true, true, true, true, true, true, true, false},
+        // PIC16F737's family lays its panel out in its own set-up: the ID box alone, the 91x
+        // editors left as they were.
+        {"PIC16F737", false, false, true, true, true, true, true, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.device);
