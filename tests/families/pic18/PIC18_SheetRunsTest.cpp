@@ -12,6 +12,7 @@
 #include "families/pic18/PIC18_Write.h"
 #include "ui/ops/OperationFrame.h"
 
+#include "support/OverwriteAnswer.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,24 @@ TEST(PIC18_SheetRuns, ThePIC18F4585ErasesAreaByArea) {
         texts.shown("プログラミング..........チップイレース(コードプロテクト解除)　成功。"));
     EXPECT_EQ(pic18::kModulePIC18F4585.Chip_Erase, nullptr);
     EXPECT_NE(pic18::kModulePIC18F4585.Erase_CFG, nullptr);
+}
+
+// A written, code-protected chip: the question says it is protected though the PIC18F4585
+// keeps the state off the status line; with consent the erase by areas takes the protection
+// away and the run passes.
+TEST(PIC18_SheetRuns, ThePIC18F4585ProgramsOverAProtectedChip) {
+    test::Pic18Bench bench("PIC18F4585");
+    App& app = bench.app();
+    test::fillPic18Image(app);
+    bench.chip().set(0x0002, 0x00);
+    bench.chip().set(0x300008, 0x00); // CONFIG5L: every block code-protected
+    test::answerOverwrite(bench.host(), true);
+    ui::runMainCommand(app, OperationCommand::Program);
+    EXPECT_EQ(test::overwriteQuestionText(app.frmHint()),
+              "書込み済みです。(コードプロテクトされています｡)\n上書きしますか？");
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
+    EXPECT_EQ(bench.chip().read(0x0002), 0x07);
+    EXPECT_EQ(bench.chip().read(0x300008), app.device.values.config.CFG_Value[5] & 0xFF);
 }
 
 // Any of the three erases that fails fails the erase: the run stops before it programs and
