@@ -69,17 +69,20 @@ constexpr std::array<DeviceLetters, 28> kAlgorithmLetters{{
 // the parts implement.
 constexpr std::array<CompareMask, 2> kConfig2Bits{{{16, 0x37}, {17, 0x33}}};
 
+// The board's standard opening, except that the device check drops no input after the mode
+// letter.
+constexpr Opening kEnhancedOpening = [] {
+    Opening opening = kStandardOpening;
+    opening.identity = {};
+    return opening;
+}();
+
 // PIC16(L)F1933 to 1937: the ID words, the device ID in word 6, configuration words 1 and 2 in
 // words 7 and 8 (data protection in bit 8 of word 1), the calibration word 9.
 constexpr Profile kEnhanced{
     .name = "PIC16F19xx",
     .letters = standardLettersByDevice("wG", kAlgorithmLetters),
-    .opening =
-        {
-            .mode = ModeLetter::ByPowerUpOrder,
-            .frame = {.discardAfterMode = true},
-            .eeprom = {.discardBefore = false, .discardAfterMode = true},
-        },
+    .opening = kEnhancedOpening,
     .identity = {.devices = k19xxIds,
                  .fieldShift = kRevisionBits,
                  .revisionMask = 0x1F,
