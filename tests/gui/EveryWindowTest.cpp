@@ -239,9 +239,10 @@ TEST_F(EveryWindow, TheMainWindowsViewsStayClearForEveryEepromSize) {
             const QWidget* first = window.widgetOf(*placed[a]);
             for (std::size_t b = std::max<std::size_t>(a + 1, 2); b < std::size(placed); ++b) {
                 const QWidget* second = window.widgetOf(*placed[b]);
-                if (first->isVisible() && second->isVisible())
+                if (first->isVisible() && second->isVisible()) {
                     EXPECT_FALSE(first->geometry().intersects(second->geometry()))
                         << placed[a]->displayName() << " and " << placed[b]->displayName();
+                }
             }
         }
     }

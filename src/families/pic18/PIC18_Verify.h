@@ -26,8 +26,8 @@ std::string Verify_EE(App& app, const Profile& profile);
 // ID byte read) and the configuration words ("OK" or "NG").
 struct ConfigVerify {
     std::string result;
-    std::string ID_Verify_Result;
-    std::string CFG_Verify_Result;
+    std::string ID_Verify_Result{};
+    std::string CFG_Verify_Result{};
 };
 // The ID bytes (their low four bits) and configuration words 1 to 7 (the bits of CFG_Mask
 // but those the sheet leaves out);

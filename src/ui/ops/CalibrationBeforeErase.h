@@ -29,7 +29,7 @@ struct CalibrationCheck {
     // not intact.
     bool erased = false;
     // The panel's values under the names of chip; nullopt when its boxes hold none usable.
-    std::optional<CalibrationValues> typed;
+    std::optional<CalibrationValues> typed{};
     // What stops: "プログラミング" or "消去".
     std::string_view operation = "プログラミング";
 };
@@ -42,9 +42,9 @@ struct CalibrationChoice {
         Stop,  // none: the run stops before its erase
     };
     Source source = Source::Chip;
-    CalibrationValues values;
+    CalibrationValues values{};
     // A stop's status line, also shown on the status line already.
-    std::string stopStatus;
+    std::string stopStatus{};
 };
 
 CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check);

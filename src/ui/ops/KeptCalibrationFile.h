@@ -24,7 +24,7 @@ struct KeptCalibrationLookup {
         Damaged, // a file is there but cannot be used (damaged, for another device, unreadable)
     };
     Status status = Status::None;
-    KeptCalibration kept;
+    KeptCalibration kept{};
 };
 
 KeptCalibrationLookup lookUpKeptCalibration(App& app);

@@ -406,8 +406,9 @@ TEST_F(StartUp, PowerUpQuestionIsAskedOnceForTheDeviceThatWillBeUsed) {
         Module1::Main(runApp, args);
         EXPECT_EQ(runApp.device.Device_Name, c.device);
         EXPECT_EQ(asked, c.asked);
-        if (!c.asked.empty())
+        if (!c.asked.empty()) {
             EXPECT_EQ(runApp.device.values.POWER_MODE, "VDD");
+        }
         // Later choices ask as before.
         runApp.frmMain().Combo_device.Text = "PIC16F684";
         EXPECT_EQ(asked.size(), c.asked.size() + 1);

@@ -131,8 +131,9 @@ TEST(CalibrationWordProgram, SelectorsComposeTheCalibrationWords) {
         const auto& image = bench.app().buffers.CFG_Image;
         const std::size_t first = 2 * sheet.layout.firstCalibrationWord;
         EXPECT_EQ(image[first] << 8 | image[first + 1], c.word1);
-        if (sheet.layout.calibrationWords == 2)
+        if (sheet.layout.calibrationWords == 2) {
             EXPECT_EQ(image[first + 2] << 8 | image[first + 3], c.word2);
+        }
     }
 }
 

@@ -186,8 +186,9 @@ TEST(CalibrationWordRead, EveryWordTheSelectorsShowComesBack) {
                     put(first + 1, 0);
                     composeCalibration(app, *c.profile);
                     ASSERT_EQ(image[2 * first] << 8 | image[2 * first + 1], word) << c.device;
-                    if (c.profile->calibration.second == Word2::LvdOnly)
+                    if (c.profile->calibration.second == Word2::LvdOnly) {
                         ASSERT_EQ(image[2 * first + 2] << 8 | image[2 * first + 3], 0x3FF8 | lvd);
+                    }
                 }
     }
 }

@@ -189,10 +189,11 @@ TEST(PIC18F14K50_Program, TheEepromSurvivesARunThatStopsBeforeTheErase) {
         EXPECT_EQ(app.run.counters.Pgm_Count, 0);
         const auto log = bench.logLines();
         ASSERT_EQ(log.size(), 1u);
-        if (stop != Stop::OtherChip)
+        if (stop != Stop::OtherChip) {
             EXPECT_TRUE(log[0].starts_with(
                 "プログラミング..........上書き操作をキャンセルしました。  PIC18F14K50  ID:"))
                 << log[0];
+        }
     }
 }
 

@@ -126,10 +126,11 @@ TEST(DeviceTables, BuiltModulesFillTheSlotsTheirTablesCall) {
                     continue;
                 const FamilyModule* module =
                     families::familyModuleNamed(step.module.empty() ? row.module : step.module);
-                if (module)
+                if (module) {
                     EXPECT_NE(module->*step.slot, nullptr)
                         << module->name << " leaves a slot empty that the dispatch row of "
                         << row.names.front() << " calls";
+                }
             }
     std::set<std::string_view> setUps;
     for (const NamedModule& named : modulesNamedByTheTables())

@@ -101,10 +101,11 @@ TEST_P(UnexpectedStreamReply, EndsTheRunAndNothingMoreGoesOut) {
         const auto next = std::find_if(reply, entries.end(), [](const auto& e) {
             return e.direction == sim::Direction::ToBoard;
         });
-        if (next != entries.end())
+        if (next != entries.end()) {
             EXPECT_NE(std::string_view("Nn*").find(static_cast<char>(next->byte)),
                       std::string_view::npos)
                 << sim::render(board.transcript());
+        }
     }
 }
 
