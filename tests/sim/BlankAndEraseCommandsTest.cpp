@@ -200,6 +200,22 @@ TEST_F(BlankAndEraseCommandsTest, UnknownCodeIsDroppedAndRefusedEraseAnswersStar
     EXPECT_EQ(command("Nbd", {0x07}, 1), Bytes{'*'});
 }
 
+// "X" "b" "k", the data EEPROM erase of the PIC18F13K50/14K50, takes the EEPROM erase values
+// only: others are refused with "*" and erase nothing.
+TEST_F(BlankAndEraseCommandsTest, Pic18EepromEraseUnderKTakesOnlyTheEepromValues) {
+    use("PIC18F14K50");
+    Chip& chip = board.chip();
+    chip.program(0x0000, 0x00);
+    chip.writeEeprom(0, 0x00);
+    EXPECT_EQ(command("NXbk", {0x05, 0x0F, 0x0F, 0x04, 0x8F, 0x8F}, 1), Bytes{'*'})
+        << "the chip erase's values";
+    EXPECT_EQ(chip.read(0x0000), 0x00);
+    EXPECT_EQ(chip.readEeprom(0), 0x00);
+    EXPECT_EQ(command("NXbk", {0x00, 0x00, 0x00, 0x04, 0x84, 0x84}, 1), Bytes{'@'});
+    EXPECT_EQ(chip.readEeprom(0), 0xFF);
+    EXPECT_EQ(chip.read(0x0000), 0x00);
+}
+
 TEST_F(BlankAndEraseCommandsTest, TwelveBitBulkEraseTakesTheBackupWordOnlyFromTheIdWords) {
     use("PIC10F200");
     Chip& chip = board.chip();

@@ -54,6 +54,7 @@ const families::FamilyModule kModulePIC18F2450 = moduleOf<kPIC18F2450>();
 const families::FamilyModule kModulePIC18F2431 = moduleOf<kPIC18F2431>();
 const families::FamilyModule kModulePIC18F4585 = moduleOf<kPIC18F4585>();
 const families::FamilyModule kModulePIC18F2420 = moduleOf<kPIC18F2420>();
+const families::FamilyModule kModulePIC18F2515 = moduleOf<kPIC18F2515>();
 const families::FamilyModule kModulePIC18F14K50 = moduleOf<kPIC18F14K50>();
 
 } // namespace corvex::pic18

@@ -16,6 +16,8 @@ extern const families::FamilyModule kModulePIC18F2450;
 extern const families::FamilyModule kModulePIC18F2431;
 extern const families::FamilyModule kModulePIC18F4585;
 extern const families::FamilyModule kModulePIC18F2420;
+// PIC18F2515, which has neither data EEPROM nor chip erase.
+extern const families::FamilyModule kModulePIC18F2515;
 extern const families::FamilyModule kModulePIC18F14K50;
 
 } // namespace corvex::pic18

@@ -102,6 +102,16 @@ inline constexpr Profile kPIC18F2420 = [] {
     p.eepromWriteSaysDone = true;
     return p;
 }();
+// PIC18F2515: no data EEPROM; erased area by area (the configuration, then the blocks), the
+// code-protect state kept off the status line, a block erase that succeeds without a word.
+inline constexpr Profile kPIC18F2515 = [] {
+    Profile p{.name = "PIC18F2515", .areas = kNoDataEeprom, .verifyPauseMs = 1000};
+    p.eraseByAreas = true;
+    p.announcesErased = true;
+    p.cpMessages = CpMessages::Silent;
+    p.blockEraseSaysDone = false;
+    return p;
+}();
 // PIC18F14K50: the PIC18F13K50/14K50 and PIC18LF13K50/14K50 group, the template with: a device
 // check that fails on two 0xFF ID bytes; the data EEPROM erased under "k", twice before the chip
 // erase of a programming run; 1 ms after the block erase's "d"; 100 ms after each pair of the ID
