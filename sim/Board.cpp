@@ -221,7 +221,8 @@ void Board::expire(Micros now) {
         settle();
     }
     const bool waiting = pending() || !letters_.empty();
-    if (waiting && now - lastActivity_ > timing_.idleBound) {
+    const bool inStream = (readNext_ && readingItem_) || replyPending_;
+    if (waiting && now - lastActivity_ > (inStream ? timing_.streamBound : timing_.idleBound)) {
         letters_.clear();
         endExchange();
     }

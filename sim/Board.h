@@ -18,8 +18,9 @@
 //   one write: a pause of more than Timing::itemGap inside an item drops the exchange without
 //   the item and the late byte starts a new command, so a check that follows a stream the PC
 //   gave up on is never written into the chip;
-// - a command left waiting for the PC longer than Timing::idleBound is dropped, so a PC that
-//   gave up half-way finds the board ready for "*" and "?".
+// - a command left waiting for the PC longer than Timing::idleBound (a stream item or an
+//   acknowledgement: Timing::streamBound) is dropped, so a PC that gave up half-way finds the
+//   board ready for "*" and "?".
 
 #include "sim/Bytes.h"
 #include "sim/Chip.h"

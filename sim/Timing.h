@@ -27,9 +27,15 @@ struct Timing {
     // another. Zero (the in-process tests) sends or takes a whole run at once.
     std::chrono::nanoseconds byteTime{0};
     std::chrono::nanoseconds inputByteTime{0};
-    // How long the board waits for the PC in the middle of an exchange (letters, parameters,
-    // an acknowledgement, a stream item) before it drops the exchange.
+    // How long the board waits for the rest of a command (its letters and parameters, which
+    // the PC sends in one go) before it drops the exchange.
     Micros idleBound{2'000'000};
+    // How long the board waits for a stream item or an acknowledgement. A PC on a loaded
+    // machine may take seconds between two items and must still be able to feed its stream;
+    // a PC that gave up is found at its next command long before this (its check's "*" breaks
+    // a word item, any byte but "@" ends a reply), so the bound is for a PC that never comes
+    // back and for streams of one-byte items.
+    Micros streamBound{60'000'000};
     // The bytes of a data item answering a request leave the PC as one write; more line time
     // than this between two of them means they were not sent as one item.
     Micros itemGap{500};

@@ -130,13 +130,39 @@ TEST_F(StreamsTest, FailureMarkAnswersAnItem) {
     EXPECT_EQ(board.chip().read(2), 3) << "the item reached the chip before the report";
 }
 
-TEST_F(StreamsTest, PcThatStopsAnsweringLeavesTheBoardReadyAfterTheIdleBound) {
+// A PC slowed down by a loaded machine takes seconds between two words: the board waits for
+// it, far beyond the bound it gives the letters of a command.
+TEST_F(StreamsTest, ASlowPcStillFeedsItsStream) {
     pc.letters("W");
-    pc.byte(10);
-    pc.await(1, 1s);
-    pc.pause(3s);
-    pc.letters("?");
-    EXPECT_EQ(text(pc.await(18)), "QX-BRD877A V6.76\r\n");
+    pc.byte(3);
+    for (const std::uint16_t word : {0x2801, 0x0155, 0x3000}) {
+        ASSERT_EQ(pc.await(1, 1s), Bytes{'R'});
+        pc.pause(board.timing().idleBound * 5);
+        pc.write({static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)});
+    }
+    EXPECT_EQ(pc.await(1, 1s), bytesOf("@"));
+    EXPECT_EQ(board.chip().read(0), 0x2801);
+    EXPECT_EQ(board.chip().read(1), 0x0155);
+    EXPECT_EQ(board.chip().read(2), 0x3000);
+    EXPECT_TRUE(board.idle());
+}
+
+// A PC that stops answering in the middle of a stream and comes back with its board check:
+// the board answers the check at once, whether the PC comes back soon or after the board has
+// stopped waiting for it, and nothing of the check reaches the chip.
+TEST_F(StreamsTest, APcThatStopsAnsweringFindsTheBoardAtItsCheck) {
+    for (const Micros away : {board.timing().idleBound * 5, board.timing().streamBound * 2}) {
+        pc.letters("W");
+        pc.byte(2);
+        ASSERT_EQ(pc.await(1, 1s), Bytes{'R'});
+        pc.pause(away);
+        pc.letters("***");
+        pc.pause(100ms);
+        EXPECT_TRUE(pc.drain().empty()) << away.count();
+        pc.letters("?");
+        EXPECT_EQ(text(pc.await(18, 1s)), "QX-BRD877A V6.76\r\n") << away.count();
+        EXPECT_EQ(board.chip().read(0), 0x3FFF) << away.count();
+    }
 }
 
 } // namespace

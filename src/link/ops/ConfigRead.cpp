@@ -102,8 +102,12 @@ void readPic18Side(App& app, std::string& result) {
         return;
     auto& main = app.frmMain();
     std::string idText;
+    // The configuration side's share of the read's erased test: the ID bytes, as the blank
+    // check takes them (the configuration bytes of an erased chip are not all ones).
+    app.run.boardAnds.CFG_And_Hi = app.run.boardAnds.CFG_And_Lo = 0xFF;
     for (std::size_t j = 0; j < 8; ++j) {
         app.buffers.ID_Buffer[j] = ids.bytes[j];
+        app.run.boardAnds.CFG_And_Lo &= ids.bytes[j];
         idText.push_back(hexDigitChar(ids.bytes[j]));
     }
     main.Text_ID.MaxLength = 8;

@@ -39,11 +39,12 @@ void takeConfigurationWords(App& app) {
 }
 
 // The AND of an erased chip's words: 12 bits, 14 bits, or 16 for the parity memory, whose
-// cells hold their check bits as well.
+// cells hold their check bits as well, and for the PIC18, whose bytes erase to 0xFF.
 std::int32_t erasedAnd(const App& app, ReadErased group) {
     if (group == ReadErased::Words12)
         return 0x0FFF;
-    return pgmtype::keyOf(app.device.values.PGM_TYPE) == pgmtype::Key::EPROM2 ? 0xFFFF : 0x3FFF;
+    const pgmtype::Key key = pgmtype::keyOf(app.device.values.PGM_TYPE);
+    return key == pgmtype::Key::EPROM2 || key == pgmtype::Key::k18F_00 ? 0xFFFF : 0x3FFF;
 }
 
 void reportErasedOrProtected(App& app) {

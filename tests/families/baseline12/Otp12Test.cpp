@@ -82,6 +82,38 @@ TEST(Otp12, EveryProgramMemoryReplyIsCheckedBeforeItIsUsed) {
     EXPECT_EQ(bench.app().run.kept.Calib_Word_Lo, 0x55);
 }
 
+// A written chip's check stops at the first reply, before the calibration word: the report
+// reads the chip's own word on its own and never shows the word an earlier chip left; a word
+// that cannot be read is not shown.
+TEST(Otp12, WrittenChipReportsItsOwnCalibrationWord) {
+    Bench12 bench("PIC12C508A", kWords);
+    App& app = bench.app();
+    app.run.kept.Calib_Word_Hi = 0x0C;
+    app.run.kept.Calib_Word_Lo = 0x55;
+    bench.chip().program(0, 0x0A25);
+    bench.clearTranscript();
+    families::baseline12::otp::Blank_All(app, families::baseline12::kPIC12C5XXX);
+    EXPECT_TRUE(bench.status().starts_with(
+        "デバイスは消去されてません。\r\n"
+        "キャリブレーションデータ格納アドレス(0x0003)のデータは0x0C24 です。 "))
+        << bench.status();
+    EXPECT_EQ(bench.transcript(), "> \"Nbs\" 00 04\n"
+                                  "< 0A \"%@\"\n"
+                                  "> \"Nrsc\" 00 01\n"
+                                  "< 0F FF \"@\"\n"
+                                  "> \"Nbr\" 00 05\n"
+                                  "< 0C \"$@\"\n");
+
+    app.run.kept.Calib_Word_Lo = 0x55;
+    bench.host().boxes.clear();
+    bench.reopen();
+    bench.board().inject(sim::Fault::silence("br"));
+    families::baseline12::otp::Blank_All(app, families::baseline12::kPIC12C5XXX);
+    EXPECT_EQ(bench.status().find("キャリブレーション"), std::string::npos) << bench.status();
+    EXPECT_TRUE(bench.status().starts_with("デバイスは消去されてません。")) << bench.status();
+    EXPECT_EQ(bench.host().boxes.size(), 1u);
+}
+
 class OtpVerifyRead : public testing::TestWithParam<const char*> {};
 
 TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {

@@ -1,15 +1,19 @@
 // The operation buttons for devices the board's own algorithms serve: a chip programmed,
 // verified and read back through the emulated board, with the counters, the status texts and
 // the lines of the operation log.
+#include "ui/ops/OwnPaths.h"
 #include "OperationBench.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/HexFiles.h"
 #include "core/ops/SelectedDeviceChecksum.h"
+#include "link/ops/Mod_MCU.h"
 #include "support/BufferBench.h"
 #include "support/OverwriteAnswer.h"
+#include "ui/ops/OperationFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace corvex::ui {
@@ -176,6 +180,32 @@ TEST(OwnPaths, AnErasedChipOfEachFamilyReadsAsErased) {
         OperationBench bench(device);
         bench.app().frmMain().Command_read.press();
         EXPECT_EQ(bench.status(), "読み出し完了。　デバイスは消去されています。 ") << device;
+    }
+}
+
+// The read of the board's own algorithms on a PIC18: its bytes erase to 0xFF, so an erased
+// chip's program memory, EEPROM and ID bytes AND to 0xFFFF; one written byte of any of them
+// makes it a chip that is read.
+TEST(OwnPaths, APic18ChipReadsAsErasedUntilAByteIsWritten) {
+    const std::pair<const char*, std::function<void(sim::Chip&)>> cases[] = {
+        {"erased", nullptr},
+        {"program byte", [](sim::Chip& chip) { chip.set(0x0101, 0x00A5); }},
+        {"EEPROM byte", [](sim::Chip& chip) { chip.setEeprom(3, 0x5A); }},
+        {"ID byte", [](sim::Chip& chip) { chip.set(chip.idAddress() + 7, 0x00F0); }},
+    };
+    for (const auto& [name, write] : cases) {
+        OperationBench bench("PIC18F1320");
+        App& app = bench.app();
+        if (write)
+            write(bench.chip());
+        std::string board;
+        Mod_MCU::Board_Check(app, board);
+        ASSERT_EQ(board, "OK") << name;
+        readPath(app);
+        closeMainCommand(app, OperationCommand::Read);
+        EXPECT_EQ(bench.status(),
+                  write ? "読み出し完了。 " : "読み出し完了。　デバイスは消去されています。 ")
+            << name;
     }
 }
 

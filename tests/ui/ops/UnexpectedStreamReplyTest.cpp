@@ -27,25 +27,53 @@ struct Row {
 };
 
 const Row kRows[] = {
-    // The board's own algorithms.
+    // The board's own algorithms, one device of each algorithm key they write.
     {"PIC16C54", "wps"},
+    {"PIC16C57", "wpl"},
+    {"PIC12C672", "wsp"},
+    {"PIC12C672", "wsc"},
+    {"PIC12F675", "wee"},
+    {"PIC12F675", "wed"},
+    {"PIC12F675", "wec"},
+    {"PIC16C62A", "wsp"},
+    {"PIC16C62A", "wsc"},
+    {"PIC16C715", "wSp"},
+    {"PIC16C715", "wSc"},
     {"PIC16F84A", "wef"},
     {"PIC16F84A", "wed"},
     {"PIC16F84A", "wec"},
-    {"PIC16C715", "wSc"},
+    {"PIC16F818", "wHe"},
+    {"PIC16F818", "wId"},
+    {"PIC16F818", "wFc"},
+    {"PIC16F88", "wJc"},
     // The 12-bit family modules.
     {"PIC10F200", "weJ"},
     {"PIC16F57", "w5g"},
     {"PIC12C509A", "wsp"},
     {"PIC12C509A", "wsc"},
-    // The 14-bit flash template.
+    // The 14-bit flash template and its sheets.
     {"PIC16F684", "whe"},
     {"PIC16F684", "wed"},
     {"PIC16F684", "wec"},
+    {"PIC12F683", "whe"},
+    {"PIC12F683", "wed"},
+    {"PIC12F683", "whc"},
+    {"PIC16F877A", "wGe"},
+    {"PIC16F877A", "wed"},
+    {"PIC16F877A", "wFc"},
+    {"PIC16F887", "wGa"},
+    {"PIC16F887", "wed"},
+    {"PIC16F887", "wec"},
+    {"PIC16F1823", "wGn"},
+    {"PIC16F1823", "wed"},
+    {"PIC16F1823", "wec"},
     // The PIC18 modules.
     {"PIC18F1320", "Xwes"},
     {"PIC18F1320", "Xwed"},
     {"PIC18F1320", "Xwec"},
+    {"PIC18F452", "Xwem"},
+    {"PIC18F452", "Xwed"},
+    {"PIC18F452", "Xwec"},
 };
 
 // Fills the buffers so that every area has something to write.

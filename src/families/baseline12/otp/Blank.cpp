@@ -19,28 +19,34 @@ std::optional<Word12> programCheck(App& app, const Variant& variant, std::uint32
     return readWord(app, singleWord(variant.blankLetters, kCheckBound), count);
 }
 
-// The program-memory part of the check: "OK", "NG" or "ER".
-std::string programMemory(App& app, const Variant& variant) {
+// The program-memory part of the check: "OK", "NG" or "ER", and whether it read the chip's
+// calibration word.
+struct ProgramMemoryCheck {
+    std::string result;
+    bool calibrationRead = false;
+};
+
+ProgramMemoryCheck programMemory(App& app, const Variant& variant) {
     const std::uint32_t p = programSize(app);
     RunState& run = app.run;
     const std::optional<Word12> first = programCheck(app, variant, p);
     if (!first)
-        return "ER";
+        return {"ER"};
     run.boardAnds.PGM_And_Hi = first->hi;
     run.boardAnds.PGM_And_Lo = first->lo;
     if (first->value() != kErasedWord)
-        return "NG";
+        return {"NG"};
     // Up to the calibration word, then also the ID words: a blank chip answers its
     // calibration word twice.
     const std::optional<Word12> calibration = programCheck(app, variant, p + 1);
     if (!calibration)
-        return "ER";
+        return {"ER"};
     run.kept.Calib_Word_Hi = calibration->hi;
     run.kept.Calib_Word_Lo = calibration->lo;
     const std::optional<Word12> withIds = programCheck(app, variant, p + 5);
     if (!withIds)
-        return "ER";
-    return withIds->value() == calibration->value() ? "OK" : "NG";
+        return {"ER", true};
+    return {withIds->value() == calibration->value() ? "OK" : "NG", true};
 }
 
 // One line of the report's message box.
@@ -53,12 +59,24 @@ std::string reportLine(std::string_view area, const std::string& result) {
 
 } // namespace
 
+bool readChipCalibration(App& app, const Variant& variant) {
+    const std::optional<Word12> word =
+        readWord(app, singleWord(variant.wordReadLetters), osccalPosition(app));
+    if (!word)
+        return false;
+    app.run.kept.Calib_Word_Hi = word->hi;
+    app.run.kept.Calib_Word_Lo = word->lo;
+    return true;
+}
+
 OtpBlankFindings Blank_Sequence(App& app, const Variant& variant) {
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     OtpBlankFindings found;
     Module1::PGM_Display(app);
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
-    found.pgm = programMemory(app, variant);
+    const ProgramMemoryCheck program = programMemory(app, variant);
+    found.pgm = program.result;
+    found.calibrationRead = program.calibrationRead;
     if (found.pgm == "ER")
         Module1::msgCmt(
             app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。",
@@ -90,17 +108,23 @@ void Blank_All(App& app, const Variant& variant) {
     beginRun(app);
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
     const OtpBlankFindings found = Blank_Sequence(app, variant);
+    // A written chip's check stops before the calibration word: it is read on its own, so that
+    // the report never shows the word an earlier chip or operation left. A word that cannot be
+    // read is not shown.
+    const bool calibrationRead = found.calibrationRead || readChipCalibration(app, variant);
     const RunState& run = app.run;
     const std::string calibration =
-        "キャリブレーションデータ格納アドレス(0x" +
-        fourDigits(static_cast<std::uint16_t>(programSize(app) - 1)) + ")のデータは0x" +
-        fourDigits(
-            static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo)) +
-        " です。";
+        calibrationRead
+            ? "\r\nキャリブレーションデータ格納アドレス(0x" +
+                  fourDigits(static_cast<std::uint16_t>(programSize(app) - 1)) + ")のデータは0x" +
+                  fourDigits(static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 |
+                                                        run.kept.Calib_Word_Lo)) +
+                  " です。"
+            : "";
     if (found.pgm == "OK" && found.cfg == "OK") {
-        Module1::msgCmt(app, "デバイスは消去されています。\r\n" + calibration, "");
+        Module1::msgCmt(app, "デバイスは消去されています。" + calibration, "");
     } else {
-        Module1::msgCmt(app, "redデバイスは消去されてません。\r\n" + calibration, "");
+        Module1::msgCmt(app, "redデバイスは消去されてません。" + calibration, "");
         app.host().MsgBox(
             reportLine("プログラムメモリ　ｏｒ　ＩＤ", found.pgm) +
                 reportLine("ＣＯＮＦＩＧ.ワード　　　　", found.cfg) +

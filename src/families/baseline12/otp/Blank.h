@@ -16,13 +16,19 @@ namespace corvex::families::baseline12::otp {
 
 // What the check found: pgm and cfg as above; cp "CP" for a code-protected configuration
 // word, "--" for one that is not, empty when the configuration reply did not come whole.
-// Calib_Word_Hi/Lo take the calibration word of a chip whose program memory is blank.
+// Calib_Word_Hi/Lo take the calibration word of a chip whose program memory is blank;
+// calibrationRead says whether they did.
 struct OtpBlankFindings {
     std::string pgm = "--";
     std::string cfg = "--";
     std::string cp;
+    bool calibrationRead = false;
 };
 OtpBlankFindings Blank_Sequence(App& app, const Variant& variant);
+
+// The chip's own calibration word, read on its own into Calib_Word_Hi/Lo; false, leaving them
+// as they were, when the reply was not one.
+bool readChipCalibration(App& app, const Variant& variant);
 
 // The blank-check run: the report on the status line (and in a message box for a chip that is
 // not blank) with the calibration word, a line in the operation log.

@@ -68,18 +68,6 @@ bool blankOrConsented(App& app, const Variant& variant) {
     return false;
 }
 
-// The chip's own calibration word, read from this chip with a checked reply; false when the
-// reply was not one.
-bool readChipCalibration(App& app, const Variant& variant) {
-    const std::optional<Word12> word =
-        readWord(app, singleWord(variant.wordReadLetters), osccalPosition(app));
-    if (!word)
-        return false;
-    app.run.kept.Calib_Word_Hi = word->hi;
-    app.run.kept.Calib_Word_Lo = word->lo;
-    return true;
-}
-
 // The stream's words: the configuration word with its code-protect bits set, program words 0
 // to P - 2, the calibration word and the ID words cut to their low 4 bits (also in CFG_Image).
 std::vector<std::uint8_t> streamUnits(App& app) {
