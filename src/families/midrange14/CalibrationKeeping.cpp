@@ -86,11 +86,22 @@ bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked)
         return true;
     auto& image = app.buffers.CFG_Image;
     const std::size_t first = firstCalibrationByte(profile);
+    std::vector<std::uint16_t> accepted;
     for (std::size_t i = 0; i < choice.values.size(); ++i) {
+        accepted.push_back(static_cast<std::uint16_t>(choice.values[i].value));
         image[first + 2 * i] = static_cast<std::uint8_t>(choice.values[i].value >> 8);
         image[first + 2 * i + 1] = static_cast<std::uint8_t>(choice.values[i].value);
     }
-    showCalibration(app, profile);
+    // The write composes the words from the selectors, hidden ones too: they must spell the
+    // accepted words exactly, or another word would be written and verified in their place.
+    selectCalibration(app, profile);
+    if (selectorWords(app, profile) != accepted) {
+        Module1::msgCmt(app,
+                        "redキャリブレーションデータを設定できませんでした。　プログラミングを中止"
+                        "しました。",
+                        "");
+        return false;
+    }
     main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
     return true;
 }

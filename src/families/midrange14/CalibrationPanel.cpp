@@ -193,8 +193,11 @@ void Device_Init(App& app, const Profile& profile) {
 }
 
 void showCalibration(App& app, const Profile& profile) {
-    if (!profile.calibration.sourceBoxShown)
-        return;
+    if (profile.calibration.sourceBoxShown)
+        selectCalibration(app, profile);
+}
+
+void selectCalibration(App& app, const Profile& profile) {
     auto& main = app.frmMain();
     const CalibrationFields& fields = profile.calibration;
     const std::size_t first = profile.layout.firstCalibrationWord;

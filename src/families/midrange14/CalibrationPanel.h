@@ -18,8 +18,12 @@ void Device_Init(App& app, const Profile& profile);
 
 // Selects the items of the sheet's calibration word 1 in CFG_Image and, for a module whose
 // second word carries WUR and LVD, of that word. A value a list does not offer leaves its
-// selector as it is; the plain boxes are left alone.
+// selector as it is; the plain boxes are left alone. A sheet whose panel hides the
+// calibration-source box leaves its selectors as they are.
 void showCalibration(App& app, const Profile& profile);
+// The same for every sheet, hidden selectors too: the words a configuration write is to
+// compose from them.
+void selectCalibration(App& app, const Profile& profile);
 
 // Composes the calibration words from the selectors' texts into CFG_Image at the sheet's
 // calibration words.

@@ -2,7 +2,8 @@
 // a second run: the chip's calibration is never written back erased. The second run stops
 // before its erase and offers the values kept in the work folder (or, without them, the
 // panel's), for every family that keeps calibration: the board's own algorithm (PIC12F675),
-// a 12-bit part with OSCCAL and backup words (PIC12F508) and a 14-bit flash module (PIC16F684).
+// a 12-bit part with OSCCAL and backup words (PIC12F508) and the 14-bit flash modules
+// (PIC16F684, the PIC16F88x sheet and the enhanced midrange).
 #include "OperationBench.h"
 #include "core/model/KeptCalibration.h"
 #include "platform/FileIo.h"
@@ -39,15 +40,18 @@ std::vector<std::uint16_t> osccalAndBackup(const sim::Chip& chip) {
     return {chip.read(chip.programCells() - 1), chip.read(chip.backupOscCalAddress())};
 }
 
-std::vector<std::uint16_t> calibrationWord(const sim::Chip& chip) {
-    return {chip.read(0x2008)};
+// The calibration word after the configuration words.
+template <std::uint32_t Address> std::vector<std::uint16_t> calibrationWord(const sim::Chip& chip) {
+    return {chip.read(Address)};
 }
 
 const Interrupted kCases[] = {
     {"PIC12F675", "wee", true, false, boardOwn, "OSCCAL"},
     {"PIC12F508", "weJ", true, true, osccalAndBackup, "OSCCAL"},
-    {"PIC16F684", "whe", false, false, calibrationWord, "CALIB1"},
-    {"PIC16F684", "whe", false, true, calibrationWord, "CALIB1"},
+    {"PIC16F684", "whe", false, false, calibrationWord<0x2008>, "CALIB1"},
+    {"PIC16F684", "whe", false, true, calibrationWord<0x2008>, "CALIB1"},
+    {"PIC16F887", "wGa", false, false, calibrationWord<0x2009>, "CALIB1"},
+    {"PIC16F1823", "wGn", false, false, calibrationWord<0x8009>, "CALIB1"},
 };
 
 class InterruptedRun : public ::testing::TestWithParam<Interrupted> {
@@ -185,6 +189,37 @@ INSTANTIATE_TEST_SUITE_P(Families, InterruptedRun, ::testing::ValuesIn(kCases),
                              return std::string(info.param.device) +
                                     (info.param.blankSkip ? "_BlankSkipped" : "");
                          });
+
+// The 14-bit modules write the calibration word as their selectors spell it: a kept word the
+// selectors cannot spell is not replaced by another; the run stops before the erase and keeps
+// the file.
+TEST(InterruptedRunSelectors, AKeptWordTheSelectorsCannotSpellStopsBeforeTheErase) {
+    OperationBench bench("PIC16F684");
+    App& app = bench.app();
+    auto& main = app.frmMain();
+    main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    bench.bench().board().inject(sim::Fault::cut("whe"));
+    main.Command_program.press();
+    const std::uint16_t erased = bench.chip().read(0x2008);
+    ASSERT_EQ(erased, 0x3FFF) << bench.status();
+    const std::string path = main.workFolder() + keptCalibrationFileName("PIC16F684");
+    ASSERT_TRUE(
+        platform::replaceFile(path, keptCalibrationText({.device = "PIC16F684",
+                                                         .savedAt = "2026/01/05 9:03:07",
+                                                         .values = {{"CALIB1", 0x0123, 4}}})));
+    bench.host().boxes.clear();
+    bench.bench().clearTranscript();
+    bench.host().answerMsgBox(forms::vbYes);
+    main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    main.Command_program.press();
+    EXPECT_EQ(bench.host().boxes.size(), 1u);
+    EXPECT_NE(bench.status().find("キャリブレーションデータを設定できませんでした。"),
+              std::string::npos)
+        << bench.status();
+    EXPECT_EQ(bench.bench().sent().find("bd"), std::string::npos);
+    EXPECT_EQ(bench.chip().read(0x2008), erased);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
 
 // The extended window's chip erase, cut off between its erase and its write of the words
 // back: the next chip erase does not write the erased words back either.
