@@ -53,8 +53,8 @@ SideChecked blankSide(App& app, const Profile& profile) {
     for (std::size_t k = 1; k <= 7; ++k)
         if (wordOf(config.bytes, k) != values.config.CFG_Default[k])
             result = "NG";
-    run.protect.CP_Status =
-        blankRuleState(wordOf(config.bytes, 5), values.CP_MASK_CF5, values.config.CFG_Xor[5]);
+    // The rule of the read and the verification: a blank check reports the state they do.
+    run.protect.CP_Status = readRuleState(wordOf(config.bytes, 5), values.CP_MASK_CF5);
     return {result};
 }
 

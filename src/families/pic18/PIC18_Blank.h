@@ -17,7 +17,7 @@ std::string Blank_PGM(App& app, const Profile& profile);
 // Leaves the AND of the bytes in run.boardAnds.EE_And_Lo; EE_Buffer is not changed.
 std::string Blank_EE(App& app, const Profile& profile);
 // Leaves the AND of the ID bytes in run.boardAnds.CFG_And_Lo and the code-protect state by the
-// blank-check rule in run.protect.CP_Status; the ID and configuration buffers are not changed.
+// rule of the read in run.protect.CP_Status; the ID and configuration buffers are not changed.
 std::string Blank_CFG(App& app, const Profile& profile);
 // The blank checks of the areas the profile's chips have, in area order, their results in the
 // run's step results; an area they lack counts as blank ("OK").

@@ -15,11 +15,6 @@ std::string readRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5) {
     return codeProtectState(word5, CP_MASK_CF5 & 0x7FFF, CP_MASK_CF5 & 0x8000);
 }
 
-std::string blankRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5, std::int32_t xor5) {
-    // Bit 15 is the data EEPROM's: it never marks program memory as protected.
-    return codeProtectState(word5, CP_MASK_CF5 & xor5 & 0x7FFF, CP_MASK_CF5 & 0x8000);
-}
-
 std::string_view protectionText(std::string_view state) {
     if (state == "P-")
         return "プログラムメモリがコードプロテクトされています。";

@@ -13,12 +13,9 @@ namespace corvex::pic18 {
 // A mask of 0 never marks.
 std::string codeProtectState(std::int32_t word, std::int32_t programMask, std::int32_t dataMask);
 
-// After a read of the chip: the program bits are CP_MASK_CF5's low 15 bits, the data bit its
-// bit 15.
+// After a read, a verification or a blank check of the chip: the program bits are
+// CP_MASK_CF5's low 15 bits, the data bit its bit 15 (which never marks program memory).
 std::string readRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5);
-// After a blank check: the program bits are those of CP_MASK_CF5's low 15 bits that the word's
-// XOR mask (CFG_Xor(5)) also holds, the data bit CP_MASK_CF5's bit 15.
-std::string blankRuleState(std::int32_t word5, std::int32_t CP_MASK_CF5, std::int32_t xor5);
 
 // The status text of a protected state; empty for "--".
 std::string_view protectionText(std::string_view state);

@@ -1,6 +1,7 @@
 #include "families/pic18/PIC18_Erase.h"
 
 #include "core/ops/StatusLine.h"
+#include "device/model/IdEditors.h"
 #include "link/ops/DeviceExchange.h"
 
 #include <algorithm>
@@ -11,6 +12,19 @@ namespace corvex::pic18 {
 namespace {
 
 enum class Erased { Done, Refused, NoReply };
+
+// Whether the selected device's section gives the erase key (in any letter case, before its
+// end row). The values of a key it lacks are no values of this device.
+bool sectionGives(const App& app, std::string_view key) {
+    for (const SectionRow& row : app.device.Device_Section.rows) {
+        const std::string name = upperAscii(row.words[0]);
+        if (name == "#END")
+            break;
+        if (name == key)
+            return true;
+    }
+    return false;
+}
 
 std::uint32_t value1(const EraseCode& code) {
     return static_cast<std::uint32_t>(code._1U << 16 | code._1H << 8 | code._1L);
@@ -33,7 +47,16 @@ struct EraseTexts {
 };
 
 std::string eraseArea(App& app, const link::Exchange& row, const EraseCode& code,
-                      const EraseTexts& texts) {
+                      std::string_view key, const EraseTexts& texts) {
+    if (!sectionGives(app, key)) {
+        // Values the device's section does not give are none to send: refused unsent.
+        Module1::msgCmt(app,
+                        "red" + std::string(texts.refused) +
+                            "　　デバイス情報設定ファイル 'device6.ini'に" + std::string(key) +
+                            "の設定がありません。",
+                        "");
+        return "NG";
+    }
     // An empty text leaves the status line as it stands.
     if (!texts.working.empty())
         Module1::msgCmt(app, texts.working, "");
@@ -57,6 +80,7 @@ std::string eraseArea(App& app, const link::Exchange& row, const EraseCode& code
 std::string chipErase(App& app, const Profile& profile, std::string_view erasedText) {
     return eraseArea(
         app, profile.exchanges.chipErase, app.device.values.ERASE3C0005_04_CHIP,
+        "ERASE3C0005-04_CHIP",
         {"チップ消去..........チップイレース中（コードプロテクト解除）..........",
          "チップ消去..........チップイレース（コードプロテクト解除）で通信エラーが起きました。",
          erasedText, "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。"});
@@ -69,6 +93,7 @@ std::string Chip_Erase(App& app, const Profile& profile) {
 
 std::string Erase_EE(App& app, const Profile& profile) {
     return eraseArea(app, profile.exchanges.eepromErase, app.device.values.ERASE3C0005_04_EEPROM,
+                     "ERASE3C0005-04_EEPROM",
                      {"ＥＥＰＲＯＭデータメモリー消去..........消去中..........",
                       "ＥＥＰＲＯＭデータメモリー消去..........通信エラーが起きました。",
                       "ＥＥＰＲＯＭデータメモリー消去..........成功しました。",
@@ -78,6 +103,7 @@ std::string Erase_EE(App& app, const Profile& profile) {
 std::string Erase_CFG(App& app, const Profile& profile) {
     return eraseArea(
         app, profile.exchanges.configErase, app.device.values.ERASE3C0005_04_CONFIG,
+        "ERASE3C0005-04_CONFIG",
         {"", "CONFIG消去..........CONFIGイレース（コードプロテクト解除）で通信エラーが起きました。",
          "", "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。"});
 }

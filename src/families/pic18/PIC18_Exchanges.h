@@ -78,13 +78,13 @@ inline constexpr link::Exchange kEepromRead = [] {
     return row;
 }();
 
-// 16 bytes of the ID, configuration or device-ID area: "@" on every look that finds the 16
-// bytes waiting, until the board's "@" follows them.
+// 16 bytes of the ID, configuration or device-ID area: one "@" once the 16 bytes wait, then
+// the board's "@".
 constexpr link::Exchange sideRead(link::Opening opening, std::uint32_t addressValue) {
     auto row =
         xCommand(opening, "Xrsc", link::Field::fixed(addressValue, 3), link::Field::fixed(16, 3));
     row.length = link::Count::fixed(17);
-    row.ack = link::AckPolicy::everyPollAtMultiple(16, false);
+    row.ack = link::AckPolicy::newMultiple(16);
     return row;
 }
 
@@ -108,13 +108,13 @@ inline constexpr link::Exchange kProgramBlank = [] {
     return row;
 }();
 
-// count bytes of the ID or configuration area for a blank check: "@" on every look that finds
-// a multiple of 8 bytes waiting, none waiting included, until the board's end mark.
+// count bytes of the ID or configuration area for a blank check, paced in groups of 8: one
+// "@" before the first byte and one for each group that has come, until the board's end mark.
 constexpr link::Exchange sideBlank(std::uint32_t addressValue, std::uint32_t count) {
     auto row =
         xCommand(kOpen, "Xrsc", link::Field::fixed(addressValue, 3), link::Field::fixed(count, 3));
     row.length = link::Count::fixed(count + 1);
-    row.ack = link::AckPolicy::everyPollAtMultiple(8, true);
+    row.ack = link::AckPolicy::newMultiple(8, true);
     return row;
 }
 

@@ -56,5 +56,7 @@ const families::FamilyModule kModulePIC18F4585 = moduleOf<kPIC18F4585>();
 const families::FamilyModule kModulePIC18F2420 = moduleOf<kPIC18F2420>();
 const families::FamilyModule kModulePIC18F2515 = moduleOf<kPIC18F2515>();
 const families::FamilyModule kModulePIC18F14K50 = moduleOf<kPIC18F14K50>();
+const families::FamilyModule kModulePIC18F2550 = moduleOf<kPIC18F2550>();
+const families::FamilyModule kModulePIC18F8722 = moduleOf<kPIC18F8722>();
 
 } // namespace corvex::pic18

@@ -40,6 +40,22 @@ inline constexpr link::Exchange kGroupWrite{
     .endBound = kDataBound,
 };
 
+// The engine's checked read of 16 bytes of the ID, configuration or device-ID area, "@" on
+// every look that finds the 16 bytes waiting.
+constexpr link::Exchange everyLookSideRead(link::Opening opening, std::uint32_t addressValue) {
+    auto row = checkedSideRead(opening, addressValue);
+    row.ack = link::AckPolicy::everyPollAtMultiple(16, false);
+    return row;
+}
+
+// The engine's checked blank-check read of count bytes of the ID or configuration area, "@" on
+// every look that finds a multiple of 8 bytes waiting (none included).
+constexpr link::Exchange everyLookSideBlank(std::uint32_t addressValue, std::uint32_t count) {
+    auto row = checkedSideBlank(addressValue, count);
+    row.ack = link::AckPolicy::everyPollAtMultiple(8, true);
+    return row;
+}
+
 // The rows the older design adds to the engine's, by what each exchange does.
 struct OlderRows {
     link::Exchange blockRead;     // the first 8 KiB block of program memory
@@ -56,11 +72,11 @@ inline constexpr OlderRows kOlderRows{
     .blockRead = kBlockRead,
     .nextBlockRead = kNextBlockRead,
     .groupWrite = kGroupWrite,
-    .idRead = checkedSideRead(kDropThenOpen, kIdStart),
-    .configRead = checkedSideRead(kDropThenGoOn, kConfigStart),
-    .deviceIdRead = checkedSideRead(kDropThenGoOn, kDeviceIdStart),
-    .idBlank = checkedSideBlank(kIdStart, 8),
-    .configBlank = checkedSideBlank(kConfigStart, 0x100),
+    .idRead = everyLookSideRead(kDropThenOpen, kIdStart),
+    .configRead = everyLookSideRead(kDropThenGoOn, kConfigStart),
+    .deviceIdRead = everyLookSideRead(kDropThenGoOn, kDeviceIdStart),
+    .idBlank = everyLookSideBlank(kIdStart, 8),
+    .configBlank = everyLookSideBlank(kConfigStart, 0x100),
 };
 
 } // namespace corvex::pic18::older

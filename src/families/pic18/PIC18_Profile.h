@@ -126,5 +126,15 @@ inline constexpr Profile kPIC18F14K50 = [] {
     p.eepromErasesBeforeChipErase = 2;
     return p;
 }();
+// PIC18F2550: the PIC18F2550/2620/4520/4525/4550/2553/2523/2580/2480/2221/2321 group; the
+// programming run gives the chip a second before it reads program memory back.
+inline constexpr Profile kPIC18F2550{.name = "PIC18F2550", .verifyPauseMs = 1000};
+// PIC18F8722: as PIC18F2550 with the short pause before the verification.
+inline constexpr Profile kPIC18F8722 = [] {
+    Profile p = kPIC18F2550;
+    p.name = "PIC18F8722";
+    p.verifyPauseMs = 100;
+    return p;
+}();
 
 } // namespace corvex::pic18

@@ -115,7 +115,7 @@ std::string Verify_PGM(App& app, const Profile& profile) {
     bool differs = !reply.ok();
     if (reply.ok()) {
         const auto& image = app.buffers.PGM_Buffer;
-        link::ProgramDifferences differences(app);
+        link::ProgramDifferences differences(app, link::NoteBreaks::TwoAfter);
         for (std::size_t w = 0; w < words && !differences.full(); ++w) {
             const auto expected = static_cast<std::uint32_t>(image[2 * w] << 8 | image[2 * w + 1]);
             const auto read =

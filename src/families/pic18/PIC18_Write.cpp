@@ -31,8 +31,8 @@ std::size_t clampedCount(std::int32_t value, std::size_t most) {
 } // namespace
 
 std::uint16_t programBlockField(std::int32_t words) {
-    const double blocks = (2.0 * words - 8) / 8;
-    return static_cast<std::uint16_t>(static_cast<std::int32_t>(roundHalfEven(blocks)));
+    const std::int64_t blocks = (2 * static_cast<std::int64_t>(std::max(words, 0)) + 7) / 8;
+    return static_cast<std::uint16_t>(blocks - 1);
 }
 
 std::string Write_PGM(App& app, const Profile& profile) {

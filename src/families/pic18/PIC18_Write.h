@@ -25,8 +25,10 @@ std::string writeConfig(App& app, const Profile& profile, std::string_view writt
 // writeConfig with this engine's text.
 std::string Write_CFG(App& app, const Profile& profile);
 
-// The block-count field of a program write: (2 x words - 8) / 8 rounded half to even, as 16
-// bits (the number of 8-byte blocks minus one; 0xFFFF for none).
+// The block-count field of a program write: the number of 8-byte blocks that follow (the
+// bytes of words rounded up to whole blocks) minus one, as 16 bits (0xFFFF for none). Counted
+// in whole numbers: a rounding of (2 x words - 8) / 8 would announce a block too few where the
+// last block is only partly used.
 std::uint16_t programBlockField(std::int32_t words);
 
 } // namespace corvex::pic18

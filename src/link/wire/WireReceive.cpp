@@ -14,7 +14,10 @@ constexpr std::size_t kNoCount = std::numeric_limits<std::size_t>::max();
 // Sends the acknowledgements the policy asks for at this look at the input.
 class Acknowledger {
 public:
-    explicit Acknowledger(AckPolicy policy) : policy_(policy) {}
+    explicit Acknowledger(AckPolicy policy)
+        : policy_(policy),
+          acknowledged_(policy.kind == AckPolicy::Kind::NewMultiple && policy.zeroToo ? kNoCount
+                                                                                      : 0) {}
 
     // Whether an "@" went out, or the port's error when it could not.
     struct Sent {

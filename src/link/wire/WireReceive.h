@@ -22,7 +22,8 @@ struct AckPolicy {
         // Once, before any data (1 ms, then "@"): the board holds the whole reply until then
         // (the 14-bit configuration blank checks).
         Before,
-        // Each time the count of received bytes reaches a new multiple of step (none at 0).
+        // Each time the count of received bytes reaches a new multiple of step (none at 0;
+        // with zeroToo once at 0 as well, before any byte).
         NewMultiple,
         // On every poll that finds the count at a multiple of step, also the same count again
         // (the PIC18 reads); zeroToo includes the count 0.
@@ -49,8 +50,8 @@ struct AckPolicy {
 
     static constexpr AckPolicy none() { return {}; }
     static constexpr AckPolicy before() { return {Kind::Before, 0, false, 0}; }
-    static constexpr AckPolicy newMultiple(std::size_t step) {
-        return {Kind::NewMultiple, step, false, 0};
+    static constexpr AckPolicy newMultiple(std::size_t step, bool zeroToo = false) {
+        return {Kind::NewMultiple, step, zeroToo, 0};
     }
     static constexpr AckPolicy everyPollAtMultiple(std::size_t step, bool zeroToo) {
         return {Kind::EveryPollAtMultiple, step, zeroToo, 0};

@@ -4,27 +4,20 @@
 
 using namespace corvex;
 
-TEST(PIC18_CodeProtect, TheReadAndBlankRulesOnWordFive) {
+// One rule for the read, the verification and the blank check; bit 15 marks the data EEPROM
+// alone.
+TEST(PIC18_CodeProtect, TheRuleOnWordFive) {
     struct Case {
-        std::int32_t word, mask, xor5;
-        const char* read;
-        const char* blank;
+        std::int32_t word, mask;
+        const char* state;
     };
     const Case cases[] = {
-        {0xC003, 0x8003, 0xC003, "--", "--"},
-        {0xC001, 0x8003, 0xC003, "P-", "P-"},
-        {0x4003, 0x8003, 0xC003, "-D", "-D"},
-        {0x4000, 0x8003, 0xC003, "PD", "PD"},
-        {0xFFFF, 0x0003, 0xC003, "--", "--"},
-        {0x0000, 0x0003, 0xC003, "P-", "P-"},
-        {0x0000, 0x8000, 0xC003, "-D", "-D"},
-        // A program bit outside the XOR mask counts for the read rule only.
-        {0xC001, 0x8003, 0xC001, "P-", "--"},
+        {0xC003, 0x8003, "--"}, {0xC001, 0x8003, "P-"}, {0x4003, 0x8003, "-D"},
+        {0x4000, 0x8003, "PD"}, {0xFFFF, 0x0003, "--"}, {0x0000, 0x0003, "P-"},
+        {0x0000, 0x8000, "-D"}, {0x7FFF, 0xC00F, "-D"}, {0x0000, 0x0000, "--"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pic18::readRuleState(c.word, c.mask), c.read) << std::hex << c.word;
-        EXPECT_EQ(pic18::blankRuleState(c.word, c.mask, c.xor5), c.blank) << std::hex << c.word;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(pic18::readRuleState(c.word, c.mask), c.state) << std::hex << c.word;
     EXPECT_EQ(pic18::protectionText("--"), "");
     EXPECT_EQ(pic18::protectionText("PD"),
               "プログラムメモリ＆ＥＥＰＲＯＭデータメモリがコードプロテクトされています。");

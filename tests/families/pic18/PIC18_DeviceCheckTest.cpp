@@ -1,5 +1,6 @@
 #include "families/pic18/PIC18_DeviceCheck.h"
 #include "families/pic18/PIC18_Read.h"
+#include "ui/ops/OperationDispatch.h"
 
 #include "sim/ChipModel.h"
 #include "support/Pic18Bench.h"
@@ -77,6 +78,43 @@ TEST(PIC18_DeviceCheck, SilenceAndAMissingEndMarkFailWithinTheBound) {
         EXPECT_EQ(bench.status(),
                   "モジュールチェック失敗。　　終了コードを受信できませんでした。 ");
         EXPECT_LE(bench.clock().now() - start, std::chrono::seconds(11));
+    }
+}
+
+// Every device of the PIC18F2550 and PIC18F8722 modules knows its own chip whatever its
+// revision bits, takes no chip (ID 0) for none, and asks before going on with a chip whose ID
+// reads FF FF or is another device's.
+TEST(PIC18_DeviceCheck, EachDeviceOfTheSecondSetKnowsItsChip) {
+    struct Socket {
+        const char* name;
+        std::optional<std::uint16_t> id; // nullopt: the device's own ID
+        std::uint16_t revision;
+        const char* result;
+        std::size_t boxes;
+    };
+    const Socket sockets[] = {
+        {"own chip", std::nullopt, 0x00, "OK", 0},
+        {"own chip, revision bits set", std::nullopt, 0x1F, "OK", 0},
+        {"no chip", 0x0000, 0x00, "NG", 0},
+        {"ID FF FF", 0xFFFF, 0x00, "NG", 1},
+        {"PIC18F1320", 0x07C0, 0x03, "NG", 1},
+    };
+    for (const ui::DispatchRow& row : ui::dispatchRows()) {
+        if (row.module != "PIC18F2550" && row.module != "PIC18F8722")
+            continue;
+        for (std::string_view device : row.names)
+            for (const Socket& socket : sockets) {
+                const std::string name(device);
+                auto chip = *sim::findChipModel(name);
+                chip.deviceId = static_cast<std::uint16_t>(
+                    socket.id.value_or(*chip.deviceId & 0xFFE0) | socket.revision);
+                test::Pic18Bench bench(name, chip);
+                const pic18::Profile& sheet =
+                    row.module == "PIC18F2550" ? pic18::kPIC18F2550 : pic18::kPIC18F8722;
+                EXPECT_EQ(pic18::Device_ID_Check(bench.app(), sheet), socket.result)
+                    << name << ", " << socket.name;
+                EXPECT_EQ(bench.host().boxes.size(), socket.boxes) << name << ", " << socket.name;
+            }
     }
 }
 

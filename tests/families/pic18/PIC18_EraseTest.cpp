@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 
@@ -76,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Device{"PIC18F2455", &pic18::kModulePIC18F2455, "OK OK OK OK "},
                     Device{"PIC18F2450", &pic18::kModulePIC18F2450, "OK OK OK "},
                     Device{"PIC18F2431", &pic18::kModulePIC18F2431, "OK OK OK OK OK "},
-                    Device{"PIC18F2420", &pic18::kModulePIC18F2420, "OK OK OK "}),
+                    Device{"PIC18F2420", &pic18::kModulePIC18F2420, "OK OK OK "},
+
+                    Device{"PIC18F2550", &pic18::kModulePIC18F2550, "OK OK OK OK OK "},
+                    Device{"PIC18F8722", &pic18::kModulePIC18F8722, "OK OK OK OK OK OK OK OK OK "}),
     [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
 
 // The mode letter and "X" "b" "d" with 5 ms after "d", the two values as one write each with
@@ -161,6 +165,25 @@ TEST(PIC18_EraseFailures, ABlockThatFailsOrDoesNotAnswer) {
                   "チップ消去.........."
                   "チップイレース（コードプロテクト解除）で通信エラーが起きました。 ");
     }
+}
+
+// Erase values of a device chosen before are never sent for the device chosen now: an erase
+// whose key its section lacks is refused unsent.
+TEST(PIC18_EraseFailures, AnEraseWithoutItsKeyIsRefusedUnsent) {
+    test::Pic18Bench bench("PIC18F2550");
+    App& app = bench.app();
+    const auto& list = app.device.Device_List;
+    app.frmMain().Combo_device.ListIndex =
+        static_cast<int>(std::find(list.begin(), list.end(), "PIC18F2450") - list.begin());
+    ASSERT_EQ(app.device.Device_Name, "PIC18F2450");
+    bench.clearTranscript();
+    EXPECT_EQ(pic18::Erase_EE(app, pic18::kPIC18F2550), "NG");
+    EXPECT_EQ(bench.sent(), "");
+    EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。 "
+                              "[ ERASE3C0005-04_EEPROM なし ]");
+    // The PIC18F2450's chip erase has its key and goes out.
+    EXPECT_EQ(pic18::Chip_Erase(app, pic18::kPIC18F2450), "OK");
+    EXPECT_EQ(bench.sent().substr(0, 4), "nXbd");
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST_P(Pic18Program, ABlankChipIsProgrammedVerifiedAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program,
                          testing::Values("PIC18F1320", "PIC18F2320", "PIC18F2455", "PIC18F2450",
                                          "PIC18F2431", "PIC18F4585", "PIC18F2420", "PIC18F14K50",
-                                         "PIC18LF13K50"));
+                                         "PIC18LF13K50", "PIC18F2550", "PIC18F4520", "PIC18F2221",
+                                         "PIC18F8722"));
 
 // The pauses before the steps: the chip erase 100 ms, the program-memory and EEPROM writes
 // 1000 ms each, their verifications 100 ms each, the ID and configuration write 1000 ms and
@@ -113,6 +114,9 @@ TEST(PIC18_Program, TheSheetsPauses) {
         {"PIC18F2431", milliseconds(1000), milliseconds(1000)},
         {"PIC18F4585", milliseconds(1000), milliseconds(1000)},
         {"PIC18F2420", milliseconds(100), milliseconds(100)},
+        {"PIC18F2550", milliseconds(1000), milliseconds(1000)},
+        {"PIC18F4525", milliseconds(1000), milliseconds(1000)},
+        {"PIC18F8722", milliseconds(1000), milliseconds(100)},
     };
     for (const auto& c : cases) {
         test::Pic18Bench bench(c.device);
@@ -227,22 +231,25 @@ TEST(PIC18_Program, AFailedStepStopsTheRun) {
          "プログラミング..........コンフィグレーションワードのプログラミングに失敗しました。", 1,
          "Xrsc\" 30 00 01 00 00 10"},
     };
-    for (const Case& c : cases) {
-        test::Pic18Bench bench("PIC18F1320");
-        App& app = bench.app();
-        test::fillPic18Image(app);
-        bench.board().inject(c.fault);
-        ui::runMainCommand(app, OperationCommand::Program);
-        EXPECT_EQ(bench.status(), std::string(c.status) + " ");
-        EXPECT_EQ(app.run.counters.Pgm_Count, c.runs) << c.status;
-        EXPECT_EQ(app.run.counters.Pass_Count + app.run.counters.Error_Count, 0) << c.status;
-        EXPECT_EQ(bench.transcript().find(c.notSent), std::string::npos) << c.status;
-        const auto log = bench.logLines();
-        ASSERT_EQ(log.size(), 1u) << c.status;
-        EXPECT_TRUE(log[0].starts_with(std::string(c.status) + "  PIC18F1320  ID:")) << log[0];
-        EXPECT_TRUE(bench.host().boxes.empty()) << c.status;
-        EXPECT_FALSE(app.link.MSCom.PortOpen()) << c.status;
-    }
+    for (const std::string device : {"PIC18F1320", "PIC18F2550", "PIC18F8722"})
+        for (const Case& c : cases) {
+            test::Pic18Bench bench(device);
+            App& app = bench.app();
+            test::fillPic18Image(app);
+            bench.board().inject(c.fault);
+            ui::runMainCommand(app, OperationCommand::Program);
+            EXPECT_EQ(bench.status(), std::string(c.status) + " ") << device;
+            EXPECT_EQ(app.run.counters.Pgm_Count, c.runs) << device << c.status;
+            EXPECT_EQ(app.run.counters.Pass_Count + app.run.counters.Error_Count, 0)
+                << device << c.status;
+            EXPECT_EQ(bench.transcript().find(c.notSent), std::string::npos) << device << c.status;
+            const auto log = bench.logLines();
+            ASSERT_EQ(log.size(), 1u) << device << c.status;
+            EXPECT_TRUE(log[0].starts_with(std::string(c.status) + "  " + device + "  ID:"))
+                << log[0];
+            EXPECT_TRUE(bench.host().boxes.empty()) << device << c.status;
+            EXPECT_FALSE(app.link.MSCom.PortOpen()) << device << c.status;
+        }
 }
 
 // With the blank check skipped the written chip is erased at once; in the continuous mode only
@@ -325,6 +332,7 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18ExtendedWindow,
                          testing::Values("PIC18F1320", "PIC18F2455", "PIC18F2450", "PIC18F2431",
-                                         "PIC18F4585", "PIC18F2420", "PIC18F14K50"));
+                                         "PIC18F4585", "PIC18F2420", "PIC18F14K50", "PIC18F2550",
+                                         "PIC18F8722"));
 
 } // namespace

@@ -136,12 +136,11 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     const std::pair<const char*, const families::FamilyModule*> devices[] = {
-        {"PIC18F1320", &pic18::kModulePIC18F1320},
-        {"PIC18F2320", &pic18::kModulePIC18F2320},
-        {"PIC18F2455", &pic18::kModulePIC18F2455},
-        {"PIC18F2431", &pic18::kModulePIC18F2431},
-        {"PIC18F4585", &pic18::kModulePIC18F4585},
-        {"PIC18F2420", &pic18::kModulePIC18F2420}};
+        {"PIC18F1320", &pic18::kModulePIC18F1320}, {"PIC18F2320", &pic18::kModulePIC18F2320},
+        {"PIC18F2455", &pic18::kModulePIC18F2455}, {"PIC18F2431", &pic18::kModulePIC18F2431},
+        {"PIC18F4585", &pic18::kModulePIC18F4585}, {"PIC18F2420", &pic18::kModulePIC18F2420},
+        {"PIC18F2550", &pic18::kModulePIC18F2550}, {"PIC18F2620", &pic18::kModulePIC18F2550},
+        {"PIC18F8722", &pic18::kModulePIC18F8722}};
     for (const auto& [device, module] : devices)
         for (const ChipState& state : kStates)
             cases.push_back({device, module, &state});

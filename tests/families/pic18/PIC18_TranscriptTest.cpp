@@ -4,6 +4,8 @@
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_DeviceCheck.h"
 #include "families/pic18/PIC18_Read.h"
+#include "families/pic18/PIC18_Verify.h"
+#include "families/pic18/PIC18_Write.h"
 
 #include "support/Pic18Bench.h"
 
@@ -111,6 +113,40 @@ TEST_F(Pic18Transcript, ConfigurationBlankCheck) {
         expected += "> \"@\"\n< " + kErased16 + "\n";
     expected += "> \"@\"\n< \"@\"\n";
     EXPECT_EQ(transcript(), expected);
+}
+
+// The counts of the program-memory exchanges at the full size of the PIC18F2550 group
+// (16 Ki words, a write buffer of 32 bytes) and of the PIC18F8722 (64 Ki words, 128 KiB, 64
+// bytes): the read's bytes, the blank check's words, the verify's bytes of one word more, and
+// the write's block count - 1 and write buffer in 8-byte units. The board is silent after
+// each request so that only the request is sent.
+TEST(PIC18_FullSizeRequests, TheCountsOfEachModule) {
+    using namespace std::string_literals;
+    struct Request {
+        std::string (*run)(App&, const pic18::Profile&);
+        std::string command;
+        std::string pic18F2550, pic18F8722;
+    };
+    const Request requests[] = {
+        {pic18::Read_PGM, "Xrsp", "nXrsp\x00\x00\x01\x00\x80\x00"s,
+         "nXrsp\x00\x00\x01\x02\x00\x00"s},
+        {pic18::Blank_PGM, "Xbs", "nXbs\x00\x00\x01\x00\x40\x00"s, "nXbs\x00\x00\x01\x01\x00\x00"s},
+        {pic18::Verify_PGM, "Xrsp", "nXrsp\x00\x00\x01\x00\x80\x02"s,
+         "nXrsp\x00\x00\x01\x02\x00\x02"s},
+        {pic18::Write_PGM, "Xwes", "nXwes\x00\x00\x00\x0F\xFF\x04"s,
+         "nXwes\x00\x00\x00\x3F\xFF\x08"s},
+    };
+    const std::pair<const char*, const pic18::Profile*> devices[] = {
+        {"PIC18F2550", &pic18::kPIC18F2550}, {"PIC18F8722", &pic18::kPIC18F8722}};
+    for (const Request& request : requests)
+        for (const auto& [device, sheet] : devices) {
+            test::Pic18Bench bench(device);
+            bench.board().inject(sim::Fault::silence(request.command));
+            EXPECT_NE(request.run(bench.app(), *sheet), "OK") << request.command;
+            EXPECT_EQ(bench.sent(),
+                      sheet == &pic18::kPIC18F2550 ? request.pic18F2550 : request.pic18F8722)
+                << device << " " << request.command;
+        }
 }
 
 } // namespace

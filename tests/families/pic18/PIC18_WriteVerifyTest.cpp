@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Devices, Pic18WriteVerify,
                                          Device{"PIC18F2450", &pic18::kModulePIC18F2450},
                                          Device{"PIC18F2431", &pic18::kModulePIC18F2431},
                                          Device{"PIC18F4585", &pic18::kModulePIC18F4585},
-                                         Device{"PIC18F2420", &pic18::kModulePIC18F2420}),
+                                         Device{"PIC18F2420", &pic18::kModulePIC18F2420},
+
+                                         Device{"PIC18F2550", &pic18::kModulePIC18F2550},
+                                         Device{"PIC18F8722", &pic18::kModulePIC18F8722}),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::string(info.param.name);
                          });
@@ -145,10 +148,67 @@ TEST(PIC18_WriteFailures, EachWriterSaysWhereItStopped) {
     }
 }
 
+// A write whose last 8-byte block is only partly used announces the blocks it sends; the words
+// land on the chip.
+TEST(PIC18_Write, ALastBlockPartlyUsed) {
+    for (const std::int32_t words : {5, 6, 7}) {
+        test::Pic18Bench bench("PIC18F2550");
+        App& app = bench.app();
+        test::fillPic18Image(app);
+        app.buffers.LastAddressOfUserCodeForPIC18_Word = words;
+        EXPECT_EQ(pic18::Write_PGM(app, pic18::kPIC18F2550), "OK") << words;
+        for (std::int32_t w = 0; w < words; ++w) {
+            const auto address = static_cast<std::uint32_t>(2 * w);
+            EXPECT_EQ(bench.chip().read(address), app.buffers.PGM_Buffer[address + 1]) << w;
+            EXPECT_EQ(bench.chip().read(address + 1), app.buffers.PGM_Buffer[address]) << w;
+        }
+    }
+}
+
+// Every word is compared, the last included; the view lists at most 101 differences, then
+// the note and two line breaks, and the comparison stops there.
+TEST(PIC18_Verify, AtMostOneHundredAndOneDifferenceLines) {
+    const struct {
+        std::size_t differing;
+        std::size_t lines;
+        bool note;
+    } cases[] = {{1, 1, false}, {100, 100, false}, {101, 101, true}, {150, 101, true}};
+    for (const auto& c : cases) {
+        test::Pic18Bench bench("PIC18F2550");
+        App& app = bench.app();
+        const std::size_t words = 0x4000;
+        // The last c.differing words of the image differ from the erased chip.
+        for (std::size_t w = words - c.differing; w < words; ++w)
+            app.buffers.PGM_Buffer[2 * w] = 0x12;
+        EXPECT_EQ(pic18::Verify_PGM(app, pic18::kPIC18F2550), "NG");
+        const std::string view = app.frmMain().RichTxtPgmMem.Text();
+        std::size_t lines = 0;
+        for (std::size_t at = view.find("Error　"); at != std::string::npos;
+             at = view.find("Error　", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.lines) << c.differing;
+        EXPECT_EQ(view.find("これ以降もエラーがある可能性があります。\r\n\r\n") !=
+                      std::string::npos,
+                  c.note)
+            << c.differing;
+        EXPECT_EQ(view.find("アドレス:0x3FFF ,") != std::string::npos, c.differing <= 101)
+            << c.differing;
+        EXPECT_EQ(bench.status(), "プログラムメモリ ベリファイエラー。 ");
+    }
+}
+
+// The blocks announced are the blocks sent, also where the last block is only partly used
+// (5 and 6 words: 10 and 12 bytes, two blocks).
 TEST(PIC18_Write, TheBlockCountField) {
-    EXPECT_EQ(pic18::programBlockField(4096), 0x03FF);
-    EXPECT_EQ(pic18::programBlockField(512), 0x007F);
-    EXPECT_EQ(pic18::programBlockField(0), 0xFFFF);
+    const struct {
+        std::int32_t words;
+        std::uint16_t field;
+    } cases[] = {{0, 0xFFFF},      {1, 0},           {4, 0},           {5, 1},
+                 {6, 1},           {7, 1},           {8, 1},           {9, 2},
+                 {512, 0x007F},    {4096, 0x03FF},   {0x3FFF, 0x0FFF}, {0x4000, 0x0FFF},
+                 {0x8000, 0x1FFF}, {0x10000, 0x3FFF}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pic18::programBlockField(c.words), c.field) << c.words;
 }
 
 } // namespace

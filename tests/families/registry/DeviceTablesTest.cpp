@@ -26,8 +26,6 @@ using families::FamilyModule;
 // the operation commands unless the board's own algorithms program them.
 constexpr std::string_view kNotBuiltYet[] = {
     "PIC18F2515",
-    "PIC18F2550",
-    "PIC18F8722",
 };
 
 // Names of the dispatch table that the device list does not have: the PIC12C518 and

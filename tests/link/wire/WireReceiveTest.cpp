@@ -106,6 +106,25 @@ TEST_F(WireReceive, Pic18FormCanAcknowledgeAtZeroToo) {
     }
 }
 
+// One "@" before the first byte and one for each group of 8 as it comes, never two for the
+// same count, however often the wait looks.
+TEST_F(WireReceive, NewMultipleFromZeroAcknowledgesEachGroupOnce) {
+    bench.board().timing().replyLatency = 5ms;
+    ask("~c", 64);
+    const auto reply =
+        link::receive(bench.wire(), 65, Bound::total(10s), AckPolicy::newMultiple(8, true));
+    ASSERT_TRUE(reply.complete());
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(64));
+    EXPECT_EQ(acknowledgements(), 9u); // at 0, 8, 16, ... 64
+    std::size_t early = 0;
+    for (const auto& e : bench.board().transcript().entries()) {
+        if (e.direction == sim::Direction::ToPc)
+            break;
+        early += e.byte == '@';
+    }
+    EXPECT_EQ(early, 1u);
+}
+
 TEST_F(WireReceive, ReplyHeldUntilTheAcknowledgementBeforeAnyData) {
     ask("~h", 16);
     const auto start = bench.clock().peek();
