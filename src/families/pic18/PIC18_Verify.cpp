@@ -116,12 +116,16 @@ std::string Verify_PGM(App& app, const Profile& profile) {
     if (reply.ok()) {
         const auto& image = app.buffers.PGM_Buffer;
         link::ProgramDifferences differences(app, link::NoteBreaks::TwoAfter);
-        for (std::size_t w = 0; w < words && !differences.full(); ++w) {
+        // Every word is compared, the last included; the note follows the 101st line also
+        // when that line is the last word's.
+        for (std::size_t w = 0; w < words; ++w) {
             const auto expected = static_cast<std::uint32_t>(image[2 * w] << 8 | image[2 * w + 1]);
             const auto read =
                 static_cast<std::uint32_t>(reply.bytes[2 * w + 1] << 8 | reply.bytes[2 * w]);
             if (expected != read)
                 differences.add(static_cast<std::uint32_t>(w), expected, read);
+            if (differences.full())
+                break;
         }
         differs = differences.any();
     }

@@ -107,7 +107,8 @@ TEST(PIC18_DeviceCheck, EachDeviceOfTheSecondSetKnowsItsChip) {
                 const std::string name(device);
                 auto chip = *sim::findChipModel(name);
                 chip.deviceId = static_cast<std::uint16_t>(
-                    socket.id.value_or(*chip.deviceId & 0xFFE0) | socket.revision);
+                    socket.id.value_or(*chip.deviceId & ~chip.revisionMask) |
+                    (socket.revision & chip.revisionMask));
                 test::Pic18Bench bench(name, chip);
                 const pic18::Profile& sheet =
                     row.module == "PIC18F2550" ? pic18::kPIC18F2550 : pic18::kPIC18F8722;

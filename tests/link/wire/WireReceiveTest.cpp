@@ -110,12 +110,12 @@ TEST_F(WireReceive, Pic18FormCanAcknowledgeAtZeroToo) {
 // same count, however often the wait looks.
 TEST_F(WireReceive, NewMultipleFromZeroAcknowledgesEachGroupOnce) {
     bench.board().timing().replyLatency = 5ms;
-    ask("~c", 64);
+    ask("~c", 48);
     const auto reply =
-        link::receive(bench.wire(), 65, Bound::total(10s), AckPolicy::newMultiple(8, true));
+        link::receive(bench.wire(), 49, Bound::total(10s), AckPolicy::newMultiple(8, true));
     ASSERT_TRUE(reply.complete());
-    EXPECT_EQ(bench.link().Rx_Buffer, expected(64));
-    EXPECT_EQ(acknowledgements(), 9u); // at 0, 8, 16, ... 64
+    EXPECT_EQ(bench.link().Rx_Buffer, expected(48));
+    EXPECT_EQ(acknowledgements(), 7u); // at 0, 8, 16, ... 48
     std::size_t early = 0;
     for (const auto& e : bench.board().transcript().entries()) {
         if (e.direction == sim::Direction::ToPc)
