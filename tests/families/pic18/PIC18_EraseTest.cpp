@@ -179,8 +179,10 @@ TEST(PIC18_EraseFailures, AnEraseWithoutItsKeyIsRefusedUnsent) {
     bench.clearTranscript();
     EXPECT_EQ(pic18::Erase_EE(app, pic18::kPIC18F2550), "NG");
     EXPECT_EQ(bench.sent(), "");
-    EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。 "
-                              "[ ERASE3C0005-04_EEPROM なし ]");
+    EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。　　デバイス"
+                              "情報設定ファイル 'device6.ini'にERASE3C0005-04_EEPROMの設定があり"
+                              "ません。 ");
+    EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::vbRed);
     // The PIC18F2450's chip erase has its key and goes out.
     EXPECT_EQ(pic18::Chip_Erase(app, pic18::kPIC18F2450), "OK");
     EXPECT_EQ(bench.sent().substr(0, 4), "nXbd");
