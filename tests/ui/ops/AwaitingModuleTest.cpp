@@ -28,7 +28,7 @@ constexpr AreaClick kAreaButtons[] = {
 };
 
 // One device of each kind the board cannot program and whose module is not built.
-constexpr const char* kAwaiting[] = {"PIC18F2550", "PIC18F4550"};
+constexpr const char* kAwaiting[] = {"PIC18F2515"};
 
 template <typename Click>
 void expectRefused(OperationBench& bench, Click click, auto& window, const char* device,
