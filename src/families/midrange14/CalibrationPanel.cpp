@@ -97,6 +97,17 @@ void showPanelTab(forms::TabControl& info, int panelTab) {
         info.TabVisible(tab) = tab == panelTab;
 }
 
+// The calibration-source box is the user's to turn only where it is shown and not locked.
+// Elsewhere it is ticked: the value a previous device left in it, which the user can neither see
+// nor change, must not decide that the chip's calibration is erased and written from selectors
+// the user may not even see.
+void settleSourceBox(forms::CheckBox& box, const CalibrationFields& fields) {
+    const bool usersChoice = fields.sourceBoxShown && !fields.sourceBoxLocked;
+    box.Enabled = usersChoice;
+    if (!usersChoice)
+        box.Value = forms::vbChecked;
+}
+
 // The ID box alone on the sheet's page; the power-up order is not the user's to turn.
 void setUpIdBoxAlone(App& app, const Profile& profile) {
     auto& main = app.frmMain();
@@ -106,7 +117,7 @@ void setUpIdBoxAlone(App& app, const Profile& profile) {
                                                          &main.Cmb_FCAL_Calib};
     for (forms::ComboBox* other : others)
         other->Enabled = false;
-    main.Chk_12F_CalibData_Select.Enabled = false;
+    settleSourceBox(main.Chk_12F_CalibData_Select, profile.calibration);
     for (forms::ComboBox* other : others)
         other->Visible = false;
     showPanelTab(info, profile.calibration.panelTab);
@@ -140,13 +151,7 @@ void Device_Init(App& app, const Profile& profile) {
     for (forms::ComboBox* other : {&main.Cmb_BOD_Calib, &main.Cmb_POR_Calib, &main.Cmb_FCAL_Calib})
         other->Enabled = false;
     const CalibrationFields& fields = profile.calibration;
-    // Without the source box the chip keeps its own calibration whatever the box says. A
-    // locked box is ticked: its old value, which the user can no longer change, must not
-    // decide whether the chip's calibration is erased and written from selectors the user
-    // may not even see.
-    main.Chk_12F_CalibData_Select.Enabled = fields.sourceBoxShown && !fields.sourceBoxLocked;
-    if (fields.sourceBoxLocked)
-        main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    settleSourceBox(main.Chk_12F_CalibData_Select, fields);
     showPanelTab(info, fields.panelTab);
     main.Text_ID.Visible = true;
     main.Frame2.Visible = fields.sourceBoxShown;

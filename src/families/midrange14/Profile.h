@@ -249,8 +249,8 @@ struct CalibrationFields {
     Word2 second;
     int eightStepDefault;
     // The calibration-source box ("ＰＩＣ内部のｷｬﾘﾌﾞﾚｰｼｮﾝﾃﾞｰﾀを使用する。"), the identity
-    // frame and, after the set-up, the information panel shown. Without them the set-up leaves
-    // the box's value as it is and a read leaves the selectors alone.
+    // frame and, after the set-up, the information panel shown. Without them the set-up ticks
+    // the box (the chip keeps its own calibration) and a read leaves the selectors alone.
     bool sourceBoxShown;
     // The source box is shown disabled and ticked at the set-up: the chip keeps its own
     // calibration words, which the user cannot choose otherwise.

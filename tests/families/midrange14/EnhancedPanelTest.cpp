@@ -49,9 +49,12 @@ TEST_P(EnhancedPanel, BoxesListsAndHiddenControls) {
     EXPECT_EQ(window.Combo_FCAL.Text(), "+0  (中央値)");
     EXPECT_EQ(window.Combo_FCAL.items().front(), "+63 (最大値)");
     EXPECT_EQ(window.Combo_FCAL.items().back(), "-64 (最小値)");
+    // The hidden box is ticked whatever the earlier device left in it: the chip keeps its own
+    // calibration and the selectors are greyed.
+    EXPECT_EQ(window.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
     for (forms::ComboBox* combo : {&window.Combo_FCAL, &window.Combo_POR, &window.Combo_BOR}) {
-        EXPECT_TRUE(combo->Enabled()) << combo->Name();
-        EXPECT_EQ(combo->BackColor(), forms::RGB(255, 255, 255)) << combo->Name();
+        EXPECT_FALSE(combo->Enabled()) << combo->Name();
+        EXPECT_EQ(combo->BackColor(), forms::RGB(224, 224, 224)) << combo->Name();
     }
     for (forms::TextBox* id :
          {&window.Text_ID1, &window.Text_ID2, &window.Text_ID3, &window.Text_ID4})
@@ -65,15 +68,6 @@ TEST_P(EnhancedPanel, BoxesListsAndHiddenControls) {
     Device_Init(app, PIC16F19xx);
     EXPECT_FALSE(window.SSTab_MCU_Information.Visible());
     EXPECT_FALSE(window.Frame2.Visible());
-
-    // With the chip's own calibration the boxes are greyed.
-    select("PIC16F684");
-    window.Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    select(GetParam());
-    for (forms::ComboBox* combo : {&window.Combo_FCAL, &window.Combo_POR, &window.Combo_BOR}) {
-        EXPECT_FALSE(combo->Enabled()) << combo->Name();
-        EXPECT_EQ(combo->BackColor(), forms::RGB(224, 224, 224)) << combo->Name();
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EnhancedPanel,

@@ -57,7 +57,8 @@ TEST(EnhancedWriteLetters, TheChunkedModuleKnowsItsOwnRowOnly) {
 // A device chosen as the user chooses it, program memory cut down to 16 words and the EEPROM
 // to four locations.
 struct EnhancedRun {
-    explicit EnhancedRun(const char* device) : bench(device) {
+    explicit EnhancedRun(const char* device) : bench(device) { cutDown(); }
+    void cutDown() {
         auto& v = bench.app().device.values;
         v.PGM_SIZE_WORD = 16;
         v.EEPROM_BYTE = 4;
@@ -96,6 +97,30 @@ TEST(EnhancedProgramAll, CalibrationWordKeptOrWritten) {
         EXPECT_EQ(r.bench.chip().read(15), 0x281E);
         EXPECT_EQ(r.bench.chip().readEeprom(1), 0xA5);
         EXPECT_EQ(r.bench.app().frmMain().Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+    }
+}
+
+// The box is hidden for these modules: whatever an earlier device left in it, the set-up ticks
+// it, and a whole run keeps the chip's factory calibration word.
+TEST(EnhancedProgramAll, HiddenBoxKeepsFactoryCalibrationAfterAnUntickedDevice) {
+    for (const char* device : {"PIC12F1822", "PIC16LF1826", "PIC16F1934", "PIC16F1939"}) {
+        SCOPED_TRACE(device);
+        EnhancedRun r(device);
+        const std::uint16_t factory = r.config(9);
+        ASSERT_NE(factory, 0x3FFF);
+        auto& main = r.bench.app().frmMain();
+        main.Combo_device.ListIndex = main.Combo_device.find("PIC16F684");
+        ASSERT_TRUE(main.Chk_12F_CalibData_Select.Visible());
+        main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+        main.Combo_device.ListIndex = main.Combo_device.find(device);
+        ASSERT_EQ(r.bench.app().device.Device_Name, device);
+        EXPECT_EQ(main.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
+        r.cutDown();
+        r.program();
+        EXPECT_TRUE(r.bench.status().starts_with("プログラミング成功。")) << r.bench.status();
+        EXPECT_NE(r.transcript().find("bd\" 07"), std::string::npos);
+        EXPECT_EQ(r.config(9), factory);
+        EXPECT_EQ(r.bench.chip().read(15), 0x281E);
     }
 }
 
