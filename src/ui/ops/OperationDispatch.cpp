@@ -45,11 +45,15 @@ bool awaitsModule(std::string_view device) {
     return awaitsModule(device, families::familyModuleNamed);
 }
 
-bool refusedAwaitingModule(App& app, std::string_view device) {
-    if (!awaitsModule(device))
+bool refusedAwaitingModule(App& app, std::string_view device, ModuleFinder find) {
+    if (!awaitsModule(device, find))
         return false;
     Module1::msgCmt(app, kNotSupportedYet, "");
     return true;
+}
+
+bool refusedAwaitingModule(App& app, std::string_view device) {
+    return refusedAwaitingModule(app, device, families::familyModuleNamed);
 }
 
 const DispatchRow* dispatchRowOf(std::string_view device) {

@@ -85,6 +85,7 @@ bool awaitsModule(std::string_view device);
 
 // When device awaits a module: says on the status line that it is not supported yet and
 // returns true; the command then sends nothing.
+bool refusedAwaitingModule(App& app, std::string_view device, ModuleFinder find);
 bool refusedAwaitingModule(App& app, std::string_view device);
 
 // Runs the cell of command for device when every procedure it names is built.

@@ -1,6 +1,7 @@
 // What the PIC18F2515 module's sheet changes in the engine, against the emulated chip: no
 // data EEPROM, the chip erased area by area (configuration, then the blocks) with every erase
-// deciding, the code-protect state kept off the status line, the silent block erase.
+// deciding, the code-protect state kept off the status line, the silent block erase; and the
+// extended window's erase and read.
 #include "families/pic18/PIC18_Blank.h"
 #include "families/pic18/PIC18_Erase.h"
 #include "families/pic18/PIC18_Modules.h"
@@ -94,6 +95,26 @@ TEST(PIC18F2515_Messages, ProtectionAndTheBlockEraseAreSilent) {
     EXPECT_EQ(pic18::Erase_Block(app, pic18::kPIC18F2515), "OK");
     EXPECT_EQ(app.run.steps.Result_List, "OK OK OK OK ");
     EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去..........消去中....BLOCK3 ");
+}
+
+// The extended window: the chip erase by the configuration and the blocks, the program-memory
+// read with the configuration read that closes with its text.
+TEST(PIC18F2515_ExtendedWindow, ChipEraseAndRead) {
+    test::Pic18Bench bench("PIC18F2515");
+    App& app = bench.app();
+    bench.chip().set(0x0002, 0x00);
+    bench.chip().set(0x300008, 0x00);
+    app.frmMain().Cmd_Extend_Program_Click();
+    auto& window = app.frmExtend_Program();
+    window.Cmd_Chip_Erace.press();
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
+    EXPECT_EQ(bench.status(), "終了しました。 ");
+    EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
+    EXPECT_EQ(bench.chip().read(0x300008), 0x0F);
+    EXPECT_EQ(bench.sent().find("\x04\x84\x84"), std::string::npos);
+    window.Cmd_PGM_Read.press();
+    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
+    EXPECT_EQ(bench.status(), "読み出し完了。 ");
 }
 
 } // namespace

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, Pic18Program,
                          testing::Values("PIC18F1320", "PIC18F2320", "PIC18F2455", "PIC18F2450",
                                          "PIC18F2431", "PIC18F4585", "PIC18F2420", "PIC18F14K50",
                                          "PIC18LF13K50", "PIC18F2550", "PIC18F4520", "PIC18F2221",
-                                         "PIC18F8722"));
+                                         "PIC18F8722", "PIC18F2515"));
 
 // The pauses before the steps: the chip erase 100 ms, the program-memory and EEPROM writes
 // 1000 ms each, their verifications 100 ms each, the ID and configuration write 1000 ms and
@@ -333,6 +333,6 @@ TEST_P(Pic18ExtendedWindow, ButtonsProgramReadAndEraseEachArea) {
 INSTANTIATE_TEST_SUITE_P(Devices, Pic18ExtendedWindow,
                          testing::Values("PIC18F1320", "PIC18F2455", "PIC18F2450", "PIC18F2431",
                                          "PIC18F4585", "PIC18F2420", "PIC18F14K50", "PIC18F2550",
-                                         "PIC18F8722"));
+                                         "PIC18F8722", "PIC18F2515"));
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,9 +25,8 @@ using families::FamilyModule;
 
 // The modules that the tables name and that are not built yet: their devices are refused by
 // the operation commands unless the board's own algorithms program them.
-constexpr std::string_view kNotBuiltYet[] = {
-    "PIC18F2515",
-};
+// Empty while every module is built; the checks still run over it.
+constexpr std::array<std::string_view, 0> kNotBuiltYet{};
 
 // Names of the dispatch table that the device list does not have: the PIC12C518 and
 // PIC12C519 are named with the PIC12C5XXX parts, the list has their PIC12CE versions.

@@ -1,10 +1,15 @@
 // A device whose family module is not built yet, and which the board's own algorithms cannot
-// program: every operation button says so on the status line and sends nothing to the board.
-// The devices of such rows that the board programs itself keep the board's own path.
+// program: the commands say so on the status line and send nothing to the board. Every module
+// is built now, so the tests leave one out of the registry they look in. The devices of such
+// rows that the board programs itself keep the board's own path.
 #include "OperationBench.h"
+#include "families/registry/FamilyModules.h"
 #include "ui/ops/OperationDispatch.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace corvex::ui {
 namespace {
@@ -14,68 +19,61 @@ using test::OperationBench;
 constexpr const char* kRefusal =
     "指定したＰＩＣマイコンは、このライターソフトではまだサポートしていません。";
 
-using MainClick = void (frmMain::*)();
-using AreaClick = void (frmExtend_Program::*)();
-
-constexpr MainClick kMainButtons[] = {&frmMain::Command_blank_Click, &frmMain::Command_Verify_Click,
-                                      &frmMain::Command_program_Click,
-                                      &frmMain::Command_read_Click};
-constexpr AreaClick kAreaButtons[] = {
-    &frmExtend_Program::Cmd_Chip_Erace_Click,  &frmExtend_Program::Cmd_DATA_Erase_Click,
-    &frmExtend_Program::Cmd_PGM_Erase_Click,   &frmExtend_Program::Cmd_DATA_Program_Click,
-    &frmExtend_Program::Cmd_PGM_Program_Click, &frmExtend_Program::Cmd_PGM_Read_Click,
-    &frmExtend_Program::Cmd_DATA_Read_Click,
-};
-
-// One device of each kind the board cannot program and whose module is not built.
-constexpr const char* kAwaiting[] = {"PIC18F2515"};
-
-template <typename Click>
-void expectRefused(OperationBench& bench, Click click, auto& window, const char* device,
-                   int button) {
-    bench.bench().clearTranscript();
-    bench.host().boxes.clear();
-    (window.*click)();
-    EXPECT_EQ(bench.bench().sent(), "") << device << " button " << button;
-    EXPECT_EQ(bench.status(), std::string(kRefusal) + " ") << device << " button " << button;
-    EXPECT_TRUE(bench.host().boxes.empty()) << device << " button " << button;
-    EXPECT_FALSE(bench.app().run.control.Operation_Busy);
+// The registry with one module left out, as before the issue that builds it: the devices of its
+// row then await it.
+const families::FamilyModule* withoutPIC18F2515(std::string_view name) {
+    return name == "PIC18F2515" ? nullptr : families::familyModuleNamed(name);
 }
 
-TEST(AwaitingModule, EveryButtonSaysSoAndSendsNothing) {
-    for (const char* device : kAwaiting) {
-        OperationBench bench(device);
-        App& app = bench.app();
-        int button = 0;
-        for (MainClick click : kMainButtons)
-            expectRefused(bench, click, app.frmMain(), device, button++);
-        app.frmMain().Cmd_Extend_Program_Click();
-        for (AreaClick click : kAreaButtons)
-            expectRefused(bench, click, app.frmExtend_Program(), device, button++);
-        EXPECT_TRUE(app.frmMain().Command_program.Enabled()) << device;
-    }
+const families::FamilyModule* noModules(std::string_view) {
+    return nullptr;
+}
+
+// A device that awaits its module is refused with the status line's text and nothing sent;
+// with its module built it is not refused and the status line is left alone.
+TEST(AwaitingModule, TheRefusalSaysSoAndSendsNothing) {
+    OperationBench bench("PIC18F2515");
+    App& app = bench.app();
+    bench.bench().clearTranscript();
+    const std::string before = bench.status();
+    EXPECT_FALSE(refusedAwaitingModule(app, "PIC18F2515"));
+    EXPECT_EQ(bench.status(), before);
+    EXPECT_TRUE(refusedAwaitingModule(app, "PIC18F2515", withoutPIC18F2515));
+    EXPECT_EQ(bench.status(), std::string(kRefusal) + " ");
+    EXPECT_EQ(bench.bench().sent(), "");
+    EXPECT_TRUE(bench.host().boxes.empty());
+    EXPECT_FALSE(app.run.control.Operation_Busy);
 }
 
 TEST(AwaitingModule, OnlyDevicesTheBoardCannotProgramWait) {
-    const std::pair<const char*, bool> cases[] = {
+    const struct {
+        const char* device;
+        ModuleFinder find;
+        bool waits;
+    } cases[] = {
         // Rows whose module is not built: the board erases these chips by name.
-        {"PIC16F877A", false},
-        {"PIC16F876", false},
-        {"QX-BRD877", false},
+        {"PIC16F877A", noModules, false},
+        {"PIC16F876", noModules, false},
+        {"QX-BRD877", noModules, false},
         // ... and not these.
-        {"PIC18F2515", true},
+        {"PIC18F2515", withoutPIC18F2515, true},
+        {"PIC18F2550", noModules, true},
         // Built modules, and devices without a row.
-        {"PIC16F684", false},
-        {"PIC16F1939", false},
-        {"PIC18F452", false},
-        {"PIC18F248", false},
-        {"PIC18F8720", false},
-        {"PIC18F1230", false},
-        {"PIC16F84A", false},
-        {"", false},
+        {"PIC18F2515", families::familyModuleNamed, false},
+        {"PIC16F684", families::familyModuleNamed, false},
+        {"PIC16F1939", families::familyModuleNamed, false},
+        {"PIC18F452", families::familyModuleNamed, false},
+        {"PIC18F248", families::familyModuleNamed, false},
+        {"PIC18F8720", families::familyModuleNamed, false},
+        {"PIC18F1230", families::familyModuleNamed, false},
+        {"PIC16F84A", noModules, false},
+        {"", noModules, false},
     };
-    for (const auto& [device, waits] : cases)
-        EXPECT_EQ(awaitsModule(device), waits) << device;
+    for (const auto& [device, find, waits] : cases)
+        EXPECT_EQ(awaitsModule(device, find), waits) << device;
+    for (const DispatchRow& row : dispatchRows())
+        for (std::string_view device : row.names)
+            EXPECT_FALSE(awaitsModule(device)) << device << " awaits a module that is not built";
 }
 
 // A device of a row whose module is not built, that the board programs itself, still reaches
