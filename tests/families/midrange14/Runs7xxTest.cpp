@@ -9,6 +9,7 @@
 #include "ui/windows/frmExtend_Program.h"
 #include "ui/windows/frmPowerOption.h"
 
+#include "StopBox.h"
 #include "WholeImage.h"
 
 #include <gtest/gtest.h>
@@ -284,14 +285,7 @@ TEST_P(Stops7xx, StatusCountersAndBox) {
     bench.bench().clearTranscript();
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_TRUE(bench.status().starts_with(c.status)) << bench.status();
-    const auto& boxes = bench.host().boxes;
-    if (c.boxTitle == "-") {
-        EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
-    } else {
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, c.boxTitle);
-        EXPECT_EQ(boxes[0].prompt, c.boxPrompt);
-    }
+    test::expectStopBox(bench.host().boxes, c.boxTitle, c.boxPrompt);
     const RunCounters& counters = app.run.counters;
     EXPECT_EQ(counters.Pgm_Count, c.pgm);
     EXPECT_EQ(counters.Pass_Count, c.pass);

@@ -7,6 +7,7 @@
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
+#include "StopBox.h"
 #include "WholeImage.h"
 
 #include <gtest/gtest.h>
@@ -84,14 +85,7 @@ TEST_P(ProgramStops, StatusCountersAndLog) {
     run.program();
     auto& bench = run.bench;
     EXPECT_TRUE(bench.status().starts_with(c.status)) << bench.status();
-    const auto& boxes = bench.host().boxes;
-    if (c.boxTitle == "-") {
-        EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
-    } else {
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, c.boxTitle);
-        EXPECT_EQ(boxes[0].prompt, c.boxPrompt);
-    }
+    test::expectStopBox(bench.host().boxes, c.boxTitle, c.boxPrompt);
     EXPECT_EQ(run.counters().Pgm_Count, c.pgm);
     EXPECT_EQ(run.counters().Pass_Count, c.pass);
     EXPECT_EQ(run.counters().Error_Count, c.error);
