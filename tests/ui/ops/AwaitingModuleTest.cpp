@@ -76,8 +76,10 @@ TEST(AwaitingModule, OnlyDevicesTheBoardCannotProgramWait) {
             EXPECT_FALSE(awaitsModule(device)) << device << " awaits a module that is not built";
 }
 
-// A device of a row whose module is not built, that the board programs itself, still reaches
-// the board.
+// The awaiting-module refusal never stands in the way of a device whose commands the program
+// carries out: the PIC16F877A's read reaches the board. Its module is built and runs the read;
+// without it the board's own algorithms would (OnlyDevicesTheBoardCannotProgramWait: the board
+// erases the chip by name).
 TEST(AwaitingModule, ADeviceTheBoardProgramsKeepsTheBoardsPath) {
     OperationBench bench("PIC16F877A");
     bench.bench().clearTranscript();
