@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "core/ops/PIC18_MODULE_Progress.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "link/ops/ReplyProgress.h"
 
 #include <algorithm>

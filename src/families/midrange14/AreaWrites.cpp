@@ -5,7 +5,7 @@
 #include "core/ops/ProgressDisplay.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/AreaReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "link/ops/ReplyProgress.h"
 #include "link/ops/WriteDetails.h"
 

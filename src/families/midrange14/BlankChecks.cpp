@@ -6,7 +6,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "families/midrange14/RunResults.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"

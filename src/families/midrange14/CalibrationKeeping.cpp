@@ -4,7 +4,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "ui/ops/CalibrationBeforeErase.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 
 namespace corvex::families::midrange14 {
 

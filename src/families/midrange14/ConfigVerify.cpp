@@ -3,7 +3,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 
 #include <algorithm>
 

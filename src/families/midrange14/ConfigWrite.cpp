@@ -4,7 +4,7 @@
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "link/ops/WriteDetails.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "link/ops/ChipInSocket.h"
 #include "link/ops/ConfigurationRows.h"
 

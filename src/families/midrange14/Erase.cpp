@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 
 namespace corvex::families::midrange14 {
 

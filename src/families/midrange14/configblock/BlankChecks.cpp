@@ -9,7 +9,7 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/BlankChecks.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"

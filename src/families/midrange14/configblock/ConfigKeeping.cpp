@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
 
 #include <algorithm>

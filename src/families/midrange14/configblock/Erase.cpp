@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "families/midrange14/Programming.h"
 
 namespace corvex::families::midrange14::configblock {

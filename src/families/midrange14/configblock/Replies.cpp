@@ -1,7 +1,7 @@
 #include "families/midrange14/configblock/Replies.h"
 
 #include "core/ops/StatusLine.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 
 namespace corvex::families::midrange14::configblock {
 

@@ -11,7 +11,7 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
 #include "link/ops/VerifyDifferences.h"
 #include "ui/ops/OperationFrame.h"

@@ -1,4 +1,4 @@
-#include "families/midrange14/Exchange14.h"
+#include "families/midrange14/Exchanges.h"
 
 #include "app/App.h"
 
