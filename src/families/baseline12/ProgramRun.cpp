@@ -99,9 +99,12 @@ std::string programRun(App& app, const Variant& variant) {
             return "OVER WRITE CANCELED";
     }
     ID_Buffer_Set(app);
-    run.steps.PGM_Step_Result = Write_PGM(app, variant, Bulk_Erase(app, variant));
-    // The read-back decides program memory's result, whatever the stream said.
-    run.steps.PGM_Step_Result = Verify_PGM_Written(app, variant);
+    const std::string streamed = Write_PGM(app, variant, Bulk_Erase(app, variant));
+    // The read-back runs after a failed stream too, so that its differences show; program
+    // memory is written only when the board took the whole stream and the chip reads back as
+    // the buffers hold it.
+    const std::string verified = Verify_PGM_Written(app, variant);
+    run.steps.PGM_Step_Result = streamed == "ERROR" ? streamed : verified;
     run.steps.CFG_Step_Result = Write_CFG(app, variant, run.steps.CFG_Step_Result);
     return resultLine(variant, run);
 }

@@ -105,6 +105,27 @@ TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
     EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
 }
 
+// The board takes every word but closes the stream with another byte than its end mark: the
+// chip reads back as written, yet the run reports the program area failed, since the board
+// never said the stream went in.
+TEST(BoardFaults12, StreamWithoutItsEndMarkFailsTheRunThoughTheChipVerifies) {
+    for (const char* device : {"PIC10F200", "PIC16F57", "PIC16F54"}) {
+        Bench12 bench(device, kWords);
+        auto& app = bench.app();
+        bench.fillImage(0x0A0);
+        app.frmMain().mnuBlankSkip.Enabled = true;
+        app.frmMain().mnuBlankSkip.Checked = true;
+        bench.board().inject(
+            sim::Fault::wrongEndMark(std::string(bench.variant.writeLetters), {'R'}));
+        families::baseline12::Program_All(app, bench.variant);
+        EXPECT_EQ(app.run.report.Status12_Msg, "red PROGRAMING FALSE !! ( PROGRAM AREA )")
+            << device;
+        for (std::uint32_t a = 0; a + 1 < kWords; ++a)
+            EXPECT_EQ(bench.programWord(a), (a * 0x2B7u + 0x0A0) & 0x0FFF) << device << a;
+        EXPECT_EQ(bench.config(), 0x0FFA) << device;
+    }
+}
+
 TEST(BoardFaults12, WordAboveTwelveBitsIsAMalformedReply) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::garbage("br", {0x80, 0x00, '@'}));
