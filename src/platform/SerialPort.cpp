@@ -129,4 +129,9 @@ PortError SerialPort::waitForInput(Micros timeout) {
     return pull(timeout);
 }
 
+void SerialPort::setWakeCount(std::size_t count) {
+    if (transport_)
+        transport_->setWakeCount(count > received_.size() ? count - received_.size() : 1);
+}
+
 } // namespace corvex::platform

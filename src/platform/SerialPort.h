@@ -14,6 +14,7 @@
 #include "platform/PortFactory.h"
 #include "platform/Transport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -76,8 +77,15 @@ public:
     // Takes those bytes, without looking again.
     std::vector<std::uint8_t> takeBuffered();
 
-    // Takes what has arrived, blocking at most timeout when nothing new has come.
+    // Takes what has arrived, blocking at most timeout when nothing new has come (when fewer
+    // than the wake count wait).
     PortError waitForInput(Micros timeout);
+    // The count of bytes, in this buffer and the driver's together, that the next wait on the
+    // port (waitForInput, or a window system's wait on waitHandle) waits for: it wakes once
+    // they are there, at its time-out, or when the device goes away. A wait for a portion of
+    // known length then wakes and reads once, not once a byte. Counts up to what this buffer
+    // holds wake at any new byte.
+    void setWakeCount(std::size_t count);
     // What a window system watches for this port's input (Transport::waitHandle); -1 while
     // closed or without a descriptor.
     int waitHandle() const { return transport_ ? transport_->waitHandle() : -1; }

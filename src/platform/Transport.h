@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/LineSettings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,6 +41,12 @@ public:
     // window system that waits on it together with its own events; -1 when there is none (a
     // link inside the process, whose read moves its clock instead).
     virtual int waitHandle() const { return -1; }
+    // How many bytes a wait waits for: a read with a wait, and a window system's wait on
+    // waitHandle, wake once count bytes have come (or at their time-out, or when the device
+    // goes away) instead of at the first one, so that a reply of known length costs one wake
+    // and one read. A read without a wait still takes whatever has come. 1 wakes at any byte;
+    // a link whose reads wake at any byte keeps that.
+    virtual void setWakeCount(std::size_t count) { static_cast<void>(count); }
     virtual PortError setRts(bool on) = 0;
     // Applies speed, parity, data and stop bits. A link without a wire takes any settings.
     virtual PortError configure(const LineSettings&) { return PortError::None; }

@@ -1,5 +1,6 @@
 #include "platform/TtyTransport.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -106,7 +107,8 @@ tcflag_t parityFlags(Parity parity) {
 }
 
 // Raw bytes both ways, no flow control, no modem-line hang-up handling; a read of an idle
-// line is EAGAIN (VMIN 1), so a read of 0 bytes can only mean a hang-up.
+// line is EAGAIN (the descriptor does not block, whatever VMIN says), so a read of 0 bytes can
+// only mean a hang-up.
 // Low latency for drivers that have the setting (USB serial adapters, most UARTs). A pty or
 // a driver without it answers ENOTTY or EINVAL; the port works the same, only slower to hand
 // on short replies.
@@ -234,6 +236,19 @@ PortError TtyTransport::read(std::vector<std::uint8_t>& out, Micros wait) {
     if (out.size() == before && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)))
         return PortError::Vanished;
     return PortError::None;
+}
+
+void TtyTransport::setWakeCount(std::size_t count) {
+    const std::size_t minimum = std::clamp<std::size_t>(count, 1, 255);
+    if (minimum == wakeCount_)
+        return;
+    termios line{};
+    if (tcgetattr(fd_, &line) != 0)
+        return;
+    line.c_cc[VMIN] = static_cast<cc_t>(minimum);
+    // A terminal that refuses keeps waking at its old count: the waits look again then.
+    if (tcsetattr(fd_, TCSANOW, &line) == 0)
+        wakeCount_ = minimum;
 }
 
 PortError TtyTransport::setRts(bool on) {

@@ -44,6 +44,9 @@ public:
     PortError write(std::span<const std::uint8_t> bytes) override;
     PortError read(std::vector<std::uint8_t>& out, Micros wait) override;
     int waitHandle() const override { return fd_; }
+    // The terminal's VMIN (at most 255): a poll on the terminal finds input only once that
+    // many bytes wait, since VTIME stays 0. Set only when it changes.
+    void setWakeCount(std::size_t count) override;
     // On a pseudo-terminal, which has no modem lines, this does nothing.
     PortError setRts(bool on) override;
     // A speed the driver does not know is BadSettings.
@@ -56,6 +59,8 @@ private:
     PortError drain(std::vector<std::uint8_t>& out);
 
     int fd_;
+    // VMIN as the open set it.
+    std::size_t wakeCount_ = 1;
     // Set only once we hold the lock, so that a failed open never clears another's TIOCEXCL.
     bool exclusive_ = false;
 };

@@ -203,6 +203,41 @@ TEST_F(PseudoTerminal, CountsAndDiscardsWhatWaits) {
     EXPECT_EQ(port->lastError(), PortError::None);
 }
 
+// A wait for a portion wakes once the whole portion is there, counting what the port holds
+// already: a poll of the port's descriptor (the host's wait) finds no input before that. A look
+// without waiting still takes whatever has come, and a peer that goes away wakes a wait for
+// any count.
+TEST_F(PseudoTerminal, AWaitWakesOnceItsWholeCountHasCome) {
+    auto port = makePort();
+    ASSERT_EQ(port->setPortOpen(true), PortError::None);
+    const auto readable = [&port] {
+        pollfd ready{port->waitHandle(), POLLIN, 0};
+        return poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0;
+    };
+    port->setWakeCount(16);
+    sendFromDevice(Bytes(15, 0x55));
+    EXPECT_FALSE(readable());
+    sendFromDevice({0x40});
+    EXPECT_TRUE(readable());
+    ASSERT_EQ(port->waitForInput(Bound), PortError::None);
+    EXPECT_EQ(port->bufferedCount(), 16);
+
+    port->setWakeCount(20);
+    sendFromDevice({1, 2, 3});
+    EXPECT_FALSE(readable());
+    EXPECT_EQ(port->InBufferCount(), 19);
+    port->setWakeCount(20);
+    EXPECT_FALSE(readable());
+    sendFromDevice({4});
+    EXPECT_TRUE(readable());
+    EXPECT_EQ(port->InBufferCount(), 20);
+
+    port->setWakeCount(30);
+    closeMaster();
+    EXPECT_EQ(port->waitForInput(Bound), PortError::Vanished);
+    EXPECT_EQ(port->Input().size(), 20u);
+}
+
 TEST_F(PseudoTerminal, RtsOnAPtyIsQuietlyIgnored) {
     auto port = makePort();
     EXPECT_EQ(port->setRTSEnable(true), PortError::None);

@@ -29,12 +29,17 @@ PortError SimTransport::read(std::vector<std::uint8_t>& out, platform::Micros wa
         return PortError::Vanished;
     const std::size_t before = out.size();
     collect(out);
-    if (out.size() == before && wait > platform::Micros(0)) {
-        const platform::Micros until = clock_.peek() + wait;
+    const platform::Micros until = clock_.peek() + wait;
+    while (out.size() - before < wakeCount_ && wait > platform::Micros(0)) {
+        const platform::Micros from = clock_.peek();
+        const std::size_t had = out.size();
         const auto next = board_.nextOutputTime();
         const platform::Micros to = next && *next < until ? *next : until;
-        clock_.advance(std::max(platform::Micros(0), to - clock_.peek()));
+        clock_.advance(std::max(platform::Micros(0), to - from));
         collect(out);
+        // The end of the wait, or a next time that brought nothing new.
+        if (to >= until || (to <= from && out.size() == had))
+            break;
     }
     return board_.disconnected() ? PortError::Vanished : PortError::None;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The serial line of the tests: the program's SerialPort talks to the board emulator in
 // process, on a virtual clock. A read that would block moves the clock on to the board's next
-// byte (at most by the time asked), so the board's delayed replies come out by the clock and
-// a silent board costs no real time.
+// byte, or byte by byte until the wake count has come as a terminal's driver wakes its reader
+// (at most by the time asked), so the board's delayed replies come out by the clock and a
+// silent board costs no real time.
 
 #include "platform/Clock.h"
 #include "platform/PortFactory.h"
@@ -30,6 +31,7 @@ public:
 
     platform::PortError write(std::span<const std::uint8_t> bytes) override;
     platform::PortError read(std::vector<std::uint8_t>& out, platform::Micros wait) override;
+    void setWakeCount(std::size_t count) override { wakeCount_ = count; }
     platform::PortError setRts(bool on) override;
     void discardInput() override;
     void discardOutput() override {}
@@ -41,6 +43,7 @@ private:
     sim::Board& board_;
     platform::VirtualClock& clock_;
     std::shared_ptr<SimLine> line_;
+    std::size_t wakeCount_ = 1;
 };
 
 // Serves COM comNo with the board, one opener at a time like a tty: a second open, or one while

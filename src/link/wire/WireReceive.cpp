@@ -79,10 +79,12 @@ public:
         }
     }
 
-    // Whether a look at the input may send an acknowledgement (its count matters).
-    bool answersLooks() const {
-        return policy_.kind != AckPolicy::Kind::None && policy_.kind != AckPolicy::Kind::Chunks &&
-               policy_.kind != AckPolicy::Kind::ChunksKeepingRest;
+    // Whether the count at a wait's first look decides an acknowledgement: a policy that
+    // answers a count of none sends it only when nothing has come yet. Any other count that
+    // sends one is a whole portion, which the board cannot have sent before the wait begins.
+    bool firstCountMatters() const {
+        return policy_.zeroToo && (policy_.kind == AckPolicy::Kind::NewMultiple ||
+                                   policy_.kind == AckPolicy::Kind::EveryPollAtMultiple);
     }
 
     // Whether finish sends an acknowledgement.
@@ -124,12 +126,12 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
     Micros origin = wire.state.Time_Start;
     Micros since = origin;
     std::size_t seen = 0;
-    // The first look asks the driver only when its count may send an acknowledgement: else what
+    // The first look asks the driver only when its count decides an acknowledgement: else what
     // the port holds already decides, and a reply not there yet is waited for (a wait ends at
     // once for bytes the driver holds), rather than read for first by a read that finds
     // nothing, as it does right after the program's own output.
-    auto waiting = static_cast<std::size_t>(acknowledger.answersLooks() ? port.InBufferCount()
-                                                                        : port.bufferedCount());
+    auto waiting = static_cast<std::size_t>(
+        acknowledger.firstCountMatters() ? port.InBufferCount() : port.bufferedCount());
     for (;;) {
         if (fill == Fill::Exactly ? waiting == count : waiting >= count) {
             // An acknowledgement sent now lets more bytes come before the reply is read.
@@ -160,20 +162,23 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
         Micros deadline = std::min(since + bound.limit, ceiling) + Micros(1);
         if (lookEvery > Micros(0))
             deadline = std::min(deadline, now + lookEvery);
-        // The bytes still to come cannot all be there before the wire has carried them: rest
-        // until then rather than wake for each byte as it arrives, then wait as usual.
-        if (const std::size_t wanted = std::min(count, acknowledger.nextCount(waiting));
-            wanted > waiting + 1) {
-            const auto onTheWire = kByteTime * static_cast<long>(wanted - waiting - 1);
-            if (const Micros rest = std::min({onTheWire, kLongestRest, deadline - now});
-                rest > Micros(0)) {
-                // The window events run in the rest, when they are due: nothing can come
-                // before its end that the program has to answer.
-                wire.events.DoEvents();
-                if (const Micros left = now + rest - clock.now(); left > Micros(0))
-                    clock.sleepFor(left);
-            }
+        // The wait is for the count that ends it or has the next acknowledgement to send: the
+        // port wakes once that many bytes are there, not for each byte as the wire brings it.
+        const std::size_t wanted =
+            std::max(std::min(count, acknowledger.nextCount(waiting)), waiting + 1);
+        if (wanted > waiting + 1) {
+            // The window events run now, when they are due: nothing the program has to answer
+            // can come before the wire has carried the bytes still to come.
+            wire.events.DoEvents();
+            // A bound since the last byte needs to see the bytes as they come: the port is
+            // looked at again once they are late by kLongestRest, so that a board that stops
+            // midway is timed from about its last byte.
+            if (bound.sinceLastByte)
+                deadline = std::min(deadline, clock.now() +
+                                                  kByteTime * static_cast<long>(wanted - waiting) +
+                                                  kLongestRest);
         }
+        port.setWakeCount(wanted);
         wire.events.waitForInput(port, deadline - clock.now());
         // The host's wait has taken in what arrived: look at that, not at the driver again.
         waiting = static_cast<std::size_t>(port.bufferedCount());

@@ -139,20 +139,21 @@ TEST_F(WireReceive, ReplyHeldUntilTheAcknowledgementBeforeAnyData) {
 }
 
 // On the board's 57600-baud line the bytes of a portion come one wire time apart: the wait
-// rests while they are on the wire instead of waking for each one, and still answers the last
-// byte of each portion at once (its "@" 1 ms and one wire time after it).
-TEST_F(WireReceive, BytesOnTheWireAreWaitedForInFewLooks) {
+// wakes once for each portion (each acknowledged 16 bytes, then the last byte; or the whole
+// reply) instead of for each byte, and still answers the last byte of each portion at once
+// (its "@" 1 ms and one wire time after it).
+TEST_F(WireReceive, EachPortionOnTheWireIsOneWait) {
     bench.board().timing().setWire(sim::kBoardBaud);
-    for (const auto& [what, length, ack] : {std::tuple{"portions", 129, AckPolicy::newMultiple(16)},
-                                            std::tuple{"one run", 129, AckPolicy::none()}}) {
+    for (const auto& [what, length, ack, waits] :
+         {std::tuple{"portions", 129, AckPolicy::newMultiple(16), 9},
+          std::tuple{"one run", 129, AckPolicy::none(), 1}}) {
         SCOPED_TRACE(what);
         bench.clearTranscript();
         ask(ack.step == 16 ? "~b" : "~a", static_cast<std::uint16_t>(length - 1));
         const int waitsBefore = bench.host().waitCount;
         ASSERT_TRUE(link::receive(bench.wire(), static_cast<std::size_t>(length), link::kData, ack)
                         .complete());
-        const int portions = ack.step == 16 ? 8 : 1;
-        EXPECT_LE(bench.host().waitCount - waitsBefore, 3 * portions + 1);
+        EXPECT_EQ(bench.host().waitCount - waitsBefore, waits);
 
         const auto entries = bench.board().transcript().entries();
         std::size_t fromBoard = 0;
@@ -254,12 +255,20 @@ TEST_F(WireReceive, IdleBoundEndsAtItsCeilingWhenTheBoardNeverStops) {
     }
 }
 
+// The wait that sleeps until its whole count has come still looks at the bytes that came
+// before the board stopped, so that the bound runs from about the last of them.
 TEST_F(WireReceive, IdleBoundEndsWhenTheBoardStops) {
+    bench.board().timing().setWire(sim::kBoardBaud);
     bench.board().inject(sim::Fault::truncate("~a", 5));
     ask("~a", 20);
     const auto reply = link::receive(bench.wire(), 21, link::kData);
     EXPECT_EQ(reply.end, WaitEnd::TimedOut);
     EXPECT_EQ(reply.waiting, 5u);
+    const auto entries = bench.board().transcript().entries();
+    ASSERT_FALSE(entries.empty());
+    const auto sinceLastByte = bench.clock().peek() - entries.back().time;
+    EXPECT_GT(sinceLastByte, link::kData.limit);
+    EXPECT_LT(sinceLastByte, link::kData.limit + 2 * link::kLongestRest);
 }
 
 TEST_F(WireReceive, MissingOrWrongEndMarkIsSeenAtItsPlace) {
