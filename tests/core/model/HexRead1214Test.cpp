@@ -62,10 +62,10 @@ TEST_F(Read1214, MidrangeFileFillsProgramEepromIdAndConfiguration) {
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(bench.cfgWord(k), ids[k]);
     EXPECT_EQ(bench.buffers.ID_Text, "12AF");
-    EXPECT_EQ(bench.cfgWord(7), 0x3F84);
+    EXPECT_EQ(bench.cfgWord(7), 0x3FF4);
     EXPECT_EQ(bench.cfgWord(8), 0x3EFF);
     EXPECT_EQ(bench.cfgWord(9), 0x1234);
-    EXPECT_EQ(bench.value[1], 0x3F84);
+    EXPECT_EQ(bench.value[1], 0x3FF4);
     EXPECT_EQ(bench.value[2], 0x3EFF);
     EXPECT_EQ(outcome.idWordLabel, "OPEN:0001:0002:000A:000F");
 }

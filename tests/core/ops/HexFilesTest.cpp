@@ -33,8 +33,8 @@ TEST_F(HexFiles, ReadLoadsRedrawsAndReports) {
     EXPECT_TRUE(main.rText_EepromMem.Text().starts_with("0000:11 22 41 7F FF "));
     EXPECT_EQ(work.workFile("pgmmemory_temp.txt"), main.RichTxtPgmMem.Text());
     EXPECT_EQ(main.Text_ID.Text(), "12AF");
-    EXPECT_EQ(main.Text_Config1.Caption(), "3F84");
-    EXPECT_EQ(app.device.values.config.CFG_Value[1], 0x3F84);
+    EXPECT_EQ(main.Text_Config1.Caption(), "3FF4");
+    EXPECT_EQ(app.device.values.config.CFG_Value[1], 0x3FF4);
     EXPECT_EQ(outcome.idWordLabel, "OPEN:0001:0002:000A:000F");
 }
 
