@@ -30,14 +30,22 @@ std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize
     return text;
 }
 
+namespace {
+
+// Two bytes as the EEPROM report writes them: the second one first.
+std::string swappedPair(const std::string& digits) {
+    return digits.substr(2, 2) + digits.substr(0, 2);
+}
+
+} // namespace
+
 std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units) {
     const std::size_t k = outcome.awaited;
+    const std::string board = swappedPair(replyDigits(outcome.bytes, 1, 2));
     if (k == 0)
-        return "( " + std::string(kNothingWrittenYet) +
-               "  Read = " + replyDigits(outcome.bytes, 1, 2) + " )";
-    return "( Address = " + basicNumber(static_cast<long>(k) - 1) +
-           "  Write = " + unitDigits(units, 2, k) + "  Read = " + replyDigits(outcome.bytes, 1, 2) +
-           " )";
+        return "( " + std::string(kNothingWrittenYet) + "  Write = " + board + " )";
+    return "( Address = " + basicNumber(static_cast<long>(k) - 1) + "  Write = " + board +
+           "  Read = " + swappedPair(unitDigits(units, 2, k)) + " )";
 }
 
 std::string unexpectedReplyDetail(const Outcome& outcome) {

@@ -25,9 +25,10 @@ std::string unitDigits(std::span<const std::uint8_t> units, std::size_t unitSize
 // request: nothing had been written yet.
 inline constexpr std::string_view kNothingWrittenYet = "まだ何も書き込んでいません";
 
-// The report of a 14-bit EEPROM location that the board did not take ("*" and the word it
-// read back in place of a request): the location before that request (the one just written),
-// the word sent there and the word read back; at the first request, that nothing was written.
+// The report of a 14-bit EEPROM location that the board did not take ("*" and two bytes in
+// place of a request): the location before that request (the one just written), after "Write ="
+// the board's two bytes and after "Read =" the word sent there, each pair its second byte
+// first; at the first request, that nothing was written, and the board's bytes.
 std::string eepromWordReport(const Outcome& outcome, std::span<const std::uint8_t> units);
 
 // After a write's failure text: the board answered a request with bytes that are none of the

@@ -147,8 +147,9 @@ TEST(WriteEeprom, DeviceWithoutEepromSendsNothing) {
     EXPECT_EQ(bench.status(), "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。 ");
 }
 
-// A location the board did not take: "*" and the word it read back; a short report shows
-// what it lacks as "??".
+// A location the board did not take: "*" and two bytes, shown after "Write =" with the word
+// sent after "Read =", each pair its second byte first; a short report shows what it lacks
+// as "??".
 TEST(WriteEeprom, StopsAndReports) {
     struct Case {
         sim::Fault fault;
@@ -157,9 +158,9 @@ TEST(WriteEeprom, StopsAndReports) {
     const std::string failed(kEeFailed);
     for (const Case& c : {
              Case{sim::Fault::failureAt("wed", 1, {'*', 0x00, 0x5A}), failed + "　　",
-                  "( Address =  1  Write = 00A1  Read = 005A )"},
+                  "( Address =  1  Write = 5A00  Read = A100 )"},
              Case{sim::Fault::failureAt("wed", 1, {'*', 0x00}), failed + "　　",
-                  "( Address =  1  Write = 00A1  Read = 00?? )"},
+                  "( Address =  1  Write = ??00  Read = A100 )"},
              // A lone "*" is a request.
              Case{sim::Fault::abortAt("wed", 1, {'*'}), failed + " ",
                   "0x2アドレスでタイムアウトが発生しました。"},

@@ -192,8 +192,8 @@ TEST(CalibrationWordProgram, ConfigurationWriteFailureDetail) {
     }
 }
 
-// The EEPROM write's failure notice: "*" and the two bytes the board read, for the location
-// written last; at the first request nothing has been written yet.
+// The EEPROM write's failure notice: "*" and the board's two bytes, for the location written
+// last; at the first request nothing has been written yet.
 TEST(CalibrationWordProgram, EepromWriteFailureNotice) {
     const std::string failed = "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。　　 ";
     struct Case {
@@ -201,9 +201,9 @@ TEST(CalibrationWordProgram, EepromWriteFailureNotice) {
         std::string detail;
     };
     for (const Case& c : {Case{sim::Fault::failureAt("w8d", 0, {'*', 0x12, 0x34}),
-                               "( Address =  0  Write = 0000  Read = 1234 )"},
+                               "( Address =  0  Write = 3412  Read = 0000 )"},
                           Case{sim::Fault::abortAt("w8d", 0, {'*', 0x12, 0x34}),
-                               "( まだ何も書き込んでいません  Read = 1234 )"}}) {
+                               "( まだ何も書き込んでいません  Write = 3412 )"}}) {
         test::FamilyBench bench("QX-BRD887", QXBRD887);
         bench.app().device.values.EEPROM_BYTE = 2;
         bench.board().inject(c.fault);

@@ -80,22 +80,22 @@ TEST(EepromWriteWire, Pic18SendsAddressAndCountThenOneByteEach) {
     EXPECT_EQ(bench.bench().sent(), expected);
 }
 
-// The report's bytes after "*" are what the board read back; the word sent is what was
-// written. A short report shows its missing bytes as "??".
+// The report's two bytes after "*" follow "Write =", the word sent for the location follows
+// "Read =", each pair its second byte first. A short report shows its missing bytes as "??".
 TEST(EepromWriteFailure, ReportNamesTheLocationWrittenAndBothValues) {
     struct Case {
         sim::Bytes report;
-        std::string read;
+        std::string write;
     };
-    for (const Case& c : {Case{{'*', 0x00, 0x12}, "0012"}, Case{{'*', 0x00}, "00??"}}) {
+    for (const Case& c : {Case{{'*', 0x12, 0x34}, "3412"}, Case{{'*', 0x00}, "??00"}}) {
         test::VerifyBench bench("PIC16F818");
         fillEepromBuffer(bench);
         bench.board().inject(sim::Fault::failureAt("wId", 3, c.report));
         std::string result;
         Mod_MCU::Write_EE(bench.app(), result);
         EXPECT_EQ(result, "NG");
-        EXPECT_EQ(bench.status(), std::string(kEeFailed) + " ( Address =  3  Write = 00" +
-                                      hex4(3 * 7 + 1).substr(2) + "  Read = " + c.read + " )");
+        EXPECT_EQ(bench.status(), std::string(kEeFailed) + " ( Address =  3  Write = " + c.write +
+                                      "  Read = " + hex4(3 * 7 + 1).substr(2) + "00 )");
     }
 }
 
