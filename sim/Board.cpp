@@ -179,6 +179,8 @@ void Board::start(const std::string& key, const Handler& handler) {
         endExchange();
         return;
     }
+    if (fault(FaultKind::Silence))
+        silent_.emplace(Scratch{chip_, state_});
     const Handler run = handler;
     Exchange ex(*this);
     run(ex);
@@ -202,6 +204,7 @@ void Board::endExchange() {
     readBuffer_.clear();
     replyPending_ = false;
     replyThen_ = nullptr;
+    silent_.reset();
     std::erase_if(faults_, [](const ArmedFault& f) { return f.fired && !f.fault.persistent; });
     current_.clear();
     inExchange_ = false;

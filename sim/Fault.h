@@ -11,7 +11,7 @@
 namespace corvex::sim {
 
 enum class FaultKind {
-    Silence,      // the exchange sends nothing at all (the board still acts on the chip)
+    Silence,      // the exchange sends nothing at all and changes neither the chip nor the board
     NoEndMark,    // the end mark of a reply or stream is left out
     WrongEndMark, // the end mark is replaced by bytes
     Garbage,      // bytes go out before the exchange's first byte

@@ -54,7 +54,7 @@ TEST_F(FaultsTest, PersistentSilenceIsADeadBoard) {
     pc.letters("mD");
     pc.byte(5);
     EXPECT_TRUE(pc.await(1, 1s).empty());
-    EXPECT_EQ(board.state().powerDelayMs, 5) << "a mute board still acts";
+    EXPECT_EQ(board.state().powerDelayMs, 0) << "a silent board changes nothing";
     board.clearFaults();
     EXPECT_EQ(identity(), "QX-BRD877A V6.76\r\n");
 }

@@ -91,6 +91,21 @@ TEST(ChipErase, StopsAtTheFirstStepThatFails) {
     }
 }
 
+// A board that does not answer the erase has not erased: the chip keeps its program and its
+// factory calibration, which an erase that takes the calibration words would have lost.
+TEST(ChipErase, SilentBoardLeavesTheChipAsItWas) {
+    test::FamilyBench bench("PIC16F684", PIC16F6XX);
+    writeSome(bench);
+    bench.main().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    bench.board().inject(sim::Fault::silence("bd"));
+    EXPECT_EQ(Chip_Erase(bench.app(), PIC16F6XX), "NG");
+    EXPECT_EQ(bench.sent(), "nbd\x13");
+    const sim::Chip& chip = bench.chip();
+    EXPECT_EQ(chip.read(0x2000), 0x0000);
+    EXPECT_EQ(chip.read(0x2007), 0x0000);
+    EXPECT_EQ(chip.read(0x2008), 0x2152);
+}
+
 // A single step: "@" first is success whatever follows; the EEPROM step of a protected
 // EEPROM is refused.
 TEST(EraseSteps, AnswersAndTexts) {
