@@ -2,8 +2,8 @@
 
 #include "families/baseline12/Modules.h"
 #include "families/midrange14/Modules.h"
-#include "families/pic18/PIC18_Modules.h"
-#include "families/pic18/PIC18_OlderModules.h"
+#include "families/pic18/Modules.h"
+#include "families/pic18/older/Modules.h"
 
 #include <array>
 

@@ -1,0 +1,21 @@
+#pragma once
+// What a read of the PIC18 configuration side puts into the buffers and the main window: the
+// ID bytes with the ID box, the configuration bytes with words 1 to 7 and their grids, the two
+// device-ID bytes with their labels.
+
+#include "app/App.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace corvex::families::pic18 {
+
+// ID_Buffer from the first 8 bytes; Text_ID their low digits.
+void showId(App& app, const std::vector<std::uint8_t>& bytes);
+// CFG_Bytes from the 16 bytes, CFG_Value(1-7) (low byte first) and the grids;
+// run.report.CFG_Verify_Marks "o" for each word that differs from its erased value, "-" else.
+void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes);
+// run.identity.DevID_Bytes and the two device-ID labels from the first two bytes.
+void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes);
+
+} // namespace corvex::families::pic18

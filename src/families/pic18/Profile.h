@@ -1,0 +1,140 @@
+#pragma once
+// The sheet of a module of the PIC18 engine: what the module's chips have and how the engine's
+// runs treat them, in fields named by what they do. The engine's procedures read the sheet and
+// never the module's name; where a field would need a branch in several procedures, they read
+// a table of the sheet instead (the areas below: the steps of the whole-chip runs and the lines
+// of their reports follow them; the exchange rows: every conversation with the board).
+
+#include "families/pic18/Exchanges.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvex::families::pic18 {
+
+// The memory areas of a PIC18 chip, in the order the whole-chip runs take them and their
+// reports list them.
+enum class Area { Program, Eeprom, Config };
+
+inline constexpr std::array<Area, 3> kAllAreas{Area::Program, Area::Eeprom, Area::Config};
+inline constexpr std::array<Area, 2> kNoDataEeprom{Area::Program, Area::Config};
+
+// Whether the ID and configuration blank check and verification put the code-protect state
+// they find on the status line, or only keep it for the run (the status line keeps its text).
+enum class CpMessages { Shown, Silent };
+
+struct Profile {
+    std::string_view name; // the module name the dispatch tables use
+    // The areas the chips have. An area they lack counts as blank and as verified in the
+    // whole-chip runs, has no line in their reports and no procedure in the module's slots.
+    std::span<const Area> areas = kAllAreas;
+    // The rows of the module's exchanges with the board.
+    ExchangeSet exchanges = kTemplateExchanges;
+    // The pauses in ms before the programming run's program-memory verification and its EEPROM
+    // write.
+    int verifyPauseMs = 100;
+    int eepromWritePauseMs = 1000;
+    // The programming run erases area by area (the data EEPROM, the configuration, program
+    // memory block by block) instead of with the chip erase; the module has the configuration
+    // erase in place of the chip erase. The erase fails when any of the three fails.
+    bool eraseByAreas = false;
+    // The programming run says that the erase succeeded before it goes on.
+    bool announcesErased = false;
+    CpMessages cpMessages = CpMessages::Shown;
+    // A failed verification ends the programming run with its failure text, before the
+    // summary.
+    bool verifyFailureEndsRun = false;
+    // The EEPROM write says that it succeeded.
+    bool eepromWriteSaysDone = false;
+    // The device check takes two 0xFF device-ID bytes for a failed check, as a socket that
+    // answers nothing, rather than for another device.
+    bool rejectsErasedId = false;
+    // Bits of configuration words 1 to 7 (index = word number) that the configuration
+    // verification leaves out of its comparison; the values to program keep them.
+    std::array<std::uint16_t, 8> configVerifyIgnored{};
+    // How many times the programming run erases the data EEPROM, each to succeed, right before
+    // its chip erase (after the device check and the consent to overwrite).
+    int eepromErasesBeforeChipErase = 0;
+    // Erase_Block ends with its success text; false: the status line keeps what it showed.
+    bool blockEraseSaysDone = true;
+
+    constexpr bool has(Area area) const { return std::ranges::find(areas, area) != areas.end(); }
+};
+
+// One text per area, in area order (the three results of a run, the labels of a report).
+using AreaTexts = std::array<std::string_view, kAllAreas.size()>;
+
+// The lines of a report: line(area, label, result) for each area the sheet's chips have.
+template <typename Line>
+std::string areaLines(const Profile& profile, const AreaTexts& labels, const AreaTexts& results,
+                      Line line) {
+    std::string lines;
+    for (std::size_t n = 0; n < kAllAreas.size(); ++n)
+        if (profile.has(kAllAreas[n]))
+            lines += line(kAllAreas[n], labels[n], results[n]);
+    return lines;
+}
+
+inline constexpr Profile kPIC18F1320{.name = "PIC18F1320"};
+inline constexpr Profile kPIC18F2320{.name = "PIC18F2320"};
+// PIC18F2455: the PIC18F2455/2550/4455/4550 class.
+inline constexpr Profile kPIC18F2455{.name = "PIC18F2455"};
+// PIC18F2450: as PIC18F2455, without data EEPROM.
+inline constexpr Profile kPIC18F2450{.name = "PIC18F2450", .areas = kNoDataEeprom};
+inline constexpr Profile kPIC18F2431{.name = "PIC18F2431", .verifyPauseMs = 1000};
+// PIC18F4585: erased area by area, the code-protect state kept off the status line.
+inline constexpr Profile kPIC18F4585 = [] {
+    Profile p{.name = "PIC18F4585", .verifyPauseMs = 1000};
+    p.eraseByAreas = true;
+    p.announcesErased = true;
+    p.cpMessages = CpMessages::Silent;
+    return p;
+}();
+// PIC18F2420: short pauses, a programming run that stops at the first failed verification.
+inline constexpr Profile kPIC18F2420 = [] {
+    Profile p{.name = "PIC18F2420", .eepromWritePauseMs = 100};
+    p.announcesErased = true;
+    p.verifyFailureEndsRun = true;
+    p.eepromWriteSaysDone = true;
+    return p;
+}();
+// PIC18F2515: no data EEPROM; erased area by area (the configuration, then the blocks), the
+// code-protect state kept off the status line, a block erase that succeeds without a word.
+inline constexpr Profile kPIC18F2515 = [] {
+    Profile p{.name = "PIC18F2515", .areas = kNoDataEeprom, .verifyPauseMs = 1000};
+    p.eraseByAreas = true;
+    p.announcesErased = true;
+    p.cpMessages = CpMessages::Silent;
+    p.blockEraseSaysDone = false;
+    return p;
+}();
+// PIC18F14K50: the PIC18F13K50/14K50 and PIC18LF13K50/14K50 group, the template with: a device
+// check that fails on two 0xFF ID bytes; the data EEPROM erased under "k", twice before the chip
+// erase of a programming run; 1 ms after the block erase's "d"; 100 ms after each pair of the ID
+// and configuration write; bit 5 of configuration byte 0x300002 left out of the verification.
+inline constexpr Profile kPIC18F14K50 = [] {
+    Profile p{.name = "PIC18F14K50", .verifyPauseMs = 1000};
+    p.rejectsErasedId = true;
+    p.exchanges.eepromErase.letters = "Xbk";
+    p.exchanges.blockErase.lastLetterPauseMs = 1;
+    p.exchanges.configWrite.unitPauseMs = 100;
+    p.configVerifyIgnored[2] = 0x0020;
+    p.eepromErasesBeforeChipErase = 2;
+    return p;
+}();
+// PIC18F2550: the PIC18F2550/2620/4520/4525/4550/2553/2523/2580/2480/2221/2321 group; the
+// programming run gives the chip a second before it reads program memory back.
+inline constexpr Profile kPIC18F2550{.name = "PIC18F2550", .verifyPauseMs = 1000};
+// PIC18F8722: as PIC18F2550 with the short pause before the verification.
+inline constexpr Profile kPIC18F8722 = [] {
+    Profile p = kPIC18F2550;
+    p.name = "PIC18F8722";
+    p.verifyPauseMs = 100;
+    return p;
+}();
+
+} // namespace corvex::families::pic18

@@ -1,0 +1,201 @@
+#include "families/pic18/Read.h"
+
+#include "core/model/HexDigits.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/PIC18_MODULE_ControlLock.h"
+#include "core/ops/PIC18_MODULE_Progress.h"
+#include "core/ops/PIC18_MODULE_Views.h"
+#include "core/ops/SelectedDevice.h"
+#include "core/ops/SelectedDeviceChecksum.h"
+#include "core/ops/StatusLine.h"
+#include "device/ops/ConfigGrid.h"
+#include "families/pic18/AreaStep.h"
+#include "families/pic18/CodeProtect.h"
+#include "families/pic18/ConfigSideViews.h"
+#include "families/pic18/DeviceCheck.h"
+#include "families/pic18/Replies.h"
+#include "link/ops/DeviceExchange.h"
+#include "link/ops/Mod_MCU.h"
+#include "ui/ops/OperationLog.h"
+
+#include <algorithm>
+
+namespace corvex::families::pic18 {
+
+namespace {
+
+constexpr std::string_view kReadingProgram =
+    "リード..........ＦＬＡＳＨコードメモリーのリード中..........";
+constexpr std::string_view kReadingEeprom =
+    "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........";
+constexpr std::string_view kReadingConfig =
+    "リード..........コンフィギュレーションワードのリード中..........";
+
+std::size_t eepromBytes(App& app) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
+}
+
+// One 16-byte area of the configuration side with its end mark.
+link::Outcome readSide(App& app, const link::Exchange& row, bool coreProgress) {
+    const link::Outcome reply = link::runDeviceExchange(
+        app, row, {.progress = [&app, coreProgress](std::size_t n) {
+            if (coreProgress)
+                Module1::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
+            else
+                PIC18_MODULE::msgProgressBar(app, "ON", 0, 16, static_cast<double>(n));
+        }});
+    PIC18_MODULE::msgProgressBar_Off(app);
+    return reply;
+}
+
+bool readAreas(App& app, const Profile& profile) {
+    static constexpr AreaStep kReads[] = {
+        {Area::Program, kReadingProgram, Read_PGM, &StepResults::PGM_Step_Result},
+        {Area::Eeprom, kReadingEeprom, Read_EE, &StepResults::EE_Step_Result},
+        {Area::Config, kReadingConfig, Read_CFG, &StepResults::CFG_Step_Result},
+    };
+    app.run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
+    if (app.run.steps.CFG_Step_Result == "NG")
+        return false;
+    for (const AreaStep& step : kReads) {
+        if (!profile.has(step.area))
+            continue;
+        Module1::msgCmt(app, step.text);
+        app.host().DoEvents();
+        app.run.steps.*step.result = step.run(app, profile);
+        if (app.run.steps.*step.result == "NG")
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string Read_PGM(App& app, const Profile& profile) {
+    auto& ands = app.run.boardAnds;
+    Module1::msgCmt(app, kReadingProgram);
+    app.host().DoEvents();
+    const std::size_t words = programWords(bufferDevice(app));
+    const auto bytes = static_cast<std::uint32_t>(2 * words);
+    const link::Outcome reply =
+        programReply(app, profile, bytes, bytes, 2.0 * (static_cast<double>(words) + 1));
+    auto& buffer = app.buffers.PGM_Buffer;
+    storePic18Program(buffer, 0, reply.bytes);
+    if (reply.ok()) {
+        ands.PGM_And_Lo = ands.PGM_And_Hi = 0xFF;
+        for (std::size_t w = 0; w < words; ++w) {
+            ands.PGM_And_Lo &= buffer[2 * w];
+            ands.PGM_And_Hi &= buffer[2 * w + 1];
+        }
+        Module1::msgCmt(app, "プログラムメモリ読み出し完了。");
+        app.host().DoEvents();
+    } else {
+        Module1::msgCmt(app, "プログラムメモリ リードエラー。");
+    }
+    PIC18_MODULE::msgProgressBar_Off(app);
+    Module1::PGM_Display(app);
+    return reply.ok() ? "OK" : "NG";
+}
+
+std::string Read_EE(App& app, const Profile& profile) {
+    auto& ands = app.run.boardAnds;
+    Module1::msgCmt(app, kReadingEeprom);
+    app.host().DoEvents();
+    ands.EE_And_Hi = ands.EE_And_Lo = 0xFF;
+    const std::size_t count = eepromBytes(app);
+    const link::Outcome reply = eepromReply(app, profile, count);
+    if (!reply.ok()) {
+        Module1::msgCmt(
+            app,
+            reply.why == link::Why::NoEndMark
+                ? "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。"
+                : "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。");
+        app.host().DoEvents();
+        return "NG";
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        app.buffers.EE_Buffer[i] = reply.bytes[i];
+        ands.EE_And_Lo &= reply.bytes[i];
+    }
+    PIC18_MODULE::EEPROM_Display(app);
+    Module1::msgCmt(app, "ＥＥＰＲＯＭデータメモリ読み出し完了。");
+    app.host().DoEvents();
+    return "OK";
+}
+
+std::string Read_CFG(App& app, const Profile& profile) {
+    const ExchangeSet& rows = profile.exchanges;
+    Module1::msgCmt(app, kReadingConfig);
+    app.host().DoEvents();
+    app.device.values.config.CFG_Read_Flag = true;
+    const link::Outcome id = readSide(app, rows.idRead, true);
+    if (id.ok())
+        showId(app, id.bytes);
+    const link::Outcome config = id.ok() ? readSide(app, rows.configReadGoOn, false) : id;
+    if (config.ok())
+        takeConfiguration(app, config.bytes);
+    const link::Outcome devid = config.ok() ? readSide(app, rows.deviceIdReadGoOn, false) : config;
+    if (!devid.ok()) {
+        Module1::msgCmt(app, devid.why == link::Why::NoEndMark
+                                 ? "redコンフィギュレーションワード読み出し失敗。　　"
+                                   "終了コードを受信できませんでした。"
+                                 : "redコンフィギュレーションワード読み出し失敗。　　"
+                                   "読み出しデータ不足。");
+        return "NG";
+    }
+    showDeviceId(app, devid.bytes);
+    const std::int32_t word5 = app.device.values.config.CFG_Value[5];
+    app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
+    const std::string_view protection = protectionText(app.run.protect.CP_Status);
+    Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
+    app.host().DoEvents();
+    return "OK";
+}
+
+ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
+                        std::string_view cpStatus) {
+    std::string list;
+    if (pgmAnd != 0xFFFF)
+        list += "コードメモリ、";
+    if (eeAnd != 0xFFFF)
+        list += "EEPROMデータメモリ、";
+    if (marks.find('o') != std::string_view::npos)
+        list += "ｺﾝﾌｨｸﾞﾜｰﾄﾞ[" + std::string(marks) + "] ";
+    if (list.empty())
+        return {"リード..........リード終了。　デバイスは消去されています。", ""};
+    if (const std::string_view text = protectedReadText(cpStatus); !text.empty())
+        return {std::string(text), ""};
+    return {"リード..........リード終了。　", list + "にデーターが書かれています。"};
+}
+
+void Read_All(App& app, const Profile& profile) {
+    auto& run = app.run;
+    auto& main = app.frmMain();
+    PIC18_MODULE::Control_Disable(app);
+    main.MousePointer = 11;
+    if (readAreas(app, profile)) {
+        run.boardAnds.PGM_And_Hi = run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo;
+        std::int32_t eeAnd = 0xFFFF;
+        std::string cpStatus = run.protect.CP_Status;
+        if (profile.has(Area::Eeprom)) {
+            run.boardAnds.EE_And_Hi = run.boardAnds.EE_And_Hi * 256 + run.boardAnds.EE_And_Lo;
+            eeAnd = run.boardAnds.EE_And_Hi;
+        } else if (cpStatus == "-D") {
+            // A chip without data EEPROM has nothing that mark could protect.
+            cpStatus = "--";
+        }
+        const ReadSummary summary =
+            readSummary(run.boardAnds.PGM_And_Hi, eeAnd, run.report.CFG_Verify_Marks, cpStatus);
+        Module1::msgCmt(app, summary.message, summary.extra);
+        main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
+        ui::writeEndLine(app, ui::kReadEndText);
+    }
+    Mod_MCU::Com_Release(app);
+    PIC18_MODULE::Control_Enable(app);
+    main.MousePointer = 0;
+    main.Refresh();
+    app.device.values.config.CFG_Read_Flag = false;
+}
+
+} // namespace corvex::families::pic18
