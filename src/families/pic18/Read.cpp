@@ -61,8 +61,7 @@ bool readAreas(App& app, const Profile& profile) {
     for (const AreaStep& step : kReads) {
         if (!profile.has(step.area))
             continue;
-        Module1::msgCmt(app, step.text);
-        app.host().DoEvents();
+        announceStep(app, step.text);
         app.run.steps.*step.result = step.run(app, profile);
         if (app.run.steps.*step.result == "NG")
             return false;
@@ -74,8 +73,7 @@ bool readAreas(App& app, const Profile& profile) {
 
 std::string Read_PGM(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
-    Module1::msgCmt(app, kReadingProgram);
-    app.host().DoEvents();
+    announceStep(app, kReadingProgram);
     const std::size_t words = programWords(bufferDevice(app));
     const auto bytes = static_cast<std::uint32_t>(2 * words);
     const link::Outcome reply =
@@ -100,8 +98,7 @@ std::string Read_PGM(App& app, const Profile& profile) {
 
 std::string Read_EE(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
-    Module1::msgCmt(app, kReadingEeprom);
-    app.host().DoEvents();
+    announceStep(app, kReadingEeprom);
     ands.EE_And_Hi = ands.EE_And_Lo = 0xFF;
     const std::size_t count = eepromBytes(app);
     const link::Outcome reply = eepromReply(app, profile, count);
@@ -126,8 +123,7 @@ std::string Read_EE(App& app, const Profile& profile) {
 
 std::string Read_CFG(App& app, const Profile& profile) {
     const ExchangeSet& rows = profile.exchanges;
-    Module1::msgCmt(app, kReadingConfig);
-    app.host().DoEvents();
+    announceStep(app, kReadingConfig);
     app.device.values.config.CFG_Read_Flag = true;
     const link::Outcome id = readSide(app, rows.idRead, true);
     if (id.ok())

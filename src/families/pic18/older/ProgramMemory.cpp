@@ -120,10 +120,8 @@ std::string Read_PGM(App& app, const OlderProfile& profile) {
 
 std::string Verify_PGM(App& app, const OlderProfile& profile) {
     const ProgramFrame& frame = *profile.frame;
-    if (!frame.verifyStarts.empty()) {
-        Module1::msgCmt(app, frame.verifyStarts);
-        app.host().DoEvents();
-    }
+    if (!frame.verifyStarts.empty())
+        announceStep(app, frame.verifyStarts);
     const std::size_t words = deviceWords(app);
     const ProgramBytes read = readProgram(app, profile, words);
     if (!read.whole) {

@@ -22,26 +22,21 @@ namespace corvex::families::pic18::older {
 
 namespace {
 
-void announce(App& app, std::string_view text) {
-    Module1::msgCmt(app, text);
-    app.host().DoEvents();
-}
-
 // The device check and the three reads; false when one of them failed.
 bool readAreas(App& app, const OlderProfile& profile) {
     auto& steps = app.run.steps;
     steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
     if (steps.CFG_Step_Result == "NG")
         return false;
-    announce(app, "リード..........ＦＬＡＳＨプログラムメモリーのリード中..........");
+    announceStep(app, "リード..........ＦＬＡＳＨプログラムメモリーのリード中..........");
     steps.PGM_Step_Result = Read_PGM(app, profile);
     if (steps.PGM_Step_Result == "NG")
         return false;
-    announce(app, "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........");
+    announceStep(app, "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........");
     steps.EE_Step_Result = Read_EE(app, profile.engine);
     if (steps.EE_Step_Result == "NG")
         return false;
-    announce(app, "リード..........コンフィギュレーションワードのリード中..........");
+    announceStep(app, "リード..........コンフィギュレーションワードのリード中..........");
     steps.CFG_Step_Result = Read_CFG(app, profile);
     return steps.CFG_Step_Result != "NG";
 }
