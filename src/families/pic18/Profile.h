@@ -102,30 +102,6 @@ inline constexpr Profile kPIC18F2420 = [] {
     p.eepromWriteSaysDone = true;
     return p;
 }();
-// PIC18F2515: no data EEPROM; erased area by area (the configuration, then the blocks), the
-// code-protect state kept off the status line, a block erase that succeeds without a word.
-inline constexpr Profile kPIC18F2515 = [] {
-    Profile p{.name = "PIC18F2515", .areas = kNoDataEeprom, .verifyPauseMs = 1000};
-    p.eraseByAreas = true;
-    p.announcesErased = true;
-    p.cpMessages = CpMessages::Silent;
-    p.blockEraseSaysDone = false;
-    return p;
-}();
-// PIC18F14K50: the PIC18F13K50/14K50 and PIC18LF13K50/14K50 group, the template with: a device
-// check that fails on two 0xFF ID bytes; the data EEPROM erased under "k", twice before the chip
-// erase of a programming run; 1 ms after the block erase's "d"; 100 ms after each pair of the ID
-// and configuration write; bit 5 of configuration byte 0x300002 left out of the verification.
-inline constexpr Profile kPIC18F14K50 = [] {
-    Profile p{.name = "PIC18F14K50", .verifyPauseMs = 1000};
-    p.rejectsErasedId = true;
-    p.exchanges.eepromErase.letters = "Xbk";
-    p.exchanges.blockErase.lastLetterPauseMs = 1;
-    p.exchanges.configWrite.unitPauseMs = 100;
-    p.configVerifyIgnored[2] = 0x0020;
-    p.eepromErasesBeforeChipErase = 2;
-    return p;
-}();
 // PIC18F2550: the PIC18F2550/2620/4520/4525/4550/2553/2523/2580/2480/2221/2321 group; the
 // programming run gives the chip a second before it reads program memory back.
 inline constexpr Profile kPIC18F2550{.name = "PIC18F2550", .verifyPauseMs = 1000};
@@ -134,6 +110,35 @@ inline constexpr Profile kPIC18F8722 = [] {
     Profile p = kPIC18F2550;
     p.name = "PIC18F8722";
     p.verifyPauseMs = 100;
+    return p;
+}();
+// PIC18F2515: as PIC18F2550 without data EEPROM; erased area by area (the configuration, then
+// the blocks), the code-protect state kept off the status line, a block erase that succeeds
+// without a word.
+inline constexpr Profile kPIC18F2515 = [] {
+    Profile p = kPIC18F2550;
+    p.name = "PIC18F2515";
+    p.areas = kNoDataEeprom;
+    p.eraseByAreas = true;
+    p.announcesErased = true;
+    p.cpMessages = CpMessages::Silent;
+    p.blockEraseSaysDone = false;
+    return p;
+}();
+// PIC18F14K50: the PIC18F13K50/14K50 and PIC18LF13K50/14K50 group, as PIC18F2550 with: a
+// device check that fails on two 0xFF ID bytes; the data EEPROM erased under "k", twice before
+// the chip erase of a programming run; 1 ms after the block erase's "d"; 100 ms after each pair
+// of the ID and configuration write; bit 5 of configuration byte 0x300002 left out of the
+// verification.
+inline constexpr Profile kPIC18F14K50 = [] {
+    Profile p = kPIC18F2550;
+    p.name = "PIC18F14K50";
+    p.rejectsErasedId = true;
+    p.exchanges.eepromErase.letters = "Xbk";
+    p.exchanges.blockErase.lastLetterPauseMs = 1;
+    p.exchanges.configWrite.unitPauseMs = 100;
+    p.configVerifyIgnored[2] = 0x0020;
+    p.eepromErasesBeforeChipErase = 2;
     return p;
 }();
 
