@@ -2,12 +2,11 @@
 
 #include "gui/Colors.h"
 #include "gui/Text.h"
+#include "gui/TextPane.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
-#include <QTextBlock>
-#include <QTextCursor>
 
 namespace corvex::gui {
 
@@ -15,32 +14,19 @@ using forms::Prop;
 
 namespace {
 
-QTextCharFormat colored(forms::Color color) {
-    QTextCharFormat format;
-    format.setForeground(qtColor(color, QApplication::palette()));
-    return format;
-}
-
-// Text as the document holds it: CR LF and lone CRs become one line break.
-QString documentText(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+QColor shownColor(forms::Color color) {
+    return qtColor(color, QApplication::palette());
 }
 
 } // namespace
 
 RichTextView::RichTextView(forms::RichTextBox& box, FormWindow& window)
-    : ControlView(box, new QPlainTextEdit, window), box_(box),
-      widget_(static_cast<QPlainTextEdit*>(widget())) {
-    widget_->setUndoRedoEnabled(false);
-    widget_->viewport()->installEventFilter(this);
-    QObject::connect(widget_->document(), &QTextDocument::contentsChange, this,
-                     [this](int position, int removed, int added) {
-                         if (!syncing())
-                             userEdited(position, removed, added);
-                     });
+    : ControlView(box, new TextPane, window), box_(box), pane_(static_cast<TextPane*>(widget())) {
+    pane_->viewport()->installEventFilter(this);
+    pane_->edited = [this](qsizetype from, qsizetype to, const QString& text) {
+        if (!syncing())
+            userEdited(from, to, text);
+    };
 }
 
 void RichTextView::showWhole() {
@@ -75,82 +61,32 @@ bool RichTextView::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     // The viewport is watched for this alone; the base watches the box itself.
-    return watched != widget_->viewport() && ControlView::eventFilter(watched, event);
+    return watched != pane_->viewport() && ControlView::eventFilter(watched, event);
+}
+
+ShownText RichTextView::shownText(const QString& text) const {
+    std::vector<ShownText::Piece> pieces;
+    pieces.reserve(box_.runs().size());
+    for (const forms::TextRun& run : box_.runs())
+        pieces.push_back({run.length, shownColor(run.color)});
+    return {text, pieces};
 }
 
 void RichTextView::showAll() {
     waiting_ = false;
     const QString text = qs(box_.Text());
-    widget_->clear();
-    QTextCursor cursor(widget_->document());
-    // The runs count characters; the text counts UTF-16 units, two for a character beyond
-    // the BMP: one walk along the text finds each run's end.
-    qsizetype unit = 0;
-    int character = 0;
-    for (const forms::TextRun& run : box_.runs()) {
-        const qsizetype from = unit;
-        for (const int end = character + run.length; character < end && unit < text.size();
-             ++character)
-            unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
-        if (unit > from)
-            cursor.insertText(documentText(text.mid(from, unit - from)), colored(run.color));
-    }
+    pane_->setShownText(shownText(text));
     shownLength_ = box_.length();
-    endsWithCr_ = text.endsWith(QLatin1Char('\r'));
-    showCaret();
+    // The caret follows the model's, so the pane scrolls where the program points.
+    pane_->setCaret(shownPosition(text, box_.SelStart()));
 }
 
-void RichTextView::append(const forms::RichTextBox::Edit& edit) {
-    const QString inserted = qs(edit.inserted);
-    QTextCursor cursor(widget_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(documentText(inserted), colored(edit.color));
-    shownLength_ += static_cast<int>(inserted.toStdU32String().size());
-    endsWithCr_ = inserted.endsWith(QLatin1Char('\r'));
-}
-
-void RichTextView::showCaret() {
-    // The caret follows the model's, so the view scrolls where the program points. The
-    // document has one line break for a CR LF.
-    int position = 0;
-    if (const int caret = box_.SelStart(); caret > 0) {
-        const QString text = qs(box_.Text());
-        int character = 0;
-        for (qsizetype unit = 0; unit < text.size() && character < caret; ++character) {
-            const bool crlf = text.at(unit) == QLatin1Char('\r') && unit + 1 < text.size() &&
-                              text.at(unit + 1) == QLatin1Char('\n');
-            if (!crlf)
-                ++position;
-            unit += text.at(unit).isHighSurrogate() && unit + 1 < text.size() ? 2 : 1;
-        }
-    }
-    QTextCursor cursor(widget_->document());
-    cursor.setPosition(std::min(position, widget_->document()->characterCount() - 1));
-    widget_->setTextCursor(cursor);
-}
-
-int RichTextView::modelPosition(int documentPosition) const {
-    const std::u32string characters = qs(box_.Text()).toStdU32String();
-    int shown = 0;
-    std::size_t i = 0;
-    while (i < characters.size() && shown < documentPosition) {
-        if (characters[i] == U'\r' && i + 1 < characters.size() && characters[i + 1] == U'\n')
-            ++i;
-        ++i;
-        ++shown;
-    }
-    return static_cast<int>(i);
-}
-
-void RichTextView::userEdited(int position, int removed, int added) {
-    const int start = modelPosition(position);
-    const int end = modelPosition(position + removed);
-    QTextCursor cursor(widget_->document());
-    cursor.setPosition(position);
-    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
-    QString inserted = cursor.selectedText();
-    inserted.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    // The document has the edit already; the model's report of it changes nothing here.
+void RichTextView::userEdited(qsizetype from, qsizetype to, const QString& text) {
+    const QString before = qs(box_.Text());
+    const int start = modelPosition(before, from);
+    const int end = modelPosition(before, to);
+    QString inserted = text;
+    inserted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     userEditing_ = true;
     fromModel([&] {
         box_.SelStart = start;
@@ -158,8 +94,10 @@ void RichTextView::userEdited(int position, int removed, int added) {
         box_.SelText = str(inserted);
     });
     userEditing_ = false;
+    // The model's text after the edit, the caret after what the user put in.
+    pane_->setShownText(shownText(qs(box_.Text())));
     shownLength_ = box_.length();
-    endsWithCr_ = false;
+    pane_->setCaret(from + text.size());
 }
 
 bool RichTextView::update(Prop prop, int) {
@@ -175,11 +113,13 @@ bool RichTextView::update(Prop prop, int) {
             return true;
         }
         const auto& edit = box_.lastEdit();
-        const bool atEnd = edit.removed == 0 && edit.start == shownLength_;
-        if (atEnd && !(endsWithCr_ && edit.inserted.starts_with('\n')))
-            append(edit);
-        else
+        if (edit.removed == 0 && edit.start == shownLength_) {
+            const QString inserted = qs(edit.inserted);
+            pane_->append(inserted, shownColor(edit.color));
+            shownLength_ += static_cast<int>(inserted.toStdU32String().size());
+        } else {
             showAll();
+        }
         return true;
     }
     case Prop::SelStart:
@@ -187,20 +127,19 @@ bool RichTextView::update(Prop prop, int) {
     case Prop::SelColor:
         return true;
     case Prop::Locked:
-        widget_->setReadOnly(box_.Locked());
+        pane_->setReadOnly(box_.Locked());
         return true;
     case Prop::ScrollBars: {
         const int bars = box_.ScrollBars();
-        widget_->setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAsNeeded
-                                                         : Qt::ScrollBarAlwaysOff);
-        widget_->setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAsNeeded
+        pane_->setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAsNeeded
                                                        : Qt::ScrollBarAlwaysOff);
-        widget_->setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        pane_->setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
         return true;
     }
     case Prop::BorderStyle:
-        widget_->setFrameStyle(box_.BorderStyle() != 0 ? QFrame::StyledPanel | QFrame::Sunken
-                                                       : QFrame::NoFrame);
+        pane_->setFrameStyle(box_.BorderStyle() != 0 ? QFrame::StyledPanel | QFrame::Sunken
+                                                     : QFrame::NoFrame);
         return true;
     case Prop::ForeColor:
         showWhole();

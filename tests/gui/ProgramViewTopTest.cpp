@@ -5,11 +5,10 @@
 
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
+#include "gui/TextPane.h"
 
 #include <QEventLoop>
-#include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -41,8 +40,8 @@ protected:
         processEvents();
     }
 
-    QPlainTextEdit& view() {
-        return *qobject_cast<QPlainTextEdit*>(qt.host().window(frm).widgetOf(frm.RichTxtPgmMem));
+    TextPane& view() {
+        return dynamic_cast<TextPane&>(*qt.host().window(frm).widgetOf(frm.RichTxtPgmMem));
     }
     // Lets the program wait once, as it does for the user: a long text is drawn then.
     static void waitOnce() {
@@ -63,9 +62,9 @@ protected:
     }
     void scrollToEnd() { scrollTo(view().verticalScrollBar()->maximum()); }
     // The line at the top of the box and how far below the box's top edge the first line
-    // stands (the document's own margin when it is at the top).
-    int topLine() { return view().cursorForPosition(QPoint(2, 2)).blockNumber(); }
-    int firstLineOffset() { return view().cursorRect(QTextCursor(view().document())).top(); }
+    // stands (the pane's margin when it is at the top).
+    qsizetype topLine() { return view().shownText().lineOf(view().positionAt(QPoint(2, 2))); }
+    int firstLineOffset() { return view().caretRect(0).top(); }
 
     QtTestApp qt;
     ui::frmMain& frm;
@@ -75,7 +74,6 @@ TEST_F(ProgramViewTop, ANewDumpStartsAtTheTopOfTheBox) {
     const std::string small = dump(32, "0FFF");   // a 256-word 12-bit part
     const std::string middle = dump(256, "3FFF"); // a 2K-word 14-bit part
     const std::string large = dump(2048, "FFFF"); // a PIC18 of 32 KB, drawn when it waits
-    const int margin = static_cast<int>(view().document()->documentMargin());
     const struct {
         const char* before;
         std::function<void()> setUp;
@@ -136,9 +134,9 @@ TEST_F(ProgramViewTop, ANewDumpStartsAtTheTopOfTheBox) {
         write(c.next);
         frm.Show();
         waitOnce();
-        EXPECT_EQ(view().document()->firstBlock().text().left(7), QStringLiteral("000000:"));
+        EXPECT_EQ(view().shownText().line(0).left(7), QStringLiteral("000000:"));
         EXPECT_EQ(topLine(), 0);
-        EXPECT_EQ(firstLineOffset(), margin);
+        EXPECT_EQ(firstLineOffset(), TextPane::kMargin);
         EXPECT_EQ(view().verticalScrollBar()->value(), 0);
     }
 }

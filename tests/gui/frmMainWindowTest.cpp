@@ -4,6 +4,7 @@
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
 #include "gui/Text.h"
+#include "gui/TextPane.h"
 #include "gui/Twips.h"
 #include "gui/WrappedLabel.h"
 
@@ -20,10 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableWidget>
-#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ protected:
     template <class W> W& widget(const forms::Control& control) {
         QWidget* w = window().widgetOf(control);
         EXPECT_NE(w, nullptr) << control.displayName();
-        auto* typed = qobject_cast<W*>(w);
+        auto* typed = dynamic_cast<W*>(w);
         EXPECT_NE(typed, nullptr) << control.displayName();
         return *typed;
     }
@@ -172,7 +171,7 @@ TEST_F(FrmMainWindowTest, JapaneseTextIsDrawnInTheMappedFonts) {
     auto& program = widget<QAbstractButton>(frm.Command_program);
     EXPECT_EQ(program.font().family(), QStringLiteral("Noto Sans CJK JP"));
     EXPECT_TRUE(program.font().bold());
-    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    auto& view = widget<TextPane>(frm.RichTxtPgmMem);
     EXPECT_EQ(view.font().family(), QStringLiteral("Noto Sans Mono CJK JP"));
 }
 
@@ -343,24 +342,28 @@ TEST_F(FrmMainWindowTest, ModelWritesReachTheWidgets) {
 }
 
 TEST_F(FrmMainWindowTest, RichTextViewKeepsTheColouredRuns) {
-    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    auto& view = widget<TextPane>(frm.RichTxtPgmMem);
     frm.RichTxtPgmMem.Text = "0000 : 3FFF\r\n";
     frm.RichTxtPgmMem.SelStart = frm.RichTxtPgmMem.length();
     frm.RichTxtPgmMem.SelColor = forms::vbRed;
     frm.RichTxtPgmMem.SelText = "0004 : 0000\r\n";
     EXPECT_EQ(view.toPlainText(), QStringLiteral("0000 : 3FFF\n0004 : 0000\n"));
-    const QTextBlock second = view.document()->findBlockByNumber(1);
-    ASSERT_FALSE(second.textFormats().isEmpty());
-    EXPECT_EQ(second.textFormats().first().format.foreground().color(), QColor(Qt::red));
+    const ShownText& shown = view.shownText();
+    EXPECT_EQ(shown.colorAt(0), QColor(Qt::black));
+    EXPECT_EQ(shown.colorAt(shown.lineStart(1)), QColor(Qt::red));
+    EXPECT_EQ(shown.colorAt(shown.size() - 1), QColor(Qt::red));
     // An insertion inside the text redraws it whole, in the model's order.
     frm.RichTxtPgmMem.SelStart = 0;
     frm.RichTxtPgmMem.SelColor = forms::vbBlue;
     frm.RichTxtPgmMem.SelText = ">";
     EXPECT_EQ(view.toPlainText(), QStringLiteral(">0000 : 3FFF\n0004 : 0000\n"));
+    EXPECT_EQ(view.shownText().colorAt(0), QColor(Qt::blue));
+    EXPECT_EQ(view.shownText().colorAt(1), QColor(Qt::black));
 }
 
 TEST_F(FrmMainWindowTest, ALongViewIsDrawnOnceWithTheLastTextWhenTheProgramWaits) {
-    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    auto& view = widget<TextPane>(frm.RichTxtPgmMem);
+    const ShownText& shown = view.shownText();
     std::string erased;
     std::string loaded;
     for (int line = 0; line < 4096; ++line) {
@@ -376,29 +379,26 @@ TEST_F(FrmMainWindowTest, ALongViewIsDrawnOnceWithTheLastTextWhenTheProgramWaits
     QEventLoop idle;
     QTimer::singleShot(1, &idle, &QEventLoop::quit);
     idle.exec();
-    EXPECT_EQ(view.document()->blockCount(), 4097);
-    EXPECT_EQ(view.document()->firstBlock().text(), qs(loaded.substr(0, 47)));
+    EXPECT_EQ(shown.lineCount(), 4097);
+    EXPECT_EQ(shown.line(0), qs(loaded.substr(0, 47)));
     // An insertion before it is drawn draws the whole text with it.
     frm.RichTxtPgmMem.Text = erased;
     frm.RichTxtPgmMem.SelStart = frm.RichTxtPgmMem.length();
     frm.RichTxtPgmMem.SelColor = forms::vbRed;
     frm.RichTxtPgmMem.SelText = "end";
-    EXPECT_EQ(view.document()->lastBlock().text(), QStringLiteral("end"));
-    EXPECT_EQ(view.document()->firstBlock().text(), qs(erased.substr(0, 47)));
+    EXPECT_EQ(shown.line(shown.lineCount() - 1), QStringLiteral("end"));
+    EXPECT_EQ(shown.line(0), qs(erased.substr(0, 47)));
 }
 
 TEST_F(FrmMainWindowTest, TypingIntoARichTextViewEditsTheModelOnce) {
-    auto& view = widget<QPlainTextEdit>(frm.RichTxtPgmMem);
+    auto& view = widget<TextPane>(frm.RichTxtPgmMem);
     frm.RichTxtPgmMem.Text = "0000\r\n0004";
-    QTextCursor cursor(view.document());
-    cursor.movePosition(QTextCursor::End);
-    view.setTextCursor(cursor);
+    view.setCaret(view.toPlainText().size());
     typeText(view, QStringLiteral("AB"));
     EXPECT_EQ(frm.RichTxtPgmMem.Text(), "0000\r\n0004AB");
     EXPECT_EQ(view.toPlainText(), QStringLiteral("0000\n0004AB"));
     // In the second line, behind the line break the model keeps as CR LF.
-    cursor.setPosition(6);
-    view.setTextCursor(cursor);
+    view.setCaret(6);
     typeText(view, QStringLiteral("x"));
     EXPECT_EQ(frm.RichTxtPgmMem.Text(), "0000\r\n0x004AB");
     EXPECT_EQ(view.toPlainText(), QStringLiteral("0000\n0x004AB"));
