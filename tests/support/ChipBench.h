@@ -21,7 +21,8 @@ public:
         : BoardBench(withChip(name, programWords)) {
         App& a = app();
         showListedDevice(a.frmMain().Combo_device, name);
-        auto described = readDeviceFromFile(std::string(CORVEX_DATA) + "/device6.ini", name, false);
+        auto described = readDeviceFromFile(a.device.file,
+                                            std::string(CORVEX_DATA) + "/device6.ini", name, false);
         if (!described)
             ADD_FAILURE() << name << ": " << described.error.reason;
         else

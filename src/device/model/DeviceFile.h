@@ -1,5 +1,5 @@
 #pragma once
-// Reading device6.ini (or a file in its grammar) as text, within a size no real device list
+// Reading device6.ini (or a file in its grammar) as stored, within a size no real device list
 // comes near, so that a wrong or endless file cannot exhaust memory.
 
 #include <cstddef>
@@ -9,12 +9,12 @@ namespace corvex {
 
 inline constexpr std::size_t MaxDeviceFileBytes = 16 * 1024 * 1024;
 
-struct DeviceFileText {
+struct DeviceFileBytes {
     enum class Status { Read, Missing, Unreadable, TooLarge };
     Status status = Status::Missing;
-    std::string text; // UTF-8 (a CP932 file is converted)
+    std::string bytes; // as stored: CP932 or UTF-8 (platform::decodeTextFile reads either)
 };
 
-DeviceFileText readDeviceFile(const std::string& path);
+DeviceFileBytes readDeviceFile(const std::string& path);
 
 } // namespace corvex

@@ -3,6 +3,7 @@
 // selected, and the devices left out with why.
 
 #include "device/model/DeviceDescription.h"
+#include "device/model/DeviceFileIndex.h"
 
 #include <optional>
 #include <string>
@@ -28,11 +29,14 @@ struct DeviceListRead {
     std::optional<DeviceFileError> error;
 };
 
-// Reads the whole file: "VERSION" rows, and the name line after every "#BEGIN" whose first
+// The list of the whole file: "VERSION" rows, and the name line after every "#BEGIN" whose first
 // word starts with "PIC" or "QX-". Such a name is listed only when its section reads as a
 // device selection reads it (the first section of a name is the one a selection takes); a
 // section cut short, an unknown algorithm key and the like leave it out, in skipped, and the
 // reading goes on with the next section.
+DeviceListRead listDevices(const DeviceFileIndex& file);
+
+// listDevices of the whole file text.
 DeviceListRead readDeviceList(std::string_view text);
 
 } // namespace corvex

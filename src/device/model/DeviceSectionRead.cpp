@@ -1,5 +1,6 @@
 #include "device/model/DeviceSectionRead.h"
 
+#include "device/model/DeviceFileIndex.h"
 #include "device/model/DeviceFileTexts.h"
 #include "device/model/IniItems.h"
 
@@ -81,32 +82,7 @@ const std::string& DeviceSectionTable::word(std::size_t r, std::size_t w) const 
 }
 
 Result findDeviceSection(std::string_view text, std::string_view deviceName) {
-    IniItemReader reader(text);
-    FoundSection found;
-    while (!reader.atEnd()) {
-        const int line = reader.line();
-        auto row = readRow(reader);
-        if (!row)
-            return Result::fail(devicefile::tooManyWords(), line);
-        const std::string& key = row->word(0);
-        if (key == "CMT") {
-            if (found.CMT_Table.size() == MaxCmtRows)
-                return Result::fail(devicefile::tooManyComments(MaxCmtRows), row->line);
-            found.CMT_Table.push_back({row->word(1), row->word(2), row->word(3)});
-        } else if (key == "#BEGIN") {
-            if (reader.atEnd())
-                return Result::fail(devicefile::nameMissing(), row->line);
-            const int nameLine = reader.line();
-            auto name = readRow(reader);
-            if (!name)
-                return Result::fail(devicefile::tooManyWords(), nameLine);
-            if (name->word(0) == deviceName) {
-                found.beginLine = row->line;
-                return readSection(reader, std::move(found));
-            }
-        }
-    }
-    return Result::fail(devicefile::deviceNotFound(deviceName));
+    return DeviceFileIndex(std::string(text)).find(deviceName);
 }
 
 } // namespace corvex

@@ -21,7 +21,8 @@ class IniItemReader;
 // found carries the "CMT" rows met before and the line of the section's "#BEGIN".
 DeviceFileResult<FoundSection> readSection(IniItemReader& reader, FoundSection found);
 
-// Searches text (the whole file) for the first section named deviceName, exactly.
+// Searches text (the whole file) for the first section named deviceName, exactly
+// (DeviceFileIndex::find; a program that reads the file more than once keeps its index).
 DeviceFileResult<FoundSection> findDeviceSection(std::string_view text,
                                                  std::string_view deviceName);
 

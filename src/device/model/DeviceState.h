@@ -3,6 +3,7 @@
 // start-up and the selected device's description (one member of App).
 
 #include "device/model/DeviceDescription.h"
+#include "device/model/DeviceFileCache.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,9 @@ struct DeviceState {
     // Start-up read: the listed device names in file order and the file's version text.
     std::vector<std::string> Device_List;
     std::string Ini_Version;
+    // device6.ini as last read: the start-up read and each selection take its index, which
+    // follows the file when it changes on disk.
+    DeviceFileCache file;
     // 0: the last read went well; 1: the start-up read failed; -1: the last section read
     // failed, Ini_Error_Msg says why.
     std::int16_t Ini_Error = 0;

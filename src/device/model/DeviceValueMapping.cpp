@@ -369,11 +369,16 @@ DeviceFileResult<DeviceDescription> describeDevice(FoundSection section, bool cf
 }
 
 DeviceFileResult<DeviceDescription>
-readDeviceDescription(std::string_view text, std::string_view deviceName, bool cfgReadFlag) {
-    auto found = findDeviceSection(text, deviceName);
+readDeviceDescription(const DeviceFileIndex& file, std::string_view deviceName, bool cfgReadFlag) {
+    auto found = file.find(deviceName);
     if (!found)
         return Result{std::nullopt, std::move(found.error)};
     return describeDevice(std::move(*found.value), cfgReadFlag);
+}
+
+DeviceFileResult<DeviceDescription>
+readDeviceDescription(std::string_view text, std::string_view deviceName, bool cfgReadFlag) {
+    return readDeviceDescription(DeviceFileIndex(std::string(text)), deviceName, cfgReadFlag);
 }
 
 } // namespace corvex

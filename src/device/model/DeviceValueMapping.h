@@ -15,6 +15,7 @@
 // holds.
 
 #include "device/model/DeviceDescription.h"
+#include "device/model/DeviceFileIndex.h"
 #include "device/model/DeviceSectionRead.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ inline constexpr std::int32_t MaxTwoByteCount = 0xFFFF;
 DeviceFileResult<DeviceDescription> describeDevice(FoundSection section, bool cfgReadFlag);
 
 // The whole selection read: search, section read and mapping.
+DeviceFileResult<DeviceDescription>
+readDeviceDescription(const DeviceFileIndex& file, std::string_view deviceName, bool cfgReadFlag);
+// The same of the whole file text.
 DeviceFileResult<DeviceDescription>
 readDeviceDescription(std::string_view text, std::string_view deviceName, bool cfgReadFlag);
 

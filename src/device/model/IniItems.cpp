@@ -4,6 +4,9 @@ namespace corvex {
 
 IniItemReader::IniItemReader(std::string_view text) : text_(text) {}
 
+IniItemReader::IniItemReader(std::string_view text, Place at)
+    : text_(text), pos_(at.offset), line_(at.line) {}
+
 bool IniItemReader::atLineBreak() const {
     return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
 }
@@ -27,14 +30,14 @@ IniItem IniItemReader::next() {
         const std::size_t start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != '"' && !atLineBreak())
             ++pos_;
-        item.text.assign(text_.substr(start, pos_ - start));
+        item.text = text_.substr(start, pos_ - start);
         while (pos_ < text_.size() && text_[pos_] != ',' && !atLineBreak())
             ++pos_;
     } else {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !atLineBreak())
             ++pos_;
-        item.text.assign(text_.substr(start, pos_ - start));
+        item.text = text_.substr(start, pos_ - start);
     }
     if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;
@@ -70,21 +73,34 @@ std::string Tab_Expand(std::string_view line) {
 
 namespace Module1 {
 
-std::optional<std::vector<std::string>> Word_Split(std::string_view line) {
-    std::vector<std::string> words;
+namespace {
+
+// Calls take with each word of line in turn.
+template <typename Take> void eachWord(std::string_view line, Take take) {
     std::size_t pos = 0;
     while (true) {
         while (pos < line.size() && line[pos] == ' ')
             ++pos;
         if (pos >= line.size())
-            return words;
-        if (words.size() == MaxIniWords)
-            return std::nullopt;
+            return;
         const std::size_t start = pos;
         while (pos < line.size() && line[pos] != ' ')
             ++pos;
-        words.emplace_back(line.substr(start, pos - start));
+        take(line.substr(start, pos - start));
     }
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> Word_Split(std::string_view line) {
+    std::size_t count = 0;
+    eachWord(line, [&](std::string_view) { ++count; });
+    if (count > MaxIniWords)
+        return std::nullopt;
+    std::vector<std::string> words;
+    words.reserve(count);
+    eachWord(line, [&](std::string_view word) { words.emplace_back(word); });
+    return words;
 }
 
 } // namespace Module1
@@ -95,8 +111,11 @@ const std::string& IniRow::word(std::size_t i) const {
 }
 
 std::optional<IniRow> readRow(IniItemReader& reader) {
-    IniItem item = reader.next();
-    auto words = Module1::Word_Split(Mod_HFGrid::Tab_Expand(item.text));
+    const IniItem item = reader.next();
+    // Most rows hold no Tab: they are split as they stand.
+    auto words = item.text.find('\t') == std::string_view::npos
+                     ? Module1::Word_Split(item.text)
+                     : Module1::Word_Split(Mod_HFGrid::Tab_Expand(item.text));
     if (!words)
         return std::nullopt;
     return IniRow{std::move(*words), item.line};

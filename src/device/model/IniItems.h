@@ -14,17 +14,26 @@
 namespace corvex {
 
 struct IniItem {
-    std::string text;
-    int line = 0; // 1-based line of the file where the item starts
+    std::string_view text; // within the reader's text
+    int line = 0;          // 1-based line of the file where the item starts
 };
 
 class IniItemReader {
 public:
+    // Where a reader stands: the offset of the next item and its line.
+    struct Place {
+        std::size_t offset = 0;
+        int line = 1;
+    };
+
     // text is UTF-8; it must outlive the reader.
     explicit IniItemReader(std::string_view text);
+    // A reader that goes on from where another reader of the same text stood.
+    IniItemReader(std::string_view text, Place at);
     bool atEnd() const { return pos_ >= text_.size(); }
     // The line the next item starts on.
     int line() const { return line_; }
+    Place place() const { return {pos_, line_}; }
     // The next item. Only to be called while !atEnd().
     IniItem next();
 

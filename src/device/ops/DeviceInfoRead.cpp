@@ -1,7 +1,6 @@
 #include "device/ops/DeviceInfoRead.h"
 
 #include "app/App.h"
-#include "device/model/DeviceFile.h"
 #include "device/model/DeviceFileTexts.h"
 #include "device/model/DeviceValueMapping.h"
 #include "device/model/DeviceViewLayout.h"
@@ -14,22 +13,24 @@ namespace corvex {
 
 namespace texts = devicefile;
 
-DeviceFileResult<DeviceDescription>
-readDeviceFromFile(const std::string& iniPath, const std::string& deviceName, bool cfgReadFlag) {
+DeviceFileResult<DeviceDescription> readDeviceFromFile(DeviceFileCache& cache,
+                                                       const std::string& iniPath,
+                                                       const std::string& deviceName,
+                                                       bool cfgReadFlag) {
     using Result = DeviceFileResult<DeviceDescription>;
     if (deviceName.empty())
         return Result::fail(texts::deviceNotFound(deviceName));
-    const auto file = readDeviceFile(iniPath);
+    const auto file = cache.read(iniPath);
     switch (file.status) {
-    case DeviceFileText::Status::Missing:
-    case DeviceFileText::Status::Unreadable:
+    case DeviceFileBytes::Status::Missing:
+    case DeviceFileBytes::Status::Unreadable:
         return Result::fail(texts::fileUnreadable(iniPath));
-    case DeviceFileText::Status::TooLarge:
+    case DeviceFileBytes::Status::TooLarge:
         return Result::fail(texts::fileTooLarge(MaxDeviceFileBytes));
-    case DeviceFileText::Status::Read:
+    case DeviceFileBytes::Status::Read:
         break;
     }
-    return readDeviceDescription(file.text, deviceName, cfgReadFlag);
+    return readDeviceDescription(*file.index, deviceName, cfgReadFlag);
 }
 
 std::string selectionMessage(const DeviceFileError& error) {
@@ -136,7 +137,8 @@ void Device_Info_Read(App& app) {
     setGridsVisible(app.frmMain(), false);
     const std::string iniPath =
         (std::filesystem::path(app.folders().program) / texts::FileName).string();
-    auto read = readDeviceFromFile(iniPath, device.Device_Name, device.values.config.CFG_Read_Flag);
+    auto read = readDeviceFromFile(device.file, iniPath, device.Device_Name,
+                                   device.values.config.CFG_Read_Flag);
     if (read) {
         selectDescription(app, std::move(*read.value));
         return;

@@ -4,6 +4,7 @@
 // selected.
 
 #include "device/model/ConfigRows.h"
+#include "device/model/DeviceFileCache.h"
 
 #include <string>
 
@@ -11,9 +12,12 @@ namespace corvex {
 
 class App;
 
-// Reads deviceName's section from the file at iniPath. cfgReadFlag as in describeDevice.
-DeviceFileResult<DeviceDescription>
-readDeviceFromFile(const std::string& iniPath, const std::string& deviceName, bool cfgReadFlag);
+// Reads deviceName's section from the file at iniPath, through cache (the file is cut again
+// only when its bytes changed). cfgReadFlag as in describeDevice.
+DeviceFileResult<DeviceDescription> readDeviceFromFile(DeviceFileCache& cache,
+                                                       const std::string& iniPath,
+                                                       const std::string& deviceName,
+                                                       bool cfgReadFlag);
 
 // The text of the message box of a failed selection read.
 std::string selectionMessage(const DeviceFileError& error);

@@ -1,7 +1,6 @@
 #include "device/ops/DeviceListLoad.h"
 
 #include "app/App.h"
-#include "device/model/DeviceFile.h"
 #include "device/model/DeviceFileTexts.h"
 #include "platform/FileIo.h"
 
@@ -59,18 +58,18 @@ void Device_List_Load(App& app, const std::string& workFolder) {
     };
 
     const std::string& appFolder = app.folders().program;
-    const auto file = readDeviceFile(inFolder(appFolder, texts::FileName));
+    const auto file = device.file.read(inFolder(appFolder, texts::FileName));
     switch (file.status) {
-    case DeviceFileText::Status::Missing:
-    case DeviceFileText::Status::Unreadable:
+    case DeviceFileBytes::Status::Missing:
+    case DeviceFileBytes::Status::Unreadable:
         return fail(std::string(texts::ListLoadMissing) + appFolder);
-    case DeviceFileText::Status::TooLarge:
+    case DeviceFileBytes::Status::TooLarge:
         return fail(broken(texts::fileTooLarge(MaxDeviceFileBytes), 0));
-    case DeviceFileText::Status::Read:
+    case DeviceFileBytes::Status::Read:
         break;
     }
 
-    auto read = readDeviceList(file.text);
+    auto read = listDevices(*file.index);
     device.Device_List = std::move(read.names);
     if (read.version)
         device.Ini_Version = *read.version;

@@ -109,6 +109,7 @@ TEST(SectionSearch, FaultsNameTheirLine) {
         {"#BEGIN\nPIC1\n" + longRow + "\n#END\n", "1行の語が多すぎます (65 語まで)。", 3},
         {"#BEGIN\nPIC0\n" + longRow + "\n#END\n", "1行の語が多すぎます (65 語まで)。", 3},
         {manyComments + "#BEGIN\nPIC1\n#END\n", "CMT 行が多すぎます (129 行まで)。", 130},
+        {manyComments + "#BEGIN\nPIC0\n#END\n", "CMT 行が多すぎます (129 行まで)。", 130},
         {manyRows + "#END\n", "デバイスの設定行が多すぎます (256 行まで)。", 259},
     };
     for (const auto& c : cases) {

@@ -152,6 +152,23 @@ TEST_F(DeviceInfoRead, AFileInTheOriginalCodePageIsRead) {
     EXPECT_EQ(app.device.values.COMMENT, " ﾃｽﾄ 設定   ");
 }
 
+// The user may edit device6.ini while the program runs: the next selection takes the file as
+// it stands, also when the edit keeps its size.
+TEST_F(DeviceInfoRead, AFileEditedWhileTheProgramRunsIsTakenAtTheNextSelection) {
+    const std::string before = "#BEGIN\nPIC1\nPGM_TYPE FLASH1\nPGM_SIZE_WORD 0x3FF\nEEPROM_BYTE 0\n"
+                               "#END\n";
+    std::string after = before;
+    after.replace(after.find("0x3FF"), 5, "0x7FF");
+    program.write("device6.ini", before);
+    ASSERT_TRUE(select("PIC1"));
+    EXPECT_EQ(app.device.values.PGM_SIZE_WORD, 0x400);
+    program.write("device6.ini", after);
+    ASSERT_TRUE(select("PIC1"));
+    EXPECT_EQ(app.device.values.PGM_SIZE_WORD, 0x800);
+    std::filesystem::remove(program.file("device6.ini"));
+    EXPECT_FALSE(select("PIC1"));
+}
+
 TEST_F(DeviceInfoRead, WordUpdateTakesTheGridsSettings) {
     ASSERT_TRUE(select("PIC16F84A"));
     auto& grid = app.frmMain().HFGrid[1];
