@@ -10,8 +10,7 @@ namespace corvex::families::baseline12 {
 
 std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
                                                   std::string_view letters, std::uint32_t count) {
-    Module1::msgCmt(app, text, "");
-    app.host().DoEvents();
+    announceStep(app, text);
     const double maximum = 2.0 * count + 1;
     auto words = readWords(app, letters, count, [&app, maximum](std::size_t n) {
         app.host().DoEvents();

@@ -78,8 +78,7 @@ void takeStream(App& app, const Variant& variant, const std::vector<std::uint8_t
 
 // The reads after the stream; false when one failed (its text is on the status line).
 bool readConfigurationAndBackup(App& app, const Variant& variant) {
-    Module1::msgCmt(app, "コンフィギュレーションワード読み出し中..........", "");
-    app.host().DoEvents();
+    announceStep(app, "コンフィギュレーションワード読み出し中..........");
     app.device.values.config.CFG_Read_Flag = true;
     const std::optional<Word12> cfg = readWord(app, configurationWord(variant.readLetters), 0);
     if (!cfg) {

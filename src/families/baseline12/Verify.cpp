@@ -73,8 +73,7 @@ void Verify_All(App& app, const Variant& variant) {
 }
 
 ConfigVerified Verify_CFG(App& app, const Variant& variant) {
-    Module1::msgCmt(app, "ベリファイ中..........コンフィギュレーションワード", "");
-    app.host().DoEvents();
+    announceStep(app, "ベリファイ中..........コンフィギュレーションワード");
     const std::optional<Word12> word =
         readWord(app, configurationWord(variant.configVerifyLetters), 0);
     if (!word) {

@@ -51,29 +51,24 @@ constexpr std::string_view kProtected =
     "ています。）";
 constexpr std::string_view kRead = "読み出し完了。";
 
-void step(App& app, std::string_view text) {
-    Module1::msgCmt(app, text, "");
-    app.host().DoEvents();
-}
-
 // The areas one after another; false at the first that fails.
 bool readAreas(App& app, const Profile& profile) {
     RunState& run = app.run;
     run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     if (run.steps.CFG_Step_Result == "NG")
         return false;
-    step(app, kPgmStep);
+    announceStep(app, kPgmStep);
     run.steps.PGM_Step_Result = Read_PGM(app, profile);
     if (run.steps.PGM_Step_Result == "NG")
         return false;
     // A module without EEPROM steps goes on to the configuration space.
     if (profile.eeprom != EepromReach::None) {
-        step(app, kEeStep);
+        announceStep(app, kEeStep);
         run.steps.EE_Step_Result = Read_EE(app, profile);
         if (run.steps.EE_Step_Result == "NG")
             return false;
     }
-    step(app, kCfgStep);
+    announceStep(app, kCfgStep);
     run.steps.CFG_Step_Result = Read_CFG(app, profile);
     return run.steps.CFG_Step_Result != "NG";
 }
@@ -100,8 +95,7 @@ void showReadResult(App& app) {
 } // namespace
 
 std::string Read_PGM(App& app, const Profile& profile) {
-    Module1::msgCmt(app, kPgmReading, "");
-    app.host().DoEvents();
+    announceStep(app, kPgmReading);
     auto& buffer = app.buffers.PGM_Buffer;
     const std::size_t words = programWords(app);
     const link::Outcome reply = programReply(app, profile, words);
@@ -132,8 +126,7 @@ std::string Read_EE(App& app, const Profile& profile) {
         Module1::msgCmt(app, kNoEeprom, "");
         return "--";
     }
-    Module1::msgCmt(app, kEeReading, "");
-    app.host().DoEvents();
+    announceStep(app, kEeReading);
     RunState& run = app.run;
     run.boardAnds.EE_And_Hi = 0x3F;
     run.boardAnds.EE_And_Lo = 0xFF;

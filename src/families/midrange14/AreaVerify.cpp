@@ -24,8 +24,7 @@ unsigned wordOf(std::span<const std::uint8_t> bytes, std::size_t i) {
 } // namespace
 
 std::string Verify_PGM(App& app, const Profile& profile) {
-    Module1::msgCmt(app, kPgmVerifying, "");
-    app.host().DoEvents();
+    announceStep(app, kPgmVerifying);
     const std::size_t words = programWords(app);
     const link::Outcome reply = programReply(app, profile, words);
     if (!cameWhole(reply)) {
@@ -50,8 +49,7 @@ std::string Verify_PGM(App& app, const Profile& profile) {
 }
 
 std::string Verify_EE(App& app, const Profile& profile, std::string_view earlier) {
-    Module1::msgCmt(app, kEeVerifying, "");
-    app.host().DoEvents();
+    announceStep(app, kEeVerifying);
     const std::size_t locations = eepromLocations(app);
     if (locations == 0) {
         Module1::msgCmt(app, link::kNoEepromOnChip, "");

@@ -76,8 +76,7 @@ void takeConfigValues(App& app, std::size_t wordsRead) {
 
 std::string Read_CFG(App& app, const Profile& profile) {
     app.device.values.config.CFG_Read_Flag = true;
-    Module1::msgCmt(app, kReading, "");
-    app.host().DoEvents();
+    announceStep(app, kReading);
     const std::size_t words = profile.layout.wordsRead;
     const link::AckPolicy ack =
         profile.layout.acksEachPortionOnce

@@ -29,8 +29,7 @@ constexpr bool passedOver(std::size_t byte) {
 } // namespace
 
 std::string Verify_CFG(App& app, const Profile& profile) {
-    Module1::msgCmt(app, kVerifying, "");
-    app.host().DoEvents();
+    announceStep(app, kVerifying);
     const std::size_t words = profile.layout.verifyWords();
     const link::Outcome reply = runExchange(
         app, profile, configSpaceRead(profile, words, link::AckPolicy::onceAt(kFirstPortion)));

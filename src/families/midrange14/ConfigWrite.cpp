@@ -58,8 +58,7 @@ void takeIdWords(App& app, const ConfigLayout& layout) {
 } // namespace
 
 std::string Write_CFG(App& app, const Profile& profile) {
-    Module1::msgCmt(app, kWriting, "");
-    app.host().DoEvents();
+    announceStep(app, kWriting);
     // One state of the check box decides both what is composed and how many words go out.
     const bool composed = app.frmMain().Chk_12F_CalibData_Select.Value() != forms::vbChecked;
     if (composed && profile.layout.calibrationWords > 0)

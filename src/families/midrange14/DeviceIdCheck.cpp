@@ -71,8 +71,7 @@ std::string Device_ID_Check(App& app, const Profile& sheet) {
     const Identity& identity = sheet.identity;
     const bool module = identity.check == ChipCheck::Module;
     const CheckTexts& texts = module ? kModuleTexts : kDeviceTexts;
-    Module1::msgCmt(app, texts.checking, "");
-    app.host().DoEvents();
+    announceStep(app, texts.checking);
     // Eight words: 16 data bytes, the program's "@", the board's end mark. The wait for the
     // end mark has the data's bound, so a board that stops after the data cannot hold the
     // program.

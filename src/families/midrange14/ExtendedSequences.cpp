@@ -13,13 +13,6 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-void step(App& app, std::string_view text, int pauseMs = 0) {
-    Module1::msgCmt(app, text, "");
-    app.host().DoEvents();
-    if (pauseMs > 0)
-        app.clock().sleep(pauseMs);
-}
-
 // The failure text of a verify or configuration step: the step, and the sheet's ending.
 void failed(App& app, const Profile& profile, std::string_view step) {
     Module1::msgCmt(app, std::string(step) + std::string(profile.sequence.failed), "");
@@ -29,19 +22,19 @@ void failed(App& app, const Profile& profile, std::string_view step) {
 // with its text on the status line.
 bool writeProgramAndConfig(App& app, const Profile& profile) {
     RunState& run = app.run;
-    step(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........");
+    announceStep(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........");
     run.steps.PGM_Step_Result = Write_PGM(app, profile);
     if (run.steps.PGM_Step_Result != "OK") {
         Module1::msgCmt(app, "Ｆｌａｓｈプログラムメモリのプログラミングに敗しました。", "");
         return false;
     }
-    step(app, "Ｆｌａｓｈプログラムメモリのベリファイ中..........");
+    announceStep(app, "Ｆｌａｓｈプログラムメモリのベリファイ中..........");
     run.steps.PGM_Result = Verify_PGM(app, profile);
     if (run.steps.PGM_Result != "OK") {
         failed(app, profile, "Ｆｌａｓｈプログラムメモリのベリファイに");
         return false;
     }
-    step(app, "コンフィギュレーションワードのプログラミング中..........", 200);
+    announceStep(app, "コンフィギュレーションワードのプログラミング中..........", 200);
     run.steps.CFG_Step_Result = Write_CFG(app, profile);
     if (run.steps.CFG_Step_Result != "OK") {
         if (profile.texts.configWriteFailed.empty())
@@ -50,7 +43,7 @@ bool writeProgramAndConfig(App& app, const Profile& profile) {
             Module1::msgCmt(app, profile.texts.configWriteFailed, "");
         return false;
     }
-    step(app, "コンフィギュレーションワードのベリファイ中..........");
+    announceStep(app, "コンフィギュレーションワードのベリファイ中..........");
     run.steps.CFG_Result = Verify_CFG(app, profile);
     if (run.steps.CFG_Result != "OK") {
         failed(app, profile, "コンフィギュレーションワードのベリファイに");
@@ -62,7 +55,7 @@ bool writeProgramAndConfig(App& app, const Profile& profile) {
 constexpr std::string_view kEeSequence = "プログラムデータメモリー..........";
 
 void eeStep(App& app, std::string_view text) {
-    step(app, std::string(kEeSequence) + std::string(text), 50);
+    announceStep(app, std::string(kEeSequence) + std::string(text), 50);
 }
 
 void eeStatus(App& app, std::string_view text) {
@@ -96,7 +89,7 @@ void writeEeprom(App& app, const Profile& profile, const EepromSteps& steps) {
 void Write_PGM_CFG(App& app, const Profile& profile) {
     Module1::PGM_Display(app);
     if (writeProgramAndConfig(app, profile)) {
-        step(app, "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード プログラム終了");
+        announceStep(app, "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード プログラム終了");
         app.frmExtend_Program().MousePointer = forms::vbDefault;
         return;
     }

@@ -21,11 +21,6 @@ constexpr std::string_view kEepromProtected =
     "このデバイスのＥＥＰＲＯＭデータメモリはコードプロテクトされています。\r"
     "ＥＥＰＲＯＭデータメモリのベリファイををスキップしました。             ";
 
-void step(App& app, std::string_view text) {
-    Module1::msgCmt(app, text, "");
-    app.host().DoEvents();
-}
-
 // The EEPROM is compared unless the image's configuration word 1 protects it (its data
 // protection bit clear; a sheet without one never skips it): then the verification is skipped, "--"
 // as for a device without EEPROM, which gives "--" itself.
@@ -52,7 +47,7 @@ bool verifyAreas(App& app, const Profile& profile) {
         ui::verifySkippedAsProtected(app);
         return false;
     }
-    step(app, kVerifyingPgm);
+    announceStep(app, kVerifyingPgm);
     run.steps.PGM_Result = Verify_PGM(app, profile);
     // The verify run of a module with its full EEPROM steps takes the EEPROM; the others leave
     // it out of the run and of the report.
@@ -60,7 +55,7 @@ bool verifyAreas(App& app, const Profile& profile) {
         run.steps.EE_Result = "--";
         return true;
     }
-    step(app, kVerifyingEe);
+    announceStep(app, kVerifyingEe);
     run.steps.EE_Result = verifyEeprom(app, profile);
     return true;
 }
@@ -92,7 +87,7 @@ void Verify_All(App& app, const Profile& profile) {
     RunState& run = app.run;
     Module1::Control_Disable(app);
     app.frmMain().MousePointer = forms::vbHourglass;
-    step(app, kVerifyingConfig);
+    announceStep(app, kVerifyingConfig);
     Module1::EEPROM_Display(app);
     Module1::PGM_Display(app);
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";

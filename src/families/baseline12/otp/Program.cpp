@@ -121,9 +121,7 @@ bool programStream(App& app, const Variant& variant) {
 // The configuration word as the user set it, code protection included; false, with the word
 // the chip holds and the stop box, when the board does not close the write with "@".
 bool configurationWrite(App& app, const Variant& variant) {
-    Module1::msgCmt(app, "コンフィギュレーションワードのプログラム中..........", "");
-    app.host().DoEvents();
-    app.clock().sleep(100);
+    announceStep(app, "コンフィギュレーションワードのプログラム中..........", 100);
     const auto& image = app.buffers.CFG_Image;
     const std::array<std::uint8_t, 2> word{image[14], image[15]};
     // The chip's word, two bytes, may come in place of the end mark: read it whole.
@@ -178,14 +176,11 @@ void programRun(App& app, const Variant& variant) {
         Module1::msgCmt(app, "redキャリブレーションデータは１６進数２桁で入力してください。", "");
         return;
     }
-    Module1::msgCmt(app, "ブランクチェック中..........", "");
-    app.host().DoEvents();
+    announceStep(app, "ブランクチェック中..........");
     if (!blankOrConsented(app, variant))
         return;
     ++run.counters.Pgm_Count;
-    Module1::msgCmt(app, "プログラムメモリのプログラム中..........", "");
-    app.host().DoEvents();
-    app.clock().sleep(100);
+    announceStep(app, "プログラムメモリのプログラム中..........", 100);
     // Never a word held from an earlier chip: this chip's own word, read now.
     if (!readChipCalibration(app, variant)) {
         Module1::msgCmt(
@@ -205,17 +200,14 @@ void programRun(App& app, const Variant& variant) {
     CFG_Word_From_Grid(app);
     if (!programStream(app, variant))
         return;
-    Module1::msgCmt(app, "プログラムメモリのベリファイ中..........", "");
-    app.host().DoEvents();
-    app.clock().sleep(100);
+    announceStep(app, "プログラムメモリのベリファイ中..........", 100);
     run.steps.PGM_Result = Verify_PGM(app, variant);
     if (!run.report.Verify_Calib_Text.empty())
         main.Lbl_Calib_ReadWrite_Data.Text =
             main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + run.report.Verify_Calib_Text.substr(2);
     if (!configurationWrite(app, variant))
         return;
-    Module1::msgCmt(app, "コンフィギュレーションワードのベリファイ中..........", "");
-    app.host().DoEvents();
+    announceStep(app, "コンフィギュレーションワードのベリファイ中..........");
     run.steps.CFG_Result = Verify_CFG(app, variant).result;
     report(app, variant);
 }
