@@ -18,7 +18,15 @@ bool ProgressBarView::update(Prop prop, int) {
         return false;
     const double span = bar_.Max() - bar_.Min();
     const double part = span > 0 ? (bar_.Value() - bar_.Min()) / span : 0.0;
-    widget_->setValue(static_cast<int>(std::lround(std::clamp(part, 0.0, 1.0) * steps)));
+    const auto value = static_cast<int>(std::lround(std::clamp(part, 0.0, 1.0) * steps));
+    if (value == widget_->value())
+        return true;
+    // QProgressBar draws a new value at once; the program sets it while it talks to the board,
+    // so the bar is marked for drawing instead, with the window's other changes, when the host
+    // next runs the window events.
+    widget_->setUpdatesEnabled(false);
+    widget_->setValue(value);
+    widget_->setUpdatesEnabled(true);
     return true;
 }
 
