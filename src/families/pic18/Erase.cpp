@@ -92,12 +92,13 @@ std::string Chip_Erase(App& app, const Profile& profile) {
 }
 
 std::string Erase_EE(App& app, const Profile& profile) {
-    return eraseArea(app, profile.exchanges.eepromErase, app.device.values.ERASE3C0005_04_EEPROM,
-                     "ERASE3C0005-04_EEPROM",
-                     {"ＥＥＰＲＯＭデータメモリー消去..........消去中..........",
-                      "ＥＥＰＲＯＭデータメモリー消去..........通信エラーが起きました。",
-                      "ＥＥＰＲＯＭデータメモリー消去..........成功しました。",
-                      "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。"});
+    return eraseArea(
+        app, profile.exchanges.eepromErase, app.device.values.ERASE3C0005_04_EEPROM,
+        "ERASE3C0005-04_EEPROM",
+        {profile.eepromStartTexts ? "ＥＥＰＲＯＭデータメモリー消去..........消去中.........." : "",
+         "ＥＥＰＲＯＭデータメモリー消去..........通信エラーが起きました。",
+         "ＥＥＰＲＯＭデータメモリー消去..........成功しました。",
+         "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。"});
 }
 
 std::string Erase_CFG(App& app, const Profile& profile) {

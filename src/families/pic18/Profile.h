@@ -61,6 +61,12 @@ struct Profile {
     int eepromErasesBeforeChipErase = 0;
     // Erase_Block ends with its success text; false: the status line keeps what it showed.
     bool blockEraseSaysDone = true;
+    // Read_EE and Erase_EE show their start texts; false: the status line keeps the caller's
+    // text until their outcome.
+    bool eepromStartTexts = true;
+    // The verification redraws the data EEPROM view (its difference lines start on a fresh
+    // dump) as well as the program-memory view; false: the program-memory view alone.
+    bool verifyRedrawsEepromView = true;
 
     constexpr bool has(Area area) const { return std::ranges::find(areas, area) != areas.end(); }
 };
@@ -86,17 +92,21 @@ inline constexpr Profile kPIC18F2455{.name = "PIC18F2455"};
 // PIC18F2450: as PIC18F2455, without data EEPROM.
 inline constexpr Profile kPIC18F2450{.name = "PIC18F2450", .areas = kNoDataEeprom};
 inline constexpr Profile kPIC18F2431{.name = "PIC18F2431", .verifyPauseMs = 1000};
-// PIC18F4585: erased area by area, the code-protect state kept off the status line.
+// PIC18F4585: erased area by area, the code-protect state kept off the status line, no start
+// texts of its own for the EEPROM read and erase.
 inline constexpr Profile kPIC18F4585 = [] {
     Profile p{.name = "PIC18F4585", .verifyPauseMs = 1000};
     p.eraseByAreas = true;
     p.announcesErased = true;
     p.cpMessages = CpMessages::Silent;
+    p.eepromStartTexts = false;
     return p;
 }();
-// PIC18F2420: short pauses, a programming run that stops at the first failed verification.
+// PIC18F2420: short pauses, a programming run that stops at the first failed verification, a
+// verification that redraws the program-memory view alone.
 inline constexpr Profile kPIC18F2420 = [] {
     Profile p{.name = "PIC18F2420", .eepromWritePauseMs = 100};
+    p.verifyRedrawsEepromView = false;
     p.announcesErased = true;
     p.verifyFailureEndsRun = true;
     p.eepromWriteSaysDone = true;

@@ -98,7 +98,10 @@ std::string Read_PGM(App& app, const Profile& profile) {
 
 std::string Read_EE(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
-    announceStep(app, kReadingEeprom);
+    if (profile.eepromStartTexts)
+        announceStep(app, kReadingEeprom);
+    else
+        app.host().DoEvents();
     ands.EE_And_Hi = ands.EE_And_Lo = 0xFF;
     const std::size_t count = eepromBytes(app);
     const link::Outcome reply = eepromReply(app, profile, count);

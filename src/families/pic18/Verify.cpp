@@ -243,7 +243,7 @@ void Verify_All(App& app, const Profile& profile) {
     PIC18_MODULE::Control_Disable(app);
     main.MousePointer = 11;
     Module1::PGM_Display(app);
-    if (profile.has(Area::Eeprom))
+    if (profile.has(Area::Eeprom) && profile.verifyRedrawsEepromView)
         PIC18_MODULE::EEPROM_Display(app);
     run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     const auto config = run.steps.CFG_Step_Result != "NG" ? verifyAreas(app, profile)

@@ -307,4 +307,49 @@ TEST(PIC18_SheetRuns, ConfigurationRepliesWithoutTheirEndMark) {
     }
 }
 
+// The PIC18F4585's EEPROM read and erase show no start texts of their own (its callers show
+// theirs); the other sheets' do. Each still shows its outcome.
+TEST(PIC18_SheetRuns, ThePIC18F4585sEepromStepsShowNoStartTexts) {
+    const struct {
+        const char* device;
+        const families::pic18::Profile* sheet;
+        bool started;
+    } cases[] = {
+        {"PIC18F2431", &families::pic18::kPIC18F2431, true},
+        {"PIC18F4585", &families::pic18::kPIC18F4585, false},
+    };
+    for (const auto& c : cases) {
+        test::Pic18Bench bench(c.device);
+        const StatusTexts texts(bench.app());
+        EXPECT_EQ(families::pic18::Read_EE(bench.app(), *c.sheet), "OK") << c.device;
+        EXPECT_EQ(families::pic18::Erase_EE(bench.app(), *c.sheet), "OK") << c.device;
+        EXPECT_EQ(texts.shown("リード..........ＥＥＰＲＯＭデータメモリーのリード中.........."),
+                  c.started)
+            << c.device;
+        EXPECT_EQ(texts.shown("ＥＥＰＲＯＭデータメモリー消去..........消去中.........."),
+                  c.started)
+            << c.device;
+        EXPECT_TRUE(texts.shown("ＥＥＰＲＯＭデータメモリ読み出し完了。")) << c.device;
+        EXPECT_TRUE(texts.shown("ＥＥＰＲＯＭデータメモリー消去..........成功しました。"))
+            << c.device;
+    }
+}
+
+// The PIC18F2420's verification redraws the program-memory view alone: the EEPROM view keeps
+// what it showed. The PIC18F2431's redraws both.
+TEST(PIC18_SheetRuns, ThePIC18F2420sVerificationRedrawsTheProgramViewAlone) {
+    for (const auto& [device, redrawsEeprom] :
+         {std::pair{"PIC18F2431", true}, std::pair{"PIC18F2420", false}}) {
+        test::Pic18Bench bench(device);
+        App& app = bench.app();
+        auto& main = app.frmMain();
+        main.RichTxtPgmMem.Text = "shown before";
+        main.rText_EepromMem.Text = "shown before";
+        ui::runMainCommand(app, OperationCommand::Verify);
+        EXPECT_FALSE(main.RichTxtPgmMem.Text().starts_with("shown before")) << device;
+        EXPECT_EQ(main.rText_EepromMem.Text().starts_with("shown before"), !redrawsEeprom)
+            << device;
+    }
+}
+
 } // namespace
