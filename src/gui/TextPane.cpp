@@ -181,8 +181,8 @@ void TextPane::paintEvent(QPaintEvent*) {
     const int left = kMargin - horizontalScrollBar()->value();
     const qsizetype last =
         std::min(text_.lineCount() - 1, topLine() + viewport()->height() / height + 1);
+    int widest = widest_;
     for (qsizetype line = topLine(); line <= last; ++line) {
-        measure(line);
         const int top = kMargin + static_cast<int>(line - topLine()) * height;
         const qsizetype start = text_.lineStart(line);
         const qsizetype end = text_.lineEnd(line);
@@ -210,6 +210,8 @@ void TextPane::paintEvent(QPaintEvent*) {
             x += width;
             from = to;
         }
+        // The horizontal range follows the widest line drawn.
+        widest = std::max(widest, qCeil(x - left));
         // A selected line break shows as a space's width of selection.
         if (end < text_.size() && end >= selectionStart() && end < selectionEnd())
             painter.fillRect(QRectF(x, top, metrics.horizontalAdvance(QLatin1Char(' ')), height),
@@ -217,6 +219,10 @@ void TextPane::paintEvent(QPaintEvent*) {
     }
     if (caretShown_ && hasFocus())
         painter.fillRect(caretRect(caret_), colours.color(QPalette::Text));
+    if (widest > widest_) {
+        widest_ = widest;
+        updateScrollBars();
+    }
 }
 
 void TextPane::resizeEvent(QResizeEvent* event) {
@@ -310,16 +316,15 @@ qsizetype TextPane::movedCaret(const QKeyEvent& key) const {
 
 void TextPane::keyPressEvent(QKeyEvent* event) {
     if (const qsizetype to = movedCaret(*event); to >= 0) {
-        const bool selecting = event->modifiers() & Qt::ShiftModifier;
-        const qsizetype line = text_.lineOf(caret_);
-        moveCaret(to, selecting);
-        // A page key scrolls the pane by a page with the caret.
+        // A page key scrolls the pane by the lines the caret moves, then moves the caret.
         if (event->matches(QKeySequence::MoveToNextPage) ||
             event->matches(QKeySequence::SelectNextPage) ||
             event->matches(QKeySequence::MoveToPreviousPage) ||
             event->matches(QKeySequence::SelectPreviousPage))
-            verticalScrollBar()->setValue(verticalScrollBar()->value() +
-                                          static_cast<int>(text_.lineOf(caret_) - line));
+            verticalScrollBar()->setValue(
+                verticalScrollBar()->value() +
+                static_cast<int>(text_.lineOf(to) - text_.lineOf(caret_)));
+        moveCaret(to, event->modifiers() & Qt::ShiftModifier);
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {

@@ -77,7 +77,7 @@ private:
     int linesInPane() const;
     // The x of a column of a line, the text's left edge at 0.
     int columnX(qsizetype line, qsizetype column) const;
-    // Widens the horizontal range to a line's width once it is drawn.
+    // Widens the horizontal range to a line's width (the caret's line, before scrolling to it).
     void measure(qsizetype line);
     void updateScrollBars();
     void ensureCaretVisible();
