@@ -15,8 +15,9 @@ struct HexFileCommands {
     // True only while the device tag of a HEX file selects its device: the device selection
     // does nothing then.
     bool Hex_Device_Select = false;
-    // True only while the device selection of a load runs: it erases the buffers, and the
-    // load that follows draws their views, once.
+    // True only while device selections run for a load that follows (the open commands'
+    // selection; start-up's selections before the command line's file): they erase the
+    // buffers, and the load draws their views, once.
     bool Load_Follows = false;
 };
 

@@ -11,7 +11,12 @@ class App;
 namespace corvex::HexFileMenus {
 
 // Loads the HEX file named on the command line into the buffers of the selected device, as
-// the direct open does for a file chosen in its dialog (start-up has checked the file).
-void openCommandLineFile(App& app, const std::string& path);
+// the direct open does for a file chosen in its dialog (start-up has checked the file). True
+// when the file loaded and its views are drawn.
+bool openCommandLineFile(App& app, const std::string& path);
+
+// The program and EEPROM views of the buffers a device selection erased while a load was to
+// follow (HexFileCommands::Load_Follows), for a load that did not come.
+void showErasedViews(App& app);
 
 } // namespace corvex::HexFileMenus

@@ -139,22 +139,22 @@ void restoreMarks(App& app) {
 }
 
 // Step 27: the caption, and the command-line file loaded for the device chosen in the device
-// chooser (or named by the first option).
-void loadCommandLineFile(App& app) {
+// chooser (or named by the first option). True when the file loaded.
+bool loadCommandLineFile(App& app) {
     auto& main = app.frmMain();
     auto& startUp = app.startUp;
     if (startUp.Cmd_Words.empty()) {
         main.Caption = startUp.Title_Text + settings::readText(app, "OPEN_DIR0", "");
-        return;
+        return false;
     }
     const std::string folder = folderOf(startUp.Cmd_Words);
     main.Caption = startUp.Title_Text + folder;
     app.frmDeviceSelect().Show(forms::vbModal);
     if (startUp.Cmd_Words.empty())
-        return;
+        return false;
     main.Combo_device.Text = startUp.Selected_Device;
     settings::save(app, &Settings6::OPEN_DIR0, folder);
-    HexFileMenus::openCommandLineFile(app, startUp.Cmd_Words);
+    return HexFileMenus::openCommandLineFile(app, startUp.Cmd_Words);
 }
 
 // Steps 28 to 30: the window unlocked, and the ID words on the version window's trace label.
@@ -216,14 +216,22 @@ StartUpEnd Main(App& app, const std::vector<std::string>& args) {
 
     findBoard(app);
     // The last device and then the command-line file's device are selected; the power-up
-    // question is asked once, for the device whose chip is the one to be worked on.
+    // question is asked once, for the device whose chip is the one to be worked on. With a
+    // file to load, the selections leave the buffers' views to the load, which draws them
+    // once; a file that does not load after all (the chooser closed, the file refused) leaves
+    // the erased buffers' views to draw here.
+    const bool fileNamed = !app.startUp.Cmd_Words.empty();
     holdPowerUpQuestion(app);
+    app.files.Load_Follows = fileNamed;
     restoreLastDevice(app);
     restoreMarks(app);
     createMissingLogFiles(workFolder);
     rotateLogFiles(workFolder);
     settings::read(app, "AsmFilePathWithFileName");
-    loadCommandLineFile(app);
+    const bool loaded = loadCommandLineFile(app);
+    app.files.Load_Follows = false;
+    if (fileNamed && !loaded && !app.device.Device_Name.empty())
+        HexFileMenus::showErasedViews(app);
     releasePowerUpQuestion(app);
     unlock(app);
     return StartUpEnd::Running;

@@ -174,16 +174,18 @@ void showLoadedPath(App& app) {
 }
 
 // The loads of the direct open and the command line, once the file is known to open. The
-// device selection, which erases the buffers, runs only for a file that loads.
-void loadDirect(App& app) {
+// device selection, which erases the buffers, runs only for a file that loads. True when the
+// file loaded (and its views are drawn).
+bool loadDirect(App& app) {
     auto& main = app.frmMain();
     const CheckedFile checked = checkedFile(app);
     if (checked.reason)
-        return;
+        return false;
     selectForLoad(app);
     showLoadedPath(app);
-    readHexFile(app, checked.file);
+    const Refusal refused = readHexFile(app, checked.file);
     main.MousePointer = forms::vbDefault;
+    return !refused;
 }
 
 void hideCellEditors(ui::frmMain& main) {
@@ -237,6 +239,14 @@ constexpr std::array<std::string_view, 34> fourBoxDevices{
     "PIC16F689",  "PIC16F690",  "PIC12F609",  "PIC12F615", "PIC16F610",  "PIC16F616", "PIC12HV609",
     "PIC12HV615", "PIC16HV610", "PIC16HV616", "PIC16F785", "PIC16HV785", "PIC16F716"};
 
+// The EEPROM view in the layout of the fill's family test.
+void showEepromView(App& app, bool pic18) {
+    if (pic18)
+        PIC18_MODULE::EEPROM_Display(app);
+    else
+        Module1::EEPROM_Display(app);
+}
+
 void fillAll(App& app, const FillProfile& fill) {
     auto& main = app.frmMain();
     hideCellEditors(main);
@@ -262,10 +272,8 @@ void fillAll(App& app, const FillProfile& fill) {
     main.SSTab_Config.Tab = 0;
     if (values.EEPROM_BYTE != 0) {
         fill.eeprom(app);
-        if (viewsNow && pic18)
-            PIC18_MODULE::EEPROM_Display(app);
-        else if (viewsNow)
-            Module1::EEPROM_Display(app);
+        if (viewsNow)
+            showEepromView(app, pic18);
     }
     const std::string_view id = pic18 ? fill.id18 : fill.id;
     main.Text_ID.Text = std::string(id);
@@ -382,12 +390,18 @@ Refusal openHexFile(App& app) {
 
 namespace HexFileMenus {
 
-void openCommandLineFile(App& app, const std::string& path) {
+bool openCommandLineFile(App& app, const std::string& path) {
     auto& main = app.frmMain();
     hideCellEditors(main);
     app.buffers.Hex_File_Path = path;
     main.CommonDialog1.FileName = path;
-    loadDirect(app);
+    return loadDirect(app);
+}
+
+void showErasedViews(App& app) {
+    Module1::PGM_Display(app);
+    if (app.device.values.EEPROM_BYTE != 0)
+        showEepromView(app, ErasedFill.pic18(app.device.values.PGM_TYPE));
 }
 
 } // namespace HexFileMenus

@@ -335,6 +335,37 @@ TEST_F(StartUp, AHexFileWithoutADeviceOptionAsksTheDeviceChooser) {
     EXPECT_EQ(run.app->buffers.Hex_File_Path, "");
 }
 
+// With a file named, the device selections leave the views to the file's load; a file that
+// does not load after all leaves the erased buffers of the selected device in view, as a
+// start without a file shows them.
+TEST_F(StartUp, AStartWhoseFileDoesNotLoadShowsTheErasedBuffers) {
+    const struct {
+        const char* what;
+        std::string text;   // of the file named on the command line
+        std::string option; // the device option; without one the chooser shows and is closed
+        std::string device;
+    } cases[] = {
+        {"chooser closed", ":00000001FF\r\n", "", "PIC16F84A"},
+        {"file refused", ":00000001FE\r\n", "/PIC16F628A", "PIC16F628A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WorkFolderApp run(CORVEX_DATA);
+        App& runApp = *run.app;
+        runApp.settings().write("ComNo", "5");
+        runApp.settings().write("deviceName", "PIC16F84A");
+        std::vector<std::string> args{run.documents.write("a.hex", c.text)};
+        if (!c.option.empty())
+            args.push_back(c.option);
+        Module1::Main(runApp, args);
+        ASSERT_EQ(runApp.device.Device_Name, c.device);
+        const auto& window = runApp.frmMain();
+        EXPECT_TRUE(window.RichTxtPgmMem.Text().starts_with("000000: 3FFF 3FFF "))
+            << window.RichTxtPgmMem.Text();
+        EXPECT_FALSE(window.rText_EepromMem.Text().empty());
+    }
+}
+
 // The checksum label after a start with a file on the command line is the file's, as a load
 // through the File menu shows it, for the PIC18 reader as for the 12/14-bit one.
 TEST_F(StartUp, CommandLineFileShowsItsOwnChecksum) {
