@@ -1,7 +1,7 @@
 // Start-up and the open command as a user waits for them: the shipped device list read, the
 // last device selected, and the largest PIC18 image (128 KiB of program memory, 1 KiB of
 // EEPROM) named on the command line, checked, loaded and shown; then the same file opened
-// again from the File menu.
+// again from the File menu, and a choice of another device in the main window's list.
 
 #include "LargestPic18File.h"
 #include "app/App.h"
@@ -64,5 +64,23 @@ void OpenTheLargestPic18File(benchmark::State& state) {
         state.SkipWithError("the file was not loaded");
 }
 BENCHMARK(OpenTheLargestPic18File)->Unit(benchmark::kMillisecond);
+
+// Two devices chosen in turn from the device list: each choice reads the device's description,
+// erases and shows the buffers and sets up the device panel.
+void ChooseAnotherDevice(benchmark::State& state) {
+    test::TempDir documents;
+    auto app = makeApp(documents);
+    Module1::Main(*app, {});
+    auto& list = app->frmMain().Combo_device;
+    const std::string devices[] = {"PIC16F877A", "PIC18F2550"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        list.Text = devices[next];
+        next = 1 - next;
+    }
+    if (app->device.Device_Name != devices[1 - next])
+        state.SkipWithError("the device was not selected");
+}
+BENCHMARK(ChooseAnotherDevice)->Unit(benchmark::kMillisecond);
 
 } // namespace
