@@ -28,6 +28,13 @@ using ui::OperationCommand;
 
 constexpr const char* kThreeDevices[] = {"PIC18F2431", "PIC18F4585", "PIC18F2420"};
 
+// A sheet with the device the bench selects for it, and what a test expects of the sheet.
+struct SheetCase {
+    const char* device;
+    const families::pic18::Profile* sheet;
+    bool expected;
+};
+
 // The 6 value bytes of every erase ("X" "b" "d") the program sent, in order, as hex text.
 std::vector<std::string> eraseValuesSent(test::Pic18Bench& bench) {
     const std::string sent = bench.sent();
@@ -154,11 +161,7 @@ TEST(PIC18_SheetRuns, NoBlockEraseValuesIsADeviceDataError) {
 // The blank check and the verification find the code protection on every sheet; the
 // PIC18F4585 keeps it off the status line.
 TEST(PIC18_SheetRuns, CodeProtectTextsBySheet) {
-    const struct {
-        const char* device;
-        const families::pic18::Profile* sheet;
-        bool shown;
-    } cases[] = {
+    const SheetCase cases[] = {
         {"PIC18F2431", &families::pic18::kPIC18F2431, true},
         {"PIC18F4585", &families::pic18::kPIC18F4585, false},
         {"PIC18F2420", &families::pic18::kPIC18F2420, true},
@@ -170,7 +173,7 @@ TEST(PIC18_SheetRuns, CodeProtectTextsBySheet) {
         bench.chip().set(0x300008, 0x00); // CONFIG5L: every block code-protected
         EXPECT_EQ(families::pic18::Blank_CFG(app, *c.sheet), "NG") << c.device;
         EXPECT_EQ(app.run.protect.CP_Status, "P-") << c.device;
-        EXPECT_EQ(bench.status(), c.shown
+        EXPECT_EQ(bench.status(), c.expected
                                       ? protectedText
                                       : "ブランクチェック中..........コンフィグ・ＩＤワード..... ")
             << c.device;
@@ -178,7 +181,7 @@ TEST(PIC18_SheetRuns, CodeProtectTextsBySheet) {
         families::pic18::Verify_CFG(app, *c.sheet);
         EXPECT_EQ(app.run.protect.CP_Status, "P-") << c.device;
         EXPECT_EQ(bench.status(),
-                  c.shown ? protectedText : "コンフィギュレーションワードのベリファイエラー ")
+                  c.expected ? protectedText : "コンフィギュレーションワードのベリファイエラー ")
             << c.device;
     }
 }
@@ -310,11 +313,7 @@ TEST(PIC18_SheetRuns, ConfigurationRepliesWithoutTheirEndMark) {
 // The PIC18F4585's EEPROM read and erase show no start texts of their own (its callers show
 // theirs); the other sheets' do. Each still shows its outcome.
 TEST(PIC18_SheetRuns, ThePIC18F4585sEepromStepsShowNoStartTexts) {
-    const struct {
-        const char* device;
-        const families::pic18::Profile* sheet;
-        bool started;
-    } cases[] = {
+    const SheetCase cases[] = {
         {"PIC18F2431", &families::pic18::kPIC18F2431, true},
         {"PIC18F4585", &families::pic18::kPIC18F4585, false},
     };
@@ -324,10 +323,10 @@ TEST(PIC18_SheetRuns, ThePIC18F4585sEepromStepsShowNoStartTexts) {
         EXPECT_EQ(families::pic18::Read_EE(bench.app(), *c.sheet), "OK") << c.device;
         EXPECT_EQ(families::pic18::Erase_EE(bench.app(), *c.sheet), "OK") << c.device;
         EXPECT_EQ(texts.shown("リード..........ＥＥＰＲＯＭデータメモリーのリード中.........."),
-                  c.started)
+                  c.expected)
             << c.device;
         EXPECT_EQ(texts.shown("ＥＥＰＲＯＭデータメモリー消去..........消去中.........."),
-                  c.started)
+                  c.expected)
             << c.device;
         EXPECT_TRUE(texts.shown("ＥＥＰＲＯＭデータメモリ読み出し完了。")) << c.device;
         EXPECT_TRUE(texts.shown("ＥＥＰＲＯＭデータメモリー消去..........成功しました。"))
