@@ -252,6 +252,18 @@ TEST_F(HexFileMenus, ReloadUsesTheCurrentFileOrAsksWithItsOwnTitle) {
     EXPECT_EQ(word(0), 0x0202);
 }
 
+// A reload selects the device again; for a device of the families that ask the power-up
+// question, every reload asks it again.
+TEST_F(HexFileMenus, EveryReloadAsksThePowerUpQuestionAgain) {
+    ASSERT_TRUE(work.chooseDevice("PIC16F684"));
+    open(hexFile("p", "a.hex"));
+    for (std::size_t reloads = 1; reloads <= 2; ++reloads) {
+        host.shownModal.clear();
+        main.mnuRELOAD_Click();
+        EXPECT_EQ(host.shownModal, std::vector<std::string>{"Frm_VPP_DECIDE"}) << reloads;
+    }
+}
+
 TEST_F(HexFileMenus, SaveWritesAsksBeforeOverwritingAndReportsWhatHappened) {
     const std::string current = hexFile("s", "current.hex");
     open(current);
