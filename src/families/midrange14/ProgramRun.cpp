@@ -21,11 +21,6 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-void step(App& app, std::string_view text) {
-    Module1::msgCmt(app, text, "");
-    app.host().DoEvents();
-}
-
 void stopBox(App& app, std::string_view text, std::string_view title) {
     app.host().MsgBox(std::string(text), forms::vbCritical | forms::vbOKOnly, std::string(title));
 }
@@ -52,7 +47,7 @@ bool blankOrConfirmed(App& app, const Profile& profile) {
 
 bool erased(App& app, const Profile& profile) {
     app.clock().sleep(200);
-    step(app, "チップイレース中..........");
+    announceStep(app, "チップイレース中..........");
     if (Chip_Erase(app, profile) == "OK")
         return true;
     Module1::msgCmt(app, "チップイレース失敗。", "");
@@ -64,8 +59,7 @@ bool erased(App& app, const Profile& profile) {
 // write stopped the run before its judgement.
 bool writtenAndVerified(App& app, const Profile& profile) {
     RunState& run = app.run;
-    step(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........");
-    app.clock().sleep(200);
+    announceStep(app, "Ｆｌａｓｈプログラムメモリのプログラミング中..........", 200);
     if (const std::string written = Write_PGM(app, profile); written == "ER" || written == "NG") {
         Mod_MCU::Com_Release(app);
         stopBox(app, "プログラムメモリのプログラミングに失敗しました。",
@@ -75,7 +69,7 @@ bool writtenAndVerified(App& app, const Profile& profile) {
     // A module without EEPROM steps has nothing to write or verify there.
     const bool eepromSteps = !run.control.Ext_PGM_Flag && profile.eeprom != EepromReach::None;
     if (eepromSteps) {
-        step(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
+        announceStep(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
         if (const std::string written = Write_EE(app, profile);
             written == "ER" || written == "NG") {
             stopBox(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
@@ -83,17 +77,15 @@ bool writtenAndVerified(App& app, const Profile& profile) {
             return false;
         }
     }
-    step(app, "プログラムメモリのベリファイ中..........");
-    app.clock().sleep(200);
+    announceStep(app, "プログラムメモリのベリファイ中..........", 200);
     run.steps.PGM_Result = Verify_PGM(app, profile);
     if (eepromSteps) {
-        step(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
+        announceStep(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
         run.steps.EE_Result = Verify_EE(app, profile, run.steps.EE_Result);
     }
     if (run.control.Ext_PGM_Flag && !run.control.Ext_CFG_Flag)
         return true;
-    step(app, "コンフィギュレーションワード プログラミング中..........");
-    app.clock().sleep(200);
+    announceStep(app, "コンフィギュレーションワード プログラミング中..........", 200);
     if (Write_CFG(app, profile) != "OK") {
         stopBox(app, "コンフィグレーションのプログラミングに失敗しました。", "");
         return false;
@@ -119,12 +111,12 @@ bool checkedAndAnnounced(App& app, const Profile& profile) {
     constexpr std::string_view kFirst = "Ｆｌａｓｈプログラムメモリ プログラミング中..........";
     const CheckInRuns& runs = profile.identity.runs;
     if (runs.announceBeforeCheck)
-        step(app, kFirst);
+        announceStep(app, kFirst);
     const std::string checked = Device_ID_Check(app, profile);
     if (runs.goesOnOnlyWithOk ? checked != "OK" : checked == "NG")
         return false;
     if (!runs.announceBeforeCheck)
-        step(app, kFirst);
+        announceStep(app, kFirst);
     return true;
 }
 
