@@ -35,8 +35,7 @@ std::string Bulk_Erase(App& app, const Variant& variant) {
     auto& main = app.frmMain();
     main.CmbInit.Visible = false;
     main.TxtInit.Visible = false;
-    std::string board;
-    Mod_MCU::Board_Check(app, board);
+    const std::string board = Mod_MCU::Board_Check(app);
     if (board == "NG")
         return "ERROR";
     Mod_MCU::Board_Search(app);

@@ -68,26 +68,23 @@ constexpr std::array<std::string_view, 4> kOscillatorBitsFree{"PIC16C54", "PIC16
 constexpr std::string_view kNoEndMark =
     "コンフィギュレーションワードブランクチェック失敗。　　終了コードを受信できませんでした。";
 
-void protectionOf(App& app, std::uint16_t word, std::string& protection) {
-    protection = "--";
+std::string protectionOf(App& app, std::uint16_t word) {
     const auto cp = app.device.values.CP;
-    if ((word & cp) != cp) {
-        protection = "CP";
-        Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
-    }
+    if ((word & cp) == cp)
+        return "--";
+    Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
+    return "CP";
 }
 
-void word12(App& app, const link::ConfigBlankRow& row, std::string& protection,
-            std::string& result) {
+link::ConfigCheck word12(App& app, const link::ConfigBlankRow& row) {
     const link::Outcome reply = link::runDeviceExchange(app, word12Row(row.letters));
     if (!reply.ok()) {
         Module1::msgCmt(app, kNoEndMark, "");
-        result = "ER";
-        return;
+        return {.protection = "", .result = "ER"};
     }
     const std::uint8_t high = reply.bytes[0];
     std::uint8_t low = reply.bytes[1];
-    protectionOf(app, static_cast<std::uint16_t>(high << 8 | low), protection);
+    const std::string protection = protectionOf(app, static_cast<std::uint16_t>(high << 8 | low));
     app.run.boardAnds.CFG_And_Hi = high;
     app.run.boardAnds.CFG_And_Lo = low;
     std::uint16_t blank = 0x0FFF;
@@ -96,11 +93,10 @@ void word12(App& app, const link::ConfigBlankRow& row, std::string& protection,
         blank = 0x0FFC;
         low &= 0xFC;
     }
-    result = (high << 8 | low) == blank ? "OK" : "NG";
+    return {protection, (high << 8 | low) == blank ? "OK" : "NG"};
 }
 
-void block14(App& app, const link::ConfigBlankRow& row, std::string& protection,
-             std::string& result) {
+link::ConfigCheck block14(App& app, const link::ConfigBlankRow& row) {
     const bool sixteen = row.form == ConfigBlankForm::Block16;
     const link::Outcome reply = link::runDeviceExchange(
         app, sixteen ? blockRow(row.letters, 16, link::AckPolicy::newMultiple(16))
@@ -111,15 +107,14 @@ void block14(App& app, const link::ConfigBlankRow& row, std::string& protection,
                             "コンフィギュレーションワードブランクチェック読み出し失敗。　　読み出"
                             "しデータ不足。",
                             "");
-            result = "NG";
-        } else {
-            Module1::msgCmt(app, kNoEndMark, "");
-            result = "ER";
+            return {.protection = "", .result = "NG"};
         }
-        return;
+        Module1::msgCmt(app, kNoEndMark, "");
+        return {.protection = "", .result = "ER"};
     }
     std::vector<std::uint8_t> bytes = reply.bytes;
-    protectionOf(app, static_cast<std::uint16_t>(bytes[14] << 8 | bytes[15]), protection);
+    const std::string protection =
+        protectionOf(app, static_cast<std::uint16_t>(bytes[14] << 8 | bytes[15]));
     // Configuration bits 13 and 12 of these parts hold the bandgap calibration.
     if (pgmtype::keyOf(app.device.values.PGM_TYPE) == Key::k12F6)
         bytes[14] |= 0x30;
@@ -136,27 +131,27 @@ void block14(App& app, const link::ConfigBlankRow& row, std::string& protection,
     app.run.boardAnds.CFG_And_Hi = high;
     app.run.boardAnds.CFG_And_Lo = low;
     const std::int32_t both = high << 8 | low;
-    result = both == app.device.values.config.CFG_Mask[1] || both == 0x3FFF ? "OK" : "NG";
+    return {protection,
+            both == app.device.values.config.CFG_Mask[1] || both == 0x3FFF ? "OK" : "NG"};
 }
 
-void pic18(App& app, const link::ConfigBlankRow& row, std::string& result) {
+// The PIC18 check leaves the code-protect state to the configuration verification.
+std::string pic18(App& app, const link::ConfigBlankRow& row) {
     const link::Outcome id = link::runDeviceExchange(app, pic18Row(row.letters, 0x200000, 8, {}));
     if (!id.ok()) {
         Module1::msgCmt(app, kNoEndMark, "");
-        result = "ER";
-        return;
+        return "ER";
     }
     auto& run = app.run;
     run.boardAnds.CFG_And_Lo = 0xFF;
     for (std::size_t i = 0; i < 8; ++i)
         run.boardAnds.CFG_And_Lo &= id.bytes[i];
-    result = run.boardAnds.CFG_And_Lo == 0xFF ? "OK" : "NG";
+    std::string result = run.boardAnds.CFG_And_Lo == 0xFF ? "OK" : "NG";
     const link::Outcome configuration =
         link::runDeviceExchange(app, pic18Row(row.letters, 0x300000, 0x100, kContinue));
     if (!configuration.ok()) {
         Module1::msgCmt(app, kNoEndMark, "");
-        result = "ER";
-        return;
+        return "ER";
     }
     const auto& config = app.device.values.config;
     for (std::size_t n = 1; n <= 7; ++n) {
@@ -164,27 +159,29 @@ void pic18(App& app, const link::ConfigBlankRow& row, std::string& result) {
         if (word != (config.CFG_Mask[n] & 0xFFFF) || config.CFG_Option[n] != 0)
             result = "NG";
     }
+    return result;
 }
 
 } // namespace
 
-void Blank_CFG(App& app, std::string& protection, std::string& result) {
+link::ConfigCheck Blank_CFG(App& app) {
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード", "");
     const link::ConfigBlankRow* row = link::rowOf<link::ConfigBlankRow>(
         link::kConfigBlankRows, pgmtype::keyOf(app.device.values.PGM_TYPE));
     if (!row) {
         link::runDeviceExchange(app, kModeLetterOnly);
-        return;
+        return {};
     }
     switch (row->form) {
     case ConfigBlankForm::Word12:
-        return word12(app, *row, protection, result);
+        return word12(app, *row);
     case ConfigBlankForm::Block8:
     case ConfigBlankForm::Block16:
-        return block14(app, *row, protection, result);
+        return block14(app, *row);
     case ConfigBlankForm::Pic18:
-        return pic18(app, *row, result);
+        return {.protection = "", .result = pic18(app, *row)};
     }
+    return {};
 }
 
 } // namespace corvex::Mod_MCU

@@ -51,18 +51,16 @@ constexpr std::string_view kDataMissing =
 
 } // namespace
 
-void Blank_EE(App& app, std::string& result) {
+link::StepResult Blank_EE(App& app) {
     const auto& values = app.device.values;
-    if (values.EEPROM_BYTE == 0) {
-        result = "--";
-        return;
-    }
+    if (values.EEPROM_BYTE == 0)
+        return "--";
     Module1::msgCmt(app, "ブランクチェック中..........ＥＥＰＲＯＭメモリ", "");
     const link::EepromBlankRow* row =
         link::rowOf<link::EepromBlankRow>(link::kEepromBlankRows, pgmtype::keyOf(values.PGM_TYPE));
     if (!row) {
         link::runDeviceExchange(app, kModeLetterOnly);
-        return;
+        return std::nullopt;
     }
     const auto locations = static_cast<std::uint32_t>(values.EEPROM_BYTE);
     const bool words14 = row->form == link::EepromBlankForm::Words14;
@@ -79,20 +77,17 @@ void Blank_EE(App& app, std::string& result) {
                             "ＥＥＰＲＯＭデータメモリブランクチェック失敗。　　終了コードを受信で"
                             "きませんでした。",
                             "");
-            result = "ER";
-        } else {
-            run.boardAnds.EE_And_Lo = 0xFF;
-            Module1::msgCmt(
-                app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
-                "");
-            result = "NG";
+            return "ER";
         }
-        return;
+        run.boardAnds.EE_And_Lo = 0xFF;
+        Module1::msgCmt(
+            app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
+            "");
+        return "NG";
     }
     if (!reply.ok()) {
         Module1::msgCmt(app, kDataMissing, "");
-        result = "ER";
-        return;
+        return "ER";
     }
     if (words14) {
         for (std::uint32_t i = 0; i < locations; ++i) {
@@ -104,7 +99,7 @@ void Blank_EE(App& app, std::string& result) {
         for (std::uint32_t i = 0; i < locations; ++i)
             run.boardAnds.EE_And_Lo &= reply.bytes[i];
     }
-    result = run.boardAnds.EE_And_Lo == 0xFF ? "OK" : "NG";
+    return run.boardAnds.EE_And_Lo == 0xFF ? "OK" : "NG";
 }
 
 } // namespace corvex::Mod_MCU

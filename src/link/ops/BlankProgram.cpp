@@ -52,58 +52,54 @@ std::uint16_t wordAt(const std::vector<std::uint8_t>& bytes, std::size_t index) 
                                       link::byteAt(bytes, index + 1));
 }
 
-void failed(App& app, std::string& result) {
+std::string failed(App& app) {
     Module1::msgCmt(
         app, "プログラムメモリブランクチェック失敗。　　終了コードを受信できませんでした。", "");
-    result = "ER";
+    return "ER";
 }
 
 // The words below the calibration word must be erased, and the words up to the last ID word
 // must AND to the calibration word alone.
-void calibratedBlank(App& app, const link::ProgramBlankRow& row, std::uint32_t words,
-                     std::string& result) {
+std::string calibratedBlank(App& app, const link::ProgramBlankRow& row, std::uint32_t words) {
     auto& run = app.run;
     const link::Outcome below =
         link::runDeviceExchange(app, andRow(row.letters, 3), {.args = {words}});
     if (!below.ok())
-        return failed(app, result);
+        return failed(app);
     run.boardAnds.PGM_And_Hi = below.bytes[0];
     run.boardAnds.PGM_And_Lo = below.bytes[1];
-    if (wordAt(below.bytes, 0) != row.blank) {
-        result = "NG";
-        return;
-    }
+    if (wordAt(below.bytes, 0) != row.blank)
+        return "NG";
     const link::Outcome withCalibration = link::runDeviceExchange(
         app, andRow(row.letters, 3, kContinue, false), {.args = {words + 1}});
     if (!withCalibration.ok())
-        return failed(app, result);
+        return failed(app);
     run.kept.Calib_Word_Hi = withCalibration.bytes[0];
     run.kept.Calib_Word_Lo = withCalibration.bytes[1];
     const link::Outcome withId = link::runDeviceExchange(
         app, andRow(row.letters, 3, kContinue, false), {.args = {words + 5}});
     if (!withId.ok())
-        return failed(app, result);
-    result = wordAt(withId.bytes, 0) == (run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo)
-                 ? "OK"
-                 : "NG";
+        return failed(app);
+    return wordAt(withId.bytes, 0) == (run.kept.Calib_Word_Hi << 8 | run.kept.Calib_Word_Lo) ? "OK"
+                                                                                             : "NG";
 }
 
 } // namespace
 
-void Blank_PGM(App& app, std::string& result) {
+link::StepResult Blank_PGM(App& app) {
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
     const auto& values = app.device.values;
     const link::ProgramBlankRow* row = link::rowOf<link::ProgramBlankRow>(
         link::kProgramBlankRows, pgmtype::keyOf(values.PGM_TYPE));
     if (!row) {
         link::runDeviceExchange(app, kModeLetterOnly);
-        return;
+        return std::nullopt;
     }
     const auto words = static_cast<std::uint32_t>(values.PGM_SIZE_WORD + row->countOffset);
     auto& run = app.run;
     switch (row->form) {
     case ProgramBlankForm::CalibrationLast:
-        return calibratedBlank(app, *row, words, result);
+        return calibratedBlank(app, *row, words);
     case ProgramBlankForm::ConfigurationFirst: {
         const link::Outcome reply =
             link::runDeviceExchange(app, andRow(row->letters, 5), {.args = {words}});
@@ -112,9 +108,8 @@ void Blank_PGM(App& app, std::string& result) {
         run.boardAnds.PGM_And_Hi = link::byteAt(reply.bytes, 2);
         run.boardAnds.PGM_And_Lo = link::byteAt(reply.bytes, 3);
         if (!reply.ok())
-            return failed(app, result);
-        result = wordAt(reply.bytes, 2) == row->blank ? "OK" : "NG";
-        return;
+            return failed(app);
+        return wordAt(reply.bytes, 2) == row->blank ? "OK" : "NG";
     }
     case ProgramBlankForm::And:
     case ProgramBlankForm::Pic18And: {
@@ -122,11 +117,11 @@ void Blank_PGM(App& app, std::string& result) {
             row->form == ProgramBlankForm::And ? andRow(row->letters, 3) : pic18Row(row->letters);
         const link::Outcome reply = link::runDeviceExchange(app, exchange, {.args = {words}});
         if (!reply.ok())
-            return failed(app, result);
-        result = wordAt(reply.bytes, 0) == row->blank ? "OK" : "NG";
-        return;
+            return failed(app);
+        return wordAt(reply.bytes, 0) == row->blank ? "OK" : "NG";
     }
     }
+    return std::nullopt;
 }
 
 } // namespace corvex::Mod_MCU

@@ -42,7 +42,7 @@ Asked askIdentity(App& app, const link::Exchange& request) {
 
 // The original's words for a port that did not open or went away, with the reason under them
 // (a port was given: it is no serial port, or missing, or not the user's to open).
-void reportPortFailure(App& app, platform::PortError error, std::string& result) {
+void reportPortFailure(App& app, platform::PortError error) {
     const int comNo = link::MSCom(app).CommPort();
     // Without a number the original's words say it all.
     const std::string reason =
@@ -53,12 +53,11 @@ void reportPortFailure(App& app, platform::PortError error, std::string& result)
                         std::string(link::kChoosePort) + "\r\n",
                     "");
     app.frmMain().Label_FirmwareVersion.BackColor = link::kButtonFaceColour;
-    result = "NG";
 }
 
 } // namespace
 
-void Board_Check(App& app, std::string& result) {
+std::string Board_Check(App& app) {
     auto& link = app.link;
     auto& port = link::MSCom(app);
 
@@ -66,7 +65,6 @@ void Board_Check(App& app, std::string& result) {
     if (asked.answer == Answer::Silent) {
         Module1::msgCmt(app, "*", "");
         link::DoEvents(app);
-        result = "";
         asked = askIdentity(app, link::kIdentityRetry);
         if (asked.answer == Answer::Silent) {
             link.Board_Connected = false;
@@ -76,13 +74,12 @@ void Board_Check(App& app, std::string& result) {
                                 "ライターのＢＵＳＹ ＬＥＤが消灯しないときは、ライターの電源を再"
                                 "投入してください。",
                             "");
-            result = "NG";
-            return;
+            return "NG";
         }
     }
     if (asked.answer == Answer::PortFailure) {
-        reportPortFailure(app, asked.error, result);
-        return;
+        reportPortFailure(app, asked.error);
+        return "NG";
     }
 
     link.FirmModule = link::identityText(asked.identity);
@@ -90,22 +87,19 @@ void Board_Check(App& app, std::string& result) {
     // A reply without a readable version cannot be checked; it counts as a foreign reply.
     if (link::isBoardIdentity(link.FirmModule) && version) {
         link::showBoardFound(app, version);
-        result = "OK";
         Firm_Version_Check(app);
-        if (Power_Delay_Set(app) == "NG") {
-            result = "NG";
-            return;
-        }
+        if (Power_Delay_Set(app) == "NG")
+            return "NG";
         port.setInputMode(platform::ComInputMode::Binary);
-        return;
+        return "OK";
     }
     link::showNoBoard(app, false);
     Module1::msgCmt(app,
                     std::string("ファームウエアバージョンを読み出せませんでした。") + "\r" +
                         std::string(link::kChoosePort),
                     "");
-    result = "NG";
     port.setInputMode(platform::ComInputMode::Binary);
+    return "NG";
 }
 
 } // namespace corvex::Mod_MCU

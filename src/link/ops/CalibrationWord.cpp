@@ -51,8 +51,9 @@ std::uint32_t calibrationPosition(const App& app) {
 
 } // namespace
 
-void Word_Read(App& app, std::string& result) {
+link::StepResult Word_Read(App& app) {
     Module1::msgCmt(app, "指定プログラムメモリのデータリード中..........", "");
+    link::StepResult result;
     if (!hasCalibrationRead(pgmtype::keyOf(app.device.values.PGM_TYPE))) {
         link::runDeviceExchange(app, kWordReadLettersOnly);
     } else if (const link::Outcome word =
@@ -68,11 +69,12 @@ void Word_Read(App& app, std::string& result) {
                     result == "OK" ? "指定プログラムメモリのデータリード成功。"
                                    : "指定プログラムメモリのデータリード失敗。",
                     "");
+    return result;
 }
 
-void Word_Write(App& app, std::string& result) {
+std::string Word_Write(App& app) {
     Module1::msgCmt(app, "指定プログラムメモリのデータライト中..........", "");
-    result = "";
+    std::string result;
     if (!hasCalibrationWrite(app.device.values.PGM_TYPE))
         link::runDeviceExchange(app, kWordWriteLettersOnly);
     else
@@ -84,6 +86,7 @@ void Word_Write(App& app, std::string& result) {
                     result == "OK" ? "指定プログラムメモリのデータライト成功。"
                                    : "指定プログラムメモリのデータライト失敗。",
                     "");
+    return result;
 }
 
 } // namespace corvex::Mod_MCU

@@ -25,11 +25,11 @@ std::string threeDigits(unsigned value) {
     return {hexDigitChar(value >> 8), hexDigitChar(value >> 4), hexDigitChar(value)};
 }
 
-bool failed(App& app, const link::Outcome& reply, std::size_t length, std::string& result) {
+// True, with the status line saying why, when the reply did not come whole.
+bool failed(App& app, const link::Outcome& reply, std::size_t length) {
     if (reply.ok() && reply.bytes.size() >= length)
         return false;
     Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kNoEndMark : kShort, "");
-    result = "NG";
     return true;
 }
 
@@ -40,26 +40,26 @@ std::string_view configReadLetters(const link::BoardLetters& letters) {
     return letters.key == Key::k12C5 ? letters.readProgram : letters.readConfig;
 }
 
-void readConfigWord12(App& app, std::string_view letters, std::string& result) {
+std::string readConfigWord12(App& app, std::string_view letters) {
     const link::Outcome reply = link::runDeviceExchange(app, link::configWordRead(letters));
-    if (failed(app, reply, 3, result))
-        return;
+    if (failed(app, reply, 3))
+        return "NG";
     app.buffers.CFG_Image[14] = reply.bytes[0];
     app.buffers.CFG_Image[15] = reply.bytes[1];
     Module1::CFG_ID_Display(app);
-    result = "OK";
+    return "OK";
 }
 
 // Words 0x2000 on: the ID words, two reserved words, the device ID, the configuration word
 // (and with sixteen words the second configuration word). The reserved words and the device
 // ID are kept but not ANDed.
-void readConfigSpace(App& app, std::string_view letters, Key key, std::string& result) {
+std::string readConfigSpace(App& app, std::string_view letters, Key key) {
     const bool twoWords = key == Key::FLASH4_9;
     const std::size_t length = twoWords ? 33 : 17;
     const link::Outcome reply =
         link::runDeviceExchange(app, link::configSpaceRead(letters, twoWords ? 0x10 : 0x08));
-    if (failed(app, reply, length, result))
-        return;
+    if (failed(app, reply, length))
+        return "NG";
     const std::vector<std::uint8_t>& r = reply.bytes;
     auto& main = app.frmMain();
     main.Lbl_ID_Rev.Caption = threeDigits(r[13] & 0x1Fu);
@@ -78,12 +78,12 @@ void readConfigSpace(App& app, std::string_view letters, Key key, std::string& r
     Module1::CFG_ID_Display(app);
     if (key == Key::k12F6)
         main.Text_BG.Text = std::to_string((image[14] & 0x30) / 16);
-    result = "OK";
     if (key == Key::EPROM2) {
         for (std::size_t i = 0; i < 8; i += 2)
             image[i] = Parity_Set(image[i], image[i + 1]);
         image[14] |= 0xC0;
     }
+    return "OK";
 }
 
 link::Outcome readSide(App& app, const link::Exchange& row, std::size_t count) {
@@ -93,13 +93,13 @@ link::Outcome readSide(App& app, const link::Exchange& row, std::size_t count) {
     return reply;
 }
 
-// The ID bytes, the configuration bytes and the device ID, one read after another. A read
-// that went well leaves the result as it was.
-void readPic18Side(App& app, std::string& result) {
+// The ID bytes, the configuration bytes and the device ID, one read after another: "NG" when
+// one failed, no result when all went well.
+link::StepResult readPic18Side(App& app) {
     link::openDeviceExchange(app, "");
     const link::Outcome ids = readSide(app, link::kPic18IdRead, 8);
-    if (failed(app, ids, 8, result))
-        return;
+    if (failed(app, ids, 8))
+        return "NG";
     auto& main = app.frmMain();
     std::string idText;
     // The configuration side's share of the read's erased test: the ID bytes, as the blank
@@ -114,8 +114,8 @@ void readPic18Side(App& app, std::string& result) {
     main.Text_ID.Text = idText;
 
     const link::Outcome config = readSide(app, link::kPic18ConfigRead, 0x100);
-    if (failed(app, config, 0x100, result))
-        return;
+    if (failed(app, config, 0x100))
+        return "NG";
     for (std::size_t j = 0; j < 0x100; ++j)
         app.buffers.CFG_Bytes[j] = config.bytes[j];
     auto& values = app.device.values.config.CFG_Value;
@@ -123,17 +123,18 @@ void readPic18Side(App& app, std::string& result) {
         values[n] = config.bytes[2 * n - 1] << 8 | config.bytes[2 * n - 2];
 
     const link::Outcome devId = readSide(app, link::kPic18DeviceIdRead, 2);
-    if (failed(app, devId, 2, result))
-        return;
+    if (failed(app, devId, 2))
+        return "NG";
     const unsigned low = devId.bytes[0];
     const unsigned high = devId.bytes[1];
     main.Label_DEV_id.Caption = "0x" + threeDigits((high << 8 | low) / 32);
     main.Label_DEV_rev.Caption = "0x" + threeDigits(low & 0x1F);
+    return std::nullopt;
 }
 
 } // namespace
 
-void Read_CFG(App& app, std::string& result) {
+link::StepResult Read_CFG(App& app) {
     app.device.values.config.CFG_Read_Flag = true;
     const std::string& type = app.device.values.PGM_TYPE;
     const Key key = pgmtype::keyOf(type);
@@ -141,18 +142,15 @@ void Read_CFG(App& app, std::string& result) {
     const BoardGroup group = pgmtype::traitsOf(type).group;
     if (letters.readProgram.empty() || group == BoardGroup::None) {
         link::openDeviceExchange(app, "");
-        return;
+        return std::nullopt;
     }
     switch (group) {
     case BoardGroup::Baseline12:
-        readConfigWord12(app, configReadLetters(letters), result);
-        break;
+        return readConfigWord12(app, configReadLetters(letters));
     case BoardGroup::Pic18:
-        readPic18Side(app, result);
-        break;
+        return readPic18Side(app);
     default:
-        readConfigSpace(app, letters.readConfig, key, result);
-        break;
+        return readConfigSpace(app, letters.readConfig, key);
     }
 }
 

@@ -65,66 +65,64 @@ int differences(std::span<const std::uint8_t> reply, std::span<const std::uint8_
 }
 
 // The word read and the protection test, which runs before the end mark is looked at.
-void protectionTest(App& app, std::uint32_t word, std::string& protection) {
+std::string protectionTest(App& app, std::uint32_t word) {
     const auto cp = static_cast<std::uint32_t>(app.device.values.CP);
-    protection = "--";
-    if ((word & cp) != cp) {
-        protection = "CP";
-        Module1::msgCmt(app, kProtected, "");
-    }
+    if ((word & cp) == cp)
+        return "--";
+    Module1::msgCmt(app, kProtected, "");
+    return "CP";
 }
 
+// A configuration read under the common rules: the protection it found ("" when the reply
+// never came whole) and the reply when it is complete and closed by "@".
+struct ConfigurationRead {
+    std::string protection;
+    std::optional<std::vector<std::uint8_t>> bytes;
+};
+
 // Runs row and applies the common rules: a reply that never came whole ends with the time-out
-// line; the protection test on the word at byte wordAt; the end mark. Returns the reply when
-// it is complete and closed by "@".
-std::optional<std::vector<std::uint8_t>> readConfiguration(App& app, const link::Exchange& row,
-                                                           std::size_t wordAt,
-                                                           std::string& protection,
-                                                           std::string& result) {
+// line; the protection test on the word at byte wordAt; the end mark. Without the reply's bytes
+// the verification's result is "NG".
+ConfigurationRead readConfiguration(App& app, const link::Exchange& row, std::size_t wordAt) {
     const link::Outcome reply = link::runDeviceExchange(app, row);
     if (reply.why != link::Why::Done && reply.why != link::Why::NoEndMark) {
-        result = "NG";
         Module1::msgCmt(app, kShort, "");
-        return std::nullopt;
+        return {};
     }
-    protectionTest(app,
-                   link::byteAt(reply.bytes, wordAt) << 8 | link::byteAt(reply.bytes, wordAt + 1),
-                   protection);
+    std::string protection = protectionTest(app, link::byteAt(reply.bytes, wordAt) << 8 |
+                                                     link::byteAt(reply.bytes, wordAt + 1));
     if (!reply.ok()) {
-        result = "NG";
         Module1::msgCmt(app, kNoEndMark, "");
-        return std::nullopt;
+        return {std::move(protection), std::nullopt};
     }
-    return reply.bytes;
+    return {std::move(protection), reply.bytes};
 }
 
 // 12-bit: the configuration word alone, compared with CFG_Image bytes 14-15; the word read is
 // kept and shown with a difference.
-void verifyWord12(App& app, std::string_view letters, std::string& protection,
-                  std::string& result) {
+link::ConfigCheck verifyWord12(App& app, std::string_view letters) {
     link::Exchange row = link::kConfigWord12;
     row.letters = letters;
-    const auto reply = readConfiguration(app, row, 0, protection, result);
-    if (!reply)
-        return;
-    const std::string text = hex2((*reply)[0]) + hex2((*reply)[1]);
+    const ConfigurationRead read = readConfiguration(app, row, 0);
+    if (!read.bytes)
+        return {read.protection, "NG"};
+    const auto& reply = *read.bytes;
+    const std::string text = hex2(reply[0]) + hex2(reply[1]);
     app.run.report.Verify_CFG_Text = text;
     const auto& image = app.buffers.CFG_Image;
-    if ((*reply)[0] == image[14] && (*reply)[1] == image[15]) {
-        result = "OK";
-        return;
-    }
-    result = "NG";
+    if (reply[0] == image[14] && reply[1] == image[15])
+        return {read.protection, "OK"};
     Module1::msgCmt(app, std::string(kDiffers) + std::string(kDataLine) + "0x" + text, "");
+    return {read.protection, "NG"};
 }
 
-void verifyWords14(App& app, const link::Exchange& row, BoardGroup group, pgmtype::Key key,
-                   std::string& protection, std::string& result) {
+link::ConfigCheck verifyWords14(App& app, const link::Exchange& row, BoardGroup group,
+                                pgmtype::Key key) {
     const bool twoWords = key == pgmtype::Key::FLASH4_9;
-    const auto reply = readConfiguration(app, row, 14, protection, result);
-    if (!reply)
-        return;
-    const auto& r = *reply;
+    const ConfigurationRead read = readConfiguration(app, row, 14);
+    if (!read.bytes)
+        return {read.protection, "NG"};
+    const auto& r = *read.bytes;
     const bool calibrated = group == BoardGroup::Calibrated14;
     const Comparison what{
         .wholeIds = calibrated, .calibrationBits = !calibrated, .secondWord = twoWords};
@@ -132,10 +130,9 @@ void verifyWords14(App& app, const link::Exchange& row, BoardGroup group, pgmtyp
     if (differences(r, app.buffers.CFG_Image, what) == 0) {
         run.report.Verify_CFG_Text = "OK";
         run.report.Verify_ID_Text = "OK";
-        result = "OK";
         if (calibrated)
             run.report.CFG_Read_Text = hex2(r[14]) + hex2(r[15]);
-        return;
+        return {read.protection, "OK"};
     }
     run.report.Verify_ID_Text.clear();
     for (const std::size_t k : {1u, 3u, 5u, 7u})
@@ -147,7 +144,7 @@ void verifyWords14(App& app, const link::Exchange& row, BoardGroup group, pgmtyp
                     std::string(kDiffers) + std::string(kDataLine) + run.report.Verify_CFG_Text +
                         "ＩＤ：" + run.report.Verify_ID_Text,
                     "");
-    result = "NG";
+    return {read.protection, "NG"};
 }
 
 // One PIC18 read with its progress display.
@@ -161,15 +158,14 @@ link::Outcome readPic18(App& app, std::uint32_t addressValue, std::uint32_t coun
     return reply;
 }
 
-void verifyPic18(App& app, std::string& protection, std::string& result) {
+link::ConfigCheck verifyPic18(App& app) {
     auto& run = app.run;
     const link::Outcome ids = readPic18(app, 0x200001, 8);
     run.report.Verify_ID_Text = "OK";
     if (!ids.ok()) {
         Module1::msgCmt(app, ids.why == link::Why::NoEndMark ? kIdNoEndMark : kShort, "");
         run.report.Verify_ID_Text = "NG";
-        result = "NG";
-        return;
+        return {.protection = "", .result = "NG"};
     }
     int count = 0;
     for (std::size_t k = 0; k < 8; ++k)
@@ -181,8 +177,7 @@ void verifyPic18(App& app, std::string& protection, std::string& result) {
     const link::Outcome config = readPic18(app, 0x300001, 0x100);
     if (!config.ok()) {
         Module1::msgCmt(app, config.why == link::Why::NoEndMark ? kNoEndMark : kShort, "");
-        result = "NG";
-        return;
+        return {.protection = "", .result = "NG"};
     }
     const auto word = [&](std::size_t n) {
         return static_cast<std::int32_t>(config.bytes[2 * n - 1] << 8 | config.bytes[2 * n - 2]);
@@ -197,7 +192,7 @@ void verifyPic18(App& app, std::string& protection, std::string& result) {
             ++count;
         }
     }
-    protection = "--";
+    std::string protection = "--";
     const std::int32_t m = app.device.values.CP_MASK_CF5 & 0x7FFF;
     if ((word(5) & m) != m) {
         protection = "CP";
@@ -206,11 +201,10 @@ void verifyPic18(App& app, std::string& protection, std::string& result) {
     if (count == 0) {
         run.report.Verify_CFG_Text = "OK";
         run.report.Verify_ID_Text = "OK";
-        result = "OK";
-        return;
+        return {protection, "OK"};
     }
     Module1::msgCmt(app, kDiffers, "");
-    result = "NG";
+    return {protection, "NG"};
 }
 
 link::Exchange configRow(pgmtype::Key key, std::string_view letters) {
@@ -221,53 +215,47 @@ link::Exchange configRow(pgmtype::Key key, std::string_view letters) {
 
 } // namespace
 
-void Verify_CFG(App& app, std::string& protection, std::string& result) {
+link::ConfigCheck Verify_CFG(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const pgmtype::Key key = pgmtype::keyOf(type);
     const BoardGroup group = pgmtype::traitsOf(type).group;
     const std::string_view letters = link::lettersOf(key).readConfig;
     switch (group) {
     case BoardGroup::Baseline12:
-        verifyWord12(app, letters, protection, result);
-        return;
+        return verifyWord12(app, letters);
     case BoardGroup::Calibrated14:
     case BoardGroup::Midrange14:
     case BoardGroup::Midrange14NoEeprom:
-        verifyWords14(app, configRow(key, letters), group, key, protection, result);
-        return;
+        return verifyWords14(app, configRow(key, letters), group, key);
     case BoardGroup::Pic18:
         link::openDeviceExchange(app, "");
-        verifyPic18(app, protection, result);
-        return;
+        return verifyPic18(app);
     case BoardGroup::None:
         break;
     }
     link::openDeviceExchange(app, "");
+    return {};
 }
 
-void Verify_CFG_Word(App& app, std::string& protection, std::string& result) {
+link::ConfigCheck Verify_CFG_Word(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const pgmtype::Key key = pgmtype::keyOf(type);
     const BoardGroup group = pgmtype::traitsOf(type).group;
     const std::string_view letters = link::lettersOf(key).readConfig;
-    if (group == BoardGroup::Baseline12) {
-        verifyWord12(app, letters, protection, result);
-        return;
-    }
+    if (group == BoardGroup::Baseline12)
+        return verifyWord12(app, letters);
     if (group == BoardGroup::None || group == BoardGroup::Pic18) {
         link::openDeviceExchange(app, "");
-        return;
+        return {};
     }
-    const auto reply = readConfiguration(app, configRow(key, letters), 14, protection, result);
-    if (!reply)
-        return;
+    const ConfigurationRead read = readConfiguration(app, configRow(key, letters), 14);
+    if (!read.bytes)
+        return {read.protection, "NG"};
     const Comparison what{.secondWord = key == pgmtype::Key::FLASH4_9};
-    if (differences(*reply, app.run.stream.CFG_Block, what) == 0) {
-        result = "OK";
-        return;
-    }
-    result = "NG";
+    if (differences(*read.bytes, app.run.stream.CFG_Block, what) == 0)
+        return {read.protection, "OK"};
     Module1::msgCmt(app, kDiffers, "");
+    return {read.protection, "NG"};
 }
 
 } // namespace corvex::Mod_MCU

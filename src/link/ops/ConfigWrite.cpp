@@ -8,6 +8,7 @@
 #include "link/ops/WriteDetails.h"
 
 #include <array>
+#include <optional>
 
 namespace corvex::Mod_MCU {
 
@@ -30,44 +31,40 @@ constexpr std::string_view kPic18NoEndMark =
     "ＩＤ・ＣＯＮＦＩＧのプログラミングに失敗しました。  終了コードを受信できませんでした。";
 
 // Reports a write that closed with "@" ("OK") or did not finish: a wait that ran out or a
-// port that went away ("NG"). False, with the result "NG", when the board's reply says what
-// failed and the caller reports it.
-bool settled(App& app, const link::Outcome& outcome, std::string& result) {
+// port that went away ("NG"). Nothing, when the board's reply says what failed and the caller
+// reports it.
+std::optional<std::string> settled(App& app, const link::Outcome& outcome) {
     if (outcome.ok()) {
         Module1::msgCmt(app, kDone, "");
-        result = "OK";
-        return true;
+        return "OK";
     }
-    result = "NG";
     if (outcome.why == link::Why::Aborted || outcome.why == link::Why::NoEndMark)
-        return false;
-    if (outcome.why == link::Why::Unexpected) {
+        return std::nullopt;
+    if (outcome.why == link::Why::Unexpected)
         Module1::msgCmt(app, std::string(kFailedPlain) + std::string(link::kUnexpectedReply),
                         link::unexpectedReplyDetail(outcome));
-        return true;
-    }
-    Module1::msgCmt(app, kNoEndMark, "");
-    return true;
+    else
+        Module1::msgCmt(app, kNoEndMark, "");
+    return "NG";
 }
 
-void writeWord12(App& app, std::string_view letters, std::string& result) {
+std::string writeWord12(App& app, std::string_view letters) {
     const auto& image = app.buffers.CFG_Image;
     const std::array<std::uint8_t, 2> word{image[14], image[15]};
     link::Exchange row = link::kConfigWrite12;
     row.letters = letters;
     const link::Outcome outcome = link::runDeviceExchange(app, row, {.units = word});
-    if (settled(app, outcome, result))
-        return;
+    if (const auto result = settled(app, outcome))
+        return *result;
     // The board answers with the word it read back. Parts whose word holds only its low four
     // bits answer those: a match there is a word written.
     Module1::msgCmt(app, std::string(kFailed) + "\r\n",
                     "( Read = " + link::replyDigits(outcome.bytes, 0, 2) +
                         "  Write = " + link::unitDigits(word, 2, 1) + " )");
-    if (outcome.bytes.size() >= 2 && outcome.bytes[1] == (image[15] & 0x0F))
-        result = "OK";
+    return outcome.bytes.size() >= 2 && outcome.bytes[1] == (image[15] & 0x0F) ? "OK" : "NG";
 }
 
-void writeBlock14(App& app, Key key, std::string_view letters, std::string& result) {
+std::string writeBlock14(App& app, Key key, std::string_view letters) {
     const std::size_t words = key == Key::FLASH4_9 ? 9 : 8;
     // The reserved and device-ID words 4 to 6 go out with bit 15 set, which tells the board
     // to pass them over; the block itself keeps its values.
@@ -81,17 +78,18 @@ void writeBlock14(App& app, Key key, std::string_view letters, std::string& resu
     row.letters = letters;
     const link::Outcome outcome = link::runDeviceExchange(
         app, row, {.args = {static_cast<std::uint32_t>(words)}, .units = units});
-    if (settled(app, outcome, result))
-        return;
+    if (const auto result = settled(app, outcome))
+        return *result;
     // Stopped at a request (four bytes) or closed without "@" after the last word: the word
     // before is the one that failed.
     const std::size_t k = outcome.awaited;
     Module1::msgCmt(app, kFailed,
                     "\r\n( Address = " + link::basicNumber(static_cast<long>(k) - 1) +
                         "  Read = ????  Write = " + link::unitDigits(units, 2, k) + " )");
+    return "NG";
 }
 
-void writePic18(App& app, std::string& result) {
+std::string writePic18(App& app) {
     // The eight ID bytes, then configuration words 1 to 7 low byte first.
     std::array<std::uint8_t, 22> image{};
     std::copy_n(app.buffers.ID_Buffer.begin(), 8, image.begin());
@@ -108,40 +106,37 @@ void writePic18(App& app, std::string& result) {
     Module1::msgProgressBar(app, "OFF", 0, 0, 0);
     if (outcome.ok()) {
         Module1::msgCmt(app, kPic18Done, "");
-        result = "OK";
-        return;
+        return "OK";
     }
-    result = "NG";
     if (outcome.why == link::Why::Unexpected)
         Module1::msgCmt(app, std::string(kPic18FailedPlain) + std::string(link::kUnexpectedReply),
                         link::unexpectedReplyDetail(outcome));
     else
         Module1::msgCmt(app, outcome.why == link::Why::Failed ? kPic18Failed : kPic18NoEndMark, "");
+    return "NG";
 }
 
 } // namespace
 
-void Write_CFG(App& app, std::string& result) {
+link::StepResult Write_CFG(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const Key key = pgmtype::keyOf(type);
     const std::string_view letters = link::lettersOf(key).writeConfig;
     switch (pgmtype::traitsOf(type).group) {
     case BoardGroup::Baseline12:
-        writeWord12(app, letters, result);
-        return;
+        return writeWord12(app, letters);
     case BoardGroup::Calibrated14:
     case BoardGroup::Midrange14:
     case BoardGroup::Midrange14NoEeprom:
-        writeBlock14(app, key, letters, result);
-        return;
+        return writeBlock14(app, key, letters);
     case BoardGroup::Pic18:
         link::openDeviceExchange(app, "");
-        writePic18(app, result);
-        return;
+        return writePic18(app);
     case BoardGroup::None:
         break;
     }
     link::openDeviceExchange(app, "");
+    return std::nullopt;
 }
 
 } // namespace corvex::Mod_MCU

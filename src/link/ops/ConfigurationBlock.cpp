@@ -51,8 +51,7 @@ std::size_t wordsSent(const link::Outcome& outcome) {
 
 } // namespace
 
-void CFG_Word_Read(App& app, std::string& result) {
-    result = "";
+std::string CFG_Word_Read(App& app) {
     const link::Outcome block = link::runDeviceExchange(app, link::configurationBlockRead("rsc"));
     if (!block.ok()) {
         Module1::msgCmt(app,
@@ -61,16 +60,14 @@ void CFG_Word_Read(App& app, std::string& result) {
                             : "コンフィギュレーションワード読み出し失敗。　　終了コードを受信"
                               "できませんでした。",
                         "");
-        result = "NG";
-        return;
+        return "NG";
     }
     app.run.kept.CFG_Work = block.bytes;
     app.run.kept.BG_Bits = static_cast<std::uint8_t>((block.bytes[14] & 0x30) >> 4);
-    result = "OK";
+    return "OK";
 }
 
-void CFG_Word_Write(App& app, std::string& result) {
-    result = "";
+std::string CFG_Word_Write(App& app) {
     std::array<std::uint8_t, 2 * kBlockWords> units{};
     const auto& work = app.run.kept.CFG_Work;
     std::copy_n(work.begin(), std::min(work.size(), units.size()), units.begin());
@@ -80,15 +77,14 @@ void CFG_Word_Write(App& app, std::string& result) {
             : link::runDeviceExchange(app, kConfigurationBlockWrite, {.units = units});
     if (written.ok()) {
         Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに成功しました。", "");
-        result = "OK";
-        return;
+        return "OK";
     }
     Module1::msgCmt(app, "コンフィギュレーションワードのプログラミングに失敗しました。　　",
                     blockWriteFailure(units, wordsSent(written)));
-    result = "NG";
+    return "NG";
 }
 
-void CFG_Modify(App& app, std::string& result) {
+std::string CFG_Modify(App& app) {
     const Key key = pgmtype::keyOf(app.device.values.PGM_TYPE);
     const link::Outcome block = link::runDeviceExchange(
         app, link::configurationBlockRead(link::configurationLetters(key), kKeepInput));
@@ -96,8 +92,7 @@ void CFG_Modify(App& app, std::string& result) {
         Module1::msgCmt(
             app, "コンフィギュレーションワード修正失敗。　　終了コードを受信できませんでした。",
             "");
-        result = "NG";
-        return;
+        return "NG";
     }
     auto& image = app.buffers.CFG_Image;
     auto& out = app.run.stream.CFG_Block;
@@ -109,7 +104,7 @@ void CFG_Modify(App& app, std::string& result) {
             image[id] = Parity_Set(image[id], image[id + 1]);
         image[14] |= 0xC0;
     }
-    result = "OK";
+    return "OK";
 }
 
 } // namespace corvex::Mod_MCU

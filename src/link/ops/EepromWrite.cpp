@@ -31,15 +31,13 @@ std::string report18(const link::Outcome& outcome, std::span<const std::uint8_t>
     return "( Address = " + address + "  Write = " + link::unitDigits(units, 1, k) + " )";
 }
 
-void finish(App& app, const link::Outcome& outcome, bool pic18, std::span<const std::uint8_t> units,
-            std::string& result) {
+std::string finish(App& app, const link::Outcome& outcome, bool pic18,
+                   std::span<const std::uint8_t> units) {
     Module1::msgProgressBar(app, "OFF", 0, 0, 0);
     if (outcome.ok()) {
         Module1::msgCmt(app, kDone, "");
-        result = "OK";
-        return;
+        return "OK";
     }
-    result = "NG";
     if (outcome.why == link::Why::Failed)
         Module1::msgCmt(app, kFailed,
                         pic18 ? report18(outcome, units) : link::eepromWordReport(outcome, units));
@@ -48,22 +46,22 @@ void finish(App& app, const link::Outcome& outcome, bool pic18, std::span<const 
                         link::unexpectedReplyDetail(outcome));
     else
         Module1::msgCmt(app, kNoEndMark, "");
+    return "NG";
 }
 
 } // namespace
 
-void Write_EE(App& app, std::string& result) {
+link::StepResult Write_EE(App& app) {
     const auto& v = app.device.values;
     const pgmtype::Key key = pgmtype::keyOf(v.PGM_TYPE);
     if (key == pgmtype::Key::k10F2 || v.EEPROM_BYTE <= 0) {
         Module1::msgCmt(app, kNoEeprom, "");
-        result = "--";
-        return;
+        return "--";
     }
     const std::string_view letters = link::lettersOf(key).writeEeprom;
     if (letters.empty()) {
         link::openDeviceExchange(app, "", {.discardBefore = false});
-        return;
+        return std::nullopt;
     }
     const bool pic18 = key == pgmtype::Key::k18F_00;
     const auto& buffer = app.buffers.EE_Buffer;
@@ -72,8 +70,7 @@ void Write_EE(App& app, std::string& result) {
     // A description larger than the buffer cannot be served: nothing is sent.
     if (locations * unitSize > buffer.size()) {
         Module1::msgCmt(app, kFailed, "( EEPROM_BYTE )");
-        result = "NG";
-        return;
+        return "NG";
     }
     const std::span<const std::uint8_t> units(buffer.data(), locations * unitSize);
     link::Exchange row = pic18 ? link::kEepromWrite18 : link::kEepromWrite14;
@@ -88,7 +85,7 @@ void Write_EE(App& app, std::string& result) {
                               Module1::msgProgressBar(app, "ON", 0, maximum,
                                                       static_cast<double>(k * unitSize));
                           }};
-    finish(app, link::runDeviceExchange(app, row, call), pic18, units, result);
+    return finish(app, link::runDeviceExchange(app, row, call), pic18, units);
 }
 
 } // namespace corvex::Mod_MCU

@@ -70,48 +70,43 @@ std::string erase(App& app, std::string_view letters, link::EraseStep step) {
     return link::runDeviceExchange(app, kModeLetterOnly).result;
 }
 
-void eraseWithTexts(App& app, std::string_view letters, link::EraseStep step, const Texts& texts,
-                    std::string& result) {
-    result = erase(app, letters, step) == "OK" ? "OK" : "ER";
-    Module1::msgCmt(app, result == "OK" ? texts.success : texts.failure, "");
+std::string eraseWithTexts(App& app, std::string_view letters, link::EraseStep step,
+                           const Texts& texts) {
+    const bool erased = erase(app, letters, step) == "OK";
+    Module1::msgCmt(app, erased ? texts.success : texts.failure, "");
+    return erased ? "OK" : "ER";
 }
 
 } // namespace
 
-void Erase_PGM(App& app, std::string& result) {
+std::string Erase_PGM(App& app) {
     Module1::msgCmt(app, kProgramTexts.start, "");
     link::DoEvents(app);
     const link::EraseCommand command = link::eraseCommandOf(app.device.Device_Name);
-    eraseWithTexts(app, command.letters, command.program, kProgramTexts, result);
+    return eraseWithTexts(app, command.letters, command.program, kProgramTexts);
 }
 
-void Erase_EE(App& app, std::string& result) {
+link::StepResult Erase_EE(App& app) {
     const link::EraseCommand command = link::eraseCommandOf(app.device.Device_Name);
     if (command.eeprom.kind == Kind::Skipped)
-        return;
+        return std::nullopt;
     Module1::msgCmt(app, kEepromTexts.start, "");
     link::DoEvents(app);
-    eraseWithTexts(app, command.letters, command.eeprom, kEepromTexts, result);
+    return eraseWithTexts(app, command.letters, command.eeprom, kEepromTexts);
 }
 
-void Chip_Erase(App& app, std::string& result) {
+std::string Chip_Erase(App& app) {
     auto& main = app.frmMain();
     main.CmbInit.Visible = false;
     main.TxtInit.Visible = false;
-    result = Module1::Device_Select_Check(app);
-    if (result == "NG")
-        return;
-    Board_Check(app, result);
-    if (result == "NG")
-        return;
+    if (Module1::Device_Select_Check(app) == "NG" || Board_Check(app) == "NG")
+        return "NG";
     Board_Search(app);
-    if (!app.link.Board_Connected) {
-        result = "NG";
-        return;
-    }
+    if (!app.link.Board_Connected)
+        return "NG";
     Module1::msgCmt(app, kChipTexts.start, "");
     const link::EraseCommand command = link::eraseCommandOf(app.device.Device_Name);
-    eraseWithTexts(app, command.letters, command.chip, kChipTexts, result);
+    return eraseWithTexts(app, command.letters, command.chip, kChipTexts);
 }
 
 } // namespace corvex::Mod_MCU

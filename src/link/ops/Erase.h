@@ -3,6 +3,8 @@
 // (code protection released with it). The board answers "@" once the erase is done. None of
 // them releases the port.
 
+#include "link/ops/StepResult.h"
+
 #include <string>
 
 namespace corvex {
@@ -11,15 +13,15 @@ class App;
 
 namespace corvex::Mod_MCU {
 
-// result receives "OK" or "ER". The caller has checked the device choice and the board.
-void Erase_PGM(App& app, std::string& result);
+// "OK" or "ER". The caller has checked the device choice and the board.
+std::string Erase_PGM(App& app);
 
-// result receives "OK" or "ER"; for the devices whose EEPROM erase is skipped nothing happens
-// and result stays as it was.
-void Erase_EE(App& app, std::string& result);
+// "OK" or "ER"; for the devices whose EEPROM erase is skipped nothing happens and there is no
+// result.
+link::StepResult Erase_EE(App& app);
 
 // Checks the device choice and the board itself ("NG" when either fails, nothing sent), then
 // erases the chip: "OK" or "ER".
-void Chip_Erase(App& app, std::string& result);
+std::string Chip_Erase(App& app);
 
 } // namespace corvex::Mod_MCU

@@ -85,13 +85,12 @@ void storeWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t fr
 
 // The 12- and 14-bit reads. The 12-bit reply starts with the configuration word and ends with
 // the four ID words; the 14-bit reply is the program words alone.
-void readWords(App& app, std::string_view letters, bool twelveBit, std::string& result) {
+std::string readWords(App& app, std::string_view letters, bool twelveBit) {
     const std::size_t words = std::min(programWords(bufferDevice(app)), PcBuffers::PgmBytes / 2);
     const std::size_t replyWords = twelveBit ? words + 5 : words;
     if (words == 0 || replyWords > 0xFFFF) {
         Module1::msgCmt(app, kPgmShort, "");
-        result = "NG";
-        return;
+        return "NG";
     }
     const auto count = static_cast<std::uint32_t>(replyWords);
     const link::Outcome reply = link::runDeviceExchange(
@@ -101,8 +100,7 @@ void readWords(App& app, std::string_view letters, bool twelveBit, std::string& 
     if (!reply.ok() || reply.bytes.size() < 2 * replyWords + 1) {
         Module1::msgCmt(
             app, failureText(reply, twelveBit ? kPgmNoEndMark12 : kPgmNoEndMark, kPgmShort), "");
-        result = "NG";
-        return;
+        return "NG";
     }
     const std::vector<std::uint8_t>& r = reply.bytes;
     const std::size_t first = twelveBit ? 2 : 0; // program word 0
@@ -133,16 +131,15 @@ void readWords(App& app, std::string_view letters, bool twelveBit, std::string& 
     Module1::PGM_Display(app);
     if (twelveBit)
         Module1::CFG_ID_Display(app);
-    result = "OK";
+    return "OK";
 }
 
 // PIC18 program memory block by block; the board sends each word low byte first, the buffer
 // holds it high byte first.
-void readPic18(App& app, std::string& result) {
+std::string readPic18(App& app) {
     const auto blocks = link::pic18ReadBlocks(programWords(bufferDevice(app)));
     const std::size_t total = blocks.empty() ? 0 : blocks.back().first + blocks.back().length;
     app.run.boardAnds.PGM_And_Hi = app.run.boardAnds.PGM_And_Lo = 0xFF;
-    result = "OK";
     link::openDeviceExchange(app, "");
     for (const link::ReadBlock& block : blocks) {
         const auto address = static_cast<std::uint32_t>(block.first + 1);
@@ -152,9 +149,8 @@ void readPic18(App& app, std::string& result) {
             {.args = {address, length}, .progress = link::replyProgress(app, total, block.first)});
         if (!reply.ok() || reply.bytes.size() < block.length + 1) {
             Module1::msgCmt(app, failureText(reply, kPgmNoEndMark, kPgmShort), "");
-            result = "NG";
             link::progressOff(app);
-            return;
+            return "NG";
         }
         auto& buffer = app.buffers.PGM_Buffer;
         const auto data = std::span(reply.bytes).first(block.length);
@@ -164,9 +160,10 @@ void readPic18(App& app, std::string& result) {
     }
     link::progressOff(app);
     Module1::PGM_Display(app);
+    return "OK";
 }
 
-void readEeprom14(App& app, std::string_view letters, std::string& result) {
+std::string readEeprom14(App& app, std::string_view letters) {
     const std::size_t locations =
         std::min(eepromLocations(bufferDevice(app)), PcBuffers::EeBytes / 2);
     app.run.boardAnds.EE_And_Hi = 0x3F;
@@ -180,8 +177,7 @@ void readEeprom14(App& app, std::string_view letters, std::string& result) {
     link::progressOff(app);
     if (!reply.ok() || reply.bytes.size() < 2 * locations + 1) {
         Module1::msgCmt(app, failureText(reply, kEeNoEndMark, kEeShort), "");
-        result = "NG";
-        return;
+        return "NG";
     }
     for (std::size_t i = 0; i < 2 * locations; i += 2) {
         app.buffers.EE_Buffer[i] = reply.bytes[i];
@@ -190,10 +186,10 @@ void readEeprom14(App& app, std::string_view letters, std::string& result) {
         app.run.boardAnds.EE_And_Lo &= reply.bytes[i + 1];
     }
     Module1::EEPROM_Display(app);
-    result = "OK";
+    return "OK";
 }
 
-void readEeprom18(App& app, std::string& result) {
+std::string readEeprom18(App& app) {
     const std::size_t bytes = std::min(eepromLocations(bufferDevice(app)), PcBuffers::EeBytes);
     app.run.boardAnds.EE_And_Hi = app.run.boardAnds.EE_And_Lo = 0xFF;
     const auto count = static_cast<std::uint32_t>(bytes);
@@ -203,55 +199,50 @@ void readEeprom18(App& app, std::string& result) {
     link::progressOff(app);
     if (!reply.ok() || reply.bytes.size() < bytes + 1) {
         Module1::msgCmt(app, failureText(reply, kEeNoEndMark, kEeShort), "");
-        result = "NG";
-        return;
+        return "NG";
     }
     for (std::size_t i = 0; i < bytes; ++i) {
         app.buffers.EE_Buffer[i] = reply.bytes[i];
         app.run.boardAnds.EE_And_Lo &= reply.bytes[i];
     }
     Module1::EEPROM_Display_Adr(app);
-    result = "OK";
+    return "OK";
 }
 
 } // namespace
 
-void Read_PGM(App& app, std::string& result) {
+link::StepResult Read_PGM(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const link::BoardLetters letters = link::lettersOf(pgmtype::keyOf(type));
     const BoardGroup group = pgmtype::traitsOf(type).group;
     if (letters.readProgram.empty() || group == BoardGroup::None) {
         link::openDeviceExchange(app, "");
-        return;
+        return std::nullopt;
     }
     if (group == BoardGroup::Pic18)
-        readPic18(app, result);
-    else
-        readWords(app, letters.readProgram, group == BoardGroup::Baseline12, result);
+        return readPic18(app);
+    return readWords(app, letters.readProgram, group == BoardGroup::Baseline12);
 }
 
-void Read_EE(App& app, std::string& result) {
+link::StepResult Read_EE(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const pgmtype::Key key = pgmtype::keyOf(type);
     if (key == pgmtype::Key::k10F2) {
         Module1::msgCmt(app, "10F2xx,12F50xは、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
-        result = "--";
-        return;
+        return "--";
     }
     if (app.device.values.EEPROM_BYTE == 0) {
         Module1::msgCmt(app, "ＯＴＰ版は、ＥＥＰＲＯＭデータメモリを内蔵していません。", "");
-        result = "--";
-        return;
+        return "--";
     }
     const link::BoardLetters letters = link::lettersOf(key);
     if (letters.readEeprom.empty() || pgmtype::traitsOf(type).group == BoardGroup::None) {
         link::openDeviceExchange(app, "", {.discardBefore = false});
-        return;
+        return std::nullopt;
     }
     if (pgmtype::traitsOf(type).group == BoardGroup::Pic18)
-        readEeprom18(app, result);
-    else
-        readEeprom14(app, letters.readEeprom, result);
+        return readEeprom18(app);
+    return readEeprom14(app, letters.readEeprom);
 }
 
 } // namespace corvex::Mod_MCU

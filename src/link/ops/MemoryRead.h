@@ -5,9 +5,9 @@
 // an open port and a board that has answered its identity; the caller releases the port.
 
 #include "app/App.h"
+#include "link/ops/StepResult.h"
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace corvex::link {
@@ -27,16 +27,16 @@ std::vector<ReadBlock> pic18ReadBlocks(std::size_t words);
 
 namespace corvex::Mod_MCU {
 
-// Program memory into PGM_Buffer; result "OK" or "NG", unchanged for a key without a read.
-void Read_PGM(App& app, std::string& result);
+// Program memory into PGM_Buffer: "OK" or "NG"; no result for a key without a read.
+link::StepResult Read_PGM(App& app);
 
-// The data EEPROM into EE_Buffer; result "--" when the device has none, "OK" or "NG",
-// unchanged for a key without a read.
-void Read_EE(App& app, std::string& result);
+// The data EEPROM into EE_Buffer: "--" when the device has none, "OK" or "NG"; no result for
+// a key without a read.
+link::StepResult Read_EE(App& app);
 
 // The configuration side: CFG_Image (12- and 14-bit), ID_Buffer, CFG_Bytes and the
-// configuration words (PIC18), with the device ID shown on the panel. Result "OK" or "NG";
-// unchanged for a key without a read and for a PIC18 read that went well.
-void Read_CFG(App& app, std::string& result);
+// configuration words (PIC18), with the device ID shown on the panel. "OK" or "NG"; no result
+// for a key without a read and for a PIC18 read that went well.
+link::StepResult Read_CFG(App& app);
 
 } // namespace corvex::Mod_MCU

@@ -36,11 +36,12 @@ std::uint32_t wordAt(const std::vector<std::uint8_t>& bytes, std::size_t i) {
 }
 
 // Words of the reply from reply index first to last (inclusive, steps of 2) against the buffer
-// word at reply index - shift; address = (index - shift) / 2.
-void compareWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t first,
-                  std::size_t last, std::size_t shift, std::string& result) {
+// word at reply index - shift; address = (index - shift) / 2. "OK" when all match, else "NG".
+std::string compareWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t first,
+                         std::size_t last, std::size_t shift) {
     const auto& buffer = app.buffers.PGM_Buffer;
     link::ProgramDifferences differences(app);
+    std::string result = "OK";
     for (std::size_t i = first; i <= last && i - shift + 1 < buffer.size(); i += 2) {
         const std::uint32_t read = wordAt(reply, i);
         const std::uint32_t expected = wordAt(buffer, i - shift);
@@ -49,12 +50,13 @@ void compareWords(App& app, const std::vector<std::uint8_t>& reply, std::size_t 
             differences.add(static_cast<std::uint32_t>((i - shift) / 2), expected, read);
         }
         if (differences.full())
-            return;
+            break;
         app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
+    return result;
 }
 
-void verifyProgram12(App& app, std::string_view letters, std::string& result) {
+std::string verifyProgram12(App& app, std::string_view letters) {
     const auto size = static_cast<std::size_t>(std::max(app.device.values.PGM_SIZE_WORD, 0));
     const std::size_t words = size + 5;
     const std::size_t length = 2 * words + 1;
@@ -64,20 +66,18 @@ void verifyProgram12(App& app, std::string_view letters, std::string& result) {
                                  .progress = link::replyProgress(app, length)});
     link::progressOff(app);
     if (!reply.ok()) {
-        result = "NG";
         Module1::msgCmt(app, cameShort(reply) ? link::kProgramVerifyShort : kProgramNoEndMark, "");
-        return;
+        return "NG";
     }
-    result = "OK";
     // The ID words follow program memory in the reply: they are compared with the image's.
     auto& buffer = app.buffers.PGM_Buffer;
     const auto& image = app.buffers.CFG_Image;
     if (2 * size + 8 <= buffer.size())
         std::copy_n(image.begin(), 8, buffer.begin() + static_cast<std::ptrdiff_t>(2 * size));
-    compareWords(app, reply.bytes, 2, 2 * words - 2, 2, result);
+    return compareWords(app, reply.bytes, 2, 2 * words - 2, 2);
 }
 
-void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::string& result) {
+std::string verifyProgram14(App& app, std::string_view letters, bool calibrated) {
     const WordCount count = PGM_Size_Split(app.device.values.PGM_SIZE_WORD);
     const auto words = static_cast<std::size_t>(std::max(count.Word_Count, 0));
     const std::size_t length = 2 * words + 1;
@@ -89,9 +89,8 @@ void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::s
                                  .progress = link::replyProgress(app, length)});
     link::progressOff(app);
     if (cameShort(reply) || words == 0) {
-        result = "NG";
         Module1::msgCmt(app, link::kProgramVerifyShort, "");
-        return;
+        return "NG";
     }
     // The last word of a calibrated chip is its calibration word: reported, not compared.
     const std::size_t compared = calibrated ? words - 1 : words;
@@ -101,11 +100,9 @@ void verifyProgram14(App& app, std::string_view letters, bool calibrated, std::s
         appendHexByte(text, link::byteAt(reply.bytes, 2 * words - 1));
         app.run.report.Calib_Read_Text = text;
     }
-    result = "OK";
-    if (compared > 0)
-        compareWords(app, reply.bytes, 0, 2 * compared - 2, 0, result);
-    if (result == "OK" && reply.why == link::Why::NoEndMark)
-        result = "NG";
+    const std::string result =
+        compared > 0 ? compareWords(app, reply.bytes, 0, 2 * compared - 2, 0) : "OK";
+    return reply.why == link::Why::NoEndMark ? "NG" : result;
 }
 
 // Blocks of program memory: (words + 1) / 4096, a half rounded to the even neighbour.
@@ -113,12 +110,11 @@ std::size_t pic18Blocks(std::int32_t words) {
     return static_cast<std::size_t>(std::max(0.0, std::nearbyint((words + 1) / 4096.0)));
 }
 
-void verifyProgram18(App& app, std::string_view letters, std::string& result) {
+std::string verifyProgram18(App& app, std::string_view letters) {
     const std::int32_t words = app.device.values.PGM_SIZE_WORD;
     const std::size_t blocks = pic18Blocks(words);
     // Sixteen blocks hold the largest chip; a larger description gets the room it names.
     std::vector<std::uint8_t> image(std::max<std::size_t>(16, blocks) * link::kPic18Block);
-    result = "OK";
     const link::Exchange row = link::withLetters(link::kVerifyBlock18, letters);
     for (std::size_t k = 0; k < blocks; ++k) {
         const std::size_t base = k * link::kPic18Block;
@@ -127,11 +123,10 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
             {.args = {static_cast<std::uint32_t>(base + 1)},
              .progress = link::replyProgress(app, blocks * link::kPic18Block, base)});
         if (!reply.ok()) {
-            result = "NG";
             Module1::msgCmt(app, cameShort(reply) ? link::kProgramVerifyShort : kBlockNoEndMark,
                             "");
             link::progressOff(app);
-            return;
+            return "NG";
         }
         for (std::size_t j = 0; j < link::kPic18Block; j += 2) {
             image[base + j] = reply.bytes[j + 1];
@@ -143,6 +138,7 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
     link::ProgramDifferences differences(app);
     const std::size_t end = std::min<std::size_t>(
         {2 * static_cast<std::size_t>(std::max(words, 2)) - 2, image.size(), buffer.size()});
+    std::string result = "OK";
     for (std::size_t i = 0; i + 1 < end; i += 2) {
         const std::uint32_t read = image[i + 1] << 8 | image[i];
         const std::uint32_t expected = buffer[i + 1] << 8 | buffer[i];
@@ -151,9 +147,10 @@ void verifyProgram18(App& app, std::string_view letters, std::string& result) {
             differences.add(static_cast<std::uint32_t>(i / 2), expected, read);
         }
         if (differences.full())
-            return;
+            break;
         app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
+    return result;
 }
 
 void eepromLine(App& app, std::size_t address, std::uint8_t expected, std::uint8_t read) {
@@ -161,7 +158,7 @@ void eepromLine(App& app, std::size_t address, std::uint8_t expected, std::uint8
         link::differenceLine(static_cast<std::uint32_t>(address), expected, read, 2);
 }
 
-void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
+std::string verifyEeprom14(App& app, std::string_view letters) {
     const auto& v = app.device.values;
     const std::size_t locations =
         std::min<std::size_t>(static_cast<std::size_t>(v.EEPROM_BYTE), PcBuffers::EeBytes / 2);
@@ -174,23 +171,18 @@ void verifyEeprom14(App& app, std::string_view letters, std::string& result) {
                                  .progress = link::replyProgress(app, length)});
     link::progressOff(app);
     if (cameShort(reply)) {
-        result = "NG";
         Module1::msgCmt(app, link::kEepromVerifyShort, "");
-        return;
+        return "NG";
     }
     if (link::listEepromDifferences(app, reply.bytes, locations))
-        result = "NG";
-    if (result == "NG")
-        return;
-    if (reply.ok()) {
-        result = "OK";
-        return;
-    }
+        return "NG";
+    if (reply.ok())
+        return "OK";
     Module1::msgCmt(app, link::kEepromVerifyNoEndMark, "");
-    result = "NG";
+    return "NG";
 }
 
-void verifyEeprom18(App& app, std::string_view letters, std::string& result) {
+std::string verifyEeprom18(App& app, std::string_view letters) {
     const auto bytes = static_cast<std::size_t>(app.device.values.EEPROM_BYTE);
     const link::Outcome reply =
         link::runDeviceExchange(app, link::withLetters(link::kVerifyEeprom18, letters),
@@ -198,63 +190,57 @@ void verifyEeprom18(App& app, std::string_view letters, std::string& result) {
                                  .progress = link::replyProgress(app, bytes + 1)});
     link::progressOff(app);
     if (!reply.ok()) {
-        result = "NG";
         Module1::msgCmt(
             app, cameShort(reply) ? link::kEepromVerifyShort : link::kEepromVerifyNoEndMark, "");
-        return;
+        return "NG";
     }
-    result = "OK";
+    std::string result = "OK";
     const auto& buffer = app.buffers.EE_Buffer;
     for (std::size_t i = 0; i < std::min(bytes, buffer.size()); ++i)
         if (reply.bytes[i] != buffer[i]) {
             result = "NG";
             eepromLine(app, i, buffer[i], reply.bytes[i]);
         }
+    return result;
 }
 
 } // namespace
 
-void Verify_PGM(App& app, std::string& result) {
+link::StepResult Verify_PGM(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const std::string_view letters = link::lettersOf(pgmtype::keyOf(type)).readProgram;
     switch (pgmtype::traitsOf(type).group) {
     case BoardGroup::Baseline12:
-        verifyProgram12(app, letters, result);
-        return;
+        return verifyProgram12(app, letters);
     case BoardGroup::Calibrated14:
-        verifyProgram14(app, letters, true, result);
-        return;
+        return verifyProgram14(app, letters, true);
     case BoardGroup::Midrange14:
     case BoardGroup::Midrange14NoEeprom:
-        verifyProgram14(app, letters, false, result);
-        return;
+        return verifyProgram14(app, letters, false);
     case BoardGroup::Pic18:
         link::openDeviceExchange(app, "");
-        verifyProgram18(app, letters, result);
-        return;
+        return verifyProgram18(app, letters);
     case BoardGroup::None:
         break;
     }
     link::openDeviceExchange(app, "");
+    return std::nullopt;
 }
 
-void Verify_EE(App& app, std::string& result) {
+std::string Verify_EE(App& app) {
     const auto& v = app.device.values;
     if (v.EEPROM_BYTE <= 0) {
         Module1::msgCmt(app, link::kNoEepromOnChip, "");
-        result = "--";
-        return;
+        return "--";
     }
-    result.clear();
     const std::string_view letters = link::lettersOf(pgmtype::keyOf(v.PGM_TYPE)).readEeprom;
     if (letters.empty()) {
         link::openDeviceExchange(app, "", {.discardBefore = false});
-        return;
+        return "";
     }
     if (pgmtype::traitsOf(v.PGM_TYPE).group == BoardGroup::Pic18)
-        verifyEeprom18(app, letters, result);
-    else
-        verifyEeprom14(app, letters, result);
+        return verifyEeprom18(app, letters);
+    return verifyEeprom14(app, letters);
 }
 
 } // namespace corvex::Mod_MCU

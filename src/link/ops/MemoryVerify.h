@@ -4,19 +4,20 @@
 // lists each difference in the view of that memory.
 
 #include "app/App.h"
+#include "link/ops/StepResult.h"
 
 #include <string>
 
 namespace corvex::Mod_MCU {
 
-// Compares program memory with PGM_Buffer: result "OK" or "NG"; unchanged for a key the board
-// does not serve. Leaves the reply in Rx_Buffer and the last compared word's reply index in
+// Compares program memory with PGM_Buffer: "OK" or "NG"; no result for a key the board does
+// not serve. Leaves the reply in Rx_Buffer and the last compared word's reply index in
 // run.stream.Rx_Position; for "12F6" the calibration word read in run.report.Calib_Read_Text. The
 // 12-bit group copies the ID words of CFG_Image into PGM_Buffer after program memory first.
-void Verify_PGM(App& app, std::string& result);
+link::StepResult Verify_PGM(App& app);
 
 // Compares the data EEPROM with EE_Buffer: "--" for a device without EEPROM (nothing sent),
 // "OK" or "NG" after the exchange, "" for a key without EEPROM exchange.
-void Verify_EE(App& app, std::string& result);
+std::string Verify_EE(App& app);
 
 } // namespace corvex::Mod_MCU

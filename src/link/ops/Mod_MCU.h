@@ -13,8 +13,8 @@ namespace corvex::Mod_MCU {
 void Board_Search(App& app);
 
 // Talks to the board before an operation: resynchronises, reads its identity (one retry),
-// sends the power-on delay. result receives "OK" or "NG".
-void Board_Check(App& app, std::string& result);
+// sends the power-on delay. Returns "OK" or "NG".
+std::string Board_Check(App& app);
 
 // Warns when the board's firmware is older than the program needs.
 void Firm_Version_Check(App& app);

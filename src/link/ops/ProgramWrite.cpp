@@ -129,7 +129,7 @@ std::vector<std::uint8_t> twelveBitUnits(App& app, std::size_t words) {
 
 } // namespace
 
-void Write_PGM(App& app, std::string& result) {
+link::StepResult Write_PGM(App& app) {
     const std::string& type = app.device.values.PGM_TYPE;
     const std::string_view letters =
         link::programLettersOf(pgmtype::keyOf(type), app.frmMain().Combo_device.Text());
@@ -137,7 +137,7 @@ void Write_PGM(App& app, std::string& result) {
     const std::size_t words = std::min(programWords(bufferDevice(app)), PcBuffers::PgmBytes / 2);
     if (letters.empty() || group == BoardGroup::None || words == 0) {
         link::openDeviceExchange(app, "");
-        return;
+        return std::nullopt;
     }
     std::vector<std::uint8_t> units;
     link::Exchange exchange;
@@ -168,8 +168,7 @@ void Write_PGM(App& app, std::string& result) {
     // A word count that two bytes cannot carry would go out cut short: nothing is sent.
     if (group != BoardGroup::Pic18 && args[0] > 0xFFFF) {
         Module1::msgCmt(app, kFailed, "");
-        result = "NG";
-        return;
+        return "NG";
     }
     const std::size_t count = units.size() / exchange.unitSize;
     const double maximum = group == BoardGroup::Pic18 ? 0x1FFF : static_cast<double>(2 * count - 1);
@@ -184,11 +183,10 @@ void Write_PGM(App& app, std::string& result) {
     link::progressOff(app);
     if (!out.ok()) {
         reportFailure(app, group, out, count, panels);
-        result = "NG";
-        return;
+        return "NG";
     }
     Module1::msgCmt(app, "プログラムメモリのプログラミングに成功しました。", "");
-    result = "OK";
+    return "OK";
 }
 
 } // namespace corvex::Mod_MCU

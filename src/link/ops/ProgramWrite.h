@@ -4,10 +4,10 @@
 // that has answered its identity; the caller releases the port.
 
 #include "app/App.h"
+#include "link/ops/StepResult.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace corvex::link {
@@ -23,7 +23,7 @@ std::vector<std::uint8_t> panelBlocks(const std::vector<std::uint8_t>& buffer, s
 
 namespace corvex::Mod_MCU {
 
-// Result "OK" or "NG"; unchanged for a key without a stream.
-void Write_PGM(App& app, std::string& result);
+// "OK" or "NG"; no result for a key without a stream.
+link::StepResult Write_PGM(App& app);
 
 } // namespace corvex::Mod_MCU

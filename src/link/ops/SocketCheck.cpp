@@ -54,14 +54,13 @@ constexpr link::Exchange kModeLetterOnly{};
 
 } // namespace
 
-void Socket_Check(App& app, std::string& result) {
+std::string Socket_Check(App& app) {
     Module1::msgCmt_Add(app, "ソケット確認中.....", "");
     link::DoEvents(app);
     const Key key = pgmtype::keyOf(app.device.values.PGM_TYPE);
     if (hasNoIdCheck(key)) {
         link::runDeviceExchange(app, kModeLetterOnly);
-        result = "OK";
-        return;
+        return "OK";
     }
     const link::Outcome reply =
         link::runDeviceExchange(app, link::configurationBlockRead(idReadLetters(key)));
@@ -71,14 +70,13 @@ void Socket_Check(App& app, std::string& result) {
                             ? "ソケット確認失敗。　　読み出しデータ不足。"
                             : "ソケット確認失敗。　　終了コードを受信できませんでした。",
                         "");
-        result = "NG";
-        return;
+        return "NG";
     }
     const std::uint16_t id =
         link::socketIdKey(link::byteAt(reply.bytes, 12), link::byteAt(reply.bytes, 13));
     // A device the table does not name passes without comparison.
     const auto expected = link::expectedSocketId(app.frmMain().Combo_device.Text());
-    result = link::judgeChipInSocket(
+    return link::judgeChipInSocket(
         app, {.expected = id != 0 && (!expected || *expected == id), .seated = id != 0},
         {.matched = "ソケット確認終了。"});
 }

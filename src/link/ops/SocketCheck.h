@@ -10,8 +10,8 @@ class App;
 
 namespace corvex::Mod_MCU {
 
-// Reads the chip's device ID and compares it with the selected device. result receives "OK"
-// (go on; also when the user chooses to go on with a chip of another type) or "NG" (stop).
-void Socket_Check(App& app, std::string& result);
+// Reads the chip's device ID and compares it with the selected device: "OK" (go on; also when
+// the user chooses to go on with a chip of another type) or "NG" (stop).
+std::string Socket_Check(App& app);
 
 } // namespace corvex::Mod_MCU

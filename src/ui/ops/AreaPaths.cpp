@@ -38,11 +38,9 @@ bool failed(const std::string& result) {
 }
 
 // One board step after a pause; false when it failed.
-bool step(App& app, int pauseMs, void (*procedure)(App&, std::string&)) {
+template <typename Procedure> bool step(App& app, int pauseMs, Procedure procedure) {
     app.clock().sleep(pauseMs);
-    std::string result = "OK";
-    procedure(app, result);
-    return !failed(result);
+    return !failed(link::StepResult(procedure(app)).value_or("OK"));
 }
 
 enum class EraseForm { Chip, ProgramMemory };
@@ -154,23 +152,20 @@ void showEeprom(App& app) {
 
 bool dataProgramSteps(App& app) {
     status(app, "ＥＥＰＲＯＭデータメモリの消去..........");
-    std::string result = "OK";
-    Mod_MCU::Erase_EE(app, result);
     const auto box = [&](const char* text, const char* title) {
         app.host().MsgBox(text, forms::vbCritical | forms::vbOKOnly, title);
         return false;
     };
-    if (failed(result))
+    if (failed(Mod_MCU::Erase_EE(app).value_or("OK")))
         return box("ＥＥＰＲＯＭデータメモリの消去に失敗しました。",
                    "ＥＥＰＲＯＭデータメモリ消去");
     status(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
-    Mod_MCU::Write_EE(app, result);
-    if (failed(result))
+    if (failed(Mod_MCU::Write_EE(app).value_or("OK")))
         return box("ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
                    "ＥＥＰＲＯＭデータメモリプログラミング");
     status(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
     app.clock().sleep(500);
-    Mod_MCU::Verify_EE(app, app.run.steps.EE_Result);
+    app.run.steps.EE_Result = Mod_MCU::Verify_EE(app);
     if (app.run.steps.EE_Result != "OK")
         return box("ＥＥＰＲＯＭデータメモリのベリファイに失敗しました。",
                    "ＥＥＰＲＯＭデータメモリベリファイ");
@@ -211,8 +206,7 @@ void programMemoryErasePath(App& app) {
 }
 
 void dataErasePath(App& app) {
-    std::string result;
-    Mod_MCU::Erase_EE(app, result);
+    const link::StepResult result = Mod_MCU::Erase_EE(app);
     status(app,
            result == "OK" ? "データメモリの消去しました。" : "データメモリの消去に失敗しました。");
 }
@@ -228,10 +222,8 @@ void dataProgramPath(App& app) {
 void programMemoryReadPath(App& app) {
     status(app, "プログラムメモリ読み出し中..........");
     link::DoEvents(app);
-    std::string program;
-    Mod_MCU::Read_PGM(app, program);
-    std::string configuration;
-    Mod_MCU::Read_CFG(app, configuration);
+    const link::StepResult program = Mod_MCU::Read_PGM(app);
+    const link::StepResult configuration = Mod_MCU::Read_CFG(app);
     if (!pgmtype::isPic18F(app.device.values.PGM_TYPE)) {
         const auto& image = app.buffers.CFG_Image;
         for (std::size_t n = 1; n <= 7; ++n)
@@ -248,8 +240,7 @@ void programMemoryReadPath(App& app) {
 void dataReadPath(App& app) {
     status(app, "ＥＥＰＲＯＭデータメモリ読み出し中..........");
     link::DoEvents(app);
-    std::string result;
-    Mod_MCU::Read_EE(app, result);
+    const link::StepResult result = Mod_MCU::Read_EE(app);
     released(app);
     status(app, result == "NG" ? "ＥＥＰＲＯＭデータメモリの読み出し失敗。"
                                : "ＥＥＰＲＯＭデータメモリ読み出し成功。");

@@ -128,13 +128,15 @@ void blankCheckPath(App& app) {
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     Areas areas;
     Module1::PGM_Display(app);
-    Mod_MCU::Blank_PGM(app, areas.program);
-    Mod_MCU::Blank_EE(app, areas.eeprom);
-    Mod_MCU::Blank_CFG(app, areas.protection, areas.configuration);
+    areas.program = Mod_MCU::Blank_PGM(app).value_or(areas.program);
+    areas.eeprom = Mod_MCU::Blank_EE(app).value_or(areas.eeprom);
+    const link::ConfigCheck configuration = Mod_MCU::Blank_CFG(app);
+    areas.configuration = configuration.result.value_or(areas.configuration);
+    areas.protection = configuration.protection;
     // The program-memory check of the "12C6" chips leaves the calibration word out: it is read
     // on its own for the report.
     if (operationTraitsOf(app.device.values.PGM_TYPE).blank == BlankReport::Calibration14)
-        Mod_MCU::Word_Read(app, areas.calibration);
+        areas.calibration = Mod_MCU::Word_Read(app).value_or(areas.calibration);
     reportByKey(app, areas);
     writeEndLine(app, kBlankEndText);
 }

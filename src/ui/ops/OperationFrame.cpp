@@ -111,8 +111,7 @@ void mainCommand(App& app, OperationCommand command) {
         resetPanelCells(main);
     Module1::msgCmt(app, "ライターチェック中..........", "");
     link::DoEvents(app);
-    std::string board;
-    Mod_MCU::Board_Check(app, board);
+    const std::string board = Mod_MCU::Board_Check(app);
     if (board == "NG") {
         closeMainCommand(app, command);
         return;

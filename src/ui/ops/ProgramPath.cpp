@@ -47,11 +47,8 @@ void stopBox(App& app, std::string_view text, std::string_view title) {
 bool readCalibration(App& app, Key key) {
     if (key != Key::k12F6 && key != Key::k12C6)
         return true;
-    std::string word;
-    Mod_MCU::Word_Read(app, word);
-    std::string configuration = "OK";
-    if (key == Key::k12F6)
-        Mod_MCU::CFG_Word_Read(app, configuration);
+    const link::StepResult word = Mod_MCU::Word_Read(app);
+    const std::string configuration = key == Key::k12F6 ? Mod_MCU::CFG_Word_Read(app) : "OK";
     if (word == "OK" && configuration == "OK")
         return true;
     status(app,
@@ -62,22 +59,21 @@ bool readCalibration(App& app, Key key) {
 // Blank check with the overwrite question; false when the run stops.
 bool blankOrConfirmed(App& app) {
     status(app, "ブランクチェック中..........");
-    std::string program = "--", eeprom = "--", configuration = "--", protection;
-    Mod_MCU::Blank_PGM(app, program);
+    const std::string program = Mod_MCU::Blank_PGM(app).value_or("--");
     if (program == "ER")
         return false;
-    Mod_MCU::Blank_EE(app, eeprom);
+    const std::string eeprom = Mod_MCU::Blank_EE(app).value_or("--");
     if (eeprom == "ER")
         return false;
-    Mod_MCU::Blank_CFG(app, protection, configuration);
-    if (configuration == "ER")
+    const link::ConfigCheck configuration = Mod_MCU::Blank_CFG(app);
+    if (configuration.result == "ER")
         return false;
-    const std::string summary = program + eeprom + configuration;
+    const std::string summary = program + eeprom + configuration.result.value_or("--");
     if (summary == "OK--OK" || summary == "OKOKOK") {
         status(app, "ブランクチェック終了。　デバイスは消去されています。");
         return true;
     }
-    return overwriteConfirmed(app, protection == "CP");
+    return overwriteConfirmed(app, configuration.protection == "CP");
 }
 
 // The last program word and, for "12F6", the band-gap bits of configuration word 1: the
@@ -145,7 +141,7 @@ bool programConfiguration(App& app, const OperationKeyTraits& traits) {
     RunState& run = app.run;
     if (traits.correctsConfiguration) {
         statusAndYield(app, "コンフィグレーションの修正データ修得中..........");
-        Mod_MCU::CFG_Modify(app, run.steps.Op_Result);
+        run.steps.Op_Result = Mod_MCU::CFG_Modify(app);
         if (run.steps.Op_Result != "OK") {
             stopBox(app, "コンフィグレーションの修正データ修得に失敗しました。", "");
             return false;
@@ -153,14 +149,13 @@ bool programConfiguration(App& app, const OperationKeyTraits& traits) {
     }
     statusAndYield(app, "コンフィギュレーションワード プログラミング中..........");
     app.clock().sleep(200);
-    Mod_MCU::Write_CFG(app, run.steps.Op_Result);
+    run.steps.Op_Result = Mod_MCU::Write_CFG(app).value_or(run.steps.Op_Result);
     if (run.steps.Op_Result != "OK") {
         stopBox(app, "コンフィグレーションのプログラミングに失敗しました。", "");
         return false;
     }
     status(app, "コンフィギュレーションワードのベリファイ中..........");
-    std::string protection;
-    Mod_MCU::Verify_CFG_Word(app, protection, run.steps.CFG_Result);
+    run.steps.CFG_Result = Mod_MCU::Verify_CFG_Word(app).result.value_or(run.steps.CFG_Result);
     return true;
 }
 
@@ -181,7 +176,7 @@ void programPath(App& app) {
     main.MousePointer = forms::vbHourglass;
     showPcBuffers(app);
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
-    Mod_MCU::Socket_Check(app, run.steps.Op_Result);
+    run.steps.Op_Result = Mod_MCU::Socket_Check(app);
     if (run.steps.Op_Result == "NG")
         return;
     app.clock().sleep(300);
@@ -195,7 +190,7 @@ void programPath(App& app) {
     app.clock().sleep(200);
     if (traits.erasedFirst) {
         status(app, "チップイレース中..........");
-        Mod_MCU::Chip_Erase(app, run.steps.Op_Result);
+        run.steps.Op_Result = Mod_MCU::Chip_Erase(app);
         if (run.steps.Op_Result != "OK") {
             status(app, "チップイレース失敗。");
             Mod_MCU::Com_Release(app);
@@ -209,7 +204,7 @@ void programPath(App& app) {
     std::string calibration = calibrated ? placeCalibration(app, key, *panel, read) : std::string();
     statusAndYield(app, "プログラムメモリのプログラミング中..........");
     app.clock().sleep(200);
-    Mod_MCU::Write_PGM(app, run.steps.Op_Result);
+    run.steps.Op_Result = Mod_MCU::Write_PGM(app).value_or(run.steps.Op_Result);
     if (run.steps.Op_Result == "NG" || run.steps.Op_Result == "ER") {
         Mod_MCU::Com_Release(app);
         stopBox(app, "プログラムメモリのプログラミングに失敗しました。",
@@ -218,7 +213,7 @@ void programPath(App& app) {
     }
     if (!run.control.Ext_PGM_Flag) {
         statusAndYield(app, "ＥＥＰＲＯＭデータメモリのプログラミング..........");
-        Mod_MCU::Write_EE(app, run.steps.Op_Result);
+        run.steps.Op_Result = Mod_MCU::Write_EE(app).value_or(run.steps.Op_Result);
         if (run.steps.Op_Result == "NG" || run.steps.Op_Result == "ER") {
             stopBox(app, "ＥＥＰＲＯＭデータメモリのプログラミングに失敗しました。",
                     "ＥＥＰＲＯＭデータメモリプログラミング");
@@ -227,13 +222,13 @@ void programPath(App& app) {
     }
     statusAndYield(app, "プログラムメモリのベリファイ中..........");
     app.clock().sleep(200);
-    Mod_MCU::Verify_PGM(app, run.steps.PGM_Result);
+    run.steps.PGM_Result = Mod_MCU::Verify_PGM(app).value_or(run.steps.PGM_Result);
     if (const std::string written = calibrationReadBack(app, key); !written.empty())
         calibration = written;
     main.Lbl_Calib_ReadWrite_Data.Text = main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + calibration;
     if (!run.control.Ext_PGM_Flag) {
         statusAndYield(app, "ＥＥＰＲＯＭデータメモリのベリファイ中..........");
-        Mod_MCU::Verify_EE(app, run.steps.EE_Result);
+        run.steps.EE_Result = Mod_MCU::Verify_EE(app);
     }
     if (!(run.control.Ext_PGM_Flag && !run.control.Ext_CFG_Flag) &&
         !programConfiguration(app, traits))

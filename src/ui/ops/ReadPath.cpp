@@ -19,12 +19,10 @@ namespace corvex::ui {
 namespace {
 
 // One read step after its status text and a yield; false when it failed.
-bool readStep(App& app, std::string_view text, void (*step)(App&, std::string&)) {
+bool readStep(App& app, std::string_view text, link::StepResult (*step)(App&)) {
     Module1::msgCmt(app, text, "");
     link::DoEvents(app);
-    std::string result;
-    step(app, result);
-    return result != "NG";
+    return step(app) != "NG";
 }
 
 // The configuration words as read, cut to 14 bits (12- and 14-bit keys).
@@ -81,7 +79,7 @@ void readPath(App& app) {
     main.MousePointer = forms::vbHourglass;
     main.Lbl_ID_Rev.Caption = "";
     main.Lbl_ID_Dev.Caption = "";
-    Mod_MCU::Socket_Check(app, app.run.steps.CFG_Step_Result);
+    app.run.steps.CFG_Step_Result = Mod_MCU::Socket_Check(app);
     if (app.run.steps.CFG_Step_Result == "NG")
         return;
     if (!readStep(app, "プログラムメモリ読み出し中..........", Mod_MCU::Read_PGM) ||

@@ -72,22 +72,22 @@ void verifyPath(App& app) {
     Module1::Control_Disable(app);
     app.frmMain().MousePointer = forms::vbHourglass;
     showPcBuffers(app);
-    Mod_MCU::Socket_Check(app, run.steps.CFG_Step_Result);
+    run.steps.CFG_Step_Result = Mod_MCU::Socket_Check(app);
     if (run.steps.CFG_Step_Result == "NG")
         return;
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
     step(app, "ベリファイ中..........コンフィギュレーションワード");
     Module1::PGM_Display(app);
-    std::string protection;
-    Mod_MCU::Verify_CFG(app, protection, run.steps.CFG_Result);
-    if (protection == "CP") {
+    const link::ConfigCheck configuration = Mod_MCU::Verify_CFG(app);
+    run.steps.CFG_Result = configuration.result.value_or(run.steps.CFG_Result);
+    if (configuration.protection == "CP") {
         verifySkippedAsProtected(app);
         return;
     }
     step(app, "ベリファイ中..........プログラムメモリー");
-    Mod_MCU::Verify_PGM(app, run.steps.PGM_Result);
+    run.steps.PGM_Result = Mod_MCU::Verify_PGM(app).value_or(run.steps.PGM_Result);
     step(app, "ベリファイ中..........ＥＥＰＲＯＭデータメモリ");
-    Mod_MCU::Verify_EE(app, run.steps.EE_Result);
+    run.steps.EE_Result = Mod_MCU::Verify_EE(app);
     report(app);
     verifyClosingPauses(app);
     writeEndLine(app, kVerifyEndText);

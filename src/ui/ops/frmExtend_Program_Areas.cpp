@@ -50,8 +50,7 @@ void hideEditors(App& app) {
 }
 
 bool boardAnswers(App& app) {
-    std::string board;
-    Mod_MCU::Board_Check(app, board);
+    const std::string board = Mod_MCU::Board_Check(app);
     return board != "NG";
 }
 

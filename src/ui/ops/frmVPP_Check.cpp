@@ -27,8 +27,7 @@ frmVPP_Check::frmVPP_Check(App& app) : Form(app.host(), "frmVPP_Check"), app_(ap
 
 void frmVPP_Check::Form_Load() {
     app_.frmMain().Enabled = false;
-    std::string result;
-    Mod_MCU::Board_Check(app_, result);
+    const std::string result = Mod_MCU::Board_Check(app_);
     boardAnswered_ = result == "OK";
     Text1.Text = std::string(Warning);
 }

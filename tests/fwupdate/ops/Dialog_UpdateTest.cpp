@@ -172,9 +172,7 @@ TEST_F(Dialog_UpdateTest, ClosingGivesThePortBackAsTheWindowFoundIt) {
     EXPECT_EQ(port.Settings(), "57600,n,8,1");
     EXPECT_EQ(port.InputMode(), platform::ComInputMode::Text);
     // The board check of the next operation finds the board.
-    std::string result;
-    Mod_MCU::Board_Check(u.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Board_Check(u.app()), "OK");
 }
 
 TEST_F(Dialog_UpdateTest, TheHelpMenuOpensTheWindowModally) {

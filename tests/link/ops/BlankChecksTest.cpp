@@ -19,14 +19,17 @@ std::string bytes(std::initializer_list<int> values) {
 }
 
 struct Checked {
-    std::string program = "--", eeprom = "--", protection = "--", configuration = "--";
+    link::StepResult program, eeprom, configuration;
+    std::string protection;
 };
 
 Checked checkAll(ChipBench& bench) {
     Checked c;
-    Mod_MCU::Blank_PGM(bench.app(), c.program);
-    Mod_MCU::Blank_EE(bench.app(), c.eeprom);
-    Mod_MCU::Blank_CFG(bench.app(), c.protection, c.configuration);
+    c.program = Mod_MCU::Blank_PGM(bench.app());
+    c.eeprom = Mod_MCU::Blank_EE(bench.app());
+    const link::ConfigCheck configuration = Mod_MCU::Blank_CFG(bench.app());
+    c.protection = configuration.protection;
+    c.configuration = configuration.result;
     return c;
 }
 
@@ -123,12 +126,12 @@ TEST(BlankChecks, Pic18ChecksProgramEepromIdAndConfiguration) {
     EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Lo, 0xFF);
 }
 
-TEST(BlankChecks, KeyWithoutCaseSendsTheModeLetterAndKeepsTheResults) {
+TEST(BlankChecks, KeyWithoutCaseSendsTheModeLetterAndReturnsNoResult) {
     ChipBench bench("PIC16F54"); // "5F18": served by its family, not by the board
     const Checked checked = checkAll(bench);
     EXPECT_EQ(bench.sent(), "NN"); // no EEPROM: nothing for it
-    EXPECT_EQ(checked.program, "--");
-    EXPECT_EQ(checked.configuration, "--");
+    EXPECT_EQ(checked.program, std::nullopt);
+    EXPECT_EQ(checked.configuration, std::nullopt);
 }
 
 TEST(BlankChecks, WrittenWordsFailTheirArea) {
@@ -146,19 +149,15 @@ TEST(BlankChecks, WrittenWordsFailTheirArea) {
 
 TEST(BlankChecks, CalibratedTwelveBitChipKeepsItsCalibrationWord) {
     ChipBench bench("PIC10F200");
-    std::string result = "--";
-    Mod_MCU::Blank_PGM(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Blank_PGM(bench.app()), "OK");
     EXPECT_EQ(bench.app().run.kept.Calib_Word_Hi << 8 | bench.app().run.kept.Calib_Word_Lo, 0x0C24);
 
     bench.chip().program(0x0100, 0x0123); // the first ID word
-    Mod_MCU::Blank_PGM(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Blank_PGM(bench.app()), "NG");
 
     ChipBench written("PIC10F200");
     written.chip().program(0x0010, 0x0000);
-    Mod_MCU::Blank_PGM(written.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Blank_PGM(written.app()), "NG");
     // The first exchange fails: the other two are not sent.
     EXPECT_EQ(written.sent(), "nbs" + bytes({0x01, 0x00}));
 }
@@ -181,11 +180,8 @@ TEST(BlankChecks, EraseThenBlankCheckRoundTrips) {
     EXPECT_EQ(written.program, "NG");
     EXPECT_EQ(written.eeprom, "NG");
 
-    std::string result;
-    Mod_MCU::Erase_PGM(bench.app(), result);
-    EXPECT_EQ(result, "OK");
-    Mod_MCU::Erase_EE(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Erase_PGM(bench.app()), "OK");
+    EXPECT_EQ(Mod_MCU::Erase_EE(bench.app()), "OK");
     const Checked erased = checkAll(bench);
     EXPECT_EQ(erased.program, "OK");
     EXPECT_EQ(erased.eeprom, "OK");
@@ -204,17 +200,12 @@ TEST_P(BlankCheckFailure, EndsInItsResultAndMessage) {
     const FailureCase& c = GetParam();
     ChipBench bench("PIC16F873A");
     bench.board().inject(c.fault);
-    Checked checked;
-    if (!c.program.empty()) {
-        Mod_MCU::Blank_PGM(bench.app(), checked.program);
-        EXPECT_EQ(checked.program, c.program);
-    } else if (!c.eeprom.empty()) {
-        Mod_MCU::Blank_EE(bench.app(), checked.eeprom);
-        EXPECT_EQ(checked.eeprom, c.eeprom);
-    } else {
-        Mod_MCU::Blank_CFG(bench.app(), checked.protection, checked.configuration);
-        EXPECT_EQ(checked.configuration, c.configuration);
-    }
+    if (!c.program.empty())
+        EXPECT_EQ(Mod_MCU::Blank_PGM(bench.app()), c.program);
+    else if (!c.eeprom.empty())
+        EXPECT_EQ(Mod_MCU::Blank_EE(bench.app()), c.eeprom);
+    else
+        EXPECT_EQ(Mod_MCU::Blank_CFG(bench.app()).result, c.configuration);
     EXPECT_EQ(bench.status(), c.status + " ");
 }
 
@@ -243,9 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BlankChecks, DeviceWithoutEepromSendsNothingForIt) {
     ChipBench bench("PIC16C63A");
-    std::string result = "x";
-    Mod_MCU::Blank_EE(bench.app(), result);
-    EXPECT_EQ(result, "--");
+    EXPECT_EQ(Mod_MCU::Blank_EE(bench.app()), "--");
     EXPECT_EQ(bench.sent(), "");
 }
 

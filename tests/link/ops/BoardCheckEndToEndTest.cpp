@@ -56,8 +56,7 @@ TEST(BoardCheckEndToEnd, ChecksTheBoardOnAPseudoTerminal) {
     real.app->device.values.VDD_VPP_DELAY = 30;
 
     const auto start = std::chrono::steady_clock::now();
-    std::string result;
-    Mod_MCU::Board_Check(*real.app, result);
+    const std::string result = Mod_MCU::Board_Check(*real.app);
     const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_EQ(result, "OK");
@@ -89,9 +88,7 @@ TEST(BoardCheckEndToEnd, PortHeldByAnotherProgramIsInUse) {
               "他のソフトウエアが、すでに通信ポート使用しています。　　　　\r\n"
               "通信ポートを使用しているソフトウエアを終了してください。　　　　");
 
-    std::string result;
-    Mod_MCU::Board_Check(*real.app, result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Board_Check(*real.app), "NG");
     EXPECT_EQ(real.app->frmMain().LabelCmt.Caption(),
               "シリアルポートが未指定です。\r\nCOM1（" + board.path() +
                   "）：他のソフトウエアが使用しています。\r\nメニューバーの [オプション] から "
@@ -114,14 +111,11 @@ TEST(BoardCheckEndToEnd, APortThatIsNoSerialPortSaysWhy) {
         {dir.file("no-such-port"), "デバイスがありません。"},
     };
     if (geteuid() != 0)
-        cases.push_back(
-            {locked, "開く権限がありません（dialout グループに参加してください）。"});
+        cases.push_back({locked, "開く権限がありません（dialout グループに参加してください）。"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         RealApp real(c.path);
-        std::string result;
-        Mod_MCU::Board_Check(*real.app, result);
-        EXPECT_EQ(result, "NG");
+        EXPECT_EQ(Mod_MCU::Board_Check(*real.app), "NG");
         EXPECT_EQ(real.app->frmMain().LabelCmt.Caption(),
                   "シリアルポートが未指定です。\r\nCOM1（" + c.path + "）：" + c.reason +
                       "\r\nメニューバーの [オプション] から [ＣＯＭポート設定] を選択してくだ"
@@ -139,8 +133,6 @@ TEST(BoardCheckEndToEnd, SearchThenCheckOnTheSameBoard) {
     EXPECT_FLOAT_EQ(real.app->link.Firm_Version, 7.02f);
     Mod_MCU::Com_Release(*real.app);
 
-    std::string result;
-    Mod_MCU::Board_Check(*real.app, result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Board_Check(*real.app), "OK");
     Mod_MCU::Com_Release(*real.app);
 }

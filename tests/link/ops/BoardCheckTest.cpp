@@ -21,11 +21,7 @@ class BoardCheck : public ::testing::Test {
 protected:
     explicit BoardCheck(sim::BoardConfig config = {}) : bench(std::move(config)) {}
 
-    std::string check() {
-        std::string result = "unset";
-        Mod_MCU::Board_Check(bench.app(), result);
-        return result;
-    }
+    std::string check() { return Mod_MCU::Board_Check(bench.app()); }
     auto& frm() { return bench.app().frmMain(); }
     auto& link() { return bench.app().link; }
     auto& port() { return bench.app().link.MSCom; }

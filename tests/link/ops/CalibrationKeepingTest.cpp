@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace corvex;
 using test::ChipBench;
 
@@ -23,26 +25,20 @@ TEST(CalibrationKeeping, CalibrationSurvivesAChipErase) {
     const std::uint16_t configuration = chip.read(kConfigWord);
     ASSERT_NE(configuration & 0x3000, 0x3000); // bandgap bits from the factory
 
-    std::string word, block, erased, wordBack, blockBack;
-    Mod_MCU::Word_Read(bench.app(), word);
-    Mod_MCU::CFG_Word_Read(bench.app(), block);
-    EXPECT_EQ(word, "OK");
-    EXPECT_EQ(block, "OK");
+    EXPECT_EQ(Mod_MCU::Word_Read(bench.app()), "OK");
+    EXPECT_EQ(Mod_MCU::CFG_Word_Read(bench.app()), "OK");
     EXPECT_EQ(bench.app().run.kept.Calib_Word_Hi << 8 | bench.app().run.kept.Calib_Word_Lo,
               calibration);
     EXPECT_EQ(bench.app().run.kept.BG_Bits, (configuration >> 12) & 3);
     EXPECT_EQ(bench.app().run.kept.CFG_Work.size(), 17u);
 
-    Mod_MCU::Chip_Erase(bench.app(), erased);
-    EXPECT_EQ(erased, "OK");
+    EXPECT_EQ(Mod_MCU::Chip_Erase(bench.app()), "OK");
     EXPECT_EQ(chip.read(last), 0x3FFF);
     EXPECT_EQ(chip.read(kConfigWord), 0x3FFF);
 
     bench.clearTranscript();
-    Mod_MCU::Word_Write(bench.app(), wordBack);
-    Mod_MCU::CFG_Word_Write(bench.app(), blockBack);
-    EXPECT_EQ(wordBack, "OK");
-    EXPECT_EQ(blockBack, "OK");
+    EXPECT_EQ(Mod_MCU::Word_Write(bench.app()), "OK");
+    EXPECT_EQ(Mod_MCU::CFG_Word_Write(bench.app()), "OK");
     EXPECT_EQ(chip.read(last), 0x3400 | (calibration & 0xFF));
     EXPECT_EQ(chip.read(kConfigWord), configuration);
     EXPECT_EQ(bench.status(), "コンフィギュレーションワードのプログラミングに成功しました。 ");
@@ -58,23 +54,19 @@ TEST(CalibrationKeeping, CalibrationSurvivesAChipErase) {
 
 TEST(CalibrationKeeping, WordReadTranscript) {
     ChipBench bench("PIC12F675");
-    std::string result;
-    Mod_MCU::Word_Read(bench.app(), result);
+    EXPECT_EQ(Mod_MCU::Word_Read(bench.app()), "OK");
     EXPECT_EQ(bench.transcript(), "> \"nbr\" 04 00\n< \"4H@\"\n");
     EXPECT_EQ(bench.status(), "指定プログラムメモリのデータリード成功。 ");
 }
 
 TEST(CalibrationKeeping, KeysWithoutTheWordSendOnlyTheLetters) {
     ChipBench bench("PIC16F628A");
-    std::string read = "kept", written = "x";
-    Mod_MCU::Word_Read(bench.app(), read);
-    EXPECT_EQ(read, "kept");
+    EXPECT_EQ(Mod_MCU::Word_Read(bench.app()), std::nullopt);
     EXPECT_EQ(bench.status(), "指定プログラムメモリのデータリード失敗。 ");
     EXPECT_EQ(bench.sent(), "nbr");
 
     ChipBench pic18("PIC18F452");
-    Mod_MCU::Word_Write(pic18.app(), written);
-    EXPECT_EQ(written, "");
+    EXPECT_EQ(Mod_MCU::Word_Write(pic18.app()), "");
     EXPECT_EQ(pic18.sent(), "Nbw");
     EXPECT_EQ(pic18.status(), "指定プログラムメモリのデータライト失敗。 ");
 }
@@ -82,7 +74,7 @@ TEST(CalibrationKeeping, KeysWithoutTheWordSendOnlyTheLetters) {
 TEST(CalibrationKeeping, FailuresOfTheSingleWordsAndTheBlock) {
     struct Case {
         sim::Fault fault;
-        void (*procedure)(App&, std::string&);
+        std::function<link::StepResult(App&)> procedure;
         std::string result, status;
     };
     const Case cases[] = {
@@ -102,22 +94,18 @@ TEST(CalibrationKeeping, FailuresOfTheSingleWordsAndTheBlock) {
     for (const Case& c : cases) {
         ChipBench bench("PIC12F675");
         bench.board().inject(c.fault);
-        std::string result;
-        c.procedure(bench.app(), result);
-        EXPECT_EQ(result, c.result) << c.status;
+        EXPECT_EQ(c.procedure(bench.app()), c.result) << c.status;
         EXPECT_EQ(bench.status(), c.status);
     }
 }
 
 TEST(CalibrationKeeping, BlockWriteFailureNamesTheLastWordSent) {
     ChipBench bench("PIC12F675");
-    std::string result;
-    Mod_MCU::CFG_Word_Read(bench.app(), result);
+    Mod_MCU::CFG_Word_Read(bench.app());
     bench.chip().program(kConfigWord, 0x0000); // the configuration word no longer takes 0x2FFF
     bench.app().run.kept.CFG_Work[14] = 0x3F;
     bench.app().run.kept.CFG_Work[15] = 0xFF;
-    Mod_MCU::CFG_Word_Write(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::CFG_Word_Write(bench.app()), "NG");
     EXPECT_EQ(bench.status(),
               "コンフィギュレーションワードのプログラミングに失敗しました。　　 \r\n"
               "( Address =  7  Read = ????  Write = 3FFF )");
@@ -125,8 +113,7 @@ TEST(CalibrationKeeping, BlockWriteFailureNamesTheLastWordSent) {
     ChipBench gaveUp("PIC12F675");
     gaveUp.board().inject(sim::Fault::abortAt("wec", 0, {'*', 0x3F, 0xFF, '@'}));
     gaveUp.app().run.kept.CFG_Work.assign(17, 0xFF);
-    Mod_MCU::CFG_Word_Write(gaveUp.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::CFG_Word_Write(gaveUp.app()), "NG");
     EXPECT_EQ(gaveUp.status(),
               "コンフィギュレーションワードのプログラミングに失敗しました。　　 \r\n"
               "( Address =  0  Read = ????  Write = ???? )");
@@ -137,9 +124,7 @@ TEST(CalibrationKeeping, ModifyBuildsTheBlockFromTheImageAndTheChip) {
     auto& image = bench.app().buffers.CFG_Image;
     for (std::size_t i = 0; i < 28; ++i)
         image[i] = static_cast<std::uint8_t>(i);
-    std::string result;
-    Mod_MCU::CFG_Modify(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::CFG_Modify(bench.app()), "OK");
     EXPECT_EQ(bench.sent(), "NrSc" + std::string("\x00\x08@", 3));
     const auto& block = bench.app().run.stream.CFG_Block;
     for (std::size_t i = 0; i < 28; ++i) {

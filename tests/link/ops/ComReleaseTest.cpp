@@ -10,9 +10,7 @@ using corvex::test::BoardBench;
 TEST(ComRelease, DropsWhatIsPendingWaitsAndClosesThePort) {
     BoardBench bench;
     auto& port = bench.app().link.MSCom;
-    std::string result;
-    Mod_MCU::Board_Check(bench.app(), result);
-    ASSERT_EQ(result, "OK");
+    ASSERT_EQ(Mod_MCU::Board_Check(bench.app()), "OK");
     bench.app().frmMain().MousePointer = 11;
     bench.board().commands().add("~x", [](sim::Exchange& ex) { ex.send("left over"); });
     port.Output(std::string_view("~x"));
@@ -39,12 +37,10 @@ TEST(ComRelease, ClosedPortIsFine) {
 
 TEST(ComRelease, CheckAfterReleaseOpensThePortAgain) {
     BoardBench bench;
-    std::string result;
-    Mod_MCU::Board_Check(bench.app(), result);
+    Mod_MCU::Board_Check(bench.app());
     Mod_MCU::Com_Release(bench.app());
     bench.clearTranscript();
-    Mod_MCU::Board_Check(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Board_Check(bench.app()), "OK");
     EXPECT_EQ(bench.transcript(), "> \"***?\"\n"
                                   "< \"QX-BRD877A V6.76\" 0D 0A\n"
                                   "> \"mD\" 00\n"

@@ -34,15 +34,10 @@ void imageFromChip(test::VerifyBench& bench, std::uint32_t words) {
     }
 }
 
-struct Results {
-    std::string protection = "xx";
-    std::string result = "xx";
-};
+using Results = link::ConfigCheck;
 
 Results verify(test::VerifyBench& bench) {
-    Results r;
-    Mod_MCU::Verify_CFG(bench.app(), r.protection, r.result);
-    return r;
+    return Mod_MCU::Verify_CFG(bench.app());
 }
 
 TEST(ConfigVerify, FourteenBitChipPassesThenListsTheWordRead) {
@@ -128,7 +123,7 @@ TEST(ConfigVerify, BoardThatStopsEndsWithinTheBoundAndKeepsProtection) {
     bench.board().inject(sim::Fault::truncate("rsc", 32));
     Results r = verify(bench);
     EXPECT_EQ(r.result, "NG");
-    EXPECT_EQ(r.protection, "xx");
+    EXPECT_EQ(r.protection, "");
     EXPECT_EQ(bench.status(),
               "コンフィギュレーションワードベリファイ失敗。　　読み出しデータ不足。");
 }
@@ -188,12 +183,9 @@ TEST(ConfigVerifyWord, ComparesWithTheBlockSentAndShowsNoData) {
     auto& block = bench.app().run.stream.CFG_Block;
     std::copy_n(bench.app().buffers.CFG_Image.begin(), 16, block.begin());
     bench.app().run.report.Verify_CFG_Text = "before";
-    Results r;
-    Mod_MCU::Verify_CFG_Word(bench.app(), r.protection, r.result);
-    EXPECT_EQ(r.result, "OK");
+    EXPECT_EQ(Mod_MCU::Verify_CFG_Word(bench.app()).result, "OK");
     block[15] ^= 0x01;
-    Mod_MCU::Verify_CFG_Word(bench.app(), r.protection, r.result);
-    EXPECT_EQ(r.result, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_CFG_Word(bench.app()).result, "NG");
     EXPECT_EQ(bench.status(), kDiffers);
     EXPECT_EQ(bench.app().run.report.Verify_CFG_Text, "before");
 }
@@ -202,11 +194,10 @@ TEST(ConfigVerifyWord, Pic18SendsTheModeLetterOnly) {
     test::VerifyBench bench("PIC18F13K50");
     bench.app().device.values.POWER_MODE = "VPP";
     bench.bench().clearTranscript();
-    Results r;
-    Mod_MCU::Verify_CFG_Word(bench.app(), r.protection, r.result);
+    const Results r = Mod_MCU::Verify_CFG_Word(bench.app());
     EXPECT_EQ(bench.bench().sent(), "n");
-    EXPECT_EQ(r.result, "xx");
-    EXPECT_EQ(r.protection, "xx");
+    EXPECT_EQ(r.result, std::nullopt);
+    EXPECT_EQ(r.protection, "");
 }
 
 } // namespace

@@ -24,13 +24,10 @@ class EraseCodes : public testing::TestWithParam<CodeCase> {};
 TEST_P(EraseCodes, SendEachErasesCode) {
     const CodeCase& c = GetParam();
     ChipBench bench(c.device);
-    std::string result;
-    Mod_MCU::Erase_PGM(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Erase_PGM(bench.app()), "OK");
     EXPECT_EQ(bench.sent(), bench.mode() + c.program);
     bench.clearTranscript();
-    Mod_MCU::Erase_EE(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Erase_EE(bench.app()), "OK");
     EXPECT_EQ(bench.sent(), bench.mode() + c.eeprom);
 }
 
@@ -48,9 +45,7 @@ TEST(Erase, ProgramEraseKeepsTheEeprom) {
     ChipBench bench("PIC16F628A");
     bench.chip().program(0x0000, 0x2800);
     bench.chip().setEeprom(1, 0x55);
-    std::string result;
-    Mod_MCU::Erase_PGM(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Erase_PGM(bench.app()), "OK");
     EXPECT_EQ(bench.chip().read(0x0000), 0x3FFF);
     EXPECT_EQ(bench.chip().readEeprom(1), 0x55);
     EXPECT_EQ(bench.status(), "プログラムメモリを消去ました。 ");
@@ -62,9 +57,7 @@ TEST(Erase, ChipEraseReleasesProtectionAndKeepsTheDeviceId) {
     bench.chip().program(configuration, 0x0000);
     ASSERT_TRUE(bench.chip().codeProtected());
     const std::uint16_t id = bench.chip().read(0x2006);
-    std::string result;
-    Mod_MCU::Chip_Erase(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Chip_Erase(bench.app()), "OK");
     EXPECT_FALSE(bench.chip().codeProtected());
     EXPECT_EQ(bench.chip().read(configuration), bench.chip().model().config[0].erased);
     EXPECT_EQ(bench.chip().read(0x2006), id);
@@ -75,9 +68,7 @@ TEST(Erase, ChipEraseReleasesProtectionAndKeepsTheDeviceId) {
 TEST(Erase, Pic18ChipEraseHasNoCodeByte) {
     ChipBench bench("PIC18F452");
     bench.chip().program(0x0000, 0x12);
-    std::string result;
-    Mod_MCU::Chip_Erase(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Chip_Erase(bench.app()), "OK");
     EXPECT_EQ(bench.chip().read(0x0000), 0xFF);
     const std::string sent = bench.sent();
     EXPECT_EQ(sent.substr(sent.size() - 4), "NXbd");
@@ -86,30 +77,23 @@ TEST(Erase, Pic18ChipEraseHasNoCodeByte) {
 TEST(Erase, BulkEraseOfTheSixteenF7x) {
     ChipBench bench("PIC16F74");
     bench.chip().program(bench.chip().configAddress(), 0x0000);
-    std::string result;
-    Mod_MCU::Chip_Erase(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Chip_Erase(bench.app()), "OK");
     EXPECT_FALSE(bench.chip().codeProtected());
 
-    result = "kept";
     bench.clearTranscript();
-    Mod_MCU::Erase_EE(bench.app(), result); // skipped: nothing at all
-    EXPECT_EQ(result, "kept");
+    EXPECT_EQ(Mod_MCU::Erase_EE(bench.app()), std::nullopt); // skipped: nothing at all
     EXPECT_EQ(bench.sent(), "");
 }
 
 TEST(Erase, DeviceWithoutCaseWaitsThreeSecondsForTheBoard) {
     ChipBench bench("PIC16F73");
-    std::string result;
     const auto start = bench.clock().peek();
-    Mod_MCU::Erase_PGM(bench.app(), result);
-    EXPECT_EQ(result, "ER");
+    EXPECT_EQ(Mod_MCU::Erase_PGM(bench.app()), "ER");
     EXPECT_EQ(bench.sent(), bench.mode());
     EXPECT_GT(bench.clock().peek() - start, std::chrono::seconds(3));
     EXPECT_EQ(bench.status(), "プログラムメモリを消去に失敗しました。 ");
 
-    Mod_MCU::Erase_EE(bench.app(), result);
-    EXPECT_EQ(result, "ER");
+    EXPECT_EQ(Mod_MCU::Erase_EE(bench.app()), "ER");
     EXPECT_EQ(bench.status(), "失敗。 ");
 }
 
@@ -118,26 +102,20 @@ TEST(Erase, FailuresOfTheErase) {
     for (const sim::Fault& fault : faults) {
         ChipBench bench("PIC16F628A");
         bench.board().inject(fault);
-        std::string result;
-        Mod_MCU::Erase_EE(bench.app(), result);
-        EXPECT_EQ(result, "ER");
+        EXPECT_EQ(Mod_MCU::Erase_EE(bench.app()), "ER");
         EXPECT_EQ(bench.status(), "失敗。 ");
     }
     // A refused erase: the board answers "*" (a protected EEPROM takes no EEPROM erase).
     ChipBench refused("PIC16F628A");
     refused.chip().program(refused.chip().configAddress(), 0x0000);
-    std::string result;
-    Mod_MCU::Erase_EE(refused.app(), result);
-    EXPECT_EQ(result, "ER");
+    EXPECT_EQ(Mod_MCU::Erase_EE(refused.app()), "ER");
 }
 
 TEST(Erase, ChipEraseWithoutDeviceSendsNothing) {
     ChipBench bench("PIC16F628A");
     bench.app().device.Device_Name.clear();
     bench.clearTranscript();
-    std::string result;
-    Mod_MCU::Chip_Erase(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Chip_Erase(bench.app()), "NG");
     EXPECT_EQ(bench.sent(), "");
 }
 

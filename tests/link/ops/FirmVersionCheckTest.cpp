@@ -94,9 +94,7 @@ TEST(FirmVersionCheck, CheckWarnsWithTheReplyOfTheLastSearch) {
     BoardBench bench(test::withIdentity("QX-BRD877A V6.75"));
     bench.host().answerMsgBox(2);
     bench.host().answerMsgBox(2);
-    std::string result;
-    Mod_MCU::Board_Check(bench.app(), result);
-    EXPECT_EQ(result, "OK"); // the warning does not stop the operation
+    EXPECT_EQ(Mod_MCU::Board_Check(bench.app()), "OK"); // the warning does not stop the operation
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt, warning("")); // no search has succeeded yet
 
@@ -105,7 +103,7 @@ TEST(FirmVersionCheck, CheckWarnsWithTheReplyOfTheLastSearch) {
     bench.app().link.Board_Connected = false;
     Mod_MCU::Board_Search(bench.app());
     bench.board().state().identity = "QX-BRD877A V6.75";
-    Mod_MCU::Board_Check(bench.app(), result);
+    Mod_MCU::Board_Check(bench.app());
     ASSERT_EQ(bench.host().boxes.size(), 2u);
     EXPECT_EQ(bench.host().boxes[1].prompt, warning("QX-BRD877A V6.76"));
 }

@@ -49,10 +49,9 @@ void fillEeprom(App& app, bool pic18, std::uint8_t seed) {
         ee[pic18 ? k : 2 * k + 1] = static_cast<std::uint8_t>(k * 7 + seed);
 }
 
-std::string step(void (*procedure)(App&, std::string&), App& app) {
-    std::string result = "--";
-    procedure(app, result);
-    return result;
+// The step's result, "--" where it returns none.
+template <typename Procedure> std::string step(Procedure procedure, App& app) {
+    return link::StepResult(procedure(app)).value_or("--");
 }
 
 class FullCycle : public testing::TestWithParam<const char*> {};
@@ -78,11 +77,9 @@ TEST_P(FullCycle, EraseBlankCheckProgramVerifyRead) {
     ASSERT_EQ(step(Mod_MCU::Chip_Erase, app), "OK") << bench.status();
     EXPECT_EQ(step(Mod_MCU::Blank_PGM, app), "OK") << bench.status();
     EXPECT_EQ(step(Mod_MCU::Blank_EE, app), eeprom ? "OK" : "--") << bench.status();
-    std::string protection = "--";
-    std::string configuration = "--";
-    Mod_MCU::Blank_CFG(app, protection, configuration);
-    EXPECT_EQ(configuration, "OK") << bench.status();
-    EXPECT_EQ(protection, "--");
+    const link::ConfigCheck configuration = Mod_MCU::Blank_CFG(app);
+    EXPECT_EQ(configuration.result, "OK") << bench.status();
+    EXPECT_EQ(configuration.protection, pic18 ? "" : "--"); // PIC18: judged by the verify
 
     const auto written = fillProgram(app, chip, 0x2A);
     fillEeprom(app, pic18, 11);
@@ -123,10 +120,7 @@ TEST_P(OneTimeCycle, BlankCheckProgramVerifyRead) {
     App& app = bench.app();
     sim::Chip& chip = bench.chip();
     EXPECT_EQ(step(Mod_MCU::Blank_PGM, app), "OK") << bench.status();
-    std::string protection = "--";
-    std::string configuration = "--";
-    Mod_MCU::Blank_CFG(app, protection, configuration);
-    EXPECT_EQ(configuration, "OK") << bench.status();
+    EXPECT_EQ(Mod_MCU::Blank_CFG(app).result, "OK") << bench.status();
 
     const auto written = fillProgram(app, chip, 0x2A);
     ASSERT_EQ(step(Mod_MCU::Write_PGM, app), "OK") << bench.status();

@@ -47,9 +47,7 @@ TEST_P(ReadEachKey, ProgramMemoryEepromAndConfigurationComeBackAsTheChipHoldsThe
     App& app = bench.app();
     const bool pic18 = chip.core() == sim::Core::Pic18;
 
-    std::string result = "--";
-    Mod_MCU::Read_PGM(app, result);
-    ASSERT_EQ(result, "OK") << bench.status();
+    ASSERT_EQ(Mod_MCU::Read_PGM(app), "OK") << bench.status();
     const auto& pgm = app.buffers.PGM_Buffer;
     if (pic18) {
         for (std::uint32_t a = 0; a < chip.programCells(); ++a)
@@ -59,27 +57,25 @@ TEST_P(ReadEachKey, ProgramMemoryEepromAndConfigurationComeBackAsTheChipHoldsThe
             ASSERT_EQ(pgm[2 * w] << 8 | pgm[2 * w + 1], chip.read(w)) << "word " << w;
     }
 
-    result = "--";
-    Mod_MCU::Read_EE(app, result);
+    const link::StepResult eeprom = Mod_MCU::Read_EE(app);
     if (chip.eepromSize() == 0) {
-        EXPECT_EQ(result, "--");
+        EXPECT_EQ(eeprom, "--");
     } else {
-        ASSERT_EQ(result, "OK") << bench.status();
+        ASSERT_EQ(eeprom, "OK") << bench.status();
         for (std::uint32_t n = 0; n < chip.eepromSize(); ++n)
             ASSERT_EQ(app.buffers.EE_Buffer[pic18 ? n : 2 * n + 1], chip.readEeprom(n));
     }
 
-    result = "";
-    Mod_MCU::Read_CFG(app, result);
+    const link::StepResult configuration = Mod_MCU::Read_CFG(app);
     EXPECT_TRUE(app.device.values.config.CFG_Read_Flag);
     if (pic18) {
-        EXPECT_EQ(result, "") << bench.status();
+        EXPECT_EQ(configuration, std::nullopt) << bench.status();
         for (std::uint32_t j = 0; j < 8; ++j)
             EXPECT_EQ(app.buffers.ID_Buffer[j], chip.read(chip.idAddress() + j));
         for (std::uint32_t j = 0; j < 14; ++j)
             EXPECT_EQ(app.buffers.CFG_Bytes[j], chip.read(chip.configAddress() + j));
     } else {
-        ASSERT_EQ(result, "OK") << bench.status();
+        ASSERT_EQ(configuration, "OK") << bench.status();
         const auto& image = app.buffers.CFG_Image;
         EXPECT_EQ(image[14] << 8 | image[15],
                   chip.read(chip.configAddress()) |
@@ -115,9 +111,7 @@ TEST(PicEighteenReadBlocks, CoverTheMemoryWithoutSkippingOrReadingPastIt) {
 TEST(ReadProgram, FourteenBitExchangeOnTheWire) {
     ChipBench bench("PIC16F84A");
     bench.app().device.values.PGM_SIZE_WORD = 24; // 49 bytes: "@" at 16, 32 and 48
-    std::string result;
-    Mod_MCU::Read_PGM(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Read_PGM(bench.app()), "OK");
     EXPECT_EQ(bench.sent(), std::string("Nrsp\x00\x18@@@", 9));
 }
 
@@ -128,9 +122,7 @@ TEST(ReadProgram, TwelveBitCountsTheConfigurationAndIdWordsAndKeepsThem) {
         chip.set(chip.idAddress() + j, static_cast<std::uint16_t>(j + 1));
     chip.set(chip.configAddress(), 0x0FEA);
     App& app = bench.app();
-    std::string result;
-    Mod_MCU::Read_PGM(app, result);
-    ASSERT_EQ(result, "OK");
+    ASSERT_EQ(Mod_MCU::Read_PGM(app), "OK");
     // 512 words + 5: 0x0205.
     EXPECT_EQ(bench.sent().substr(0, 6), std::string("nrsp\x02\x05", 6));
     EXPECT_EQ(app.buffers.ID_Text, "1234");
@@ -146,9 +138,7 @@ TEST(ReadProgram, CalibrationWordIsKeptShownAndLeftOutOfTheAnd) {
     const std::uint32_t last = chip.programCells() - 1;
     chip.set(last, 0x3448);
     App& app = bench.app();
-    std::string result;
-    Mod_MCU::Read_PGM(app, result);
-    ASSERT_EQ(result, "OK");
+    ASSERT_EQ(Mod_MCU::Read_PGM(app), "OK");
     EXPECT_EQ(app.device.values.CALIB, "retlw 0x48");
     EXPECT_EQ(app.frmMain().Text_Calib_Data.Text(), "48");
     EXPECT_EQ(app.run.kept.Calib_Word_Hi, 0x34);
@@ -161,9 +151,7 @@ TEST(ReadProgram, CalibrationWordIsKeptShownAndLeftOutOfTheAnd) {
 
 TEST(ReadProgram, PicEighteenBlocksGoOutWithTheirAddresses) {
     ChipBench bench("PIC18F14K50"); // 16 KiB: two blocks
-    std::string result;
-    Mod_MCU::Read_PGM(bench.app(), result);
-    ASSERT_EQ(result, "OK");
+    ASSERT_EQ(Mod_MCU::Read_PGM(bench.app()), "OK");
     std::string sent = bench.sent();
     std::erase(sent, '@');
     EXPECT_EQ(sent, std::string("nXrsp\x00\x00\x01\x00\x20\x00"
@@ -176,7 +164,7 @@ TEST(ReadFailures, EachReadReportsASilentBoardOrAMissingEndMarkAndStoresNothing)
         const char* device;
         const char* command;
         bool silent;
-        void (*procedure)(App&, std::string&);
+        link::StepResult (*procedure)(App&);
         const char* status;
     };
     const Case cases[] = {
@@ -211,9 +199,7 @@ TEST(ReadFailures, EachReadReportsASilentBoardOrAMissingEndMarkAndStoresNothing)
         app.buffers.PGM_Buffer[0] = 0x5A;
         app.buffers.EE_Buffer[1] = 0x5A;
         app.buffers.CFG_Image[15] = 0x5A;
-        std::string result = "--";
-        c.procedure(app, result);
-        EXPECT_EQ(result, "NG") << c.device << " " << c.command;
+        EXPECT_EQ(c.procedure(app), "NG") << c.device << " " << c.command;
         EXPECT_EQ(bench.status(), std::string(c.status) + " ") << c.device << " " << c.command;
         EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x5A);
         EXPECT_EQ(app.buffers.EE_Buffer[1], 0x5A);
@@ -232,9 +218,7 @@ TEST(ReadEeprom, DevicesWithoutEepromSendNothing) {
     };
     for (const Case& c : cases) {
         ChipBench bench(c.device);
-        std::string result = "OK";
-        Mod_MCU::Read_EE(bench.app(), result);
-        EXPECT_EQ(result, "--");
+        EXPECT_EQ(Mod_MCU::Read_EE(bench.app()), "--");
         EXPECT_EQ(bench.status(), std::string(c.status) + " ");
         EXPECT_EQ(bench.sent(), "");
     }
@@ -243,9 +227,7 @@ TEST(ReadEeprom, DevicesWithoutEepromSendNothing) {
 TEST(ReadConfiguration, FourteenBitDeviceIdAndBandGapOnThePanel) {
     ChipBench bench("PIC12F629");
     App& app = bench.app();
-    std::string result;
-    Mod_MCU::Read_CFG(app, result);
-    ASSERT_EQ(result, "OK");
+    ASSERT_EQ(Mod_MCU::Read_CFG(app), "OK");
     EXPECT_EQ(bench.sent(), std::string("nrsc\x00\x08@", 7));
     const sim::Chip& chip = bench.chip();
     const unsigned id = chip.read(chip.deviceIdAddress());
@@ -262,9 +244,7 @@ TEST(ReadConfiguration, PicEighteenIdConfigurationAndDeviceId) {
     for (std::uint32_t j = 0; j < 8; ++j)
         chip.set(chip.idAddress() + j, ids[j]);
     App& app = bench.app();
-    std::string result;
-    Mod_MCU::Read_CFG(app, result);
-    EXPECT_EQ(result, "");
+    EXPECT_EQ(Mod_MCU::Read_CFG(app), std::nullopt);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "F5000000");
     const unsigned low = chip.read(chip.deviceIdAddress());
     const unsigned high = chip.read(chip.deviceIdAddress() + 1);

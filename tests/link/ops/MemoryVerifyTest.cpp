@@ -36,11 +36,8 @@ TEST_P(MemoryVerify, MatchingChipPassesAndOneChangedWordIsListed) {
     bench.fillProgram();
     bench.fillEeprom();
     matchIdWords(bench);
-    std::string pgm = "--", ee = "--";
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    Mod_MCU::Verify_EE(bench.app(), ee);
-    EXPECT_EQ(pgm, "OK");
-    EXPECT_EQ(ee, GetParam().eepromResult);
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "OK");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), GetParam().eepromResult);
     EXPECT_EQ(bench.programView(), "");
     EXPECT_EQ(bench.eepromView(), "");
 
@@ -53,16 +50,14 @@ TEST_P(MemoryVerify, MatchingChipPassesAndOneChangedWordIsListed) {
     const std::uint32_t low = pic18 ? bench.chip().raw(7) : 0;
     const std::uint32_t expected = pic18 ? (old << 8 | low) : old;
     const std::uint32_t read = pic18 ? (changed << 8 | low) : changed;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    EXPECT_EQ(pgm, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
     EXPECT_EQ(bench.programView(), link::differenceLine(3, expected, read));
 
     if (std::string_view(GetParam().eepromResult) != "OK")
         return;
     const std::uint8_t before = bench.chip().readEeprom(2);
     bench.chip().setEeprom(2, static_cast<std::uint8_t>(before ^ 0x80));
-    Mod_MCU::Verify_EE(bench.app(), ee);
-    EXPECT_EQ(ee, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "NG");
     EXPECT_EQ(bench.eepromView(), link::differenceLine(2, before, before ^ 0x80, 2));
 }
 
@@ -80,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGroup, MemoryVerify,
 TEST(MemoryVerifyWire, TwelveBitReadIsSentByteExact) {
     test::VerifyBench bench("PIC16C54");
     bench.bench().clearTranscript();
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
+    Mod_MCU::Verify_PGM(bench.app());
     const std::size_t words = bench.app().device.values.PGM_SIZE_WORD + 5;
     std::string expected = bench.app().device.values.POWER_MODE == "VPP" ? "nrps" : "Nrps";
     expected += static_cast<char>(words >> 8);
@@ -93,8 +87,7 @@ TEST(MemoryVerifyWire, TwelveBitReadIsSentByteExact) {
 TEST(MemoryVerifyWire, EepromReadsAfterTheModeLetterWithTheSizeBytes) {
     test::VerifyBench bench("PIC16F818");
     bench.bench().clearTranscript();
-    std::string ee;
-    Mod_MCU::Verify_EE(bench.app(), ee);
+    Mod_MCU::Verify_EE(bench.app());
     const auto& v = bench.app().device.values;
     std::string expected = v.POWER_MODE == "VPP" ? "nrsd" : "Nrsd";
     expected += static_cast<char>(v.EE_Size_Hi);
@@ -107,8 +100,7 @@ TEST(MemoryVerifyWire, Pic18ReadsBlocksFromAddressValueOne) {
     test::VerifyBench bench("PIC18F13K50");
     bench.fillProgram();
     bench.bench().clearTranscript();
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
+    const link::StepResult pgm = Mod_MCU::Verify_PGM(bench.app());
     const std::string sent = bench.bench().sent();
     const std::string head =
         std::string(bench.app().device.values.POWER_MODE == "VPP" ? "n" : "N") + "Xrsp" +
@@ -126,9 +118,7 @@ TEST_P(VerifyCutOff, ListsAtMost101Lines) {
     const int differences = GetParam();
     for (int w = 0; w < differences; ++w)
         bench.chip().set(static_cast<std::uint32_t>(w), 0x0000);
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    EXPECT_EQ(pgm, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
     const std::string view = bench.programView();
     std::size_t lines = 0;
     for (std::size_t at = view.find("Error"); at != std::string::npos;
@@ -147,9 +137,7 @@ TEST(MemoryVerifyFaults, TwelveBitReplyWithoutEndMarkComparesNothing) {
     bench.board().inject(sim::Fault::wrongEndMark("rps", {0x40 ^ 0x01}));
     const auto bufferBefore = bench.app().buffers.PGM_Buffer;
     bench.chip().set(3, 0x0123);
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    EXPECT_EQ(pgm, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
     EXPECT_EQ(bench.status(),
               "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。");
     EXPECT_EQ(bench.programView(), "");
@@ -159,9 +147,7 @@ TEST(MemoryVerifyFaults, TwelveBitReplyWithoutEndMarkComparesNothing) {
 TEST(MemoryVerifyFaults, FourteenBitReplyWithoutEndMarkIsNotOk) {
     test::VerifyBench bench("PIC16F818");
     bench.board().inject(sim::Fault::wrongEndMark("rsp", {0x00}));
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    EXPECT_EQ(pgm, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
 }
 
 TEST(MemoryVerifyFaults, SilentBoardEndsEachReadWithinItsBound) {
@@ -170,11 +156,9 @@ TEST(MemoryVerifyFaults, SilentBoardEndsEachReadWithinItsBound) {
         test::VerifyBench bench(device);
         bench.board().inject(sim::Fault::silence("", true));
         std::string pgm = "--", ee = "--";
-        Mod_MCU::Verify_PGM(bench.app(), pgm);
-        EXPECT_EQ(pgm, "NG");
+        EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
         EXPECT_EQ(bench.status(), "プログラムメモリ ベリファイ失敗。　　読み出しデータ不足。");
-        Mod_MCU::Verify_EE(bench.app(), ee);
-        EXPECT_EQ(ee, "NG");
+        EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "NG");
         EXPECT_EQ(bench.status(),
                   "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  読み出しデータ不足。");
     }
@@ -184,9 +168,7 @@ TEST(MemoryVerifyFaults, EepromWithoutEndMarkIsReported) {
     test::VerifyBench bench("PIC16F818");
     bench.fillEeprom();
     bench.board().inject(sim::Fault::wrongEndMark("rsd", {0x00}));
-    std::string ee;
-    Mod_MCU::Verify_EE(bench.app(), ee);
-    EXPECT_EQ(ee, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "NG");
     EXPECT_EQ(bench.status(),
               "ＥＥＰＲＯＭデータメモリの ベリファイエラー。  終了コードを受信できませんでした。");
 }
@@ -195,9 +177,7 @@ TEST(MemoryVerifyEeprom, DeviceWithoutEepromSendsNothing) {
     test::VerifyBench bench("PIC16F818");
     bench.app().device.values.EEPROM_BYTE = 0;
     bench.bench().clearTranscript();
-    std::string ee = "OK";
-    Mod_MCU::Verify_EE(bench.app(), ee);
-    EXPECT_EQ(ee, "--");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "--");
     EXPECT_EQ(bench.bench().sent(), "");
     EXPECT_EQ(bench.status(), "このデバイスは、ＥＥＰＲＯＭデータメモリを内蔵していません。");
 }
@@ -207,9 +187,7 @@ TEST(MemoryVerifyEeprom, KeyWithoutEepromExchangeSendsTheModeLetterOnly) {
     bench.app().device.values.EEPROM_BYTE = 64;
     bench.app().device.values.POWER_MODE = "VDD";
     bench.bench().clearTranscript();
-    std::string ee = "OK";
-    Mod_MCU::Verify_EE(bench.app(), ee);
-    EXPECT_EQ(ee, "");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "");
     EXPECT_EQ(bench.bench().sent(), "N");
 }
 
@@ -218,9 +196,7 @@ TEST(MemoryVerifyProgram, CalibratedChipReportsItsLastWordWithoutComparingIt) {
     bench.fillProgram();
     const std::uint32_t last = bench.chip().programCells() - 1;
     bench.chip().set(last, 0x3480);
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    EXPECT_EQ(pgm, "OK");
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "OK");
     EXPECT_EQ(bench.app().run.report.Calib_Read_Text, "3480");
     EXPECT_EQ(bench.app().run.stream.Rx_Position, static_cast<std::int32_t>(2 * last - 2));
 }
@@ -229,9 +205,7 @@ TEST(MemoryVerifyEeprom, HighByteOfALocationTakesNoPart) {
     test::VerifyBench bench("PIC16F818");
     bench.fillEeprom();
     bench.app().buffers.EE_Buffer[4] = 0x55;
-    std::string ee;
-    Mod_MCU::Verify_EE(bench.app(), ee);
-    EXPECT_EQ(ee, "OK");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "OK");
 }
 
 } // namespace
@@ -252,9 +226,7 @@ TEST(MemoryVerifyProgram, TwelveBitIdWordsAreComparedWithTheImage) {
     for (std::uint32_t k = 0; k < 4; ++k)
         image[2 * k + 1] = static_cast<std::uint8_t>(0xA0 + k);
     image[7] = 0xB3;
-    std::string pgm;
-    Mod_MCU::Verify_PGM(bench.app(), pgm);
-    EXPECT_EQ(pgm, "NG");
+    EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
     EXPECT_EQ(bench.programView(), link::differenceLine(size + 3, 0x00B3, 0x00A3));
     EXPECT_EQ(bench.app().buffers.PGM_Buffer[2 * size + 7], 0xB3);
 }
@@ -270,8 +242,7 @@ TEST(MemoryVerifyProgram, Pic18BlockCountRoundsHalfToEven) {
         test::VerifyBench bench("PIC18F13K50");
         bench.app().device.values.PGM_SIZE_WORD = c.words;
         bench.bench().clearTranscript();
-        std::string pgm;
-        Mod_MCU::Verify_PGM(bench.app(), pgm);
+        const link::StepResult pgm = Mod_MCU::Verify_PGM(bench.app());
         const std::string sent = bench.bench().sent();
         std::size_t reads = 0;
         for (std::size_t at = sent.find("Xrsp"); at != std::string::npos;

@@ -53,14 +53,11 @@ TEST_P(ProgramEachKey, ProgramThenReadGivesTheBufferBack) {
     const std::vector<std::uint8_t> written(app.buffers.PGM_Buffer.begin(),
                                             app.buffers.PGM_Buffer.begin() + 2 * cells);
 
-    std::string result;
-    Mod_MCU::Write_PGM(app, result);
-    ASSERT_EQ(result, "OK") << bench.status();
+    ASSERT_EQ(Mod_MCU::Write_PGM(app), "OK") << bench.status();
     EXPECT_EQ(bench.status(), "プログラムメモリのプログラミングに成功しました。 ");
 
     std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
-    Mod_MCU::Read_PGM(app, result);
-    ASSERT_EQ(result, "OK") << bench.status();
+    ASSERT_EQ(Mod_MCU::Read_PGM(app), "OK") << bench.status();
     for (std::size_t i = 0; i < (pic18 ? cells : 2 * compared); ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
 }
@@ -80,9 +77,7 @@ TEST(ProgramWrite, TwelveBitStreamSendsTheConfigurationWordUnprotectedAndTheIdWo
     app.buffers.PGM_Buffer[1] = 0xBC;
     app.buffers.PGM_Buffer[2] = 0x0D;
     app.buffers.PGM_Buffer[3] = 0xEF;
-    std::string result;
-    Mod_MCU::Write_PGM(app, result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_PGM(app), "OK");
     EXPECT_EQ(bench.sent(),
               bench.mode() + std::string("wps\x00\x07"
                                          "\x0F\xE8\x0A\xBC\x0D\xEF\x00\x01\x00\x02\x00\x03\x00\x04",
@@ -95,9 +90,7 @@ TEST(ProgramWrite, FourteenBitStreamSendsTheCountThenEachWordOnItsRequest) {
     app.device.values.PGM_SIZE_WORD = 2;
     const std::uint8_t words[] = {0x12, 0x34, 0x05, 0x67};
     std::copy(std::begin(words), std::end(words), app.buffers.PGM_Buffer.begin());
-    std::string result;
-    Mod_MCU::Write_PGM(app, result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_PGM(app), "OK");
     EXPECT_EQ(bench.sent(), bench.mode() + std::string("wef\x00\x02\x12\x34\x05\x67", 9));
 }
 
@@ -106,9 +99,7 @@ TEST(ProgramWrite, PicEighteenPanelStreamSendsStartCountAndBlocksLowByteFirst) {
     App& app = bench.app();
     app.buffers.PGM_Buffer[0] = 0xAB; // word 0 high byte
     app.buffers.PGM_Buffer[1] = 0xCD; // word 0 low byte
-    std::string result;
-    Mod_MCU::Write_PGM(app, result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_PGM(app), "OK");
     const std::string sent = bench.sent();
     const std::string head = bench.mode() + std::string("Xwep\x00\x00\x00\x00\x00\x02\xCD\xAB", 12);
     ASSERT_EQ(sent.size(), head.size() - 2 + 0x2000);
@@ -119,9 +110,7 @@ TEST(ProgramWrite, WordCountBeyondTwoBytesSendsNothing) {
     for (const char* device : {"PIC16C54", "PIC16F84A"}) {
         ChipBench bench(device);
         bench.app().device.values.PGM_SIZE_WORD = 0x10000;
-        std::string result;
-        Mod_MCU::Write_PGM(bench.app(), result);
-        EXPECT_EQ(result, "NG") << device;
+        EXPECT_EQ(Mod_MCU::Write_PGM(bench.app()), "NG") << device;
         EXPECT_EQ(bench.status(), "プログラムメモリのプログラミングに失敗しました。 ") << device;
         EXPECT_EQ(bench.sent().find('w'), std::string::npos) << device;
     }
@@ -133,8 +122,7 @@ TEST(ProgramWrite, ErasedTwelveBitCalibrationWordGetsTheDefaultValue) {
     app.device.values.CALIB = "movlw 0x3C";
     app.run.kept.Calib_Word_Hi = 0x0F;
     app.run.kept.Calib_Word_Lo = 0xFF;
-    std::string result;
-    Mod_MCU::Write_PGM(app, result);
+    Mod_MCU::Write_PGM(app);
     const std::size_t last = 2 * 512 - 2;
     EXPECT_EQ(app.buffers.PGM_Buffer[last], 0x0C);
     EXPECT_EQ(app.buffers.PGM_Buffer[last + 1], 0x3C);
@@ -202,9 +190,7 @@ TEST(ProgramWrite, EveryFailureStopsTheStreamWithItsStatus) {
     for (const Case& c : cases) {
         ChipBench bench(c.device);
         bench.board().inject(c.fault);
-        std::string result;
-        Mod_MCU::Write_PGM(bench.app(), result);
-        EXPECT_EQ(result, "NG") << c.device << " " << c.status;
+        EXPECT_EQ(Mod_MCU::Write_PGM(bench.app()), "NG") << c.device << " " << c.status;
         EXPECT_EQ(bench.status(), c.status) << c.device;
     }
 }

@@ -26,10 +26,8 @@ void twoLocations(test::VerifyBench& bench) {
 TEST(SmallAreaTranscript, FourteenBitEepromWriteThenVerify) {
     test::VerifyBench bench("PIC16F818");
     twoLocations(bench);
-    std::string result;
-    Mod_MCU::Write_EE(bench.app(), result);
-    Mod_MCU::Verify_EE(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    Mod_MCU::Write_EE(bench.app());
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "OK");
     EXPECT_EQ(bench.bench().transcript(), "> \"nwId\" 00 02\n"
                                           "< \"R\"\n> 00 \"Z\"\n"
                                           "< \"R\"\n> 00 C3\n"
@@ -43,10 +41,8 @@ TEST(SmallAreaTranscript, Pic18EepromWriteThenVerify) {
     twoLocations(bench);
     bench.app().buffers.EE_Buffer[0] = 0x11;
     bench.app().buffers.EE_Buffer[1] = 0x22;
-    std::string result;
-    Mod_MCU::Write_EE(bench.app(), result);
-    Mod_MCU::Verify_EE(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    Mod_MCU::Write_EE(bench.app());
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "OK");
     EXPECT_EQ(bench.bench().transcript(), "> \"nXwed\" 00 00 01 00 00 02\n"
                                           "< \"R\"\n> 11\n"
                                           "< \"R\"\n> 22\n"
@@ -61,10 +57,8 @@ TEST(SmallAreaTranscript, TwelveBitConfigurationWriteThenVerify) {
     bench.app().buffers.CFG_Image[14] = 0x0F;
     bench.app().buffers.CFG_Image[15] = 0xF9;
     bench.bench().clearTranscript();
-    std::string protection, result;
-    Mod_MCU::Write_CFG(bench.app(), result);
-    Mod_MCU::Verify_CFG(bench.app(), protection, result);
-    EXPECT_EQ(result, "OK");
+    Mod_MCU::Write_CFG(bench.app());
+    EXPECT_EQ(Mod_MCU::Verify_CFG(bench.app()).result, "OK");
     EXPECT_EQ(bench.bench().transcript(), "> \"nwps\" 00 01\n"
                                           "< \"R\"\n> 0F F9\n"
                                           "< \"@\"\n"

@@ -41,12 +41,9 @@ class EepromWrite : public ::testing::TestWithParam<const char*> {};
 TEST_P(EepromWrite, WrittenEepromVerifies) {
     test::VerifyBench bench(GetParam());
     fillEepromBuffer(bench);
-    std::string result = "xx";
-    Mod_MCU::Write_EE(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_EE(bench.app()), "OK");
     EXPECT_EQ(bench.status(), "ＥＥＰＲＯＭデータメモリのプログラミングに成功しました。");
-    Mod_MCU::Verify_EE(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Verify_EE(bench.app()), "OK");
     EXPECT_EQ(bench.eepromView(), "");
 }
 
@@ -58,8 +55,7 @@ TEST(EepromWriteWire, FourteenBitLocationsGoOutOnRequest) {
     test::VerifyBench bench("PIC16F873A");
     fillEepromBuffer(bench);
     bench.bench().clearTranscript();
-    std::string result;
-    Mod_MCU::Write_EE(bench.app(), result);
+    Mod_MCU::Write_EE(bench.app());
     const auto& v = bench.app().device.values;
     std::string expected = modeLetter(bench) + "wed";
     expected += static_cast<char>(v.EE_Size_Hi);
@@ -73,8 +69,7 @@ TEST(EepromWriteWire, Pic18SendsAddressAndCountThenOneByteEach) {
     test::VerifyBench bench("PIC18F13K50");
     fillEepromBuffer(bench);
     bench.bench().clearTranscript();
-    std::string result;
-    Mod_MCU::Write_EE(bench.app(), result);
+    Mod_MCU::Write_EE(bench.app());
     std::string expected = modeLetter(bench) + "Xwed" + std::string("\0\0\x01\0\x01\0", 6);
     expected.append(reinterpret_cast<const char*>(bench.app().buffers.EE_Buffer.data()), 256);
     EXPECT_EQ(bench.bench().sent(), expected);
@@ -91,9 +86,7 @@ TEST(EepromWriteFailure, ReportNamesTheLocationWrittenAndBothValues) {
         test::VerifyBench bench("PIC16F818");
         fillEepromBuffer(bench);
         bench.board().inject(sim::Fault::failureAt("wId", 3, c.report));
-        std::string result;
-        Mod_MCU::Write_EE(bench.app(), result);
-        EXPECT_EQ(result, "NG");
+        EXPECT_EQ(Mod_MCU::Write_EE(bench.app()), "NG");
         EXPECT_EQ(bench.status(), std::string(kEeFailed) + " ( Address =  3  Write = " + c.write +
                                       "  Read = " + hex4(3 * 7 + 1).substr(2) + "00 )");
     }
@@ -103,9 +96,7 @@ TEST(EepromWriteFailure, Pic18ReportNamesTheRequestsLocation) {
     test::VerifyBench bench("PIC18F13K50");
     fillEepromBuffer(bench);
     bench.board().inject(sim::Fault::failureAt("Xwed", 15, {'*', 0x00}));
-    std::string result;
-    Mod_MCU::Write_EE(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Write_EE(bench.app()), "NG");
     EXPECT_EQ(bench.status(), std::string(kEeFailed) + " ( Address = 0010  Write = " +
                                   hex4(15 * 7 + 1).substr(2) + " )");
 }
@@ -115,9 +106,7 @@ TEST(EepromWriteFailure, BoardThatStopsIsNeverOk) {
         SCOPED_TRACE(device);
         test::VerifyBench bench(device);
         bench.board().inject(sim::Fault::truncate(device[4] == '8' ? "Xwed" : "wId", 3));
-        std::string result = "OK";
-        Mod_MCU::Write_EE(bench.app(), result);
-        EXPECT_EQ(result, "NG");
+        EXPECT_EQ(Mod_MCU::Write_EE(bench.app()), "NG");
         EXPECT_EQ(bench.status(), kEeNoEndMark);
     }
 }
@@ -126,17 +115,13 @@ TEST(EepromWriteKeys, NoEepromOrNoWrite) {
     test::VerifyBench tenF("PIC10F200");
     tenF.app().device.values.EEPROM_BYTE = 64;
     tenF.bench().clearTranscript();
-    std::string result = "xx";
-    Mod_MCU::Write_EE(tenF.app(), result);
-    EXPECT_EQ(result, "--");
+    EXPECT_EQ(Mod_MCU::Write_EE(tenF.app()), "--");
     EXPECT_EQ(tenF.bench().sent(), "");
 
     test::VerifyBench eprom("PIC12C672");
     eprom.app().device.values.EEPROM_BYTE = 64;
     eprom.bench().clearTranscript();
-    result = "xx";
-    Mod_MCU::Write_EE(eprom.app(), result);
-    EXPECT_EQ(result, "xx");
+    EXPECT_EQ(Mod_MCU::Write_EE(eprom.app()), std::nullopt);
     EXPECT_EQ(eprom.bench().sent(), modeLetter(eprom));
 }
 
@@ -161,9 +146,7 @@ TEST(ConfigWrite, FourteenBitBlockIsWrittenWithWordsFourToSixMarked) {
         blockFromChip(bench, 8);
         const auto before = bench.app().run.stream.CFG_Block;
         bench.bench().clearTranscript();
-        std::string result;
-        Mod_MCU::Write_CFG(bench.app(), result);
-        EXPECT_EQ(result, "OK");
+        EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "OK");
         EXPECT_EQ(bench.status(), "コンフィギュレーションワードのプログラミングに成功しました。");
         std::string words(reinterpret_cast<const char*>(before.data()), 16);
         if (marked)
@@ -173,9 +156,7 @@ TEST(ConfigWrite, FourteenBitBlockIsWrittenWithWordsFourToSixMarked) {
         EXPECT_EQ(bench.bench().sent(),
                   modeLetter(bench) + letters + std::string("\0\x08", 2) + words);
         EXPECT_EQ(bench.app().run.stream.CFG_Block, before);
-        std::string protection;
-        Mod_MCU::Verify_CFG_Word(bench.app(), protection, result);
-        EXPECT_EQ(result, "OK");
+        EXPECT_EQ(Mod_MCU::Verify_CFG_Word(bench.app()).result, "OK");
     }
 }
 
@@ -183,9 +164,7 @@ TEST(ConfigWrite, SecondConfigurationWordMakesNine) {
     test::VerifyBench bench("PIC16F87");
     blockFromChip(bench, 9);
     bench.bench().clearTranscript();
-    std::string result;
-    Mod_MCU::Write_CFG(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "OK");
     EXPECT_EQ(bench.bench().sent().substr(0, 6),
               modeLetter(bench) + "wJc" + std::string("\0\x09", 2));
     EXPECT_EQ(bench.bench().sent().size(), 6u + 18u);
@@ -197,9 +176,7 @@ TEST(ConfigWrite, FourBytesInPlaceOfARequestStopTheBlock) {
     // ID word 2 already holds 0: its new value cannot be programmed.
     bench.chip().set(bench.chip().walkAddress(sim::Walk::Configuration, 2), 0x0000);
     bench.bench().clearTranscript();
-    std::string result;
-    Mod_MCU::Write_CFG(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "NG");
     EXPECT_EQ(bench.status(),
               std::string(kCfgFailed) + " \r\n( Address =  2  Read = ????  Write = 0003 )");
     EXPECT_EQ(bench.bench().sent().size(), 6u + 6u);
@@ -209,9 +186,7 @@ TEST(ConfigWrite, BoardThatStopsIsNeverOk) {
     test::VerifyBench bench("PIC16F818");
     blockFromChip(bench, 8);
     bench.board().inject(sim::Fault::truncate("wFc", 3));
-    std::string result = "OK";
-    Mod_MCU::Write_CFG(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "NG");
 }
 
 TEST(ConfigWrite, TwelveBitWordAndItsReadBack) {
@@ -219,12 +194,8 @@ TEST(ConfigWrite, TwelveBitWordAndItsReadBack) {
     auto& image = bench.app().buffers.CFG_Image;
     image[14] = 0x0F;
     image[15] = 0xF9;
-    std::string result;
-    Mod_MCU::Write_CFG(bench.app(), result);
-    EXPECT_EQ(result, "OK");
-    std::string protection;
-    Mod_MCU::Verify_CFG_Word(bench.app(), protection, result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "OK");
+    EXPECT_EQ(Mod_MCU::Verify_CFG_Word(bench.app()).result, "OK");
 
     // A word the chip cannot take: the board answers the word it holds. A part that keeps
     // only the low four bits reads back those, and they decide.
@@ -237,8 +208,7 @@ TEST(ConfigWrite, TwelveBitWordAndItsReadBack) {
         again.chip().set(again.chip().walkAddress(sim::Walk::Configuration, 0), 0x0009);
         again.app().buffers.CFG_Image[14] = 0x0F;
         again.app().buffers.CFG_Image[15] = c.low;
-        Mod_MCU::Write_CFG(again.app(), result);
-        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(Mod_MCU::Write_CFG(again.app()), c.result);
         EXPECT_EQ(again.status(), std::string(kCfgFailed) +
                                       "\r\n ( Read = " + hex4(0x0009 & (0x0F00 | c.low)) +
                                       "  Write = 0F" + hex4(c.low).substr(2) + " )");
@@ -253,20 +223,15 @@ TEST(ConfigWrite, Pic18IdAndConfigurationRoundTrip) {
     for (std::size_t n = 1; n <= 7; ++n)
         values.config.CFG_Value[n] = values.config.CFG_Default[n];
     bench.bench().clearTranscript();
-    std::string result;
-    Mod_MCU::Write_CFG(bench.app(), result);
-    EXPECT_EQ(result, "OK");
+    EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "OK");
     EXPECT_EQ(bench.status(), "ＩＤ・ＣＯＮＦＩＧのプログラミングに成功しました。");
     EXPECT_EQ(bench.bench().sent().substr(0, 11),
               modeLetter(bench) + "Xwec" + std::string("\0\0\x0B\0\0\x0B", 6));
     EXPECT_EQ(bench.bench().sent().size(), 11u + 22u);
-    std::string protection;
-    Mod_MCU::Verify_CFG(bench.app(), protection, result);
-    EXPECT_EQ(result, "OK") << bench.status();
+    EXPECT_EQ(Mod_MCU::Verify_CFG(bench.app()).result, "OK") << bench.status();
 
     bench.board().inject(sim::Fault::failureAt("Xwec", 2, {'*', 0x00}));
-    Mod_MCU::Write_CFG(bench.app(), result);
-    EXPECT_EQ(result, "NG");
+    EXPECT_EQ(Mod_MCU::Write_CFG(bench.app()), "NG");
     EXPECT_EQ(bench.status(), "ＩＤ・コンフィグのプログラミングに失敗しました。　　");
 }
 

@@ -14,9 +14,7 @@ namespace {
 const std::string kRead = std::string("\x00\x08@", 3);
 
 std::string check(ChipBench& bench) {
-    std::string result;
-    Mod_MCU::Socket_Check(bench.app(), result);
-    return result;
+    return Mod_MCU::Socket_Check(bench.app());
 }
 
 struct KeyCase {

@@ -198,8 +198,7 @@ TEST(OwnPaths, APic18ChipReadsAsErasedUntilAByteIsWritten) {
         App& app = bench.app();
         if (write)
             write(bench.chip());
-        std::string board;
-        Mod_MCU::Board_Check(app, board);
+        const std::string board = Mod_MCU::Board_Check(app);
         ASSERT_EQ(board, "OK") << name;
         readPath(app);
         closeMainCommand(app, OperationCommand::Read);

@@ -9,9 +9,7 @@ namespace {
 
 TEST(MainWindowPort, ClosingTheWindowClosesAnOpenPort) {
     test::BoardBench bench;
-    std::string result;
-    Mod_MCU::Board_Check(bench.app(), result);
-    ASSERT_EQ(result, "OK");
+    ASSERT_EQ(Mod_MCU::Board_Check(bench.app()), "OK");
     ASSERT_TRUE(bench.app().link.MSCom.PortOpen());
     auto& window = bench.app().frmMain();
     window.Show();
