@@ -85,8 +85,10 @@ void Device_List_Load(App& app, const std::string& workFolder) {
     std::string list;
     for (const std::string& name : device.Device_List)
         list += name + "\n";
+    // A list file that already holds these names stays as it is: its replacement would wait
+    // for the disk at every start.
     const std::string listPath = inFolder(workFolder, texts::ListFileName);
-    if (!platform::replaceFile(listPath, list))
+    if (platform::readFile(listPath).bytes != list && !platform::replaceFile(listPath, list))
         return fail(broken(texts::listNotWritten(listPath), 0));
     auto& combo = app.frmMain().Combo_device;
     combo.Clear();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace corvex;
 
 namespace {
@@ -192,6 +194,24 @@ TEST_F(DeviceListLoad, FillsTheListAndWritesTheListFile) {
     EXPECT_EQ(app.device.Device_List.size(), 4u);
     EXPECT_EQ(app.frmMain().Combo_device.items(), app.device.Device_List);
     EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC16F84A\nPIC18F2550\nPIC10F200\nQX-BRD877\n");
+}
+
+TEST_F(DeviceListLoad, TheListFileIsWrittenOnlyWhenItsNamesChange) {
+    program.write("device6.ini", fixture("small.ini"));
+    load();
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(work.file("Support_PIC_List.txt").c_str(), &info);
+        return info.st_ino;
+    };
+    const auto first = inode();
+    load();
+    EXPECT_EQ(inode(), first); // not replaced
+    program.write("device6.ini", "VERSION 1\n" + section("PIC1"));
+    load();
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC1\n");
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(DeviceListLoad, MissingFileGivesTheOriginalMessage) {
