@@ -4,8 +4,8 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
-#include "families/baseline12/BlankChecks.h"
 #include "families/baseline12/BlankReport.h"
+#include "families/baseline12/BlankSequence.h"
 #include "families/baseline12/RunFrame.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
@@ -18,27 +18,7 @@ std::uint16_t wordOf(std::uint8_t hi, std::uint8_t lo) {
     return static_cast<std::uint16_t>((hi & 0x0F) << 8 | lo);
 }
 
-bool anyError(const RunState& run, const Variant& variant) {
-    if (run.steps.PGM_Step_Result == "ERROR" || run.steps.CFG_Step_Result == "ERROR" ||
-        run.steps.ID_Step_Result == "ERROR")
-        return true;
-    return variant.osccalBoxes &&
-           (run.steps.OSCCAL_Step_Result == "ERROR" || run.steps.BackupOSC_Step_Result == "ERROR");
-}
-
 } // namespace
-
-void Blank_Sequence(App& app, const Variant& variant) {
-    RunState& run = app.run;
-    Module1::PGM_Display(app);
-    run.steps.CFG_Step_Result = Blank_CFG(app, variant);
-    run.steps.PGM_Step_Result = Blank_PGM(app, variant);
-    if (variant.osccalBoxes)
-        run.steps.OSCCAL_Step_Result = Blank_OSCCAL(app, variant);
-    run.steps.ID_Step_Result = Blank_ID(app, variant);
-    if (variant.osccalBoxes)
-        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL(app, variant);
-}
 
 void Blank_All(App& app, const Variant& variant) {
     RunState& run = app.run;
@@ -53,12 +33,12 @@ void Blank_All(App& app, const Variant& variant) {
     const auto image = app.buffers.CFG_Image;
     const auto words = app.device.values.config.CFG_Value;
     const std::string shownWord = main.Text_Config1.Caption();
-    Blank_Sequence(app, variant);
+    Blank_Sequence(app, variant, BlankForm::Shown);
     app.buffers.CFG_Image = image;
     app.device.values.config.CFG_Value = words;
     main.Text_Config1.Caption = shownWord;
     Mod_HFGrid::HFGrid_Refresh(app);
-    if (anyError(run, variant)) {
+    if (anyAreaError(run, variant)) {
         run.report.Status12_Msg = "PROTOCOL ERROR";
     } else {
         run.report.Status12_Msg = blankReport(

@@ -11,12 +11,6 @@ class App;
 
 namespace corvex::families::baseline12 {
 
-// Redraws the program-memory view, then checks the configuration word, program memory, the
-// OSCCAL word, the ID words and the backup OSCCAL word (the calibration words only where the
-// module has them) into the run state's area results. Every check runs whatever the earlier
-// ones gave.
-void Blank_Sequence(App& app, const Variant& variant);
-
 // The whole run: locked controls, the checks, "PROTOCOL ERROR" for a malformed reply or the
 // report and a log line, the port released, the controls unlocked.
 void Blank_All(App& app, const Variant& variant);

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/Core12Disasm.h"
-#include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/BlankSequence.h"
 #include "families/baseline12/Erase.h"
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/OsccalKeeping.h"
@@ -15,14 +15,6 @@
 namespace corvex::families::baseline12 {
 
 namespace {
-
-bool anyError(const RunState& run, const Variant& variant) {
-    if (run.steps.CFG_Step_Result == "ERROR" || run.steps.PGM_Step_Result == "ERROR" ||
-        run.steps.ID_Step_Result == "ERROR")
-        return true;
-    return variant.osccalBoxes &&
-           (run.steps.OSCCAL_Step_Result == "ERROR" || run.steps.BackupOSC_Step_Result == "ERROR");
-}
 
 // The OSCCAL word about to be written is a calibration value, or the user says to write it
 // all the same.
@@ -58,9 +50,9 @@ std::string programRun(App& app, const Variant& variant) {
         !typedOsccalUsable(main.Text_OSCCAL_Data.Text()))
         return "redキャリブレーションデータが正しくありません。　１６進数３桁で入力してください。";
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked())) {
-        Program_Blank_Sequence(app, variant);
+        Blank_Sequence(app, variant, BlankForm::StatusOnly);
         Module1::msgCmt(app, "", "");
-        if (anyError(run, variant))
+        if (anyAreaError(run, variant))
             return "PROTOCOL ERROR";
         const bool written = run.steps.CFG_Step_Result == "WRITTEN" ||
                              run.steps.PGM_Step_Result == "WRITTEN" ||
@@ -132,18 +124,6 @@ void Program_All(App& app, const Variant& variant) {
         ui::forgetKeptCalibration(app);
     Module1::msgCmt(app, run.report.Status12_Msg, "");
     ui::closeMainCommand(app, ui::OperationCommand::Program);
-}
-
-void Program_Blank_Sequence(App& app, const Variant& variant) {
-    RunState& run = app.run;
-    run.steps.CFG_Step_Result = Blank_CFG_Status(app, variant);
-    run.steps.PGM_Step_Result = Blank_PGM(app, variant);
-    if (variant.osccalBoxes)
-        run.steps.OSCCAL_Step_Result = Blank_OSCCAL_Status(app, variant);
-    // The ID words are user data too: a chip that holds only them is not blank.
-    run.steps.ID_Step_Result = Blank_ID_Status(app, variant);
-    if (variant.osccalBoxes)
-        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL_Status(app, variant);
 }
 
 void ID_Buffer_Set(App& app) {

@@ -18,11 +18,6 @@ namespace corvex::families::baseline12 {
 // The whole run, as the program button starts it.
 void Program_All(App& app, const Variant& variant);
 
-// The checks before programming: configuration word, program memory and ID words, and on the
-// calibrated parts the OSCCAL and backup OSCCAL words, into the run state's area results (the
-// OSCCAL word read stays in Calib_Word_Hi/Lo); nothing is shown.
-void Program_Blank_Sequence(App& app, const Variant& variant);
-
 // ID word k = 0x0FF0 | the value of the (k + 1)-th hex digit of Text_ID, into CFG_Image.
 void ID_Buffer_Set(App& app);
 
