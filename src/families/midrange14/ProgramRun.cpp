@@ -1,7 +1,5 @@
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
-#include "core/ops/BufferViews.h"
-#include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/AreaWrites.h"
 #include "families/midrange14/BlankChecks.h"
@@ -138,24 +136,11 @@ bool programRun(App& app, const Profile& profile) {
 } // namespace
 
 void Program_All(App& app, const Profile& profile) {
-    RunState& run = app.run;
-    auto& main = app.frmMain();
-    main.MousePointer = forms::vbHourglass;
-    run.counters.Time_Op_Start = app.clock().seconds();
-    Module1::Control_Disable(app);
-    main.Lbl_Calib_ReadWrite_Data.Text = "";
-    Module1::PGM_Display(app);
-    // Without EEPROM steps neither the view nor a result of the EEPROM belongs to the run.
-    const bool eeprom = profile.eeprom != EepromReach::None;
-    if (eeprom)
-        Module1::EEPROM_Display(app);
-    run.steps.PGM_Result = run.steps.CFG_Result = "OK";
-    run.steps.EE_Result = eeprom ? "OK" : "--";
-    app.host().DoEvents();
+    beginProgrammingRun(app, profile, "");
     if (programRun(app, profile))
         ui::judgeProgramming(app);
     ui::closeMainCommand(app, ui::OperationCommand::Program);
-    main.Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 
 } // namespace corvex::families::midrange14

@@ -5,6 +5,7 @@
 #include "families/midrange14/Profile.h"
 
 #include <string>
+#include <string_view>
 
 namespace corvex {
 class App;
@@ -17,6 +18,12 @@ namespace corvex::families::midrange14 {
 // judged, counted and logged. The port released and the controls given back on every way out.
 // From the extended window's program-memory button (Ext_PGM_Flag) the EEPROM is left alone.
 void Program_All(App& app, const Profile& profile);
+
+// The opening of a programming run, the same in every design of the engine: the hourglass,
+// the run's start time, the locked controls, the calibration label's text, the views of
+// program memory and (where the module takes EEPROM steps) of the EEPROM, every area's result
+// "OK" ("--" for an EEPROM the module leaves alone), and a yield.
+void beginProgrammingRun(App& app, const Profile& profile, std::string_view calibrationLabel);
 
 // Program memory written and verified, then the configuration space; the status line says
 // how it ended. The port stays open for the window's button.

@@ -7,10 +7,9 @@
 
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
-#include "core/ops/BufferViews.h"
-#include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
+#include "families/midrange14/Programming.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OverwriteQuestion.h"
@@ -193,16 +192,9 @@ void summarise(App& app) {
 } // namespace
 
 void Program_All(App& app, const Profile& sheet) {
+    beginProgrammingRun(app, sheet, "--");
     RunState& run = app.run;
     auto& main = app.frmMain();
-    main.MousePointer = forms::vbHourglass;
-    run.counters.Time_Op_Start = app.clock().seconds();
-    Module1::Control_Disable(app);
-    Module1::PGM_Display(app);
-    Module1::EEPROM_Display(app);
-    main.Lbl_Calib_ReadWrite_Data.Text = "--";
-    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "OK";
-    app.host().DoEvents();
     const RunEnd end = programRun(app, sheet);
     const bool summarised = end.ended && !run.control.Ext_PGM_Flag;
     if (summarised)
