@@ -5,6 +5,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/baseline12/BlankChecks.h"
 #include "families/baseline12/Exchanges.h"
+#include "link/ops/ReadTexts.h"
 
 namespace corvex::families::baseline12 {
 
@@ -18,8 +19,7 @@ std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view tex
     });
     Module1::msgProgressBar(app, "OFF", 0, 0, 0);
     if (!words)
-        Module1::msgCmt(app, "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。",
-                        "");
+        Module1::msgCmt(app, link::kProgramReadNoEndMark, "");
     return words;
 }
 

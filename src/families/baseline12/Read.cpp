@@ -10,6 +10,7 @@
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/RunFrame.h"
+#include "link/ops/ReadTexts.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
@@ -82,9 +83,7 @@ bool readConfigurationAndBackup(App& app, const Variant& variant) {
     app.device.values.config.CFG_Read_Flag = true;
     const std::optional<Word12> cfg = readWord(app, configurationWord(variant.readLetters), 0);
     if (!cfg) {
-        Module1::msgCmt(
-            app, "コンフィギュレーションワード読み出し失敗。　　終了コードを受信できませんでした。",
-            "");
+        Module1::msgCmt(app, link::kConfigReadNoEndMark, "");
         return false;
     }
     app.buffers.CFG_Image[14] = cfg->hi;
@@ -95,8 +94,7 @@ bool readConfigurationAndBackup(App& app, const Variant& variant) {
     const std::optional<Word12> backup =
         readWord(app, singleWord(variant.wordReadLetters), backupPosition(app));
     if (!backup) {
-        Module1::msgCmt(app, "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。",
-                        "");
+        Module1::msgCmt(app, link::kProgramReadNoEndMark, "");
         return false;
     }
     app.run.kept.BackupOSC_Word_Hi = backup->hi;

@@ -7,6 +7,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
+#include "link/ops/ReadTexts.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
 
@@ -31,16 +32,11 @@ constexpr ProgramReadTexts programReadTexts(ReadFrame frame) {
     case ReadFrame::Chunks:
         return {"プログラムメモリ読み出し完了。", "プログラムメモリ リードエラー。"};
     }
-    return {"Ｆｌａｓｈプログラムメモリ読み出し終了",
-            "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。"};
+    return {"Ｆｌａｓｈプログラムメモリ読み出し終了", link::kProgramReadNoEndMark};
 }
 constexpr std::string_view kNoEeprom = "ＯＴＰ版は、ＥＥＰＲＯＭデータメモリを内蔵していません。";
 constexpr std::string_view kEeReading = "ＥＥＰＲＯＭデータメモリ読み出し中.....";
 constexpr std::string_view kEeDone = "ＥＥＰＲＯＭデータメモリ読み出し終了";
-constexpr std::string_view kEeShort =
-    "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。";
-constexpr std::string_view kEeNoEndMark =
-    "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 
 constexpr std::string_view kPgmStep = "プログラムメモリ読み出し中..........";
 constexpr std::string_view kEeStep = "ＥＥＰＲＯＭデータメモリ読み出し中..........";
@@ -132,7 +128,10 @@ std::string Read_EE(App& app, const Profile& profile) {
     run.boardAnds.EE_And_Lo = 0xFF;
     const link::Outcome reply = eepromReply(app, profile, locations);
     if (!reply.ok()) {
-        Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kEeNoEndMark : kEeShort, "");
+        Module1::msgCmt(app,
+                        reply.why == link::Why::NoEndMark ? link::kEepromReadNoEndMark
+                                                          : link::kEepromReadShort,
+                        "");
         return "NG";
     }
     takeWords(buffer, reply.bytes, locations, run.boardAnds.EE_And_Hi, run.boardAnds.EE_And_Lo);

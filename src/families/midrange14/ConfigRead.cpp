@@ -7,16 +7,13 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchanges.h"
+#include "link/ops/ReadTexts.h"
 
 namespace corvex::families::midrange14 {
 
 namespace {
 
 constexpr std::string_view kReading = "コンフィギュレーションワード読み出し中.....";
-constexpr std::string_view kShort =
-    "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。";
-constexpr std::string_view kNoEndMark =
-    "コンフィギュレーションワード読み出し失敗。　　終了コードを受信できませんでした。";
 constexpr std::string_view kProtected =
     "リード..........このデバイスはコードプロテクトされています。";
 constexpr std::string_view kDone = "コンフィギュレーションワード読み出し終了";
@@ -91,7 +88,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
             (reply.awaited == 2 * words || profile.layout.acksEachPortionOnce);
         const bool dataMissing =
             reply.why == link::Why::PortLost || reply.why == link::Why::BadCall || timedOutShort;
-        Module1::msgCmt(app, dataMissing ? kShort : kNoEndMark, "");
+        Module1::msgCmt(app, dataMissing ? link::kConfigReadShort : link::kConfigReadNoEndMark, "");
         return "NG";
     }
     const std::span<const std::uint8_t> r(reply.bytes.data(), 2 * words);

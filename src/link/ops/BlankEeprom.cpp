@@ -3,6 +3,7 @@
 #include "link/ops/BlankCheckRows.h"
 #include "link/ops/BlankChecks.h"
 #include "link/ops/DeviceExchange.h"
+#include "link/ops/ReadTexts.h"
 
 #include <chrono>
 
@@ -80,9 +81,7 @@ link::StepResult Blank_EE(App& app) {
             return "ER";
         }
         run.boardAnds.EE_And_Lo = 0xFF;
-        Module1::msgCmt(
-            app, "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。",
-            "");
+        Module1::msgCmt(app, link::kEepromReadNoEndMark, "");
         return "NG";
     }
     if (!reply.ok()) {

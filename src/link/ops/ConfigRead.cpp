@@ -6,6 +6,7 @@
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/MemoryRead.h"
 #include "link/ops/MemoryReadRows.h"
+#include "link/ops/ReadTexts.h"
 #include "link/ops/ReplyProgress.h"
 
 namespace corvex::Mod_MCU {
@@ -14,11 +15,6 @@ namespace {
 
 using pgmtype::BoardGroup;
 using pgmtype::Key;
-
-constexpr std::string_view kNoEndMark =
-    "コンフィギュレーションワード読み出し失敗。　　終了コードを受信できませんでした。";
-constexpr std::string_view kShort =
-    "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。";
 
 // The last three hexadecimal digits of value.
 std::string threeDigits(unsigned value) {
@@ -29,7 +25,10 @@ std::string threeDigits(unsigned value) {
 bool failed(App& app, const link::Outcome& reply, std::size_t length) {
     if (reply.ok() && reply.bytes.size() >= length)
         return false;
-    Module1::msgCmt(app, reply.why == link::Why::NoEndMark ? kNoEndMark : kShort, "");
+    Module1::msgCmt(app,
+                    reply.why == link::Why::NoEndMark ? link::kConfigReadNoEndMark
+                                                      : link::kConfigReadShort,
+                    "");
     return true;
 }
 

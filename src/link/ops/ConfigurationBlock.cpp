@@ -5,6 +5,7 @@
 #include "link/ops/CalibrationKeeping.h"
 #include "link/ops/ConfigurationRows.h"
 #include "link/ops/DeviceExchange.h"
+#include "link/ops/ReadTexts.h"
 
 #include <algorithm>
 
@@ -54,12 +55,9 @@ std::size_t wordsSent(const link::Outcome& outcome) {
 std::string CFG_Word_Read(App& app) {
     const link::Outcome block = link::runDeviceExchange(app, link::configurationBlockRead("rsc"));
     if (!block.ok()) {
-        Module1::msgCmt(app,
-                        link::dataMissing(block)
-                            ? "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。"
-                            : "コンフィギュレーションワード読み出し失敗。　　終了コードを受信"
-                              "できませんでした。",
-                        "");
+        Module1::msgCmt(
+            app, link::dataMissing(block) ? link::kConfigReadShort : link::kConfigReadNoEndMark,
+            "");
         return "NG";
     }
     app.run.kept.CFG_Work = block.bytes;

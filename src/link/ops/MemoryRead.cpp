@@ -9,6 +9,7 @@
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/MemoryReadRows.h"
 #include "link/ops/MemoryVerifyExchanges.h"
+#include "link/ops/ReadTexts.h"
 #include "link/ops/ReplyProgress.h"
 
 #include <algorithm>
@@ -37,15 +38,8 @@ namespace {
 
 using pgmtype::BoardGroup;
 
-constexpr std::string_view kPgmNoEndMark12 =
-    "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 constexpr std::string_view kPgmNoEndMark =
     "プログラムメモリ読み出しブランクチェック失敗。　　終了コードを受信できませんでした。";
-constexpr std::string_view kPgmShort = "プログラムメモリ読み出し失敗。　　読み出しデータ不足。";
-constexpr std::string_view kEeShort =
-    "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　読み出しデータ不足。";
-constexpr std::string_view kEeNoEndMark =
-    "ＥＥＰＲＯＭデータメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 
 // The status of a read that did not go well: the end mark missing, or too few bytes (a
 // silent board, a lost port).
@@ -89,7 +83,7 @@ std::string readWords(App& app, std::string_view letters, bool twelveBit) {
     const std::size_t words = std::min(programWords(bufferDevice(app)), PcBuffers::PgmBytes / 2);
     const std::size_t replyWords = twelveBit ? words + 5 : words;
     if (words == 0 || replyWords > 0xFFFF) {
-        Module1::msgCmt(app, kPgmShort, "");
+        Module1::msgCmt(app, link::kProgramReadShort, "");
         return "NG";
     }
     const auto count = static_cast<std::uint32_t>(replyWords);
@@ -98,8 +92,10 @@ std::string readWords(App& app, std::string_view letters, bool twelveBit) {
         {.args = {count}, .progress = link::replyProgress(app, 2 * replyWords + 1)});
     link::progressOff(app);
     if (!reply.ok() || reply.bytes.size() < 2 * replyWords + 1) {
-        Module1::msgCmt(
-            app, failureText(reply, twelveBit ? kPgmNoEndMark12 : kPgmNoEndMark, kPgmShort), "");
+        Module1::msgCmt(app,
+                        failureText(reply, twelveBit ? link::kProgramReadNoEndMark : kPgmNoEndMark,
+                                    link::kProgramReadShort),
+                        "");
         return "NG";
     }
     const std::vector<std::uint8_t>& r = reply.bytes;
@@ -148,7 +144,7 @@ std::string readPic18(App& app) {
             app, link::kPic18BlockRead,
             {.args = {address, length}, .progress = link::replyProgress(app, total, block.first)});
         if (!reply.ok() || reply.bytes.size() < block.length + 1) {
-            Module1::msgCmt(app, failureText(reply, kPgmNoEndMark, kPgmShort), "");
+            Module1::msgCmt(app, failureText(reply, kPgmNoEndMark, link::kProgramReadShort), "");
             link::progressOff(app);
             return "NG";
         }
@@ -176,7 +172,8 @@ std::string readEeprom14(App& app, std::string_view letters) {
         {.args = {count}, .progress = link::replyProgress(app, 2 * count + 1)});
     link::progressOff(app);
     if (!reply.ok() || reply.bytes.size() < 2 * locations + 1) {
-        Module1::msgCmt(app, failureText(reply, kEeNoEndMark, kEeShort), "");
+        Module1::msgCmt(app, failureText(reply, link::kEepromReadNoEndMark, link::kEepromReadShort),
+                        "");
         return "NG";
     }
     for (std::size_t i = 0; i < 2 * locations; i += 2) {
@@ -198,7 +195,8 @@ std::string readEeprom18(App& app) {
                                 {.args = {count}, .progress = link::replyProgress(app, count + 1)});
     link::progressOff(app);
     if (!reply.ok() || reply.bytes.size() < bytes + 1) {
-        Module1::msgCmt(app, failureText(reply, kEeNoEndMark, kEeShort), "");
+        Module1::msgCmt(app, failureText(reply, link::kEepromReadNoEndMark, link::kEepromReadShort),
+                        "");
         return "NG";
     }
     for (std::size_t i = 0; i < bytes; ++i) {

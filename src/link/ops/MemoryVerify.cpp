@@ -6,6 +6,7 @@
 #include "link/ops/BoardLetters.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/MemoryVerifyExchanges.h"
+#include "link/ops/ReadTexts.h"
 #include "link/ops/ReplyProgress.h"
 #include "link/ops/VerifyDifferences.h"
 #include "link/ops/VerifyTexts.h"
@@ -20,8 +21,6 @@ namespace {
 
 using pgmtype::BoardGroup;
 
-constexpr std::string_view kProgramNoEndMark =
-    "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。";
 constexpr std::string_view kBlockNoEndMark =
     "プログラムメモリ ベリファイ失敗。　　終了コードを受信できませんでした。";
 
@@ -66,7 +65,8 @@ std::string verifyProgram12(App& app, std::string_view letters) {
                                  .progress = link::replyProgress(app, length)});
     link::progressOff(app);
     if (!reply.ok()) {
-        Module1::msgCmt(app, cameShort(reply) ? link::kProgramVerifyShort : kProgramNoEndMark, "");
+        Module1::msgCmt(
+            app, cameShort(reply) ? link::kProgramVerifyShort : link::kProgramReadNoEndMark, "");
         return "NG";
     }
     // The ID words follow program memory in the reply: they are compared with the image's.
