@@ -18,10 +18,11 @@ namespace corvex::link {
 // ends a runaway wait.
 inline constexpr platform::Micros kCeilingPerByte{5000};
 
-// A byte on the board's line: ten bits at 57600 bit/s, 173.6 us, rounded down.
+// A byte on the board's line: ten bits at 57600 bit/s, 173.6 us, rounded down so that a rest
+// of some bytes' time ends before the last of them can have come.
 inline constexpr platform::Micros kByteTime{173};
-// How late the bytes a wait with a bound since the last byte waits for may be before it looks
-// at the port again (to see those that have come).
+// The longest rest of a wait between two looks at the window events, and how late the bytes a
+// wait with a bound since the last byte waits for may be before it looks at the port again.
 inline constexpr platform::Micros kLongestRest{20'000};
 
 struct Bound {

@@ -126,12 +126,16 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
     Micros origin = wire.state.Time_Start;
     Micros since = origin;
     std::size_t seen = 0;
-    // The first look asks the driver only when its count decides an acknowledgement: else what
-    // the port holds already decides, and a reply not there yet is waited for (a wait ends at
-    // once for bytes the driver holds), rather than read for first by a read that finds
-    // nothing, as it does right after the program's own output.
-    auto waiting = static_cast<std::size_t>(
-        acknowledger.firstCountMatters() ? port.InBufferCount() : port.bufferedCount());
+    // The first look asks the driver when its count decides an acknowledgement, or when the
+    // wait is for more than one byte: the board may have begun its answer in the program's
+    // pause after its output, and the rest before the port's wait counts the bytes still to
+    // come. A wait for one byte takes what the port holds, and one not there yet is waited
+    // for (a wait ends at once for a byte the driver holds), rather than read for first by a
+    // read that finds nothing, as it does right after the program's own output.
+    auto waiting = static_cast<std::size_t>(port.bufferedCount());
+    if (acknowledger.firstCountMatters() ||
+        std::min(count, acknowledger.nextCount(waiting)) > waiting + 1)
+        waiting = static_cast<std::size_t>(port.InBufferCount());
     for (;;) {
         if (fill == Fill::Exactly ? waiting == count : waiting >= count) {
             // An acknowledgement sent now lets more bytes come before the reply is read.
@@ -164,19 +168,32 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
             deadline = std::min(deadline, now + lookEvery);
         // The wait is for the count that ends it or has the next acknowledgement to send: the
         // port wakes once that many bytes are there, not for each byte as the wire brings it.
-        const std::size_t wanted =
+        std::size_t wanted =
             std::max(std::min(count, acknowledger.nextCount(waiting)), waiting + 1);
         if (wanted > waiting + 1) {
-            // The window events run now, when they are due: nothing the program has to answer
-            // can come before the wire has carried the bytes still to come.
-            wire.events.DoEvents();
+            // The bytes still to come cannot all be there before the wire has carried them (and
+            // an acknowledgement sent at this look, which crosses it first): rest until just
+            // before the last of them can come rather than lie in the port's wait, which the
+            // driver wakes for every byte that comes to see whether the count is there. The
+            // window events run in the rest, when they are due: nothing can come before its
+            // end that the program has to answer.
+            const std::size_t crossing = acknowledged.sent ? 1 : 0;
+            const auto onTheWire = kByteTime * static_cast<long>(wanted - waiting - 1 + crossing);
+            const Micros rest = std::min({onTheWire, kLongestRest, deadline - now});
+            if (rest > Micros(0)) {
+                wire.events.DoEvents();
+                if (const Micros left = now + rest - clock.now(); left > Micros(0))
+                    clock.sleepFor(left);
+            }
+            // A rest cut short leaves more to come than the last bytes: the port wakes for what
+            // has come meanwhile, and the wait rests again.
+            if (rest < onTheWire)
+                wanted = waiting + 1;
             // A bound since the last byte needs to see the bytes as they come: the port is
             // looked at again once they are late by kLongestRest, so that a board that stops
             // midway is timed from about its last byte.
             if (bound.sinceLastByte)
-                deadline = std::min(deadline, clock.now() +
-                                                  kByteTime * static_cast<long>(wanted - waiting) +
-                                                  kLongestRest);
+                deadline = std::min(deadline, clock.now() + kByteTime + kLongestRest);
         }
         port.setWakeCount(wanted);
         wire.events.waitForInput(port, deadline - clock.now());

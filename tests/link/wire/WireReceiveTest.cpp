@@ -139,14 +139,15 @@ TEST_F(WireReceive, ReplyHeldUntilTheAcknowledgementBeforeAnyData) {
 }
 
 // On the board's 57600-baud line the bytes of a portion come one wire time apart: the wait
-// wakes once for each portion (each acknowledged 16 bytes, then the last byte; or the whole
-// reply) instead of for each byte, and still answers the last byte of each portion at once
-// (its "@" 1 ms and one wire time after it).
+// rests while they are on the wire and then wakes once for the portion's last bytes (each
+// acknowledged 16 bytes, then the end byte; a reply without acknowledgements rests at most
+// 20 ms at a time, so its 22 ms take two), instead of once a byte, and still answers the last
+// byte of each portion at once (its "@" 1 ms and one wire time after it).
 TEST_F(WireReceive, EachPortionOnTheWireIsOneWait) {
     bench.board().timing().setWire(sim::kBoardBaud);
     for (const auto& [what, length, ack, waits] :
          {std::tuple{"portions", 129, AckPolicy::newMultiple(16), 9},
-          std::tuple{"one run", 129, AckPolicy::none(), 1}}) {
+          std::tuple{"one run", 129, AckPolicy::none(), 2}}) {
         SCOPED_TRACE(what);
         bench.clearTranscript();
         ask(ack.step == 16 ? "~b" : "~a", static_cast<std::uint16_t>(length - 1));
