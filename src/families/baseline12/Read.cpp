@@ -13,6 +13,7 @@
 #include "link/ops/ReadTexts.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
+#include "ui/ops/ReadVerdict.h"
 
 #include <optional>
 #include <vector>
@@ -113,15 +114,8 @@ void showReadResult(App& app) {
     RunState& run = app.run;
     run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi & run.boardAnds.ID_And_Hi;
     run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo & run.boardAnds.ID_And_Lo;
-    if ((run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x0FFF)
-        Module1::msgCmt(app, "読み出し完了。　デバイスは消去されています。", "");
-    else if (config.CP_Set_Flag)
-        Module1::msgCmt(app,
-                        "redコードプロテクトされています。（または不適切なデータがコードプロテク"
-                        "トビットにセットされています。）",
-                        "");
-    else
-        Module1::msgCmt(app, "読み出し完了。", "");
+    ui::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x0FFF,
+                        config.CP_Set_Flag);
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
     ui::writeEndLine(app, ui::kReadEndText);
 }

@@ -10,6 +10,7 @@
 #include "link/ops/ReadTexts.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
+#include "ui/ops/ReadVerdict.h"
 
 #include <algorithm>
 
@@ -41,11 +42,6 @@ constexpr std::string_view kEeDone = "ＥＥＰＲＯＭデータメモリ読み
 constexpr std::string_view kPgmStep = "プログラムメモリ読み出し中..........";
 constexpr std::string_view kEeStep = "ＥＥＰＲＯＭデータメモリ読み出し中..........";
 constexpr std::string_view kCfgStep = "コンフィギュレーションワード読み出し中..........";
-constexpr std::string_view kErased = "読み出し完了。　デバイスは消去されています。";
-constexpr std::string_view kProtected =
-    "redコードプロテクトされています。（または不適切なデータがコードプロテクトビットにセットされ"
-    "ています。）";
-constexpr std::string_view kRead = "読み出し完了。";
 
 // The areas one after another; false at the first that fails.
 bool readAreas(App& app, const Profile& profile) {
@@ -78,12 +74,8 @@ void showReadResult(App& app) {
     // a zero byte before it.
     if (app.device.values.EEPROM_BYTE != 0)
         run.boardAnds.PGM_And_Lo &= run.boardAnds.EE_And_Lo;
-    if ((run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x3FFF)
-        Module1::msgCmt(app, kErased, "");
-    else if (run.protect.CP_Status == "CP")
-        Module1::msgCmt(app, kProtected, "");
-    else
-        Module1::msgCmt(app, kRead, "");
+    ui::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x3FFF,
+                        run.protect.CP_Status == "CP");
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
     ui::writeEndLine(app, ui::kReadEndText);
 }

@@ -13,6 +13,7 @@
 #include "ui/ops/OperationKeyGroups.h"
 #include "ui/ops/OperationLog.h"
 #include "ui/ops/OwnPaths.h"
+#include "ui/ops/ReadVerdict.h"
 
 namespace corvex::ui {
 
@@ -59,16 +60,9 @@ void reportErasedOrProtected(App& app) {
         run.boardAnds.PGM_And_Hi &= run.boardAnds.ID_And_Hi;
         run.boardAnds.PGM_And_Lo &= run.boardAnds.ID_And_Lo;
     }
-    const std::int32_t erased = erasedAnd(app, group);
-    if (run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo == erased)
-        Module1::msgCmt(app, "読み出し完了。　デバイスは消去されています。", "");
-    else if (app.device.values.config.CP_Set_Flag)
-        Module1::msgCmt(app,
-                        "redコードプロテクトされています。（または不適切なデータがコードプロテクト"
-                        "ビットにセットされています。）",
-                        "");
-    else
-        Module1::msgCmt(app, "読み出し完了。", "");
+    showReadVerdict(
+        app, run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo == erasedAnd(app, group),
+        app.device.values.config.CP_Set_Flag);
 }
 
 } // namespace
