@@ -20,11 +20,6 @@ namespace {
 constexpr std::string_view kCheckingProgram =
     "ブランクチェック中..........ＦＬＡＳＨコードメモリー.....３０秒ほどお待ちください。";
 
-std::string_view stateText(std::string_view result) {
-    return result == "OK" ? "：　ブランク。　　　　　　　　　　　　　"
-                          : "：　消去されていません。　　　　　　　　";
-}
-
 std::int32_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t k) {
     return bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
 }
@@ -131,13 +126,19 @@ void blankAreas(App& app, const Profile& profile) {
         app.run.steps.*step.result = profile.has(step.area) ? step.run(app, profile) : "OK";
 }
 
+std::string blankReportLine(std::string_view label, std::string_view result) {
+    const std::string_view state = result == "OK" ? "：　ブランク。　　　　　　　　　　　　　"
+                                                  : "：　消去されていません。　　　　　　　　";
+    return std::string(label) + "\t" + std::string(state) + "\r\n";
+}
+
 std::string blankReport(const Profile& profile, std::string_view pgm, std::string_view ee,
                         std::string_view cfg, std::string_view cpStatus) {
     static constexpr AreaTexts kLabels{"プログラムコードメモリ", "ＥＥＰＲＯＭデータメモリ",
                                        "ＣＯＮＦＩＧ　，　ＩＤ"};
     return areaLines(profile, kLabels, {pgm, ee, cfg},
                      [](Area, std::string_view label, std::string_view result) {
-                         return std::string(label) + "\t" + std::string(stateText(result)) + "\r\n";
+                         return blankReportLine(label, result);
                      }) +
            std::string(protectionText(cpStatus));
 }

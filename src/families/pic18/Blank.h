@@ -27,6 +27,8 @@ void blankAreas(App& app, const Profile& profile);
 // line; the controls locked and the port released around it.
 void Blank_All(App& app, const Profile& profile);
 
+// A line of the report box: the area's label, a tab, the word for its result ("OK": blank).
+std::string blankReportLine(std::string_view label, std::string_view result);
 // The report box's text: one line per area the profile's chips have and the code-protect
 // line.
 std::string blankReport(const Profile& profile, std::string_view pgm, std::string_view ee,

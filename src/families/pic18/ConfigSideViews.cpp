@@ -1,7 +1,9 @@
 #include "families/pic18/ConfigSideViews.h"
 
 #include "core/model/HexDigits.h"
+#include "core/ops/StatusLine.h"
 #include "device/ops/ConfigGrid.h"
+#include "families/pic18/CodeProtect.h"
 
 #include <algorithm>
 #include <string>
@@ -49,6 +51,15 @@ void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
     devid[1] = bytes[1];
     app.frmMain().Label_DEV_rev.Caption = hexByteText(devid[0]);
     app.frmMain().Label_DEV_id.Caption = hexByteText(devid[1]);
+}
+
+void endConfigRead(App& app, const std::vector<std::uint8_t>& deviceIdBytes) {
+    showDeviceId(app, deviceIdBytes);
+    const std::int32_t word5 = app.device.values.config.CFG_Value[5];
+    app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
+    const std::string_view protection = protectionText(app.run.protect.CP_Status);
+    Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
+    app.host().DoEvents();
 }
 
 } // namespace corvex::families::pic18

@@ -1,7 +1,7 @@
 #pragma once
 // What a read of the PIC18 configuration side puts into the buffers and the main window: the
 // ID bytes with the ID box, the configuration bytes with words 1 to 7 and their grids, the two
-// device-ID bytes with their labels.
+// device-ID bytes with their labels, and the code-protect state the read ends with.
 
 #include "app/App.h"
 
@@ -17,5 +17,9 @@ void showId(App& app, const std::vector<std::uint8_t>& bytes);
 void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes);
 // run.identity.DevID_Bytes and the two device-ID labels from the first two bytes.
 void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes);
+// The end of a whole read of the configuration side: showDeviceId, the code-protect state of
+// configuration word 5 by the read's rule in run.protect.CP_Status and its text on the status
+// line ("読み出し完了。" when unprotected).
+void endConfigRead(App& app, const std::vector<std::uint8_t>& deviceIdBytes);
 
 } // namespace corvex::families::pic18

@@ -22,10 +22,9 @@ namespace {
 
 // The blank check's communication-error text of the first area that gave "ER"; empty when
 // every reply came.
-std::string_view blankErrorText(const RunState& run) {
+std::string_view blankErrorText(const RunState& run, std::string_view programNoAnswer) {
     if (run.steps.PGM_Step_Result == "ER")
-        return "プログラミング.........."
-               "ブランクチェック終了（ＦＳＬＡＨコードメモリー）通信エラー。";
+        return programNoAnswer;
     if (run.steps.EE_Step_Result == "ER")
         return "プログラミング..........ブランクチェック終了（ＥＥＰＲＯＭデータメモリー）"
                "通信エラー。";
@@ -37,13 +36,12 @@ std::string_view blankErrorText(const RunState& run) {
 
 // The blank check and, for a chip that is not blank, the overwrite question; false when the
 // run stops.
-bool blankOrConsented(App& app, const Profile& profile) {
+bool blankOrConsented(App& app, const RunStart& start) {
     auto& run = app.run;
-    Module1::msgCmt(app, "プログラミング..........ブランクチェック中..........");
-    app.host().DoEvents();
+    announceStep(app, "プログラミング..........ブランクチェック中..........");
     run.steps.PGM_Step_Result = run.steps.EE_Step_Result = run.steps.CFG_Step_Result = "--";
-    blankAreas(app, profile);
-    if (const std::string_view error = blankErrorText(run); !error.empty()) {
+    start.blankCheck();
+    if (const std::string_view error = blankErrorText(run, start.programNoAnswer); !error.empty()) {
         app.clock().sleep(100);
         Module1::msgCmt(app, error);
         return false;
@@ -127,25 +125,16 @@ bool programs(App& app, const Profile& profile, Area area) {
 // summary.
 bool programRun(App& app, const Profile& profile) {
     auto& run = app.run;
-    auto& main = app.frmMain();
-    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
-    if (run.steps.CFG_Step_Result == "NG")
+    const RunStart start{
+        .blankCheck = [&app, &profile] { blankAreas(app, profile); },
+        .programNoAnswer =
+            "プログラミング..........ブランクチェック終了（ＦＳＬＡＨコードメモリー）"
+            "通信エラー。",
+        .erase = [&app, &profile] { return eraseForProgramming(app, profile); },
+        .announcesErased = profile.announcesErased,
+    };
+    if (!erasedForProgramming(app, profile, start))
         return false;
-    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
-        !blankOrConsented(app, profile))
-        return false;
-    announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
-                 100);
-    run.steps.PGM_Step_Result = eraseForProgramming(app, profile);
-    if (run.steps.PGM_Step_Result != "OK") {
-        Module1::msgCmt(app,
-                        "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
-        return false;
-    }
-    if (profile.announcesErased)
-        Module1::msgCmt(app,
-                        "プログラミング..........チップイレース(コードプロテクト解除)　成功。");
-    ++run.counters.Pgm_Count;
     for (const ProgramStep& step : kProgramSteps) {
         if (!programs(app, profile, step.area))
             continue;
@@ -192,6 +181,30 @@ std::string statusShown(App& app) {
 }
 
 } // namespace
+
+bool erasedForProgramming(App& app, const Profile& profile, const RunStart& start) {
+    auto& run = app.run;
+    auto& main = app.frmMain();
+    run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
+    if (run.steps.CFG_Step_Result == "NG")
+        return false;
+    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
+        !blankOrConsented(app, start))
+        return false;
+    announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
+                 100);
+    run.steps.PGM_Step_Result = start.erase();
+    if (run.steps.PGM_Step_Result != "OK") {
+        Module1::msgCmt(app,
+                        "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
+        return false;
+    }
+    if (start.announcesErased)
+        Module1::msgCmt(app,
+                        "プログラミング..........チップイレース(コードプロテクト解除)　成功。");
+    ++run.counters.Pgm_Count;
+    return true;
+}
 
 std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,
                                  std::string_view cfg) {

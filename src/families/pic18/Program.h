@@ -23,6 +23,24 @@ namespace corvex::families::pic18 {
 // overwrite, with the data EEPROM erases the sheet asks for before it; a failed erase ends the run.
 void Program_All(App& app, const Profile& profile);
 
+// Where the starts of the engine's programming runs differ.
+struct RunStart {
+    // The blank checks, each leaving its result in the run's step results.
+    std::function<void()> blankCheck;
+    // The status text when the program-memory blank check got no whole answer.
+    std::string_view programNoAnswer;
+    // The chip erase: its result.
+    std::function<std::string()> erase;
+    // The run says that the erase succeeded.
+    bool announcesErased = false;
+};
+
+// The start of every PIC18 programming run, up to its steps: the device check; unless the
+// menu skips it, the blank check with the overwrite question for a written chip; the chip
+// erase with its texts; the run counted in run.counters.Pgm_Count. False when the run stops
+// there, the status line saying why.
+bool erasedForProgramming(App& app, const Profile& profile, const RunStart& start);
+
 // What every PIC18 programming run does around its steps: the hourglass, the start time, the
 // controls locked, the views redrawn (the EEPROM view when showsEeprom), the three results set
 // to "OK"; then run, which returns false when the run stopped before its summary (the log line

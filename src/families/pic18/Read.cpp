@@ -143,12 +143,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
                                    "読み出しデータ不足。");
         return "NG";
     }
-    showDeviceId(app, devid.bytes);
-    const std::int32_t word5 = app.device.values.config.CFG_Value[5];
-    app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
-    const std::string_view protection = protectionText(app.run.protect.CP_Status);
-    Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
-    app.host().DoEvents();
+    endConfigRead(app, devid.bytes);
     return "OK";
 }
 

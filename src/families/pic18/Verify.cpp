@@ -48,10 +48,9 @@ struct Protected {
     std::string_view box;
 };
 
-Protected protectedTexts(std::string_view state) {
+Protected protectedTexts(std::string_view state, std::string_view programProtected) {
     if (state == "P-")
-        return {"redベリファイ..........ＦＬＡＳＨコードメモリーがコードプロテクトされています。",
-                "プログラムメモリがコードプロテクトされています。"};
+        return {programProtected, "プログラムメモリがコードプロテクトされています。"};
     if (state == "-D")
         return {"redベリファイ..........ＥＥＰＲＯＭデータメモリがコードプロテクトされています。",
                 "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。"};
@@ -64,21 +63,11 @@ Protected protectedTexts(std::string_view state) {
 // chip.
 std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
     auto& run = app.run;
-    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "";
-    announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........",
-                 100);
-    // A state left by an earlier operation says nothing about this chip.
-    run.protect.CP_Status = "--";
-    const ConfigVerify config = Verify_CFG(app, profile);
-    run.steps.CFG_Result = config.result;
-    if (run.protect.CP_Status != "--") {
-        const Protected texts = protectedTexts(run.protect.CP_Status);
-        Module1::msgCmt(app, texts.status);
-        app.host().MsgBox(std::string(texts.box) +
-                              "\rベリファイををスキップしました。             ",
-                          forms::vbOKOnly | forms::vbCritical, "ベリファイ");
+    const std::optional<ConfigVerify> config = verifyConfigFirst(
+        app, profile,
+        "redベリファイ..........ＦＬＡＳＨコードメモリーがコードプロテクトされています。");
+    if (!config)
         return std::nullopt;
-    }
     static constexpr AreaStep kVerifies[] = {
         {Area::Program, "ベリファイ..........ＦＬＡＳＨコードメモリーのベリファイ中..........",
          Verify_PGM, &StepResults::PGM_Result},
@@ -97,6 +86,25 @@ std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
 }
 
 } // namespace
+
+std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
+                                              std::string_view programProtected) {
+    auto& run = app.run;
+    run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "";
+    announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........",
+                 100);
+    // A state left by an earlier operation says nothing about this chip.
+    run.protect.CP_Status = "--";
+    const ConfigVerify config = Verify_CFG(app, profile);
+    run.steps.CFG_Result = config.result;
+    if (run.protect.CP_Status == "--")
+        return config;
+    const Protected texts = protectedTexts(run.protect.CP_Status, programProtected);
+    Module1::msgCmt(app, texts.status);
+    app.host().MsgBox(std::string(texts.box) + "\rベリファイををスキップしました。             ",
+                      forms::vbOKOnly | forms::vbCritical, "ベリファイ");
+    return std::nullopt;
+}
 
 bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t mask) {
     return (expected & mask) == (read & mask);

@@ -8,6 +8,7 @@
 #include "families/pic18/Profile.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,12 @@ struct ConfigVerify {
 // leaves run.report.CFG_Verify_Marks ("o" matches, "x" differs) and, when both replies came
 // whole, run.protect.CP_Status.
 ConfigVerify Verify_CFG(App& app, const Profile& profile);
+// The first step of a verification after the device check: the run's verify results cleared,
+// the code-protect state taken afresh, the ID and configuration verified (CFG_Result). nullopt
+// when the chip is code-protected, after its status text and box; programProtected is the
+// status text for program memory protected alone.
+std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
+                                              std::string_view programProtected);
 // The verify button's operation: device check, configuration, then program memory and the
 // EEPROM (when the profile's chips have one) unless the chip is code-protected; the status
 // line, the report box on a difference, the log line; the controls locked and the port

@@ -57,9 +57,8 @@ bool configErased(std::int32_t word, std::int32_t mask, std::int32_t option) {
     return (word & bits) == bits;
 }
 
-std::string Read_CFG(App& app, const OlderProfile& profile) {
-    Module1::msgCmt(app, "リード..........コンフィギュレーションワードのリード中..........");
-    app.host().DoEvents();
+std::string Read_CFG(App& app, const Profile& profile) {
+    announceStep(app, "リード..........コンフィギュレーションワードのリード中..........");
     app.device.values.config.CFG_Read_Flag = true;
     const link::Outcome id = readSide(app, profile.rows.idRead);
     if (!id.ok())
@@ -74,16 +73,11 @@ std::string Read_CFG(App& app, const OlderProfile& profile) {
     const link::Outcome devid = readSide(app, profile.rows.deviceIdRead);
     if (!devid.ok())
         return readFailed(app, devid);
-    showDeviceId(app, devid.bytes);
-    const std::int32_t word5 = app.device.values.config.CFG_Value[5];
-    app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
-    const std::string_view protection = protectionText(app.run.protect.CP_Status);
-    Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
-    app.host().DoEvents();
+    endConfigRead(app, devid.bytes);
     return "OK";
 }
 
-std::string Blank_CFG(App& app, const OlderProfile& profile) {
+std::string Blank_CFG(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード.....");
     const link::Outcome id = link::runDeviceExchange(app, profile.rows.idBlank);

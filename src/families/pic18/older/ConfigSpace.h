@@ -15,9 +15,9 @@ namespace corvex::families::pic18::older {
 bool configErased(std::int32_t word, std::int32_t mask, std::int32_t option);
 
 // "OK"; "NG" when a reply did not come whole (the status line says which way).
-std::string Read_CFG(App& app, const OlderProfile& profile);
+std::string Read_CFG(App& app, const Profile& profile);
 // "OK" erased; "NG" an ID byte written; "NB" a configuration word written; "ER" when a reply
 // did not come whole.
-std::string Blank_CFG(App& app, const OlderProfile& profile);
+std::string Blank_CFG(App& app, const Profile& profile);
 
 } // namespace corvex::families::pic18::older

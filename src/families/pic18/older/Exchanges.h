@@ -57,7 +57,7 @@ constexpr link::Exchange everyLookSideBlank(std::uint32_t addressValue, std::uin
 }
 
 // The rows the older design adds to the engine's, by what each exchange does.
-struct OlderRows {
+struct Rows {
     link::Exchange blockRead;     // the first 8 KiB block of program memory
     link::Exchange nextBlockRead; // each further block, in the same conversation
     link::Exchange groupWrite;    // program memory in 8-byte groups
@@ -68,7 +68,7 @@ struct OlderRows {
     link::Exchange configBlank;   // the 256 configuration bytes for the blank check
 };
 
-inline constexpr OlderRows kOlderRows{
+inline constexpr Rows kRows{
     .blockRead = kBlockRead,
     .nextBlockRead = kNextBlockRead,
     .groupWrite = kGroupWrite,

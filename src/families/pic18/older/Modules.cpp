@@ -17,14 +17,14 @@ using families::keptOnSheet;
 using families::onSheet;
 
 // The extended window's EEPROM buttons: the whole data EEPROM.
-std::string writeWholeEeprom(App& app, const OlderProfile& profile) {
+std::string writeWholeEeprom(App& app, const Profile& profile) {
     return writeEeprom(app, profile.engine, wholeEeprom(app));
 }
-std::string verifyWholeEeprom(App& app, const OlderProfile& profile) {
+std::string verifyWholeEeprom(App& app, const Profile& profile) {
     return verifyEeprom(app, profile.engine, wholeEeprom(app));
 }
 
-template <const OlderProfile& P> constexpr families::FamilyModule moduleOf() {
+template <const Profile& P> constexpr families::FamilyModule moduleOf() {
     return {
         .name = P.name,
         .Blank_All = onSheet<older::Blank_All, P>,

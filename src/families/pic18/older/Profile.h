@@ -46,7 +46,7 @@ inline constexpr ProgramFrame kChunkFrame{
     .verifyFailed = "プログラムメモリ ベリファイエラー。",
 };
 
-struct OlderProfile {
+struct Profile {
     std::string_view name; // the module name the dispatch tables use
     const ProgramFrame* frame = &kBlockFrame;
     // The board's own blank check of program memory: its text, and whether the seconds it
@@ -59,22 +59,22 @@ struct OlderProfile {
         "チップ消去..........チップイレース（コードプロテクト解除）に成功しました。";
     // The engine's sheet for the procedures these modules share with the engine's other
     // modules (device check, data EEPROM, erases, configuration write): its exchange rows.
-    Profile engine{};
+    pic18::Profile engine{};
     // The rows of the exchanges the older design adds.
-    OlderRows rows = kOlderRows;
+    Rows rows = kRows;
 };
 
-inline constexpr OlderProfile kPIC18F452{.name = "PIC18F452"};
+inline constexpr Profile kPIC18F452{.name = "PIC18F452"};
 
 // PIC18F252 (PIC18F252, PIC18F258, PIC18F242, PIC18F248): the PIC18F452 under another name.
-inline constexpr OlderProfile kPIC18F252 = [] {
-    OlderProfile p = kPIC18F452;
+inline constexpr Profile kPIC18F252 = [] {
+    Profile p = kPIC18F452;
     p.name = "PIC18F252";
     return p;
 }();
 
-inline constexpr OlderProfile kPIC18F8720 = [] {
-    OlderProfile p = kPIC18F452;
+inline constexpr Profile kPIC18F8720 = [] {
+    Profile p = kPIC18F452;
     p.name = "PIC18F8720";
     p.frame = &kChunkFrame;
     p.programBlankText =

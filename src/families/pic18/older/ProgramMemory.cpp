@@ -35,7 +35,7 @@ struct ProgramBytes {
 };
 
 // The first 2 x words bytes of program memory in the sheet's frame.
-ProgramBytes readProgram(App& app, const OlderProfile& profile, std::size_t words) {
+ProgramBytes readProgram(App& app, const Profile& profile, std::size_t words) {
     const auto count = static_cast<std::uint32_t>(2 * words);
     if (profile.frame->chunked) {
         link::Outcome reply =
@@ -95,7 +95,7 @@ std::size_t programBlocks(std::size_t words) {
     return (words + kBlockWords - 1) / kBlockWords;
 }
 
-std::string Read_PGM(App& app, const OlderProfile& profile) {
+std::string Read_PGM(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, "リード..........ＦＬＡＳＨプログラムメモリーのリード中..........");
     app.host().DoEvents();
@@ -118,7 +118,7 @@ std::string Read_PGM(App& app, const OlderProfile& profile) {
     return "OK";
 }
 
-std::string Verify_PGM(App& app, const OlderProfile& profile) {
+std::string Verify_PGM(App& app, const Profile& profile) {
     const ProgramFrame& frame = *profile.frame;
     if (!frame.verifyStarts.empty())
         announceStep(app, frame.verifyStarts);
@@ -148,7 +148,7 @@ std::string Verify_PGM(App& app, const OlderProfile& profile) {
     return "OK";
 }
 
-std::string Blank_PGM(App& app, const OlderProfile& profile) {
+std::string Blank_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, profile.programBlankText);
     const auto words = static_cast<std::uint32_t>(deviceWords(app));
     link::Call call{.args = {words}};
@@ -164,7 +164,7 @@ std::string Blank_PGM(App& app, const OlderProfile& profile) {
     return reply.bytes[0] == 0xFF && reply.bytes[1] == 0xFF ? "OK" : "NG";
 }
 
-std::string Write_PGM(App& app, const OlderProfile& profile) {
+std::string Write_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(
         app, "プログラミング..........ＦＬＡＳＨプログラムメモリーのプログラミング中..........");
     app.host().DoEvents();

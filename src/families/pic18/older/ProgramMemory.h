@@ -17,12 +17,12 @@ namespace corvex::families::pic18::older {
 std::size_t programBlocks(std::size_t words);
 
 // "OK"; "NG" when the reply did not come whole.
-std::string Read_PGM(App& app, const OlderProfile& profile);
+std::string Read_PGM(App& app, const Profile& profile);
 // "OK"; "NG" for a word that differs or a reply that did not come whole.
-std::string Verify_PGM(App& app, const OlderProfile& profile);
+std::string Verify_PGM(App& app, const Profile& profile);
 // "OK" blank, "NG" written, "ER" when the board's answer did not come whole.
-std::string Blank_PGM(App& app, const OlderProfile& profile);
+std::string Blank_PGM(App& app, const Profile& profile);
 // "OK" once the board has closed the groups with "@", else "NG".
-std::string Write_PGM(App& app, const OlderProfile& profile);
+std::string Write_PGM(App& app, const Profile& profile);
 
 } // namespace corvex::families::pic18::older

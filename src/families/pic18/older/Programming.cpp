@@ -3,14 +3,12 @@
 #include "core/model/GeneralDate.h"
 #include "core/ops/StatusLine.h"
 #include "families/pic18/Blank.h"
-#include "families/pic18/DeviceCheck.h"
 #include "families/pic18/Program.h"
 #include "families/pic18/Verify.h"
 #include "families/pic18/Write.h"
 #include "families/pic18/older/ConfigSpace.h"
 #include "families/pic18/older/ProgramMemory.h"
 #include "ui/ops/OperationLog.h"
-#include "ui/ops/OverwriteQuestion.h"
 
 #include <cmath>
 
@@ -18,61 +16,13 @@ namespace corvex::families::pic18::older {
 
 namespace {
 
-// The communication-error text of the first area whose blank check gave "ER"; empty when
-// every answer came.
-std::string_view blankErrorText(const StepResults& steps) {
-    if (steps.PGM_Step_Result == "ER")
-        return "プログラミング..........ブランクチェック終了（ＦＳＬＡＨプログラムメモリー）"
-               "通信エラー。";
-    if (steps.EE_Step_Result == "ER")
-        return "プログラミング..........ブランクチェック終了（ＥＥＰＲＯＭデータメモリー）"
-               "通信エラー。";
-    if (steps.CFG_Step_Result == "ER")
-        return "プログラミング..........ブランクチェック終了（コンフィギュレーションワード）"
-               "通信エラー。";
-    return {};
-}
-
-// The blank checks and, for a written chip, the overwrite question; false when the run stops.
-bool blankOrConsented(App& app, const OlderProfile& profile) {
-    auto& steps = app.run.steps;
-    announceStep(app, "プログラミング..........ブランクチェック中..........");
-    steps.PGM_Step_Result = steps.EE_Step_Result = steps.CFG_Step_Result = "--";
-    steps.PGM_Step_Result = Blank_PGM(app, profile);
-    // The extended window's run does not look at the data EEPROM.
-    if (app.run.control.Ext_PGM_Flag)
-        steps.EE_Step_Result = "OK";
-    else
-        steps.EE_Step_Result = pic18::Blank_EE(app, profile.engine);
-    steps.CFG_Step_Result = Blank_CFG(app, profile);
-    if (const std::string_view error = blankErrorText(steps); !error.empty()) {
-        app.clock().sleep(100);
-        Module1::msgCmt(app, error);
-        return false;
-    }
-    if (steps.PGM_Step_Result + steps.EE_Step_Result + steps.CFG_Step_Result == "OKOKOK") {
-        Module1::msgCmt(
-            app, "プログラミング..........ブランクチェック終了。　デバイスは消去されています。");
-        return true;
-    }
-    Module1::msgCmt(
-        app,
-        "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。");
-    if (ui::askOverwrite(app, app.run.protect.CP_Status == "--"
-                                  ? "書込み済みです。"
-                                  : "書込み済みです。(コードプロテクトされています｡)"))
-        return true;
-    Module1::msgCmt(app, "プログラミング..........上書き操作をキャンセルしました。");
-    return false;
-}
-
 // A step of the run after the chip erase: its text, the pause before it, the procedure and
 // where its result goes, the text when the result is not "OK", and whether that ends the run
 // (a failed write does; a failed verification is said and the run goes on).
 struct Step {
     std::string_view text;
     int pauseMs;
-    std::string (*run)(App&, const OlderProfile&);
+    std::string (*run)(App&, const Profile&);
     std::string StepResults::*result;
     std::string_view failed;
     bool endsRun;
@@ -80,19 +30,19 @@ struct Step {
     bool configuration = false;
 };
 
-std::string writeProgram(App& app, const OlderProfile& profile) {
+std::string writeProgram(App& app, const Profile& profile) {
     return Write_PGM(app, profile);
 }
-std::string writeData(App& app, const OlderProfile& profile) {
+std::string writeData(App& app, const Profile& profile) {
     return writeEeprom(app, profile.engine, wholeEeprom(app));
 }
-std::string verifyData(App& app, const OlderProfile& profile) {
+std::string verifyData(App& app, const Profile& profile) {
     return verifyEeprom(app, profile.engine, wholeEeprom(app));
 }
-std::string writeIdAndConfig(App& app, const OlderProfile& profile) {
+std::string writeIdAndConfig(App& app, const Profile& profile) {
     return writeConfig(app, profile.engine, "ＩＤ・ＣＯＮＦＩＧのプログラミングに成功しました。");
 }
-std::string verifyIdAndConfig(App& app, const OlderProfile& profile) {
+std::string verifyIdAndConfig(App& app, const Profile& profile) {
     // A state left by the blank check says nothing about what was just written.
     app.run.protect.CP_Status = "--";
     return Verify_CFG(app, profile.engine).result;
@@ -123,25 +73,26 @@ constexpr Step kSteps[] = {
 
 // From the device check to the last verification; false when the run stopped before its
 // summary.
-bool programRun(App& app, const OlderProfile& profile) {
+bool programRun(App& app, const Profile& profile) {
     auto& run = app.run;
-    auto& main = app.frmMain();
-    run.steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
-    if (run.steps.CFG_Step_Result == "NG")
+    auto& steps = run.steps;
+    const RunStart start{
+        .blankCheck =
+            [&app, &profile, &steps] {
+                steps.PGM_Step_Result = Blank_PGM(app, profile);
+                // The extended window's run does not look at the data EEPROM.
+                steps.EE_Step_Result =
+                    app.run.control.Ext_PGM_Flag ? "OK" : pic18::Blank_EE(app, profile.engine);
+                steps.CFG_Step_Result = Blank_CFG(app, profile);
+            },
+        .programNoAnswer =
+            "プログラミング..........ブランクチェック終了（ＦＳＬＡＨプログラムメモリー）"
+            "通信エラー。",
+        .erase = [&app, &profile] { return Chip_Erase(app, profile); },
+        .announcesErased = true,
+    };
+    if (!erasedForProgramming(app, profile.engine, start))
         return false;
-    if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
-        !blankOrConsented(app, profile))
-        return false;
-    announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
-                 100);
-    run.steps.PGM_Step_Result = Chip_Erase(app, profile);
-    if (run.steps.PGM_Step_Result != "OK") {
-        Module1::msgCmt(app,
-                        "プログラミング..........チップイレース(コードプロテクト解除)　失敗。");
-        return false;
-    }
-    Module1::msgCmt(app, "プログラミング..........チップイレース(コードプロテクト解除)　成功。");
-    ++run.counters.Pgm_Count;
     const bool configuration = !run.control.Ext_PGM_Flag || run.control.Ext_CFG_Flag;
     for (const Step& step : kSteps) {
         if (step.configuration && !configuration)
@@ -172,7 +123,7 @@ std::string extendedSummary(const RunState& run) {
 }
 
 // The counted result of a run that reached its end.
-void summary(App& app, const OlderProfile& profile) {
+void summary(App& app, const Profile& profile) {
     auto& run = app.run;
     const bool passed =
         run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK";
@@ -201,7 +152,7 @@ void summary(App& app, const OlderProfile& profile) {
 
 } // namespace
 
-void Program_All(App& app, const OlderProfile& profile) {
+void Program_All(App& app, const Profile& profile) {
     programmingFrame(app, true, [&] {
         if (!programRun(app, profile))
             return false;

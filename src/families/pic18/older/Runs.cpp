@@ -23,7 +23,7 @@ namespace corvex::families::pic18::older {
 namespace {
 
 // The device check and the three reads; false when one of them failed.
-bool readAreas(App& app, const OlderProfile& profile) {
+bool readAreas(App& app, const Profile& profile) {
     auto& steps = app.run.steps;
     steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
     if (steps.CFG_Step_Result == "NG")
@@ -41,57 +41,23 @@ bool readAreas(App& app, const OlderProfile& profile) {
     return steps.CFG_Step_Result != "NG";
 }
 
-std::string_view blankVerdict(std::string_view result) {
-    return result == "OK" ? "：　ブランク。　　　　　　　　　　　　　"
-                          : "：　消去されていません。　　　　　　　　";
-}
-
-struct Protected {
-    std::string_view status;
-    std::string_view box;
-};
-
-Protected protectedVerifyTexts(std::string_view state) {
-    if (state == "P-")
-        return {"redベリファイ..........プログラムメモリーがコードプロテクトされています。",
-                "プログラムメモリがコードプロテクトされています。"};
-    if (state == "-D")
-        return {"redベリファイ..........ＥＥＰＲＯＭデータメモリがコードプロテクトされています。",
-                "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。"};
-    return {"redベリファイ..........プログラム＆ＥＥＰＲＯＭデータ "
-            "メモリがコードプロテクトされています。",
-            "プログラム＆ＥＥＰＲＯＭデータ メモリがコードプロテクトされています。"};
-}
-
 // The verification after the device check: the ID and configuration bytes, then program
 // memory and the data EEPROM; the ID's result for the report, or nullopt when the chip is
 // code-protected and the rest was skipped.
-std::optional<std::string> verifyAreas(App& app, const OlderProfile& profile) {
+std::optional<std::string> verifyAreas(App& app, const Profile& profile) {
     auto& steps = app.run.steps;
-    auto& cp = app.run.protect.CP_Status;
-    steps.PGM_Result = steps.EE_Result = steps.CFG_Result = "";
-    announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........",
-                 100);
-    // A state left by an earlier operation says nothing about this chip.
-    cp = "--";
-    const ConfigVerify config = Verify_CFG(app, profile.engine);
-    steps.CFG_Result = config.result;
-    std::string id = config.ID_Verify_Result;
-    if (cp != "--") {
-        const Protected texts = protectedVerifyTexts(cp);
-        Module1::msgCmt(app, texts.status);
-        app.host().MsgBox(std::string(texts.box) +
-                              "\rベリファイををスキップしました。             ",
-                          forms::vbOKOnly | forms::vbCritical, "ベリファイ");
+    const std::optional<ConfigVerify> config = verifyConfigFirst(
+        app, profile.engine,
+        "redベリファイ..........プログラムメモリーがコードプロテクトされています。");
+    if (!config)
         return std::nullopt;
-    }
     announceStep(app, "ベリファイ..........ＦＬＡＳＨプログラムメモリーのベリファイ中..........",
                  100);
     steps.PGM_Result = Verify_PGM(app, profile);
     announceStep(app, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
                  100);
     steps.EE_Result = verifyEeprom(app, profile.engine, wholeEeprom(app));
-    return id;
+    return config->ID_Verify_Result;
 }
 
 } // namespace
@@ -101,11 +67,11 @@ std::size_t wholeEeprom(App& app) {
         std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
 }
 
-std::string Chip_Erase(App& app, const OlderProfile& profile) {
+std::string Chip_Erase(App& app, const Profile& profile) {
     return chipErase(app, profile.engine, profile.chipErased);
 }
 
-ReadSummary writtenSummary(const OlderProfile& profile, std::int32_t pgmAnd, std::int32_t eeAnd,
+ReadSummary writtenSummary(const Profile& profile, std::int32_t pgmAnd, std::int32_t eeAnd,
                            std::int32_t cfgAnd, std::string_view cpStatus) {
     std::string list;
     if (pgmAnd != 0xFFFF)
@@ -123,7 +89,7 @@ ReadSummary writtenSummary(const OlderProfile& profile, std::int32_t pgmAnd, std
     return {"リード..........リード終了。　デバイスにコードが書き込まれています。", ""};
 }
 
-void Read_All(App& app, const OlderProfile& profile) {
+void Read_All(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
     auto& main = app.frmMain();
     PIC18_MODULE::Control_Disable(app);
@@ -147,14 +113,12 @@ void Read_All(App& app, const OlderProfile& profile) {
 
 std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
                         std::string_view cpStatus) {
-    const auto line = [](std::string_view label, std::string_view result) {
-        return std::string(label) + "\t" + std::string(blankVerdict(result)) + "\r\n";
-    };
-    return line("プログラムメモリ", pgm) + line("ＥＥＰＲＯＭデータメモリ", ee) +
-           line("ＣＯＮＦＩＧ　，　ＩＤ", cfg) + std::string(protectionText(cpStatus));
+    return blankReportLine("プログラムメモリ", pgm) +
+           blankReportLine("ＥＥＰＲＯＭデータメモリ", ee) +
+           blankReportLine("ＣＯＮＦＩＧ　，　ＩＤ", cfg) + std::string(protectionText(cpStatus));
 }
 
-void Blank_All(App& app, const OlderProfile& profile) {
+void Blank_All(App& app, const Profile& profile) {
     auto& steps = app.run.steps;
     auto& cp = app.run.protect.CP_Status;
     auto& main = app.frmMain();
@@ -193,7 +157,7 @@ std::string verifyReport(std::string_view pgm, std::string_view ee, std::string_
            "）　　";
 }
 
-void Verify_All(App& app, const OlderProfile& profile) {
+void Verify_All(App& app, const Profile& profile) {
     auto& steps = app.run.steps;
     auto& main = app.frmMain();
     PIC18_MODULE::Control_Disable(app);

@@ -16,23 +16,23 @@ namespace corvex::families::pic18::older {
 
 // Device check, program memory, data EEPROM, configuration; the summary, the checksum and the
 // log line when all four came.
-void Read_All(App& app, const OlderProfile& profile);
+void Read_All(App& app, const Profile& profile);
 // The three blank checks; the report box when something is not blank; the log line.
-void Blank_All(App& app, const OlderProfile& profile);
+void Blank_All(App& app, const Profile& profile);
 // Device check, configuration, then program memory and data EEPROM unless the chip is
 // code-protected; the report box on a difference; the log line.
-void Verify_All(App& app, const OlderProfile& profile);
+void Verify_All(App& app, const Profile& profile);
 // The programming run: device check, blank checks and the overwrite question, chip erase,
 // writes and verifications, the counted summary and the log line.
-void Program_All(App& app, const OlderProfile& profile);
+void Program_All(App& app, const Profile& profile);
 // The size of the data EEPROM: every location the older design reads, verifies and writes.
 std::size_t wholeEeprom(App& app);
 // The chip erase with the sheet's text: "OK" or "NG".
-std::string Chip_Erase(App& app, const OlderProfile& profile);
+std::string Chip_Erase(App& app, const Profile& profile);
 
 // The status line at the end of a read whose every step came: the ANDs of the three areas
 // (0xFFFF erased) and the code-protect state, looked at only when something is written.
-ReadSummary writtenSummary(const OlderProfile& profile, std::int32_t pgmAnd, std::int32_t eeAnd,
+ReadSummary writtenSummary(const Profile& profile, std::int32_t pgmAnd, std::int32_t eeAnd,
                            std::int32_t cfgAnd, std::string_view cpStatus);
 // The blank check's report box: a line per area and the code-protect line.
 std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,

@@ -86,7 +86,7 @@ TEST(PIC18_OlderRules, ConfigurationBlankCheck) {
 // The end of a whole read: erased, written (the PIC18F8720 names the areas), or protected.
 TEST(PIC18_OlderRules, ReadSummary) {
     struct Case {
-        const older::OlderProfile* profile;
+        const older::Profile* profile;
         std::int32_t pgm, ee, cfg;
         const char* state;
         std::string message, extra;
@@ -138,7 +138,7 @@ TEST(PIC18_OlderRules, AConfigurationReplyWithoutItsEndMarkFailsTheRead) {
 // of the PIC18F8720 stopping; each in the read and in the verification.
 TEST(PIC18_OlderRules, AProgramMemoryReplyThatDoesNotComeWhole) {
     struct Case {
-        const older::OlderProfile* profile;
+        const older::Profile* profile;
         sim::Fault fault;
         bool verify;
         std::string status;

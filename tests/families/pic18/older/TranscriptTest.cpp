@@ -89,7 +89,7 @@ TEST(PIC18_OlderTranscript, SmallBlockAndChunkedReads) {
 // input is dropped before or after the mode letter).
 TEST(PIC18_OlderTranscript, ConfigurationSideRead) {
     struct Case {
-        const older::OlderProfile* profile;
+        const older::Profile* profile;
         std::string config, deviceId;
     };
     const Case cases[] = {
