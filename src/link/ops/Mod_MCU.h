@@ -25,8 +25,9 @@ std::string Power_Delay_Set(App& app);
 // Ends an operation: drops what is pending, gives the board a moment and closes the port.
 void Com_Release(App& app);
 
-// Called after each reply block is read; a place to watch the wire, it does nothing.
-inline void Rx_Monitor(bool& flag) {
+// Called after each reply block is read with the link's monitor flag; a place to watch the
+// wire, it does nothing and changes nothing.
+inline void Rx_Monitor(bool flag) {
     static_cast<void>(flag);
 }
 
