@@ -114,8 +114,14 @@ bool portFailed(const platform::SerialPort& port) {
 
 enum class Fill { AtLeast, Exactly };
 
+// Where a wait begins: after the pause that follows the program's output (a command), or
+// right after its own acknowledgement went out, when nothing of the awaited bytes can be there
+// before the acknowledgement has crossed the wire.
+enum class Start { AfterPause, RightAfterAnswer };
+
 Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolicy ack,
-           const PollHook& onPoll, platform::Micros lookEvery = {}) {
+           const PollHook& onPoll, platform::Micros lookEvery = {},
+           Start start = Start::AfterPause) {
     using platform::Micros;
     auto& port = wire.port;
     auto& clock = wire.clock;
@@ -127,15 +133,17 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
     Micros since = origin;
     std::size_t seen = 0;
     // The first look asks the driver when its count decides an acknowledgement, or when the
-    // wait is for more than one byte: the board may have begun its answer in the program's
-    // pause after its output, and the rest before the port's wait counts the bytes still to
-    // come. A wait for one byte takes what the port holds, and one not there yet is waited
-    // for (a wait ends at once for a byte the driver holds), rather than read for first by a
-    // read that finds nothing, as it does right after the program's own output.
+    // wait is for more than one byte after a pause: the board may have begun its answer in the
+    // program's pause after its output, and the rest before the port's wait counts the bytes
+    // still to come. A wait for one byte, or one right after the program's answer, takes what
+    // the port holds, and what is not there yet is waited for (a wait ends at once for bytes
+    // the driver holds), rather than read for first by a read that finds nothing.
     auto waiting = static_cast<std::size_t>(port.bufferedCount());
     if (acknowledger.firstCountMatters() ||
-        std::min(count, acknowledger.nextCount(waiting)) > waiting + 1)
+        (start == Start::AfterPause &&
+         std::min(count, acknowledger.nextCount(waiting)) > waiting + 1))
         waiting = static_cast<std::size_t>(port.InBufferCount());
+    bool answered = start == Start::RightAfterAnswer;
     for (;;) {
         if (fill == Fill::Exactly ? waiting == count : waiting >= count) {
             // An acknowledgement sent now lets more bytes come before the reply is read.
@@ -177,7 +185,7 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
             // driver wakes for every byte that comes to see whether the count is there. The
             // window events run in the rest, when they are due: nothing can come before its
             // end that the program has to answer.
-            const std::size_t crossing = acknowledged.sent ? 1 : 0;
+            const std::size_t crossing = acknowledged.sent || answered ? 1 : 0;
             const auto onTheWire = kByteTime * static_cast<long>(wanted - waiting - 1 + crossing);
             const Micros rest = std::min({onTheWire, kLongestRest, deadline - now});
             if (rest > Micros(0)) {
@@ -195,6 +203,7 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
             if (bound.sinceLastByte)
                 deadline = std::min(deadline, clock.now() + kByteTime + kLongestRest);
         }
+        answered = false;
         port.setWakeCount(wanted);
         wire.events.waitForInput(port, deadline - clock.now());
         // The host's wait has taken in what arrived: look at that, not at the driver again.
@@ -229,8 +238,10 @@ Chunks receiveChunks(const Wire& wire, std::size_t count, std::size_t chunk, Bou
     while (result.bytes.size() < count) {
         if (!keepRest || result.rest.size() < chunk) {
             const std::size_t wanted = keepRest ? chunk - result.rest.size() : chunk;
-            const Reply reply =
-                keepRest ? waitFor(wire, wanted, bound) : waitForExactly(wire, wanted, bound);
+            // Each chunk after the first is waited for right after its "@".
+            const Reply reply = wait(
+                wire, wanted, keepRest ? Fill::AtLeast : Fill::Exactly, bound, AckPolicy::none(),
+                {}, {}, result.bytes.empty() ? Start::AfterPause : Start::RightAfterAnswer);
             result.end = reply.end;
             if (result.end != WaitEnd::Complete)
                 return result;

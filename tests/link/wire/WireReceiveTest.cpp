@@ -323,14 +323,18 @@ TEST_F(WireReceive, ChunksOfExactlySixteenAreTakenAndReleasedAtOnce) {
                   "\n> \"@\"\n< \"@\"\n");
 }
 
+// Each chunk is one read: the first one's look at what came in the pause after the command,
+// each later one's wait right after its "@", which nothing can have answered yet.
 TEST_F(WireReceive, ChunkRuleTakesWholeChunksUntilTheCountIsCovered) {
     ask("~b", 32);
     std::vector<std::size_t> progress;
+    const int readsBefore = bench.line().reads;
     const auto chunks = link::receiveChunks(bench.wire(), 30, 16, Bound::total(3s),
                                             [&](std::size_t taken) { progress.push_back(taken); });
     EXPECT_EQ(chunks.end, WaitEnd::Complete);
     EXPECT_EQ(chunks.bytes, pattern(32)); // 30 bytes are covered by two whole chunks
     EXPECT_EQ(progress, (std::vector<std::size_t>{16, 32}));
+    EXPECT_EQ(bench.line().reads - readsBefore, 2);
     const sim::Bytes data = pattern(32);
     EXPECT_EQ(bench.transcript(),
               "> \"n~b\" 00 \" \"\n< " + sim::renderBytes(std::span(data).first(16)) +
