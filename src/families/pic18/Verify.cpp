@@ -106,6 +106,21 @@ std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
     return std::nullopt;
 }
 
+void verifyEnds(App& app, const std::string& report) {
+    auto& steps = app.run.steps;
+    steps.Result_List = steps.PGM_Result + steps.EE_Result + steps.CFG_Result;
+    if (steps.Result_List == "OKOKOK") {
+        Module1::msgCmt(app, "ベリファイは正常終了しました。");
+    } else {
+        Module1::msgCmt(app, "redベリファイエラーを検出しました。");
+        app.host().MsgBox(report, forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
+    }
+    app.host().DoEvents();
+    app.clock().sleep(200);
+    app.host().DoEvents();
+    ui::writeEndLine(app, ui::kVerifyEndText);
+}
+
 bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t mask) {
     return (expected & mask) == (read & mask);
 }
@@ -256,22 +271,10 @@ void Verify_All(App& app, const Profile& profile) {
     run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     const auto config = run.steps.CFG_Step_Result != "NG" ? verifyAreas(app, profile)
                                                           : std::optional<ConfigVerify>{};
-    if (config) {
-        run.steps.Result_List = run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result;
-        if (run.steps.Result_List == "OKOKOK") {
-            Module1::msgCmt(app, "ベリファイは正常終了しました。");
-        } else {
-            Module1::msgCmt(app, "redベリファイエラーを検出しました。");
-            app.host().MsgBox(verifyReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
-                                           run.steps.CFG_Result, run.report.CFG_Verify_Marks,
-                                           config->ID_Verify_Result),
-                              forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
-        }
-        app.host().DoEvents();
-        app.clock().sleep(200);
-        app.host().DoEvents();
-        ui::writeEndLine(app, ui::kVerifyEndText);
-    }
+    if (config)
+        verifyEnds(app, verifyReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
+                                     run.steps.CFG_Result, run.report.CFG_Verify_Marks,
+                                     config->ID_Verify_Result));
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable_After_Run(app);
     main.MousePointer = 0;

@@ -41,6 +41,10 @@ ConfigVerify Verify_CFG(App& app, const Profile& profile);
 // status text for program memory protected alone.
 std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
                                               std::string_view programProtected);
+// The end of a verification that got past the device check and the code-protect stop: the
+// three results joined in run.steps.Result_List, the verdict on the status line with the
+// report box (report) when an area differs, a pause and the log line.
+void verifyEnds(App& app, const std::string& report);
 // The verify button's operation: device check, configuration, then program memory and the
 // EEPROM (when the profile's chips have one) unless the chip is code-protected; the status
 // line, the report box on a difference, the log line; the controls locked and the port

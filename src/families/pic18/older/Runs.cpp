@@ -167,21 +167,9 @@ void Verify_All(App& app, const Profile& profile) {
     steps.CFG_Step_Result = Device_ID_Check(app, profile.engine);
     const std::optional<std::string> id =
         steps.CFG_Step_Result != "NG" ? verifyAreas(app, profile) : std::nullopt;
-    if (id) {
-        steps.Result_List = steps.PGM_Result + steps.EE_Result + steps.CFG_Result;
-        if (steps.Result_List == "OKOKOK") {
-            Module1::msgCmt(app, "ベリファイは正常終了しました。");
-        } else {
-            Module1::msgCmt(app, "redベリファイエラーを検出しました。");
-            app.host().MsgBox(verifyReport(steps.PGM_Result, steps.EE_Result, steps.CFG_Result,
-                                           app.run.report.CFG_Verify_Marks, *id),
-                              forms::vbOKOnly | forms::vbCritical, "ベリファイエラー");
-        }
-        app.host().DoEvents();
-        app.clock().sleep(200);
-        app.host().DoEvents();
-        ui::writeEndLine(app, ui::kVerifyEndText);
-    }
+    if (id)
+        verifyEnds(app, verifyReport(steps.PGM_Result, steps.EE_Result, steps.CFG_Result,
+                                     app.run.report.CFG_Verify_Marks, *id));
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable_After_Run(app);
     main.MousePointer = forms::vbDefault;
