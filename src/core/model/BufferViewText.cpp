@@ -16,7 +16,7 @@ void putHex(std::string& out, std::uint32_t value, int digits) {
 }
 
 void putCharacter(std::string& out, std::uint8_t b) {
-    out += byteCharacter(b, ByteCharacters::Printable);
+    appendByteCharacter(out, b, ByteCharacters::Printable);
 }
 
 } // namespace

@@ -21,11 +21,18 @@ bool shown(std::uint8_t b, ByteCharacters rule) {
 } // namespace
 
 std::string byteCharacter(std::uint8_t b, ByteCharacters rule) {
+    std::string character;
+    appendByteCharacter(character, b, rule);
+    return character;
+}
+
+void appendByteCharacter(std::string& out, std::uint8_t b, ByteCharacters rule) {
     if (!shown(b, rule))
-        return std::string(NoCharacter);
-    if (b < 0x80)
-        return std::string(1, static_cast<char>(b));
-    return platform::cp932ToUtf8(std::string(1, static_cast<char>(b)));
+        out += NoCharacter;
+    else if (b < 0x80)
+        out.push_back(static_cast<char>(b));
+    else
+        out += platform::cp932ToUtf8(std::string(1, static_cast<char>(b)));
 }
 
 } // namespace corvex

@@ -25,5 +25,8 @@ enum class ByteCharacters {
 // b's character in UTF-8 by the rule, or NoCharacter. 0xA0, which the code page leaves
 // without a character, shows as NoCharacter under every rule.
 std::string byteCharacter(std::uint8_t b, ByteCharacters rule);
+// Appends b's character by the rule to out, as the views' lines are built: a byte shown as
+// itself or as NoCharacter makes no string of its own.
+void appendByteCharacter(std::string& out, std::uint8_t b, ByteCharacters rule);
 
 } // namespace corvex

@@ -50,7 +50,7 @@ std::string eepromRowCharacters(std::span<const std::uint8_t> bytes, int row, By
     std::string characters;
     const std::size_t first = RowBytes * static_cast<std::size_t>(row - 1);
     for (std::size_t a = first; a < first + RowBytes && a < bytes.size(); ++a)
-        characters += byteCharacter(bytes[a], rule);
+        appendByteCharacter(characters, bytes[a], rule);
     return characters;
 }
 
