@@ -6,6 +6,7 @@
 #include "core/ops/StatusLine.h"
 #include "families/pic18/AreaStep.h"
 #include "families/pic18/CodeProtect.h"
+#include "families/pic18/EepromSize.h"
 #include "families/pic18/SecondsShown.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
@@ -73,8 +74,7 @@ std::string Blank_PGM(App& app, const Profile& profile) {
 std::string Blank_EE(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, "ブランクチェック中..........ＥＥＰＲＯＭメモリ.....", "");
-    const std::size_t count = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
+    const std::size_t count = wholeEeprom(app);
     const link::Outcome reply = link::runDeviceExchange(
         app, profile.exchanges.eepromRead, {.args = {static_cast<std::uint32_t>(count)}});
     if (!reply.ok() && reply.why != link::Why::NoEndMark) {

@@ -13,9 +13,11 @@
 #include "families/pic18/CodeProtect.h"
 #include "families/pic18/ConfigSideViews.h"
 #include "families/pic18/DeviceCheck.h"
+#include "families/pic18/EepromSize.h"
 #include "families/pic18/Replies.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
+#include "link/ops/ReadTexts.h"
 #include "ui/ops/OperationLog.h"
 
 #include <algorithm>
@@ -26,15 +28,6 @@ namespace {
 
 constexpr std::string_view kReadingProgram =
     "リード..........ＦＬＡＳＨコードメモリーのリード中..........";
-constexpr std::string_view kReadingEeprom =
-    "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........";
-constexpr std::string_view kReadingConfig =
-    "リード..........コンフィギュレーションワードのリード中..........";
-
-std::size_t eepromBytes(App& app) {
-    return static_cast<std::size_t>(
-        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
-}
 
 // One 16-byte area of the configuration side with its end mark.
 link::Outcome readSide(App& app, const link::Exchange& row, bool coreProgress) {
@@ -52,8 +45,8 @@ link::Outcome readSide(App& app, const link::Exchange& row, bool coreProgress) {
 bool readAreas(App& app, const Profile& profile) {
     static constexpr AreaStep kReads[] = {
         {Area::Program, kReadingProgram, Read_PGM, &StepResults::PGM_Step_Result},
-        {Area::Eeprom, kReadingEeprom, Read_EE, &StepResults::EE_Step_Result},
-        {Area::Config, kReadingConfig, Read_CFG, &StepResults::CFG_Step_Result},
+        {Area::Eeprom, link::kEepromReadingStep, Read_EE, &StepResults::EE_Step_Result},
+        {Area::Config, link::kConfigReadingStep, Read_CFG, &StepResults::CFG_Step_Result},
     };
     app.run.steps.CFG_Step_Result = Device_ID_Check(app, profile);
     if (app.run.steps.CFG_Step_Result == "NG")
@@ -99,11 +92,11 @@ std::string Read_PGM(App& app, const Profile& profile) {
 std::string Read_EE(App& app, const Profile& profile) {
     auto& ands = app.run.boardAnds;
     if (profile.eepromStartTexts)
-        announceStep(app, kReadingEeprom);
+        announceStep(app, link::kEepromReadingStep);
     else
         app.host().DoEvents();
     ands.EE_And_Hi = ands.EE_And_Lo = 0xFF;
-    const std::size_t count = eepromBytes(app);
+    const std::size_t count = wholeEeprom(app);
     const link::Outcome reply = eepromReply(app, profile, count);
     if (!reply.ok()) {
         Module1::msgCmt(
@@ -126,7 +119,7 @@ std::string Read_EE(App& app, const Profile& profile) {
 
 std::string Read_CFG(App& app, const Profile& profile) {
     const ExchangeSet& rows = profile.exchanges;
-    announceStep(app, kReadingConfig);
+    announceStep(app, link::kConfigReadingStep);
     app.device.values.config.CFG_Read_Flag = true;
     const link::Outcome id = readSide(app, rows.idRead, true);
     if (id.ok())

@@ -10,6 +10,7 @@
 #include "families/pic18/AreaStep.h"
 #include "families/pic18/CodeProtect.h"
 #include "families/pic18/DeviceCheck.h"
+#include "families/pic18/EepromSize.h"
 #include "families/pic18/Replies.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
@@ -163,9 +164,9 @@ std::string Verify_PGM(App& app, const Profile& profile) {
 }
 
 std::string Verify_EE(App& app, const Profile& profile) {
-    const std::size_t count = static_cast<std::size_t>(std::clamp<std::int32_t>(
-        app.buffers.LastAddressOfUserDataForPIC18_Byte, 0,
-        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes)));
+    const std::size_t count = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(app.buffers.LastAddressOfUserDataForPIC18_Byte, 0,
+                                 static_cast<std::int32_t>(wholeEeprom(app))));
     return verifyEeprom(app, profile, count);
 }
 

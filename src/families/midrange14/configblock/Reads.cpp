@@ -12,6 +12,7 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/configblock/Replies.h"
+#include "link/ops/ReadTexts.h"
 #include "link/ops/ReplyProgress.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/ops/OperationLog.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr std::string_view kPgmStep =
     "リード..........ＦＬＡＳＨプログラムメモリーのリード中..........";
-constexpr std::string_view kEeStep =
-    "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........";
-constexpr std::string_view kCfgStep =
-    "リード..........コンフィギュレーションワードのリード中..........";
 constexpr std::string_view kPgmFailed =
     "リード..........ＦＬＡＳＨプログラムメモリーのリードで通信エラーが起きました。";
 constexpr ReplyTexts kEepromTexts{
@@ -66,10 +63,10 @@ bool readAreas(App& app, const Profile& sheet) {
     announceStep(app, kPgmStep);
     if (Read_PGM(app, sheet, Alone::No) == "NG")
         return false;
-    announceStep(app, kEeStep);
+    announceStep(app, link::kEepromReadingStep);
     if (Read_EE(app, sheet, Alone::No) == "NG")
         return false;
-    announceStep(app, kCfgStep);
+    announceStep(app, link::kConfigReadingStep);
     return Read_CFG(app, sheet, Alone::No) != "NG";
 }
 
@@ -114,7 +111,7 @@ std::string Read_PGM(App& app, const Profile& sheet, Alone alone) {
 }
 
 std::string Read_EE(App& app, const Profile& sheet, Alone alone) {
-    Module1::msgCmt(app, kEeStep, "");
+    Module1::msgCmt(app, link::kEepromReadingStep, "");
     RunState& run = app.run;
     run.boardAnds.EE_And_Hi = 0x3F;
     run.boardAnds.EE_And_Lo = 0xFF;
@@ -131,7 +128,7 @@ std::string Read_EE(App& app, const Profile& sheet, Alone alone) {
 
 std::string Read_CFG(App& app, const Profile& sheet, Alone alone) {
     app.device.values.config.CFG_Read_Flag = true;
-    Module1::msgCmt(app, kCfgStep, "");
+    Module1::msgCmt(app, link::kConfigReadingStep, "");
     const link::Outcome reply = readConfigSpace(app, sheet);
     if (!cameWhole(app, reply, kConfigTexts))
         return readArea(app, alone, false);

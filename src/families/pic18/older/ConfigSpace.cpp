@@ -6,6 +6,7 @@
 #include "families/pic18/ConfigSideViews.h"
 #include "families/pic18/older/Exchanges.h"
 #include "link/ops/DeviceExchange.h"
+#include "link/ops/ReadTexts.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ bool configErased(std::int32_t word, std::int32_t mask, std::int32_t option) {
 }
 
 std::string Read_CFG(App& app, const Profile& profile) {
-    announceStep(app, "リード..........コンフィギュレーションワードのリード中..........");
+    announceStep(app, link::kConfigReadingStep);
     app.device.values.config.CFG_Read_Flag = true;
     const link::Outcome id = readSide(app, profile.rows.idRead);
     if (!id.ok())

@@ -13,6 +13,7 @@
 #include "families/pic18/older/ConfigSpace.h"
 #include "families/pic18/older/ProgramMemory.h"
 #include "link/ops/Mod_MCU.h"
+#include "link/ops/ReadTexts.h"
 #include "ui/ops/OperationLog.h"
 
 #include <algorithm>
@@ -32,11 +33,11 @@ bool readAreas(App& app, const Profile& profile) {
     steps.PGM_Step_Result = Read_PGM(app, profile);
     if (steps.PGM_Step_Result == "NG")
         return false;
-    announceStep(app, "リード..........ＥＥＰＲＯＭデータメモリーのリード中..........");
+    announceStep(app, link::kEepromReadingStep);
     steps.EE_Step_Result = Read_EE(app, profile.engine);
     if (steps.EE_Step_Result == "NG")
         return false;
-    announceStep(app, "リード..........コンフィギュレーションワードのリード中..........");
+    announceStep(app, link::kConfigReadingStep);
     steps.CFG_Step_Result = Read_CFG(app, profile);
     return steps.CFG_Step_Result != "NG";
 }
@@ -61,11 +62,6 @@ std::optional<std::string> verifyAreas(App& app, const Profile& profile) {
 }
 
 } // namespace
-
-std::size_t wholeEeprom(App& app) {
-    return static_cast<std::size_t>(
-        std::clamp<std::int32_t>(app.device.values.EEPROM_BYTE, 0, PcBuffers::EeBytes));
-}
 
 std::string Chip_Erase(App& app, const Profile& profile) {
     return chipErase(app, profile.engine, profile.chipErased);

@@ -5,6 +5,7 @@
 // the controls for the run and releases the port at its end.
 
 #include "app/App.h"
+#include "families/pic18/EepromSize.h"
 #include "families/pic18/Read.h"
 #include "families/pic18/older/Profile.h"
 
@@ -25,8 +26,6 @@ void Verify_All(App& app, const Profile& profile);
 // The programming run: device check, blank checks and the overwrite question, chip erase,
 // writes and verifications, the counted summary and the log line.
 void Program_All(App& app, const Profile& profile);
-// The size of the data EEPROM: every location the older design reads, verifies and writes.
-std::size_t wholeEeprom(App& app);
 // The chip erase with the sheet's text: "OK" or "NG".
 std::string Chip_Erase(App& app, const Profile& profile);
 
