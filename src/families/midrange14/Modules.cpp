@@ -7,7 +7,6 @@
 #include "families/midrange14/BlankChecks.h"
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpace.h"
-#include "families/midrange14/EnhancedSheets.h"
 #include "families/midrange14/Erase.h"
 #include "families/midrange14/Profiles.h"
 #include "families/midrange14/Profiles87x.h"

@@ -256,6 +256,107 @@ constexpr Profile pic16f91x() {
     return p;
 }
 
+// The enhanced midrange device ID word: nine device bits above five revision bits.
+constexpr unsigned kEnhancedRevisionBits = 5;
+
+constexpr DeviceIdField enhancedIdOf(std::string_view device, unsigned idWord) {
+    return {device, idWord >> kEnhancedRevisionBits};
+}
+
+constexpr std::array<DeviceIdField, 8> k19xxIds{{
+    enhancedIdOf("PIC16F1933", 0x2300),
+    enhancedIdOf("PIC16LF1933", 0x2400),
+    enhancedIdOf("PIC16F1934", 0x2340),
+    enhancedIdOf("PIC16LF1934", 0x2440),
+    enhancedIdOf("PIC16F1936", 0x2360),
+    enhancedIdOf("PIC16LF1936", 0x2460),
+    enhancedIdOf("PIC16F1937", 0x2380),
+    enhancedIdOf("PIC16LF1937", 0x2480),
+}};
+
+constexpr std::array<DeviceIdField, 16> k18xxIds{{
+    enhancedIdOf("PIC12F1822", 0x2700),
+    enhancedIdOf("PIC12LF1822", 0x2800),
+    enhancedIdOf("PIC16F1823", 0x2720),
+    enhancedIdOf("PIC16LF1823", 0x2820),
+    enhancedIdOf("PIC16F1824", 0x2740),
+    enhancedIdOf("PIC16LF1824", 0x2840),
+    enhancedIdOf("PIC16F1825", 0x2760),
+    enhancedIdOf("PIC16LF1825", 0x2860),
+    enhancedIdOf("PIC16F1826", 0x2780),
+    enhancedIdOf("PIC16LF1826", 0x2880),
+    enhancedIdOf("PIC16F1827", 0x27A0),
+    enhancedIdOf("PIC16LF1827", 0x28A0),
+    enhancedIdOf("PIC16F1828", 0x27C0),
+    enhancedIdOf("PIC16LF1828", 0x28C0),
+    enhancedIdOf("PIC16F1829", 0x27E0),
+    enhancedIdOf("PIC16LF1829", 0x28E0),
+}};
+
+constexpr std::array<DeviceIdField, 4> k1939Ids{{
+    enhancedIdOf("PIC16F1938", 0x23A0),
+    enhancedIdOf("PIC16LF1938", 0x24A0),
+    enhancedIdOf("PIC16F1939", 0x23C0),
+    enhancedIdOf("PIC16LF1939", 0x24C0),
+}};
+
+// The enhanced program write: "w" "G" and the algorithm letter of the device; the
+// PIC16(L)F1938 and 1939 are the last twelve.
+constexpr std::array<DeviceLetters, 28> kEnhancedProgramLetters{{
+    {"PIC12F1822", "wGn"}, {"PIC12LF1822", "wGn"}, {"PIC16F1823", "wGn"}, {"PIC16LF1823", "wGn"},
+    {"PIC16F1824", "wGm"}, {"PIC16LF1824", "wGm"}, {"PIC16F1825", "wGm"}, {"PIC16LF1825", "wGm"},
+    {"PIC16F1826", "wGp"}, {"PIC16LF1826", "wGp"}, {"PIC16F1827", "wGp"}, {"PIC16LF1827", "wGp"},
+    {"PIC16F1828", "wGq"}, {"PIC16LF1828", "wGq"}, {"PIC16F1829", "wGq"}, {"PIC16LF1829", "wGq"},
+    {"PIC16F1933", "wGt"}, {"PIC16LF1933", "wGt"}, {"PIC16F1934", "wGt"}, {"PIC16LF1934", "wGt"},
+    {"PIC16F1936", "wGt"}, {"PIC16LF1936", "wGt"}, {"PIC16F1937", "wGt"}, {"PIC16LF1937", "wGt"},
+    {"PIC16F1938", "wGt"}, {"PIC16LF1938", "wGt"}, {"PIC16F1939", "wGt"}, {"PIC16LF1939", "wGt"},
+}};
+
+// Configuration word 2 compared in the bits the enhanced parts implement.
+constexpr std::array<CompareMask, 2> kEnhancedConfig2Bits{{{16, 0x37}, {17, 0x33}}};
+
+// The PIC16(L)F1933 to 1937, configuration space at 0x8000: the PIC16F88X's ten words (the
+// ID words, the device ID in word 6, configuration words 1 and 2 in words 7 and 8, the
+// calibration word 9) and erase codes, with the program write's letter by device, a device
+// check that drops no input after the mode letter, the device label from bit 4, configuration
+// word 2 compared in the bits the parts implement, data protection in bit 8 of configuration
+// word 1, no calibration-source box, and the template's texts.
+constexpr Profile pic16f19xx() {
+    Profile p = pic16f88x();
+    p.name = "PIC16F19xx";
+    p.letters.programWrite = "wG";
+    p.letters.programWriteByDevice = kEnhancedProgramLetters;
+    p.opening.identity = {};
+    p.identity.devices = k19xxIds;
+    p.identity.labelShift = 4;
+    p.layout.compareMasks = kEnhancedConfig2Bits;
+    p.layout.dataProtect = 0x0100;
+    p.calibration.sourceBoxShown = false;
+    p.texts = {};
+    return p;
+}
+
+// PIC12(L)F1822, PIC16(L)F1823 to 1829: the PIC16F19xx with their own identity table.
+constexpr Profile pic1xf18xx() {
+    Profile p = pic16f19xx();
+    p.name = "PIC1XF18XX";
+    p.identity.devices = k18xxIds;
+    return p;
+}
+
+// PIC16(L)F1938 and 1939 (16K words): the PIC16F19xx with program memory read in 16-byte
+// chunks, a letter for the program write only for their own row, configuration word 2 compared
+// in full.
+constexpr Profile pic16f1939() {
+    Profile p = pic16f19xx();
+    p.name = "PIC16F1939";
+    p.identity.devices = k1939Ids;
+    p.letters.programWriteByDevice = std::span(kEnhancedProgramLetters).last(12);
+    p.layout.compareMasks = {};
+    p.readFrame = ReadFrame::Chunks;
+    return p;
+}
+
 } // namespace
 
 constinit const Profile PIC16F6XX = kTemplate;
@@ -265,5 +366,8 @@ constinit const Profile PIC12F683 = pic12f683();
 constinit const Profile PIC16F88X = pic16f88x();
 constinit const Profile QXBRD887 = qxbrd887();
 constinit const Profile PIC16F91X = pic16f91x();
+constinit const Profile PIC16F19xx = pic16f19xx();
+constinit const Profile PIC1XF18XX = pic1xf18xx();
+constinit const Profile PIC16F1939 = pic16f1939();
 
 } // namespace corvex::families::midrange14

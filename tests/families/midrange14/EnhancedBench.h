@@ -3,7 +3,7 @@
 // sheet: configuration space at 0x8000 (ID words 0-3, device ID 6, configuration words 7 and
 // 8, the factory calibration word 9).
 
-#include "families/midrange14/EnhancedSheets.h"
+#include "families/midrange14/Profiles.h"
 
 #include "FamilyBench.h"
 

@@ -4,7 +4,7 @@
 #include "device/ops/DeviceListLoad.h"
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/CalibrationSelectors.h"
-#include "families/midrange14/EnhancedSheets.h"
+#include "families/midrange14/Profiles.h"
 #include "forms/Color.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"

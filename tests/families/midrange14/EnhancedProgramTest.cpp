@@ -2,7 +2,7 @@
 // device, the calibration word kept or written from the boxes on a whole run, the stop points of
 // the run with its counters and log lines, and the extended window's sequences.
 #include "families/midrange14/AreaWrites.h"
-#include "families/midrange14/EnhancedSheets.h"
+#include "families/midrange14/Profiles.h"
 #include "support/OverwriteAnswer.h"
 #include "ui/ops/OperationBench.h"
 #include "ui/ops/OperationFrame.h"

@@ -7,7 +7,6 @@
 #include "device/model/DeviceGroups.h"
 #include "device/model/DeviceListRead.h"
 #include "device/model/DeviceValueMapping.h"
-#include "families/midrange14/EnhancedSheets.h"
 #include "families/midrange14/Profiles.h"
 #include "families/midrange14/Profiles87x.h"
 #include "families/registry/FamilyModules.h"
