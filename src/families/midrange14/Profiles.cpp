@@ -180,18 +180,14 @@ constexpr Profile pic16f88x() {
     p.letters.programWrite = "wGb";
     p.letters.programWriteByDevice = kF88xProgramLetters;
     p.identity.devices = kF88xIds;
-    p.layout = {
-        .wordsRead = 10,
-        .wordsWritten = {.keep = 9, .write = 10},
-        .wordsCompared = {.keep = 9, .write = 10},
-        .blankWords = 9,
-        .firstCalibrationWord = 9,
-        .calibrationWords = 1,
-        .configWords = 2,
-        .erasedTestTakesCalibration = false,
-        .compareMasks = kF88xCompareMasks,
-        .dataProtect = 0x0080,
-    };
+    p.layout.wordsRead = 10;
+    p.layout.wordsWritten = {.keep = 9, .write = 10};
+    p.layout.wordsCompared = {.keep = 9, .write = 10};
+    p.layout.blankWords = 9;
+    p.layout.firstCalibrationWord = 9;
+    p.layout.configWords = 2;
+    p.layout.erasedTestTakesCalibration = false;
+    p.layout.compareMasks = kF88xCompareMasks;
     p.erase.keepCalibration = 7;
     p.erase.releaseCalibration = 18;
     p.calibration.page = SelectorPage::Page;
