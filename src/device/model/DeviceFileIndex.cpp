@@ -49,12 +49,18 @@ DeviceFileIndex::DeviceFileIndex(std::string text) : text_(std::move(text)) {
 }
 
 DeviceFileResult<FoundSection> DeviceFileIndex::read(const Section& section) const {
+    auto found = readRows(section);
+    if (found)
+        found.value->CMT_Table.assign(comments_.begin(),
+                                      comments_.begin() + static_cast<long>(section.commentRows));
+    return found;
+}
+
+DeviceFileResult<FoundSection> DeviceFileIndex::readRows(const Section& section) const {
     if (section.commentRows > MaxCmtRows)
         return DeviceFileResult<FoundSection>::fail(texts::tooManyComments(MaxCmtRows),
                                                     commentOverflowLine_);
     FoundSection found;
-    found.CMT_Table.assign(comments_.begin(),
-                           comments_.begin() + static_cast<long>(section.commentRows));
     found.beginLine = section.beginLine;
     IniItemReader reader(text_, section.rows);
     return readSection(reader, std::move(found));

@@ -46,6 +46,9 @@ public:
     // The section's rows up to its "#END" and the "CMT" rows before it, as a selection reads
     // them.
     DeviceFileResult<FoundSection> read(const Section& section) const;
+    // The same read without the "CMT" rows (CMT_Table left empty), with the same faults: a
+    // check of the section needs no copy of the comment table, as no fault depends on it.
+    DeviceFileResult<FoundSection> readRows(const Section& section) const;
     // The first section named deviceName, exactly, as read() reads it; or why there is none.
     DeviceFileResult<FoundSection> find(std::string_view deviceName) const;
 

@@ -14,7 +14,7 @@ namespace {
 // What a selection of the section would say: nothing when it reads, or its fault.
 std::optional<DeviceFileError> sectionFault(const DeviceFileIndex& file,
                                             const DeviceFileIndex::Section& section) {
-    auto found = file.read(section);
+    auto found = file.readRows(section);
     if (!found)
         return found.error;
     auto described = describeDevice(std::move(*found.value), false);

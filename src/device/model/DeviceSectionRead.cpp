@@ -27,7 +27,9 @@ bool lengthsAre(const SectionRow& row, std::size_t first,
 } // namespace
 
 Result readSection(IniItemReader& reader, FoundSection found) {
-    auto& rows = found.Device_Section.rows;
+    // The rows are gathered as they are split and stored once the "#END" is met, so that the
+    // table of large stored rows is allocated once, at its size.
+    std::vector<IniRow> kept;
     while (true) {
         if (reader.atEnd())
             return Result::fail(std::string(devicefile::EndOfFile), found.beginLine);
@@ -39,18 +41,23 @@ Result readSection(IniItemReader& reader, FoundSection found) {
         if (key.empty() || key.front() == ';')
             continue;
         if (key == "#END")
-            return Result{std::move(found), {}};
+            break;
         if (key == "#BEGIN")
             return Result::fail(std::string(devicefile::NoEnd), row->line);
-        if (rows.size() == DeviceSectionTable::MaxRows)
+        if (kept.size() == DeviceSectionTable::MaxRows)
             return Result::fail(devicefile::tooManyRows(DeviceSectionTable::MaxRows), row->line);
-        SectionRow stored;
-        stored.line = row->line;
-        for (std::size_t w = 0; w < SectionRow::Words && w < row->words.size(); ++w)
-            stored.words[w] = std::move(row->words[w]);
-        joinLongValues(stored);
-        rows.push_back(std::move(stored));
+        kept.push_back(std::move(*row));
     }
+    auto& rows = found.Device_Section.rows;
+    rows.resize(kept.size());
+    for (std::size_t r = 0; r < kept.size(); ++r) {
+        SectionRow& stored = rows[r];
+        stored.line = kept[r].line;
+        for (std::size_t w = 0; w < SectionRow::Words && w < kept[r].words.size(); ++w)
+            stored.words[w] = std::move(kept[r].words[w]);
+        joinLongValues(stored);
+    }
+    return Result{std::move(found), {}};
 }
 
 void joinLongValues(SectionRow& row) {
