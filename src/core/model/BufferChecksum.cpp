@@ -21,10 +21,14 @@ std::string upperHex(unsigned value, int digits) {
 std::string CheckSUM_Calc(std::span<const std::uint8_t> PGM_Buffer, std::int32_t PGM_SIZE_WORD) {
     const std::size_t words =
         std::min<std::size_t>(std::max<std::int32_t>(PGM_SIZE_WORD, 0), PGM_Buffer.size() / 2);
-    unsigned sum = 0;
-    for (std::size_t w = 0; w < words; ++w)
-        sum = (sum + PGM_Buffer[2 * w] * 256u + PGM_Buffer[2 * w + 1]) & 0xFFFF;
-    return upperHex(sum, 4);
+    // The sum is kept to 16 bits at the end only: the wider sum wraps at a multiple of 65536,
+    // so its low 16 bits are those of the sum kept to 16 bits at every word.
+    unsigned high = 0, low = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        high += PGM_Buffer[2 * w];
+        low += PGM_Buffer[2 * w + 1];
+    }
+    return upperHex((high * 256u + low) & 0xFFFF, 4);
 }
 
 std::string Hex_CheckSum(std::string_view record) {

@@ -44,39 +44,43 @@ ParseResult parseRecords(std::string_view text) {
             return;
         }
         const std::string_view digits = item.substr(1);
-        for (char c : digits) {
-            if (hexValue(c) < 0)
-                return refuse("に16進数でない文字があります。");
-        }
-        if (digits.size() < 10 || digits.size() % 2 != 0)
-            return refuse("のレコードの長さが正しくありません。");
-        const std::size_t count = digits.size() / 2;
+        // Each digit pair is read once: checked, summed and kept. The count byte (the first),
+        // the offset, the type and the checksum (the last) are no data.
         const std::size_t first = out.bytes.size();
+        auto drop = [&](std::string_view what) {
+            out.bytes.resize(first);
+            refuse(what);
+        };
+        std::array<std::uint8_t, 4> head{};
+        std::size_t count = 0;
         unsigned sum = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto b = static_cast<std::uint8_t>(hexValue(digits[2 * i]) * 16 +
-                                                     hexValue(digits[2 * i + 1]));
+        for (std::size_t i = 0; i + 1 < digits.size(); i += 2, ++count) {
+            const int high = hexValue(digits[i]);
+            const int low = hexValue(digits[i + 1]);
+            if (high < 0 || low < 0)
+                return drop("に16進数でない文字があります。");
+            const auto b = static_cast<std::uint8_t>(high * 16 + low);
             sum += b;
-            if (i >= 4 && i + 1 < count)
+            if (count < head.size())
+                head[count] = b;
+            else
                 out.bytes.push_back(b);
         }
+        if (digits.size() % 2 != 0 && hexValue(digits.back()) < 0)
+            return drop("に16進数でない文字があります。");
+        if (digits.size() < 10 || digits.size() % 2 != 0)
+            return drop("のレコードの長さが正しくありません。");
+        out.bytes.pop_back();
         Record r;
         r.line = line;
         r.first = first;
         r.length = out.bytes.size() - first;
-        const std::uint8_t ll =
-            static_cast<std::uint8_t>(hexValue(digits[0]) * 16 + hexValue(digits[1]));
-        r.offset = static_cast<std::uint16_t>(hexValue(digits[2]) << 12 | hexValue(digits[3]) << 8 |
-                                              hexValue(digits[4]) << 4 | hexValue(digits[5]));
-        r.type = static_cast<std::uint8_t>(hexValue(digits[6]) * 16 + hexValue(digits[7]));
-        if (ll != r.length) {
-            out.bytes.resize(first);
-            return refuse("のデータ数がレコード長の値と合いません。");
-        }
-        if ((sum & 0xFF) != 0) {
-            out.bytes.resize(first);
-            return refuse("のチェックサムが合いません。");
-        }
+        r.offset = static_cast<std::uint16_t>(head[1] << 8 | head[2]);
+        r.type = head[3];
+        if (head[0] != r.length)
+            return drop("のデータ数がレコード長の値と合いません。");
+        if ((sum & 0xFF) != 0)
+            return drop("のチェックサムが合いません。");
         r.upper = upper;
         if (r.type == ExtendedLinear) {
             if (r.length != 2)
@@ -93,7 +97,10 @@ ParseResult parseRecords(std::string_view text) {
             ended = true;
         out.list.push_back(r);
     };
-    for (const ListItem& item : listItems(text)) {
+    const std::vector<ListItem> items = listItems(text);
+    out.list.reserve(items.size());
+    out.bytes.reserve(text.size() / 2);
+    for (const ListItem& item : items) {
         line = item.line;
         take(item.text);
         if (!result.error.empty())

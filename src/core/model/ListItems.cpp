@@ -39,7 +39,8 @@ std::vector<ListItem> listItems(std::string_view text) {
             ++pos;
         const std::size_t start = pos;
         std::string_view item;
-        if (pos < size && text[pos] == '"') {
+        const bool quoted = pos < size && text[pos] == '"';
+        if (quoted) {
             const std::size_t close = text.find('"', pos + 1);
             const std::size_t end = close == std::string_view::npos ? size : close;
             item = text.substr(pos + 1, end - pos - 1);
@@ -55,8 +56,10 @@ std::vector<ListItem> listItems(std::string_view text) {
             item = text.substr(start, end - start);
         }
         items.push_back({line, item});
-        // A quoted item may run over line ends; the next item starts after them.
-        line += lineEnds(text, start, pos);
+        // A quoted item may run over line ends; the next item starts after them. Any other
+        // item ends at the first line end.
+        if (quoted)
+            line += lineEnds(text, start, pos);
         if (pos < size) {
             const char delimiter = text[pos++];
             if (delimiter == '\r' && pos < size && text[pos] == '\n')
