@@ -26,32 +26,50 @@ std::string programViewText(const PcBuffers& buffers, const BufferDevice& device
     const bool bothCharacters = pgmtype::isPic18F(device.PGM_TYPE);
     const std::size_t lines = 2 * programWords(device) / 16;
     const auto& pgm = buffers.PGM_Buffer;
+    // A line is put together in place and appended whole: the address, ": ", eight cells of
+    // four characters and a blank, and sixteen characters of at most three bytes each.
+    constexpr std::size_t Cells = 8, CellsStart = 8, ColumnStart = CellsStart + 5 * Cells;
+    char line[ColumnStart + 16 * NoCharacter.size() + 1];
     std::string out;
-    out.reserve(lines * 96);
-    std::string column;
-    for (std::size_t line = 0; line < lines; ++line) {
-        putHex(out, static_cast<std::uint32_t>(byteAddresses ? 16 * line : 8 * line), 6);
-        out += ": ";
-        column.clear();
-        for (std::size_t i = 16 * line; i < 16 * line + 16; i += 2) {
-            const std::uint8_t b0 = pgm[i];
-            const std::uint8_t b1 = pgm[i + 1];
-            if (parityView) {
-                out += "---";
-                out.push_back(hexDigitChar((b0 & 0xC0) >> 6));
-            } else {
-                appendHexByte(out, b0);
-                appendHexByte(out, b1);
-            }
-            out.push_back(' ');
-            if (bothCharacters)
-                putCharacter(column, b0);
+    out.reserve(lines * (ColumnStart + 17));
+    for (std::size_t l = 0; l < lines; ++l) {
+        const auto address = static_cast<std::uint32_t>(byteAddresses ? 16 * l : 8 * l);
+        for (int d = 0; d < 6; ++d)
+            line[d] = hexDigitChar(address >> (4 * (5 - d)));
+        line[6] = ':';
+        line[7] = ' ';
+        char* column = line + ColumnStart;
+        auto putNoCharacter = [&] {
+            column = std::copy(NoCharacter.begin(), NoCharacter.end(), column);
+        };
+        auto putByte = [&](std::uint8_t b) {
+            if (printableByte(b))
+                *column++ = static_cast<char>(b);
             else
-                column += NoCharacter;
-            putCharacter(column, b1);
+                putNoCharacter();
+        };
+        for (std::size_t c = 0; c < Cells; ++c) {
+            const std::uint8_t b0 = pgm[16 * l + 2 * c];
+            const std::uint8_t b1 = pgm[16 * l + 2 * c + 1];
+            char* cell = line + CellsStart + 5 * c;
+            if (parityView) {
+                cell[0] = cell[1] = cell[2] = '-';
+                cell[3] = hexDigitChar((b0 & 0xC0) >> 6);
+            } else {
+                cell[0] = hexDigitChar(b0 >> 4);
+                cell[1] = hexDigitChar(b0);
+                cell[2] = hexDigitChar(b1 >> 4);
+                cell[3] = hexDigitChar(b1);
+            }
+            cell[4] = ' ';
+            if (bothCharacters)
+                putByte(b0);
+            else
+                putNoCharacter();
+            putByte(b1);
         }
-        out += column;
-        out.push_back('\n');
+        *column++ = '\n';
+        out.append(line, column);
     }
     return out;
 }

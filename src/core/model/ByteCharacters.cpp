@@ -9,7 +9,7 @@ namespace {
 bool shown(std::uint8_t b, ByteCharacters rule) {
     switch (rule) {
     case ByteCharacters::Printable:
-        return b >= 0x20 && b <= 0x7E;
+        return printableByte(b);
     case ByteCharacters::GridFill:
         return (b >= 0x21 && b <= 0x7F && b != 0x22 && b != 0x2C) || (b >= 0xA1 && b <= 0xDF);
     case ByteCharacters::Edited:

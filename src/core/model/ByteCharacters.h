@@ -22,6 +22,11 @@ enum class ByteCharacters {
     Edited,
 };
 
+// Whether the Printable rule shows b as itself (it shows every other byte as NoCharacter).
+constexpr bool printableByte(std::uint8_t b) {
+    return b >= 0x20 && b <= 0x7E;
+}
+
 // b's character in UTF-8 by the rule, or NoCharacter. 0xA0, which the code page leaves
 // without a character, shows as NoCharacter under every rule.
 std::string byteCharacter(std::uint8_t b, ByteCharacters rule);

@@ -16,13 +16,14 @@ namespace {
 
 // Writes the view file and shows its text in box. A view file that cannot be written (a full
 // disk, no work folder) does not stop the view: the box shows the text all the same.
-void show(App& app, forms::RichTextBox& box, const std::string& fileName, const std::string& text) {
+// The text is handed on to the box, not copied.
+void show(App& app, forms::RichTextBox& box, const std::string& fileName, std::string text) {
     const std::string folder = app.frmMain().workFolder();
     if (!folder.empty()) {
         std::ofstream file(folder + fileName, std::ios::binary | std::ios::trunc);
         file << text;
     }
-    box.Text = text;
+    box.Text = std::move(text);
 }
 
 void showEeprom(App& app, EepromLayout layout) {
@@ -57,9 +58,9 @@ void PGM_Display(App& app) {
     auto& main = app.frmMain();
     app.host().DoEvents();
     const bool parity = main.Check_Parity_Disp.Value() == forms::vbChecked;
-    const std::string text = programViewText(app.buffers, bufferDevice(app), parity);
+    std::string text = programViewText(app.buffers, bufferDevice(app), parity);
     main.RichTxtPgmMem.Visible = false;
-    show(app, main.RichTxtPgmMem, "pgmmemory_temp.txt", text);
+    show(app, main.RichTxtPgmMem, "pgmmemory_temp.txt", std::move(text));
     main.RichTxtPgmMem.Visible = true;
 }
 
