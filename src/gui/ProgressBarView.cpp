@@ -1,5 +1,7 @@
 #include "gui/ProgressBarView.h"
 
+#include "gui/BlockProgressBar.h"
+
 #include <cmath>
 
 namespace corvex::gui {
@@ -7,9 +9,8 @@ namespace corvex::gui {
 using forms::Prop;
 
 ProgressBarView::ProgressBarView(forms::ProgressBar& bar, FormWindow& window)
-    : ControlView(bar, new QProgressBar, window), bar_(bar),
+    : ControlView(bar, new BlockProgressBar, window), bar_(bar),
       widget_(static_cast<QProgressBar*>(widget())) {
-    widget_->setTextVisible(false);
     widget_->setRange(0, steps);
 }
 

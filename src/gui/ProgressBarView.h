@@ -1,5 +1,5 @@
 #pragma once
-// A progress bar: Value between Min and Max, drawn without a percentage text.
+// A progress bar: Value between Min and Max, drawn as blocks without a percentage text.
 
 #include "forms/ProgressBar.h"
 #include "gui/ControlView.h"

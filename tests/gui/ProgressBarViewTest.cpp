@@ -1,6 +1,7 @@
 // The main window's progress bar while the program talks to the board: a new value is drawn
 // when the host next runs the window events, with the window's other changes, not at once in
-// the middle of an exchange; what is drawn then is the last value set.
+// the middle of an exchange; what is drawn then is the last value set, and nothing else of the
+// window is drawn for it.
 
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
@@ -8,6 +9,9 @@
 #include <QEvent>
 #include <QObject>
 #include <QProgressBar>
+#include <QWidget>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -26,14 +30,21 @@ protected:
     }
 };
 
-TEST(ProgressBarView, ANewValueIsDrawnWithTheNextWindowEvents) {
+// The main window shown with its bar at 0 of 100.
+class ProgressBarView : public ::testing::Test {
+protected:
+    ProgressBarView() {
+        frm.Show();
+        frm.P_Bar.Visible = true;
+        frm.P_Bar.Max = 100;
+        frm.P_Bar.Value = 0;
+        processEvents();
+    }
     QtTestApp qt;
-    auto& frm = qt.app().frmMain();
-    frm.Show();
-    frm.P_Bar.Visible = true;
-    frm.P_Bar.Max = 100;
-    frm.P_Bar.Value = 0;
-    processEvents();
+    ui::frmMain& frm = qt.app().frmMain();
+};
+
+TEST_F(ProgressBarView, ANewValueIsDrawnWithTheNextWindowEvents) {
     auto* bar = qobject_cast<QProgressBar*>(qt.host().window(frm).widgetOf(frm.P_Bar));
     ASSERT_NE(bar, nullptr);
     PaintCount count;
@@ -51,6 +62,16 @@ TEST(ProgressBarView, ANewValueIsDrawnWithTheNextWindowEvents) {
     processEvents();
     EXPECT_EQ(count.paints, drawn); // the same value is not drawn again
     bar->removeEventFilter(&count);
+}
+
+TEST_F(ProgressBarView, TheBarMovingDrawsNothingElse) {
+    // The bar lies on the message label inside its frame, on the window's background label.
+    PaintedWidgets painted;
+    for (int value = 1; value <= 20; ++value) {
+        frm.P_Bar.Value = value * 5;
+        processEvents();
+    }
+    EXPECT_EQ(painted.names, std::set<QString>{QStringLiteral("P_Bar")});
 }
 
 } // namespace

@@ -27,6 +27,20 @@ QtTestApp::QtTestApp(platform::Folders folders) {
     app_ = std::make_unique<App>(std::move(platform));
 }
 
+PaintedWidgets::PaintedWidgets() {
+    qApp->installEventFilter(this);
+}
+
+PaintedWidgets::~PaintedWidgets() {
+    qApp->removeEventFilter(this);
+}
+
+bool PaintedWidgets::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        names.insert(watched->objectName());
+    return false;
+}
+
 void processEvents() {
     QCoreApplication::processEvents();
 }

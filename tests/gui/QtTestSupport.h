@@ -5,10 +5,12 @@
 #include "app/App.h"
 #include "gui/QtHost.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
 #include <memory>
+#include <set>
 
 class QWidget;
 
@@ -24,6 +26,17 @@ public:
 private:
     QtHost* host_ = nullptr;
     std::unique_ptr<App> app_;
+};
+
+// The names of the widgets that get a paint event while it lives.
+class PaintedWidgets final : public QObject {
+public:
+    PaintedWidgets();
+    ~PaintedWidgets() override;
+    std::set<QString> names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Runs the pending events.
