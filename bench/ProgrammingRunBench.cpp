@@ -12,7 +12,9 @@
 // floor_s; ratio, wall over floor (target 1.04 at most on a quiet machine); cpu_percent, the
 // program's CPU time over the wall time (target 2 at most); turnarounds, the times the program
 // answered the board; turnaround_over_floor_us, how much longer such an answer took on average
-// than on the virtual clock (the program, the pseudo-terminal and boardsim together);
+// than on the virtual clock (the program, the pseudo-terminal and boardsim together), and
+// turnaround_over_floor_p50_us and _p90_us, the median and the 90th percentile of that, each
+// turnaround against the same one of the floor;
 // board_late_us and board_late_p90_us, how late boardsim sent its bytes against its own
 // schedule (mean and 90th percentile); wakeups, reads and writes, the program's blocking waits
 // and read and write calls per turnaround (these do not depend on the machine's load); load,
@@ -49,6 +51,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 using namespace corvex;
 
@@ -152,6 +155,7 @@ struct Floor {
     std::chrono::microseconds time{0};
     ByteCounts bytes;
     sim::Turnarounds turnarounds;
+    std::vector<sim::Micros> turnaroundTimes;
     std::string error;
 };
 
@@ -171,6 +175,7 @@ Floor floorOf(const std::string& device) {
     floor.time = std::chrono::duration_cast<std::chrono::microseconds>(bench.clock().now() - start);
     floor.bytes = countsOf(bench.board().transcript());
     floor.turnarounds = sim::turnaroundsOf(bench.board().transcript());
+    floor.turnaroundTimes = sim::turnaroundTimes(bench.board().transcript());
     return floor;
 }
 
@@ -187,6 +192,27 @@ std::unique_ptr<App> realProgram(const std::string& path, platform::Folders fold
     app->settings6.ComNo = 1;
     app->link.MSCom.setCommPort(1);
     return app;
+}
+
+// How much longer each turnaround of the real run took than the same turnaround of its floor,
+// sorted; empty when the runs did not turn around as often.
+std::vector<double> turnaroundsOverFloor(std::istream& real, const Floor& floor) {
+    std::vector<double> over;
+    for (double micros = 0; real >> micros;) {
+        if (over.size() == floor.turnaroundTimes.size())
+            return {};
+        over.push_back(micros - static_cast<double>(floor.turnaroundTimes[over.size()].count()));
+    }
+    if (over.size() != floor.turnaroundTimes.size())
+        return {};
+    std::sort(over.begin(), over.end());
+    return over;
+}
+
+double percentileOf(const std::vector<double>& sorted, double part) {
+    return sorted.empty()
+               ? 0
+               : sorted[static_cast<std::size_t>(part * static_cast<double>(sorted.size() - 1))];
 }
 
 // boardsim's timing report: one "name value" line each.
@@ -212,6 +238,7 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     const test::TempDir scratch;
     const std::string transcriptPath = scratch.file("transcript.txt");
     const std::string reportPath = scratch.file("timing.txt");
+    const std::string turnaroundsPath = scratch.file("turnarounds.txt");
     const double load = loadAverage();
     double wall = 0;
     double cpu = 0;
@@ -221,7 +248,8 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     {
         test::BoardSimProcess board(CORVEX_BINARY_DIR "/sim/boardsim",
                                     {"--chip", device, "--transcript", transcriptPath,
-                                     "--timing-report", reportPath, "--realtime"});
+                                     "--timing-report", reportPath, "--turnarounds",
+                                     turnaroundsPath, "--realtime"});
         if (board.path().empty()) {
             state.SkipWithError("boardsim did not start");
             return;
@@ -275,6 +303,10 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
         mean(report["turnaround_total_us"], turnarounds) -
         mean(static_cast<double>(floor.turnarounds.total.count()),
              static_cast<double>(floor.turnarounds.count));
+    std::ifstream turnaroundsFile(turnaroundsPath);
+    const std::vector<double> over = turnaroundsOverFloor(turnaroundsFile, floor);
+    state.counters["turnaround_over_floor_p50_us"] = percentileOf(over, 0.5);
+    state.counters["turnaround_over_floor_p90_us"] = percentileOf(over, 0.9);
     state.counters["board_late_us"] = report["late_mean_us"];
     state.counters["board_late_p90_us"] = report["late_p90_us"];
     state.counters["realtime"] = report["realtime"];

@@ -8,6 +8,7 @@
 #include "sim/Transcript.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace corvex::sim {
 
@@ -17,5 +18,8 @@ struct Turnarounds {
 };
 
 Turnarounds turnaroundsOf(const Transcript& transcript);
+
+// Each turnaround's length, in the transcript's order.
+std::vector<Micros> turnaroundTimes(const Transcript& transcript);
 
 } // namespace corvex::sim

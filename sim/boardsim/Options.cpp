@@ -73,6 +73,9 @@ std::string usage() {
            "  --transcript FILE      write every byte with its time to FILE on exit\n"
            "  --timing-report FILE   write to FILE on exit how late the bytes went out against\n"
            "                         the board's schedule, and the transcript's turnarounds\n"
+           "  --turnarounds FILE     write to FILE on exit each turnaround of the transcript\n"
+           "                         (board's last byte to the PC's answer) in microseconds,\n"
+           "                         one a line\n"
            "  --realtime             ask for real-time scheduling (where allowed), so that a\n"
            "                         busy machine does not hold the bytes past their time\n";
 }
@@ -109,7 +112,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         const bool known = arg == "--identity" || arg == "--chip" || arg == "--devices" ||
                            arg == "--transcript" || arg == "--timing-report" ||
-                           arg == "--latency-us" || arg == "--baud" ||
+                           arg == "--turnarounds" || arg == "--latency-us" || arg == "--baud" ||
                            arg == "--disconnect-after" || arg == "--fault" ||
                            arg == "--fault-always" || arg == "--load" || arg == "--stuck-eeprom";
         if (!known) {
@@ -125,6 +128,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             options.transcriptPath = value;
         } else if (arg == "--timing-report") {
             options.timingReportPath = value;
+        } else if (arg == "--turnarounds") {
+            options.turnaroundsPath = value;
         } else if (arg == "--chip") {
             chip = value;
         } else if (arg == "--devices") {

@@ -15,6 +15,8 @@ struct Options {
     std::string transcriptPath;
     // Where to write the timing report on exit (Lateness.h); empty: none.
     std::string timingReportPath;
+    // Where to write each turnaround's length on exit; empty: nowhere.
+    std::string turnaroundsPath;
     // Ask for real-time scheduling.
     bool realtime = false;
     // --load: the HEX file to write into the chip before the board starts, and its text.

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         }
     }
     board.transcript().setRecording(!options->transcriptPath.empty() ||
-                                    !options->timingReportPath.empty());
+                                    !options->timingReportPath.empty() ||
+                                    !options->turnaroundsPath.empty());
     for (const Fault& fault : options->faults)
         board.inject(fault);
 
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
         file << boardsim::timingReport(lateness, turnaroundsOf(board.transcript()), realtime);
         if (!file)
             std::cerr << "boardsim: cannot write " << options->timingReportPath << "\n";
+    }
+    if (!options->turnaroundsPath.empty()) {
+        std::ofstream file(options->turnaroundsPath);
+        for (const Micros time : turnaroundTimes(board.transcript()))
+            file << time.count() << "\n";
+        if (!file)
+            std::cerr << "boardsim: cannot write " << options->turnaroundsPath << "\n";
     }
     if (!options->transcriptPath.empty()) {
         std::ofstream file(options->transcriptPath);

@@ -7,22 +7,17 @@ namespace corvex::platform {
 
 namespace {
 
-timespec monotonicNow() {
+using Nanos = std::chrono::nanoseconds;
+
+Nanos monotonicNow() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return t;
+    return std::chrono::seconds(t.tv_sec) + Nanos(t.tv_nsec);
 }
 
-timespec plus(timespec t, Micros duration) {
-    constexpr long kNanosPerSecond = 1'000'000'000;
-    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
-    t.tv_sec += static_cast<time_t>(nanos / kNanosPerSecond);
-    t.tv_nsec += static_cast<long>(nanos % kNanosPerSecond);
-    if (t.tv_nsec >= kNanosPerSecond) {
-        t.tv_nsec -= kNanosPerSecond;
-        ++t.tv_sec;
-    }
-    return t;
+timespec timespecOf(Nanos t) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(t);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>((t - seconds).count())};
 }
 
 } // namespace
@@ -30,8 +25,15 @@ timespec plus(timespec t, Micros duration) {
 void SystemClock::sleepFor(Micros duration) {
     if (duration <= Micros(0))
         return;
-    const timespec deadline = plus(monotonicNow(), duration);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    const Nanos deadline = monotonicNow() + duration;
+    const Nanos wakeAt = deadline - margin_.margin();
+    if (wakeAt > monotonicNow()) {
+        const timespec asked = timespecOf(wakeAt);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &asked, nullptr) == EINTR) {
+        }
+        margin_.woke(std::chrono::duration_cast<Micros>(monotonicNow() - wakeAt));
+    }
+    while (monotonicNow() < deadline) {
     }
 }
 

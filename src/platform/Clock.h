@@ -3,6 +3,8 @@
 // The program never reads the wall clock for a time-out, so midnight or a clock change
 // cannot stretch or cut a wait. The local date and time are only written into logs.
 
+#include "platform/WakeMargin.h"
+
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -43,14 +45,18 @@ public:
     virtual LocalTime localNow() = 0;
 };
 
-// The real monotonic clock. A pause sleeps to an absolute deadline, so a signal that wakes
-// it early does not make it longer; how far it overshoots is the thread's timer slack
-// (TimerSlack.h).
+// The real monotonic clock. A pause sleeps to an absolute time, so a signal that wakes it early
+// does not make it longer, a little before its deadline (WakeMargin.h), and waits out the
+// rest awake: it never ends before its deadline and seldom much after it. How late the kernel
+// may wake it is the thread's timer slack (TimerSlack.h).
 class SystemClock final : public Clock {
 public:
     void sleepFor(Micros duration) override;
     Micros now() override;
     LocalTime localNow() override;
+
+private:
+    WakeMargin margin_;
 };
 
 // A clock for tests: sleeping costs no real time and every look at the time moves it on by

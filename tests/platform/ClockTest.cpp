@@ -53,3 +53,14 @@ TEST(SystemClock, LocalTimeIsADateOfThisCentury) {
     EXPECT_GE(now.year, 2024);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12 && now.day >= 1 && now.day <= 31);
 }
+
+TEST(SystemClock, APauseNeverEndsBeforeItsTime) {
+    // The pause sleeps to a little before its deadline and waits out the rest awake; however
+    // early the wake, the pause lasts what it was asked for.
+    SystemClock clock;
+    for (int k = 0; k < 20; ++k) {
+        const auto start = clock.now();
+        clock.sleepFor(Micros(100));
+        ASSERT_GE(clock.now() - start, Micros(100));
+    }
+}

@@ -21,6 +21,7 @@ TEST(TimingReportTest, ATurnaroundRunsFromTheBoardsLastByteToThePcsAnswer) {
     t.record(1500us, Direction::ToPc, 'R');
     t.record(1700us, Direction::ToBoard, 0x12); // 200 us
     t.record(1900us, Direction::ToPc, '@');     // the board's closing byte, unanswered
+    EXPECT_EQ(turnaroundTimes(t), (std::vector<Micros>{526us, 200us}));
     const Turnarounds turnarounds = turnaroundsOf(t);
     EXPECT_EQ(turnarounds.count, 2u);
     EXPECT_EQ(turnarounds.total, 726us);
@@ -47,12 +48,15 @@ TEST(TimingReportTest, LatenessCountsEveryByteAndReportsItsDistribution) {
 }
 
 TEST(TimingReportTest, TheReportAndRealTimeAreAskedForOnTheCommandLine) {
-    const auto parsed = boardsim::parseOptions({"--timing-report", "t.txt", "--realtime"});
+    const auto parsed = boardsim::parseOptions(
+        {"--timing-report", "t.txt", "--turnarounds", "each.txt", "--realtime"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->timingReportPath, "t.txt");
+    EXPECT_EQ(parsed.options->turnaroundsPath, "each.txt");
     EXPECT_TRUE(parsed.options->realtime);
     EXPECT_FALSE(boardsim::parseOptions({}).options->realtime);
     EXPECT_EQ(boardsim::parseOptions({"--timing-report"}).error, "--timing-report needs a value");
+    EXPECT_EQ(boardsim::parseOptions({"--turnarounds"}).error, "--turnarounds needs a value");
 }
 
 } // namespace
