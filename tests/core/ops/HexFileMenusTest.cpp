@@ -114,6 +114,47 @@ TEST_F(HexFileMenus, TheFilesConfigurationWordSurvivesTheGrid) {
     EXPECT_EQ(app.buffers.CFG_Image[15], config.CFG_Value[1] & 0xFF);
 }
 
+// The file's ID words 0x1231, 0x0002, 0x3FF3, 0x2AB4: the devices that show the four words
+// take them whole; the other devices with word boxes (the enhanced midrange among them) keep
+// only each word's last digit, which the boxes take from Text_ID over their erased words.
+TEST_F(HexFileMenus, FileIdWordsOnTheWordBoxes) {
+    struct Case {
+        const char* device;
+        std::vector<std::uint8_t> image; // CFG_Image bytes 0 to 7
+        std::vector<std::string> boxes;  // Text_ID1 to Text_ID4; "-" where left alone
+    };
+    const Case cases[] = {
+        {"PIC16F887",
+         {0x12, 0x31, 0x00, 0x02, 0x3F, 0xF3, 0x2A, 0xB4},
+         {"1231", "0002", "3FF3", "2AB4"}},
+        {"PIC16F1827",
+         {0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04},
+         {"3FF1", "3FF2", "3FF3", "3FF4"}},
+        {"PIC16F684",
+         {0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04},
+         {"3FF1", "3FF2", "3FF3", "3FF4"}},
+        {"PIC16F877A", {0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04}, {"-", "-", "-", "-"}},
+    };
+    const std::string path = work.documents.write(
+        "id.hex", hexRecord(0x4000, {0x31, 0x12, 0x02, 0x00, 0xF3, 0x3F, 0xB4, 0x2A}) + End);
+    forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        for (forms::TextBox* box : boxes)
+            box->Text = "-";
+        ASSERT_TRUE(work.chooseDevice(c.device));
+        open(path);
+        EXPECT_EQ(main.Text_ID.Text(), "1234");
+        EXPECT_EQ(std::vector<std::uint8_t>(app.buffers.CFG_Image.begin(),
+                                            app.buffers.CFG_Image.begin() + 8),
+                  c.image);
+        std::vector<std::string> shown;
+        for (forms::TextBox* box : boxes)
+            shown.push_back(box->Text());
+        EXPECT_EQ(shown, c.boxes);
+    }
+}
+
 TEST_F(HexFileMenus, RecentListKeepsItsOrderForAListedEntryAndDropsTheSixth) {
     for (const char* folder : {"f1", "f2", "f3", "f4", "f5"})
         open(hexFile(folder, "a.hex"));
