@@ -15,25 +15,28 @@ DeviceFileIndex::DeviceFileIndex(std::string text) : text_(std::move(text)) {
         stop_ = Stop{kind, DeviceFileError{std::move(reason), line}};
     };
     // Every row counts, those inside sections too: a "CMT" row within an earlier device's
-    // section belongs to the comment table of the devices after it.
+    // section belongs to the comment table of the devices after it. Only the rows of the keys
+    // looked for are split into words.
     while (!reader.atEnd()) {
-        const int line = reader.line();
-        auto row = readRow(reader);
-        if (!row) {
-            stopAt(Stop::Kind::TooManyWords, texts::tooManyWords(), line);
+        const IniItem item = reader.next();
+        const auto key = rowKey(item.text);
+        if (!key) {
+            stopAt(Stop::Kind::TooManyWords, texts::tooManyWords(), item.line);
             return;
         }
-        const std::string& key = row->word(0);
-        if (key == "VERSION") {
+        if (*key == "VERSION") {
+            const auto row = splitRow(item);
             version_ = row->word(1) + row->word(2) + row->word(3) + row->word(4);
-        } else if (key == "CMT") {
-            if (++commentRows <= MaxCmtRows)
+        } else if (*key == "CMT") {
+            if (++commentRows <= MaxCmtRows) {
+                const auto row = splitRow(item);
                 comments_.push_back({row->word(1), row->word(2), row->word(3)});
-            else if (commentOverflowLine_ == 0)
-                commentOverflowLine_ = row->line;
-        } else if (key == "#BEGIN") {
+            } else if (commentOverflowLine_ == 0) {
+                commentOverflowLine_ = item.line;
+            }
+        } else if (*key == "#BEGIN") {
             if (reader.atEnd()) {
-                stopAt(Stop::Kind::NameMissing, texts::nameMissing(), row->line);
+                stopAt(Stop::Kind::NameMissing, texts::nameMissing(), item.line);
                 return;
             }
             const int nameLine = reader.line();
@@ -43,7 +46,7 @@ DeviceFileIndex::DeviceFileIndex(std::string text) : text_(std::move(text)) {
                 return;
             }
             sections_.push_back(
-                {name->word(0), row->line, nameLine, reader.place(), commentRows, version_});
+                {name->word(0), item.line, nameLine, reader.place(), commentRows, version_});
         }
     }
 }

@@ -71,35 +71,46 @@ std::string Tab_Expand(std::string_view line) {
 
 } // namespace Mod_HFGrid
 
-namespace Module1 {
-
 namespace {
 
-// Calls take with each word of line in turn.
-template <typename Take> void eachWord(std::string_view line, Take take) {
+// Calls take with each word of line in turn, the words separated by runs of the characters
+// for which separates is true.
+template <typename Separates, typename Take>
+void eachWord(std::string_view line, Separates separates, Take take) {
     std::size_t pos = 0;
     while (true) {
-        while (pos < line.size() && line[pos] == ' ')
+        while (pos < line.size() && separates(line[pos]))
             ++pos;
         if (pos >= line.size())
             return;
         const std::size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ')
+        while (pos < line.size() && !separates(line[pos]))
             ++pos;
         take(line.substr(start, pos - start));
     }
 }
 
+bool isSpace(char c) {
+    return c == ' ';
+}
+
+// A Tab becomes spaces: it separates words as a space does.
+bool isSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
 } // namespace
+
+namespace Module1 {
 
 std::optional<std::vector<std::string>> Word_Split(std::string_view line) {
     std::size_t count = 0;
-    eachWord(line, [&](std::string_view) { ++count; });
+    eachWord(line, isSpace, [&](std::string_view) { ++count; });
     if (count > MaxIniWords)
         return std::nullopt;
     std::vector<std::string> words;
     words.reserve(count);
-    eachWord(line, [&](std::string_view word) { words.emplace_back(word); });
+    eachWord(line, isSpace, [&](std::string_view word) { words.emplace_back(word); });
     return words;
 }
 
@@ -111,7 +122,10 @@ const std::string& IniRow::word(std::size_t i) const {
 }
 
 std::optional<IniRow> readRow(IniItemReader& reader) {
-    const IniItem item = reader.next();
+    return splitRow(reader.next());
+}
+
+std::optional<IniRow> splitRow(const IniItem& item) {
     // Most rows hold no Tab: they are split as they stand.
     auto words = item.text.find('\t') == std::string_view::npos
                      ? Module1::Word_Split(item.text)
@@ -119,6 +133,18 @@ std::optional<IniRow> readRow(IniItemReader& reader) {
     if (!words)
         return std::nullopt;
     return IniRow{std::move(*words), item.line};
+}
+
+std::optional<std::string_view> rowKey(std::string_view item) {
+    std::string_view key;
+    std::size_t count = 0;
+    eachWord(item, isSpaceOrTab, [&](std::string_view word) {
+        if (count++ == 0)
+            key = word;
+    });
+    if (count > Module1::MaxIniWords)
+        return std::nullopt;
+    return key;
 }
 
 std::size_t characterCount(std::string_view word) {

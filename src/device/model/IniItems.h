@@ -70,6 +70,13 @@ struct IniRow {
 // Reads the next item (the reader must not be at its end), expands its Tabs and splits it.
 // nullopt when the row has more than Module1::MaxIniWords words.
 std::optional<IniRow> readRow(IniItemReader& reader);
+// The same of an item already read.
+std::optional<IniRow> splitRow(const IniItem& item);
+
+// Word 0 of the item's row (the empty text for a row without words), as readRow would give
+// it, without storing any word: a pass that looks for a few keys reads the other rows with it.
+// nullopt when the row has more than Module1::MaxIniWords words.
+std::optional<std::string_view> rowKey(std::string_view item);
 
 // Characters (code points) of a UTF-8 word: the joins of long hex values count characters.
 std::size_t characterCount(std::string_view word);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 using namespace corvex::Mod_MCU;
@@ -29,6 +30,23 @@ TEST(CheckSUM_Calc, SumsBigEndianWordsToFourDigits) {
     EXPECT_EQ(CheckSUM_Calc(zeros, 0x4000), "010A");
     // only the device's words count
     EXPECT_EQ(CheckSUM_Calc(zeros, 6), "000A");
+}
+
+TEST(CheckSUM_Calc, EqualsTheWordByWordSumForAnySize) {
+    // All bytes 0xFF fill every partial sum to its limit; the other buffer mixes the bytes.
+    std::vector<std::uint8_t> full(0x20000, 0xFF), mixed(0x20000);
+    for (std::size_t i = 0; i < mixed.size(); ++i)
+        mixed[i] = static_cast<std::uint8_t>(i * 131 + 7 + i / 512);
+    for (const auto* buffer : {&full, &mixed}) {
+        for (std::int32_t words : {1, 3, 4, 5, 1023, 1024, 1025, 1027, 4096, 0x10000}) {
+            unsigned sum = 0;
+            for (std::int32_t w = 0; w < words; ++w)
+                sum = (sum + (*buffer)[2 * w] * 256u + (*buffer)[2 * w + 1]) & 0xFFFF;
+            char digits[8];
+            std::snprintf(digits, sizeof digits, "%04X", sum);
+            EXPECT_EQ(CheckSUM_Calc(*buffer, words), digits) << words;
+        }
+    }
 }
 
 TEST(CheckSUM_Calc, NeverReadsBeyondTheBuffer) {

@@ -69,6 +69,23 @@ TEST(IniItems, ReadRowExpandsAndSplits) {
     EXPECT_TRUE(reader.atEnd());
 }
 
+TEST(IniItems, RowKeyIsWordZeroOfTheSplitRow) {
+    std::string tabbed;
+    for (int i = 0; i < 65; ++i)
+        tabbed += "w\t";
+    const std::string_view rows[] = {"PGM_TYPE FLASH1", "\tCMT\tFOSC", "  #BEGIN", "", "   ",
+                                     "a　b c",          "\t\t",        tabbed};
+    for (std::string_view text : rows) {
+        const auto key = rowKey(text);
+        const auto row = splitRow({text, 1});
+        ASSERT_TRUE(key && row) << text;
+        EXPECT_EQ(*key, row->word(0)) << text;
+    }
+    // A Tab separates words as a space does: one word too many is a row too long.
+    EXPECT_FALSE(rowKey(tabbed + "x").has_value());
+    EXPECT_FALSE(splitRow({tabbed + "x", 1}).has_value());
+}
+
 TEST(IniItems, CharacterCountCountsCodePoints) {
     EXPECT_EQ(characterCount("0x00000000"), 10u);
     EXPECT_EQ(characterCount("ｺﾝﾌｨｸﾞ"), 6u);
