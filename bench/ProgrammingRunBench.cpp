@@ -15,13 +15,16 @@
 // than on the virtual clock (the program, the pseudo-terminal and boardsim together), and
 // turnaround_over_floor_p50_us and _p90_us, the median and the 90th percentile of that, each
 // turnaround against the same one of the floor;
-// board_late_us and board_late_p90_us, how late boardsim sent its bytes against its own
-// schedule (mean and 90th percentile); wakeups, reads and writes, the program's blocking waits
-// and read and write calls per turnaround (these do not depend on the machine's load); load,
-// the machine's load average over the last minute before the run; wire_s, the wire time of
-// every byte; bytes_to_board and bytes_to_pc. boardsim runs with real-time scheduling where
-// allowed (realtime 1), so that it keeps its schedule on a busy machine. The run stops with an
-// error when the real run and its floor did not exchange the same bytes.
+// pty_round_trip_us and pty_round_trip_p50_us, the machine's own pseudo-terminal round trip
+// (mean and median, PtyRoundTrip.h), measured just before the run, and ratio_with_pty, the
+// ratio of a program that cost nothing on this machine: its floor with a round trip added to
+// each turnaround (the time over it is the program's); board_late_us and board_late_p90_us, how
+// late boardsim sent its bytes against its own schedule (mean and 90th percentile); wakeups, reads
+// and writes, the program's blocking waits and read and write calls per turnaround (these do not
+// depend on the machine's load); load, the machine's load average over the last minute before the
+// run; wire_s, the wire time of every byte; bytes_to_board and bytes_to_pc. boardsim runs with
+// real-time scheduling where allowed (realtime 1), so that it keeps its schedule on a busy machine.
+// The run stops with an error when the real run and its floor did not exchange the same bytes.
 
 // The emulator's headers before Qt's, which make "emit" a keyword.
 #include "sim/ChipCatalog.h"
@@ -33,6 +36,7 @@
 #include "support/TempDir.h"
 
 #include "ProcessCpu.h"
+#include "PtyRoundTrip.h"
 #include "QtSession.h"
 #include "app/App.h"
 #include "device/model/PgmTypeTraits.h"
@@ -240,6 +244,7 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     const std::string reportPath = scratch.file("timing.txt");
     const std::string turnaroundsPath = scratch.file("turnarounds.txt");
     const double load = loadAverage();
+    const bench::RoundTrips trips = bench::ptyRoundTrips(1000, std::chrono::milliseconds(3));
     double wall = 0;
     double cpu = 0;
     long wakeUps = 0;
@@ -307,6 +312,10 @@ void BM_ProgramAndVerify(benchmark::State& state, const std::string& device) {
     const std::vector<double> over = turnaroundsOverFloor(turnaroundsFile, floor);
     state.counters["turnaround_over_floor_p50_us"] = percentileOf(over, 0.5);
     state.counters["turnaround_over_floor_p90_us"] = percentileOf(over, 0.9);
+    state.counters["pty_round_trip_us"] = trips.meanMicros;
+    state.counters["pty_round_trip_p50_us"] = trips.medianMicros;
+    state.counters["ratio_with_pty"] =
+        (floorSeconds + 1e-6 * trips.meanMicros * turnarounds) / floorSeconds;
     state.counters["board_late_us"] = report["late_mean_us"];
     state.counters["board_late_p90_us"] = report["late_p90_us"];
     state.counters["realtime"] = report["realtime"];

@@ -24,6 +24,13 @@ public:
     // Lets pending window events run (a click, a repaint) and returns. A host may run them
     // at most every few milliseconds: calls closer together than that return at once.
     virtual void DoEvents() = 0;
+    // The same where the program has only room before it must look at the board again: a host
+    // whose events have lately taken longer than that may put them off (for a while) rather
+    // than make the program late for the board.
+    virtual void DoEventsWithin(platform::Micros room) {
+        static_cast<void>(room);
+        DoEvents();
+    }
     // Blocks until the port has new input or has failed, or until timeout has passed, letting
     // window events run meanwhile, and returns with what arrived taken into the port's buffer
     // (SerialPort::bufferedCount). Nothing else wakes the program, so a silent board costs no

@@ -62,11 +62,14 @@ void PortWaits::wait(platform::SerialPort& port, platform::Micros timeout) {
     eventsDue_ = now_() + kEventInterval;
 }
 
-void PortWaits::runEventsWhenDue() {
-    if (now_() < eventsDue_)
+void PortWaits::runEventsWhenDue(platform::Micros room) {
+    const platform::Micros start = now_();
+    if (start < eventsDue_ || (cost_ > room && start < eventsDue_ + kLongestPostponement))
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    eventsDue_ = now_() + kEventInterval;
+    const platform::Micros end = now_();
+    cost_ = std::max(end - start, cost_ - cost_ / 8);
+    eventsDue_ = end + kEventInterval;
 }
 
 } // namespace corvex::gui

@@ -40,8 +40,18 @@ public:
     // input and waits again as it needs.
     void wait(platform::SerialPort& port, platform::Micros timeout);
 
-    // Runs the pending window events when they are due; returns at once otherwise.
-    void runEventsWhenDue();
+    // Events due this long and still put off run whatever the room.
+    static constexpr platform::Micros kLongestPostponement{4 * kEventInterval};
+    // No bound on the time the events may take.
+    static constexpr platform::Micros kAnyRoom = platform::Micros::max();
+
+    // Runs the pending window events when they are due; returns at once otherwise. room is how
+    // long the program has before it must look at the board again (a pause before its answer,
+    // a rest while the wire brings a reply): the events are put off while they have lately
+    // taken longer than that (a repaint in a pause of 1 ms would make the answer late), and
+    // run at the next call with room enough, or after the program's next answer, or when
+    // they have been put off kLongestPostponement.
+    void runEventsWhenDue(platform::Micros room = kAnyRoom);
 
 private:
     static platform::Micros systemNow();
@@ -49,6 +59,9 @@ private:
     std::function<platform::Micros()> now_;
     // When the window events are to run again; none yet at first.
     platform::Micros eventsDue_{0};
+    // How long the window events have lately taken to run: the longest recent run, of which
+    // each run forgets an eighth.
+    platform::Micros cost_{0};
 };
 
 } // namespace corvex::gui

@@ -95,6 +95,10 @@ void QtHost::DoEvents() {
     portWaits_.runEventsWhenDue();
 }
 
+void QtHost::DoEventsWithin(platform::Micros room) {
+    portWaits_.runEventsWhenDue(room);
+}
+
 void QtHost::waitForInput(platform::SerialPort& port, platform::Micros timeout) {
     portWaits_.wait(port, timeout);
 }

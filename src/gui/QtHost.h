@@ -24,6 +24,7 @@ public:
     ~QtHost() override;
 
     void DoEvents() override;
+    void DoEventsWithin(platform::Micros room) override;
     void waitForInput(platform::SerialPort& port, platform::Micros timeout) override;
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void show(forms::Form& form) override;

@@ -136,5 +136,44 @@ TEST_F(PortWait, AQuietBoardGetsTheWindowSystemsWait) {
     EXPECT_EQ(port_->InputText(), "R");
 }
 
+// Window events that take 3 ms to run (a repaint) are put off from a pause of 1 ms before the
+// program's answer, run in a longer rest or with no bound, and run in a short pause all the
+// same once they have been put off kLongestPostponement.
+TEST(PortWaitsEvents, EventsThatTakeLongerThanThePauseArePutOffForAWhile) {
+    Micros now{1'000'000};
+    PortWaits waits([&] { return now; });
+    int runs = 0;
+    const auto costlyEvent = [&] {
+        QTimer::singleShot(0, [&] {
+            ++runs;
+            now += 3ms;
+        });
+    };
+    costlyEvent();
+    waits.runEventsWhenDue(1ms); // nothing known of their cost yet: they run
+    EXPECT_EQ(runs, 1);
+
+    costlyEvent();
+    now += PortWaits::kEventInterval;
+    waits.runEventsWhenDue(1ms);
+    EXPECT_EQ(runs, 1);
+    waits.runEventsWhenDue(5ms);
+    EXPECT_EQ(runs, 2);
+
+    costlyEvent();
+    const Micros due = now + PortWaits::kEventInterval;
+    now = due + PortWaits::kLongestPostponement - 1us;
+    waits.runEventsWhenDue(1ms);
+    EXPECT_EQ(runs, 2);
+    now += 1us;
+    waits.runEventsWhenDue(1ms);
+    EXPECT_EQ(runs, 3);
+
+    costlyEvent();
+    now += PortWaits::kEventInterval;
+    waits.runEventsWhenDue(); // just after the program's answer
+    EXPECT_EQ(runs, 4);
+}
+
 } // namespace
 } // namespace corvex::gui::test

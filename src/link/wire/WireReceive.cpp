@@ -189,7 +189,7 @@ Reply wait(const Wire& wire, std::size_t count, Fill fill, Bound bound, AckPolic
             const auto onTheWire = kByteTime * static_cast<long>(wanted - waiting - 1 + crossing);
             const Micros rest = std::min({onTheWire, kLongestRest, deadline - now});
             if (rest > Micros(0)) {
-                wire.events.DoEvents();
+                wire.events.DoEventsWithin(rest);
                 if (const Micros left = now + rest - clock.now(); left > Micros(0))
                     clock.sleepFor(left);
             }

@@ -84,8 +84,13 @@ void discardInput(const Wire& wire) {
 }
 
 void pauseWithEvents(const Wire& wire, int ms) {
-    const platform::Micros end = wire.clock.now() + std::chrono::milliseconds(std::max(ms, 0));
-    wire.events.DoEvents();
+    const platform::Micros length = std::chrono::milliseconds(std::max(ms, 0));
+    const platform::Micros end = wire.clock.now() + length;
+    // Without a pause the program has just answered the board, which is busy with the answer.
+    if (length > platform::Micros(0))
+        wire.events.DoEventsWithin(length);
+    else
+        wire.events.DoEvents();
     if (const platform::Micros left = end - wire.clock.now(); left > platform::Micros(0))
         wire.clock.sleepFor(left);
 }

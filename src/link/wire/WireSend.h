@@ -51,9 +51,9 @@ PortError acknowledge(const Wire& wire, bool pauseFirst = true);
 // Drops whatever the board has sent and the program has not read.
 void discardInput(const Wire& wire);
 
-// A pause of ms that runs the window events first (DoEvents, which runs them when they are
-// due): the events take part of the pause, which the board's timing asks for anyway, instead
-// of adding to the time the program takes to answer the board.
+// A pause of ms that runs the window events first (DoEventsWithin the pause, which runs them
+// when they are due and fit in it): the events take part of the pause, which the board's timing
+// asks for anyway, instead of adding to the time the program takes to answer the board.
 void pauseWithEvents(const Wire& wire, int ms);
 
 } // namespace corvex::link
