@@ -39,6 +39,11 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        // Most of a text is ASCII: a byte below 0x80 is a whole character.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t length = utf8SequenceLength(text, pos);
         if (length == 0)
             return false;

@@ -1,7 +1,5 @@
 #include "core/model/ListItems.h"
 
-#include <algorithm>
-
 namespace corvex {
 
 namespace {
@@ -30,7 +28,6 @@ std::vector<ListItem> listItems(std::string_view text) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
     std::vector<ListItem> items;
-    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t pos = 0;
     int line = 1;
     const std::size_t size = text.size();
