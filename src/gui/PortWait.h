@@ -27,10 +27,13 @@ void waitOnPort(platform::SerialPort& port, platform::Micros timeout);
 // so that the board's answer, which may come at any moment, is taken first; a wait that is
 // still going then gets the window system's own wait (a nested event loop, costly to set up
 // but woken by the board, a window event or the deadline), which runs the events. So the
-// window is drawn and answers at least every two intervals, whatever the board does.
+// window is drawn and answers at least every two intervals, whatever the board does. An
+// interval of 20 ms draws the progress at 50 frames a second, as smooth as a screen shows it,
+// and answers a click within 40 ms, quicker than a user notices; each event run costs the
+// window system's own loop and a repaint, so a shorter interval only spends CPU.
 class PortWaits {
 public:
-    static constexpr platform::Micros kEventInterval{10'000};
+    static constexpr platform::Micros kEventInterval{20'000};
 
     // now: the monotonic clock (the system's unless a test gives its own).
     explicit PortWaits(std::function<platform::Micros()> now = systemNow);
