@@ -2,35 +2,12 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace corvex::gui {
-
-namespace {
-
-// A sunken edge two pixels wide: shadowed above and left, lit below and right.
-void drawSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette) {
-    const struct {
-        QPalette::ColorRole above;
-        QPalette::ColorRole below;
-    } rings[] = {{QPalette::Dark, QPalette::Light}, {QPalette::Shadow, QPalette::Midlight}};
-    QRect ring = rect;
-    for (const auto& colours : rings) {
-        if (ring.width() <= 0 || ring.height() <= 0)
-            return;
-        const QColor above = palette.color(colours.above);
-        const QColor below = palette.color(colours.below);
-        painter.fillRect(ring.left(), ring.top(), ring.width(), 1, above);
-        painter.fillRect(ring.left(), ring.top(), 1, ring.height(), above);
-        painter.fillRect(ring.left() + 1, ring.bottom(), ring.width() - 1, 1, below);
-        painter.fillRect(ring.right(), ring.top() + 1, 1, ring.height() - 1, below);
-        ring.adjust(1, 1, -1, -1);
-    }
-}
-
-} // namespace
 
 BlockProgressBar::BlockProgressBar() {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,9 +34,9 @@ int BlockProgressBar::blockWidth() const {
 void BlockProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
-    drawSunkenEdge(painter, rect(), colours);
-    painter.fillRect(rect().adjusted(kEdge, kEdge, -kEdge, -kEdge),
-                     colours.color(QPalette::Button));
+    // The Windows sunken edge, two pixels wide, around the button face.
+    const QBrush face = colours.button();
+    qDrawWinPanel(&painter, rect(), colours, true, &face);
     const QRect area = blockArea();
     const double span = maximum() - minimum();
     if (area.isEmpty() || span <= 0)

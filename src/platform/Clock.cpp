@@ -38,8 +38,8 @@ void SystemClock::sleepFor(Micros duration) {
 }
 
 Micros SystemClock::now() {
-    // steady_clock is CLOCK_MONOTONIC on Linux, the clock the pauses sleep on.
-    return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());
+    // The clock the pauses sleep on.
+    return std::chrono::duration_cast<Micros>(monotonicNow());
 }
 
 LocalTime localTimeOf(std::time_t time) {
