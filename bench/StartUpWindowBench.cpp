@@ -3,9 +3,11 @@
 // largest PIC18 image (128 KiB of program memory, 1 KiB of EEPROM) named on the command line,
 // checked, loaded and shown. The file's cost is the difference (target under 50 ms).
 //
-// Counters: plain_ms, a start without a file; with_file_ms, the same start with the file;
-// file_ms, what the file adds; file_cpu_ms, the CPU time it adds (which a busy machine does not
-// stretch as it does the wall time).
+// Counters: plain_ms, a start without a file; plain_cpu_ms, the CPU time of that start (its
+// wall time also holds the port release's two 200 ms pauses after the board search, which no
+// work of the program's own shortens); with_file_ms, the same start with the file; file_ms,
+// what the file adds; file_cpu_ms, the CPU time it adds (which a busy machine does not stretch
+// as it does the wall time).
 
 #include "LargestPic18File.h"
 #include "ProcessCpu.h"
@@ -86,6 +88,7 @@ void TheLargestPic18FileAtStartUp(benchmark::State& state) {
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["plain_ms"] = 1e3 * plain.seconds / runs;
+    state.counters["plain_cpu_ms"] = 1e3 * plain.cpu / runs;
     state.counters["with_file_ms"] = 1e3 * withFile.seconds / runs;
     state.counters["file_ms"] = 1e3 * (withFile.seconds - plain.seconds) / runs;
     state.counters["file_cpu_ms"] = 1e3 * (withFile.cpu - plain.cpu) / runs;
