@@ -52,21 +52,23 @@ DeviceFileIndex::DeviceFileIndex(std::string text) : text_(std::move(text)) {
 }
 
 DeviceFileResult<FoundSection> DeviceFileIndex::read(const Section& section) const {
-    auto found = readRows(section);
-    if (found)
-        found.value->CMT_Table.assign(comments_.begin(),
-                                      comments_.begin() + static_cast<long>(section.commentRows));
-    return found;
-}
-
-DeviceFileResult<FoundSection> DeviceFileIndex::readRows(const Section& section) const {
-    if (section.commentRows > MaxCmtRows)
-        return DeviceFileResult<FoundSection>::fail(texts::tooManyComments(MaxCmtRows),
-                                                    commentOverflowLine_);
     FoundSection found;
     found.beginLine = section.beginLine;
+    auto& rows = found.Device_Section.rows;
+    if (auto fault = eachRow(section, [&](const SectionRow& row) { rows.push_back(row); }))
+        return {std::nullopt, std::move(*fault)};
+    found.CMT_Table.assign(comments_.begin(),
+                           comments_.begin() + static_cast<long>(section.commentRows));
+    return {std::move(found), {}};
+}
+
+std::optional<DeviceFileError>
+DeviceFileIndex::eachRow(const Section& section,
+                         const std::function<void(const SectionRow&)>& take) const {
+    if (section.commentRows > MaxCmtRows)
+        return DeviceFileError{texts::tooManyComments(MaxCmtRows), commentOverflowLine_};
     IniItemReader reader(text_, section.rows);
-    return readSection(reader, std::move(found));
+    return eachSectionRow(reader, section.beginLine, take);
 }
 
 DeviceFileResult<FoundSection> DeviceFileIndex::find(std::string_view deviceName) const {

@@ -7,6 +7,7 @@
 #include "device/model/DeviceSectionRead.h"
 #include "device/model/IniItems.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +47,11 @@ public:
     // The section's rows up to its "#END" and the "CMT" rows before it, as a selection reads
     // them.
     DeviceFileResult<FoundSection> read(const Section& section) const;
-    // The same read without the "CMT" rows (CMT_Table left empty), with the same faults: a
-    // check of the section needs no copy of the comment table, as no fault depends on it.
-    DeviceFileResult<FoundSection> readRows(const Section& section) const;
+    // Gives each of the section's rows to take in turn, as eachSectionRow does, with the faults
+    // read() finds: a check of the section needs neither the stored rows nor a copy of the
+    // comment table, as no fault depends on them.
+    std::optional<DeviceFileError>
+    eachRow(const Section& section, const std::function<void(const SectionRow&)>& take) const;
     // The first section named deviceName, exactly, as read() reads it; or why there is none.
     DeviceFileResult<FoundSection> find(std::string_view deviceName) const;
 

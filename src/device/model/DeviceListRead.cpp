@@ -9,22 +9,6 @@ namespace corvex {
 
 namespace texts = devicefile;
 
-namespace {
-
-// What a selection of the section would say: nothing when it reads, or its fault.
-std::optional<DeviceFileError> sectionFault(const DeviceFileIndex& file,
-                                            const DeviceFileIndex::Section& section) {
-    auto found = file.readRows(section);
-    if (!found)
-        return found.error;
-    auto described = describeDevice(std::move(*found.value), false);
-    if (!described)
-        return described.error;
-    return std::nullopt;
-}
-
-} // namespace
-
 DeviceListRead listDevices(const DeviceFileIndex& file) {
     DeviceListRead read;
     std::map<std::string, std::optional<DeviceFileError>> faults; // of each name's first section

@@ -26,38 +26,33 @@ bool lengthsAre(const SectionRow& row, std::size_t first,
 
 } // namespace
 
-Result readSection(IniItemReader& reader, FoundSection found) {
-    // The rows are gathered as they are split and stored once the "#END" is met, so that the
-    // table of large stored rows is allocated once, at its size.
-    std::vector<IniRow> kept;
+std::optional<DeviceFileError> eachSectionRow(IniItemReader& reader, int beginLine,
+                                              const std::function<void(const SectionRow&)>& take) {
+    auto fault = [](std::string reason, int line) {
+        return DeviceFileError{std::move(reason), line};
+    };
+    // One row split into words again and again: the words keep their room from row to row.
+    SectionRow row;
+    std::size_t rows = 0;
     while (true) {
         if (reader.atEnd())
-            return Result::fail(std::string(devicefile::EndOfFile), found.beginLine);
-        const int line = reader.line();
-        auto row = readRow(reader);
-        if (!row)
-            return Result::fail(devicefile::tooManyWords(), line);
-        const std::string& key = row->word(0);
+            return fault(std::string(devicefile::EndOfFile), beginLine);
+        const IniItem item = reader.next();
+        if (!splitRowInto(item, row.words))
+            return fault(devicefile::tooManyWords(), item.line);
+        const std::string& key = row.words[0];
         if (key.empty() || key.front() == ';')
             continue;
         if (key == "#END")
-            break;
+            return std::nullopt;
         if (key == "#BEGIN")
-            return Result::fail(std::string(devicefile::NoEnd), row->line);
-        if (kept.size() == DeviceSectionTable::MaxRows)
-            return Result::fail(devicefile::tooManyRows(DeviceSectionTable::MaxRows), row->line);
-        kept.push_back(std::move(*row));
+            return fault(std::string(devicefile::NoEnd), item.line);
+        if (rows++ == DeviceSectionTable::MaxRows)
+            return fault(devicefile::tooManyRows(DeviceSectionTable::MaxRows), item.line);
+        row.line = item.line;
+        joinLongValues(row);
+        take(row);
     }
-    auto& rows = found.Device_Section.rows;
-    rows.resize(kept.size());
-    for (std::size_t r = 0; r < kept.size(); ++r) {
-        SectionRow& stored = rows[r];
-        stored.line = kept[r].line;
-        for (std::size_t w = 0; w < SectionRow::Words && w < kept[r].words.size(); ++w)
-            stored.words[w] = std::move(kept[r].words[w]);
-        joinLongValues(stored);
-    }
-    return Result{std::move(found), {}};
 }
 
 void joinLongValues(SectionRow& row) {

@@ -4,6 +4,8 @@
 
 #include "device/model/DeviceDescription.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace corvex {
@@ -17,9 +19,13 @@ struct FoundSection {
 
 class IniItemReader;
 
-// Stores the rows of the section whose name line reader has just read, up to its "#END".
-// found carries the "CMT" rows met before and the line of the section's "#BEGIN".
-DeviceFileResult<FoundSection> readSection(IniItemReader& reader, FoundSection found);
+// Reads the rows of the section whose name line reader has just read (its "#BEGIN" on
+// beginLine), up to its "#END", and gives each row to take in file order with its long values
+// joined; the row given is used again for the next one. Comment rows and empty rows give none.
+// The fault of the section's form, if any: a row of too many words, a "#BEGIN" or the end of the
+// text before its "#END", more rows than a table holds.
+std::optional<DeviceFileError> eachSectionRow(IniItemReader& reader, int beginLine,
+                                              const std::function<void(const SectionRow&)>& take);
 
 // Searches text (the whole file) for the first section named deviceName, exactly
 // (DeviceFileIndex::find; a program that reads the file more than once keeps its index).

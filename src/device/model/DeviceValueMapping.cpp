@@ -7,8 +7,11 @@
 #include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
-#include <map>
+#include <optional>
+#include <utility>
 
 namespace corvex {
 
@@ -22,10 +25,15 @@ constexpr std::string_view EraseKey = "ERASE3C0005-04_";
 // halves to even: a buffer below 5 bytes would send none.
 constexpr std::int64_t MinWriteBuffer = 5;
 
+// The text's ASCII small letters in capitals.
+void capitalize(std::string& text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+}
+
 std::string upper(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+    capitalize(out);
     return out;
 }
 
@@ -46,37 +54,108 @@ std::int16_t byteOf(std::int64_t value, int shift) {
     return static_cast<std::int16_t>((value >> shift) & 0xFF);
 }
 
-// Maps the rows of one section, stopping at the first fault.
+// The keys a row names by itself (in capitals: a key is read in any letter case).
+enum class NamedKey {
+    BlockNumber,
+    BlockSizeWord,
+    CodePgmConfigureForMultiWriteSkipFlag,
+    CodePgmDirectAccessSkipFlag,
+    Comment,
+    CpMaskCf5,
+    Devid1,
+    EepromByte,
+    EraseBufferSizeByte,
+    EraseTimeMs,
+    Firm,
+    Jp2,
+    Package,
+    PgmSizeWord,
+    PgmType,
+    PowerMode,
+    ProgrammingTimeMs,
+    VddVppDelay,
+    WriteBufferSizeByte,
+    Count
+};
+
+// In the order of their texts, for a binary search.
+constexpr std::pair<std::string_view, NamedKey> NamedKeys[] = {
+    {"BLOCK_NUMBER", NamedKey::BlockNumber},
+    {"BLOCK_SIZE_WORD", NamedKey::BlockSizeWord},
+    {"CODE_PGM_CONFIGURE_FOR_MULTI_WRITE_SKIP_FLAG",
+     NamedKey::CodePgmConfigureForMultiWriteSkipFlag},
+    {"CODE_PGM_DIRECT_ACCESS_SKIP_FLAG", NamedKey::CodePgmDirectAccessSkipFlag},
+    {"COMMENT", NamedKey::Comment},
+    {"CP_MASK_CF5", NamedKey::CpMaskCf5},
+    {"DEVID1", NamedKey::Devid1},
+    {"EEPROM_BYTE", NamedKey::EepromByte},
+    {"ERASE_BUFFER_SIZE_BYTE", NamedKey::EraseBufferSizeByte},
+    {"ERASE_TIME_MS", NamedKey::EraseTimeMs},
+    {"FIRM", NamedKey::Firm},
+    {"JP2", NamedKey::Jp2},
+    {"PACKAGE", NamedKey::Package},
+    {"PGM_SIZE_WORD", NamedKey::PgmSizeWord},
+    {"PGM_TYPE", NamedKey::PgmType},
+    {"POWER_MODE", NamedKey::PowerMode},
+    {"PROGRAMMING_TIME_MS", NamedKey::ProgrammingTimeMs},
+    {"VDD_VPP_DELAY", NamedKey::VddVppDelay},
+    {"WRITE_BUFFER_SIZE_BYTE", NamedKey::WriteBufferSizeByte},
+};
+static_assert(std::size(NamedKeys) == static_cast<std::size_t>(NamedKey::Count));
+static_assert(std::ranges::is_sorted(NamedKeys, {}, &std::pair<std::string_view, NamedKey>::first));
+
+std::optional<NamedKey> namedKey(std::string_view key) {
+    const auto* found =
+        std::ranges::lower_bound(NamedKeys, key, {}, &std::pair<std::string_view, NamedKey>::first);
+    if (found == std::end(NamedKeys) || found->first != key)
+        return std::nullopt;
+    return found->second;
+}
+
+std::string_view keyText(NamedKey key) {
+    return NamedKeys[static_cast<std::size_t>(key)].first;
+}
+
+// Maps the rows of one section as they are given, up to the first fault.
 class Mapper {
 public:
-    Mapper(FoundSection section, bool cfgReadFlag) {
-        d_.Device_Section = std::move(section.Device_Section);
-        d_.CMT_Table = std::move(section.CMT_Table);
+    Mapper(bool cfgReadFlag, int beginLine) : beginLine_(beginLine) {
         d_.values.config.CFG_Read_Flag = cfgReadFlag;
-        beginLine_ = section.beginLine;
     }
 
-    Result run() {
-        const auto& rows = d_.Device_Section.rows;
-        for (const SectionRow& row : rows) {
-            row_ = &row;
-            key_ = upper(row.words[0]);
-            if (key_ == "#END") {
-                d_.endedByOtherCaseEnd = true;
-                break;
-            }
-            if (!mapRow())
-                return Result::fail(std::move(error_), row.line);
-            seen_[key_] = row.line;
+    // Maps the next row; false once the mapping has ended (a row "#END" in other letter case)
+    // or failed, when the rows after it are not looked at.
+    bool take(const SectionRow& row) {
+        row_ = &row;
+        key_.assign(row.words[0]);
+        capitalize(key_);
+        if (key_ == "#END") {
+            d_.endedByOtherCaseEnd = true;
+            return false;
         }
+        named_ = namedKey(key_);
+        if (!mapRow()) {
+            failLine_ = row.line;
+            return false;
+        }
+        if (named_)
+            seen_[static_cast<std::size_t>(*named_)] = row.line;
+        return true;
+    }
+
+    // The description of the rows taken, which become its stored section with the comment
+    // table given; or the first fault.
+    Result finish(FoundSection section) {
+        if (failLine_ != 0)
+            return Result::fail(std::move(error_), failLine_);
         if (auto missing = missingKey())
-            return Result::fail(texts::keyMissing(*missing), beginLine_);
+            return Result::fail(texts::keyMissing(keyText(*missing)), beginLine_);
         if (pgmtype::isPic18F(d_.values.PGM_TYPE) &&
             d_.values.WRITE_BUFFER_SIZE_BYTE < MinWriteBuffer)
             return Result::fail(texts::outOfRange("WRITE_BUFFER_SIZE_BYTE",
                                                   std::to_string(d_.values.WRITE_BUFFER_SIZE_BYTE),
                                                   range(MinWriteBuffer, 255)),
-                                seen_.at("WRITE_BUFFER_SIZE_BYTE"));
+                                seenLine(NamedKey::WriteBufferSizeByte));
         // What the exchanges can count: 64 Ki PIC18 words, and for the 12-bit and 14-bit
         // devices a word count that fits the two bytes they send.
         const std::int32_t maxWords =
@@ -84,11 +163,16 @@ public:
         if (d_.values.PGM_SIZE_WORD > maxWords)
             return Result::fail(
                 texts::outOfRange("PGM_SIZE_WORD", programSizeText_, range(0, maxWords - 1)),
-                seen_.at("PGM_SIZE_WORD"));
+                seenLine(NamedKey::PgmSizeWord));
+        d_.Device_Section = std::move(section.Device_Section);
+        d_.CMT_Table = std::move(section.CMT_Table);
         return Result{std::move(d_), {}};
     }
 
 private:
+    // The line of the key's last row; 0 when the section has none.
+    int seenLine(NamedKey key) const { return seen_[static_cast<std::size_t>(key)]; }
+
     const std::string& word(std::size_t i) const { return row_->words[i]; }
 
     bool fail(std::string reason) {
@@ -158,20 +242,31 @@ private:
     }
 
     bool mapRow() {
+        if (named_)
+            return namedRow(*named_);
+        if (key_.size() == 7 && key_.starts_with("CONFIG") && key_[6] >= '1' && key_[6] <= '7')
+            return configRow(key_[6] - '0');
+        if (key_.starts_with(EraseKey))
+            if (EraseCode* code = eraseTarget(std::string_view(key_).substr(EraseKey.size())))
+                return eraseCode(*code);
+        if (word(0) == "CALIB(retlw)" || word(0) == "CALIB(movlw)")
+            return calib();
+        return optionRow();
+    }
+
+    bool namedRow(NamedKey key) {
         auto& v = d_.values;
-        if (key_ == "CP_MASK_CF5") {
+        switch (key) {
+        case NamedKey::CpMaskCf5:
             v.CP_MASK_CF5 = number(1);
             return true;
-        }
-        if (key_ == "PACKAGE") {
+        case NamedKey::Package:
             d_.packageRow = true;
             return setText(v.PACKAGE, false);
-        }
-        if (key_ == "JP2") {
+        case NamedKey::Jp2:
             d_.jumperRow = true;
             return setText(v.JP2, false);
-        }
-        if (key_ == "FIRM") {
+        case NamedKey::Firm: {
             auto value = decimalToSingle(word(1));
             if (!value)
                 return fail(word(1).empty() ? texts::valueMissing(row_->words[0])
@@ -179,20 +274,17 @@ private:
             v.FIRM = *value;
             return true;
         }
-        if (key_ == "VDD_VPP_DELAY")
+        case NamedKey::VddVppDelay:
             return setDecimal(v.VDD_VPP_DELAY);
-        if (key_ == "POWER_MODE")
+        case NamedKey::PowerMode:
             return powerMode();
-        if (key_ == "PGM_TYPE")
+        case NamedKey::PgmType:
             return pgmType();
-        if (key_ == "COMMENT") {
+        case NamedKey::Comment:
             v.COMMENT =
                 " " + word(1) + " " + word(2) + " " + word(3) + " " + word(4) + " " + word(5);
             return true;
-        }
-        if (key_.size() == 7 && key_.starts_with("CONFIG") && key_[6] >= '1' && key_[6] <= '7')
-            return configRow(key_[6] - '0');
-        if (key_ == "PGM_SIZE_WORD") {
+        case NamedKey::PgmSizeWord: {
             auto last = size(1, 0, MaxProgramWords - 1);
             if (!last)
                 return false;
@@ -204,7 +296,7 @@ private:
             v.PGM_Size_B0 = byteOf(v.PGM_SIZE_WORD, 0);
             return true;
         }
-        if (key_ == "EEPROM_BYTE") {
+        case NamedKey::EepromByte: {
             auto last = size(1, 0, MaxEepromBytes - 1);
             if (!last)
                 return false;
@@ -213,29 +305,27 @@ private:
             v.EE_Size_Lo = byteOf(v.EEPROM_BYTE, 0);
             return true;
         }
-        if (key_.starts_with(EraseKey))
-            if (EraseCode* code = eraseTarget(key_.substr(EraseKey.size())))
-                return eraseCode(*code);
-        if (key_ == "BLOCK_NUMBER")
+        case NamedKey::BlockNumber:
             return setDecimal(v.BLOCK_NUMBER);
-        if (key_ == "BLOCK_SIZE_WORD")
+        case NamedKey::BlockSizeWord:
             return setDecimal(v.BLOCK_SIZE_WORD);
-        if (key_ == "WRITE_BUFFER_SIZE_BYTE")
+        case NamedKey::WriteBufferSizeByte:
             return setDecimal(v.WRITE_BUFFER_SIZE_BYTE);
-        if (key_ == "ERASE_BUFFER_SIZE_BYTE")
+        case NamedKey::EraseBufferSizeByte:
             return setDecimal(v.ERASE_BUFFER_SIZE_BYTE);
-        if (key_ == "PROGRAMMING_TIME_MS")
+        case NamedKey::ProgrammingTimeMs:
             return setDecimal(v.PROGRAMMING_TIME_MS);
-        if (key_ == "ERASE_TIME_MS")
+        case NamedKey::EraseTimeMs:
             return setDecimal(v.ERASE_TIME_MS);
-        if (key_ == "CODE_PGM_DIRECT_ACCESS_SKIP_FLAG")
+        case NamedKey::CodePgmDirectAccessSkipFlag:
             return setText(v.CODE_PGM_DIRECT_ACCESS_SKIP_FLAG, false);
-        if (key_ == "CODE_PGM_CONFIGURE_FOR_MULTI_WRITE_SKIP_FLAG")
+        case NamedKey::CodePgmConfigureForMultiWriteSkipFlag:
             return setText(v.CODE_PGM_CONFIGURE_FOR_MULTI_WRITE_SKIP_FLAG, false);
-        if (key_ == "DEVID1")
+        case NamedKey::Devid1:
             return devid();
-        if (word(0) == "CALIB(retlw)" || word(0) == "CALIB(movlw)")
-            return calib();
+        case NamedKey::Count:
+            break;
+        }
         return optionRow();
     }
 
@@ -339,23 +429,24 @@ private:
         return true;
     }
 
-    std::optional<std::string_view> missingKey() const {
+    std::optional<NamedKey> missingKey() const {
         // The algorithm key, and the sizes every exchange counts with; without them a count of 0
         // would go out.
-        static constexpr std::string_view required[] = {"PGM_TYPE", "PGM_SIZE_WORD", "EEPROM_BYTE"};
-        for (std::string_view key : required) {
-            if (!seen_.contains(std::string(key)))
+        for (NamedKey key : {NamedKey::PgmType, NamedKey::PgmSizeWord, NamedKey::EepromByte}) {
+            if (seenLine(key) == 0)
                 return key;
         }
-        if (pgmtype::isPic18F(d_.values.PGM_TYPE) && !seen_.contains("WRITE_BUFFER_SIZE_BYTE"))
-            return "WRITE_BUFFER_SIZE_BYTE";
+        if (pgmtype::isPic18F(d_.values.PGM_TYPE) && seenLine(NamedKey::WriteBufferSizeByte) == 0)
+            return NamedKey::WriteBufferSizeByte;
         return std::nullopt;
     }
 
     DeviceDescription d_;
-    std::map<std::string, int> seen_; // key -> line of its last row
+    std::array<int, static_cast<std::size_t>(NamedKey::Count)> seen_{}; // line of its last row
     const SectionRow* row_ = nullptr;
-    std::string key_;
+    std::string key_;               // word 0 in capitals
+    std::optional<NamedKey> named_; // the key key_ names
+    int failLine_ = 0;              // line of the row that failed
     std::string error_;
     std::string lastOptionTag_, lastOptionName_;
     std::string programSizeText_; // PGM_SIZE_WORD as its last row gives it
@@ -365,7 +456,24 @@ private:
 } // namespace
 
 DeviceFileResult<DeviceDescription> describeDevice(FoundSection section, bool cfgReadFlag) {
-    return Mapper(std::move(section), cfgReadFlag).run();
+    Mapper mapper(cfgReadFlag, section.beginLine);
+    for (const SectionRow& row : section.Device_Section.rows)
+        if (!mapper.take(row))
+            break;
+    return mapper.finish(std::move(section));
+}
+
+std::optional<DeviceFileError> sectionFault(const DeviceFileIndex& file,
+                                            const DeviceFileIndex::Section& section) {
+    Mapper mapper(false, section.beginLine);
+    bool mapping = true;
+    if (auto fault = file.eachRow(
+            section, [&](const SectionRow& row) { mapping = mapping && mapper.take(row); }))
+        return fault;
+    auto described = mapper.finish({});
+    if (!described)
+        return std::move(described.error);
+    return std::nullopt;
 }
 
 DeviceFileResult<DeviceDescription>

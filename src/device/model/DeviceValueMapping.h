@@ -19,6 +19,7 @@
 #include "device/model/DeviceSectionRead.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace corvex {
@@ -35,6 +36,12 @@ inline constexpr std::int32_t MaxTwoByteCount = 0xFFFF;
 // Maps a found section. cfgReadFlag tells whether the configuration words came from a chip
 // (CFG_Read_Flag), which the configuration rows respect; it is carried over unchanged.
 DeviceFileResult<DeviceDescription> describeDevice(FoundSection section, bool cfgReadFlag);
+
+// What a selection of the section would say: nothing when it reads, or its fault (the same
+// reason and line). The rows are mapped as they are read, none stored: the device list checks
+// every section with it.
+std::optional<DeviceFileError> sectionFault(const DeviceFileIndex& file,
+                                            const DeviceFileIndex::Section& section);
 
 // The whole selection read: search, section read and mapping.
 DeviceFileResult<DeviceDescription>

@@ -135,6 +135,20 @@ std::optional<IniRow> splitRow(const IniItem& item) {
     return IniRow{std::move(*words), item.line};
 }
 
+std::optional<std::size_t> splitRowInto(const IniItem& item, std::span<std::string> words) {
+    std::size_t count = 0;
+    eachWord(item.text, isSpaceOrTab, [&](std::string_view word) {
+        if (count < words.size())
+            words[count].assign(word);
+        ++count;
+    });
+    if (count > Module1::MaxIniWords)
+        return std::nullopt;
+    for (std::size_t w = count; w < words.size(); ++w)
+        words[w].clear();
+    return count;
+}
+
 std::optional<std::string_view> rowKey(std::string_view item) {
     std::string_view key;
     std::size_t count = 0;

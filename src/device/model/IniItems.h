@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,11 @@ struct IniRow {
 std::optional<IniRow> readRow(IniItemReader& reader);
 // The same of an item already read.
 std::optional<IniRow> splitRow(const IniItem& item);
+
+// The same split into a table of words that is used again row after row: words[i] holds word
+// i of the row, or the empty text past its last word (words beyond the table are dropped). The
+// number of words of the row, or nullopt when it has more than Module1::MaxIniWords.
+std::optional<std::size_t> splitRowInto(const IniItem& item, std::span<std::string> words);
 
 // Word 0 of the item's row (the empty text for a row without words), as readRow would give
 // it, without storing any word: a pass that looks for a few keys reads the other rows with it.
