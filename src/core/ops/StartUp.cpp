@@ -49,12 +49,17 @@ void showLocked(App& app) {
     Mod_MCU::Rx_Monitor(app.link.Rx_Monitor_Flag);
 }
 
+constexpr std::string_view CannotOpenCommandLineFile = "HEXファイルをオープンできませんでした。";
+
 // Steps 4 to 6: the HEX file and the options of the command line, echoed in the view. A
-// relative path is taken from the folder the program was started in.
-void readCommandLine(App& app, const std::vector<std::string>& args) {
+// relative path is taken from the folder the program was started in. Returns the file named
+// that cannot be opened (its path, or the word when it names no ".HEX"), empty when there is
+// none.
+std::string readCommandLine(App& app, const std::vector<std::string>& args) {
     auto& startUp = app.startUp;
     auto& view = app.frmMain().RichTxtPgmMem;
     const auto words = Vb_common::Command_Split(commandLineText(args));
+    std::string unopened;
     if (words.size() > 1) {
         view.Text = view.Text() + "\r\ni:" + words[1];
         CommandLine line = parseCommandLine(words[1]);
@@ -65,13 +70,15 @@ void readCommandLine(App& app, const std::vector<std::string>& args) {
             startUp.Cmd_Option1 = line.option1;
             startUp.Cmd_Option2 = line.option2;
         } else {
-            msgCmt(app, "HEXファイルをオープンできませんでした。", "");
+            msgCmt(app, CannotOpenCommandLineFile, "");
+            unopened = line.hexPath.empty() ? words[1] : line.hexPath;
         }
     }
     if (!startUp.Cmd_Hex_Path.empty())
         view.Text = view.Text() + "\r\n\r\n1:" + startUp.Cmd_Hex_Path +
                     "\r\n2:" + startUp.Cmd_Option1 + "\r\n3:" + startUp.Cmd_Option2;
     startUp.Cmd_Words = startUp.Cmd_Hex_Path;
+    return unopened;
 }
 
 // Steps 9 to 12: the work folder exists and every working file in it can be written; false
@@ -180,7 +187,7 @@ void unlock(App& app) {
 StartUpEnd Main(App& app, const std::vector<std::string>& args) {
     auto& main = app.frmMain();
     showLocked(app);
-    readCommandLine(app, args);
+    const std::string unopened = readCommandLine(app, args);
     Vb_common::Version_Display(app);
     const std::string workFolder = main.workFolder();
     if (!workFolderUsable(app, workFolder))
@@ -232,6 +239,11 @@ StartUpEnd Main(App& app, const std::vector<std::string>& args) {
     app.files.Load_Follows = false;
     if (fileNamed && !loaded && !app.device.Device_Name.empty())
         HexFileMenus::showErasedViews(app);
+    // The board search and the device selection have written the status line since the
+    // command line was read: a file that could not be opened is said again, with its name, as
+    // the window becomes usable, so that the start does not look as if nothing had been asked.
+    if (!unopened.empty())
+        msgCmt(app, CannotOpenCommandLineFile, unopened);
     releasePowerUpQuestion(app);
     unlock(app);
     return StartUpEnd::Running;

@@ -117,6 +117,34 @@ TEST_F(StartUp, CommandLineEchoInTheView) {
               "\r\n\r\n　　　　　　　　　　しばらくお待ちください.....");
 }
 
+// A command-line file that cannot be opened is said on the status line when the window
+// becomes usable, with its name: the board search and the device selection, which come after
+// the command line is read, must not leave the start looking as if no file had been named.
+TEST_F(StartUp, ACommandLineFileThatCannotBeOpenedIsSaidWhenTheWindowIsReady) {
+    test::TempDir documents;
+    fs::create_directories(documents.file("folder.hex"));
+    const struct {
+        std::string arg;
+        std::string named; // what the status line names after the message
+    } cases[] = {
+        {documents.file("missing.hex"), documents.file("missing.hex")},
+        {documents.file("folder.hex"), documents.file("folder.hex")},
+        {"notes.txt", "notes.txt /PIC16F84A"}, // no ".hex": the command line as given
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arg);
+        test::BoardBench bench({}, {documents.path(), CORVEX_DATA, ""});
+        App& app = bench.app();
+        app.settings().write("ComNo", std::to_string(test::BoardBench::kComNo));
+        app.settings().write("deviceName", "PIC16F84A");
+        EXPECT_EQ(Module1::Main(app, {c.arg, "/PIC16F84A"}), Module1::StartUpEnd::Running);
+        EXPECT_EQ(app.device.Device_Name, "PIC16F84A");
+        EXPECT_EQ(app.frmMain().LabelCmt.Caption(),
+                  "HEXファイルをオープンできませんでした。 " + c.named);
+        EXPECT_TRUE(app.frmMain().Enabled());
+    }
+}
+
 TEST_F(StartUp, RelativeCommandLinePathIsTheStartFoldersFile) {
     storePort();
     hexFile("rel/a.hex", 0x0777);
