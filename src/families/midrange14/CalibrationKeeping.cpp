@@ -71,14 +71,16 @@ bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked)
     }
     const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     const bool intact = std::ranges::any_of(*chip, [](std::uint16_t w) { return w != kErased; });
-    const ui::CalibrationChoice choice =
-        ui::calibrationBeforeErase(app, {
-                                            .chip = valuesOf(*chip),
-                                            .intact = intact,
-                                            .taken = !chipValues,
-                                            .erased = chipValues && !intact,
-                                            .typed = valuesOf(selectorWords(app, profile)),
-                                        });
+    const ui::CalibrationChoice choice = ui::calibrationBeforeErase(
+        app, {
+                 .chip = valuesOf(*chip),
+                 .intact = intact,
+                 .taken = !chipValues,
+                 .erased = chipValues && !intact,
+                 .ownValues = chipValues,
+                 .erasedForms = valuesOf(std::vector<std::uint16_t>(chip->size(), kErased)),
+                 .typed = valuesOf(selectorWords(app, profile)),
+             });
     using Source = ui::CalibrationChoice::Source;
     if (choice.source == Source::Stop)
         return false;

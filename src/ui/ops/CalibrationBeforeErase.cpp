@@ -4,6 +4,8 @@
 #include "core/ops/StatusLine.h"
 #include "ui/ops/KeptCalibrationFile.h"
 
+#include <algorithm>
+
 namespace corvex::ui {
 
 namespace {
@@ -83,13 +85,34 @@ CalibrationChoice replacement(App& app, const CalibrationCheck& check) {
     return stop(app, erasedStop(check.operation));
 }
 
+// Whether the chip holds one of the erased forms where the kept file holds another value.
+bool erasedAgainstKept(App& app, const CalibrationCheck& check) {
+    if (check.erasedForms.empty())
+        return false;
+    const KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
+    if (lookup.status != KeptCalibrationLookup::Status::Kept)
+        return false;
+    const std::optional<CalibrationValues> kept = keptValuesFor(lookup.kept, check.erasedForms);
+    if (!kept)
+        return false;
+    for (std::size_t i = 0; i < kept->size(); ++i) {
+        const CalibrationValue& erased = check.erasedForms[i];
+        const auto chip = std::ranges::find(check.chip, erased.name, &CalibrationValue::name);
+        if (chip != check.chip.end() && chip->value == erased.value &&
+            (*kept)[i].value != erased.value)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check) {
-    if (check.intact)
+    const bool cutOff = erasedAgainstKept(app, check);
+    if (check.intact && !cutOff)
         if (std::optional<CalibrationChoice> stopped = notKept(app, check))
             return std::move(*stopped);
-    if (!check.erased)
+    if (!check.erased && !(cutOff && check.ownValues))
         return {.source = Source::Chip, .values = check.chip};
     return replacement(app, check);
 }

@@ -28,6 +28,14 @@ struct CalibrationCheck {
     // The run would write erased values back: the chip's own values are to be used and are
     // not intact.
     bool erased = false;
+    // The chip's own values are to be written back after the erase (else the panel's).
+    bool ownValues = false;
+    // The values an erase leaves, under the names of chip, for those whose form cannot say
+    // whether they were erased (the band-gap bits, a 14-bit calibration word). The chip holding
+    // one of them while the kept file holds another value for it is a chip whose run was cut
+    // off after its erase with only some values written back: its values are erased too, and
+    // the kept file is not replaced by them.
+    CalibrationValues erasedForms{};
     // The panel's values under the names of chip; nullopt when its boxes hold none usable.
     std::optional<CalibrationValues> typed{};
     // What stops: "プログラミング" or "消去".

@@ -11,6 +11,15 @@ namespace {
 // The high byte of RETLW k: a calibration word the chip still holds has it.
 constexpr std::uint8_t kRetlw = 0x34;
 
+// The band-gap bits of an erased configuration word: both set.
+constexpr std::uint8_t kErasedBandGap = 3;
+
+// The configuration word (bytes 14 and 15 of the block read) as an erase leaves it: the band-gap
+// bits then tell nothing of the chip's own.
+bool configurationErased(const std::vector<std::uint8_t>& block) {
+    return block.size() >= 16 && block[14] == 0x3F && block[15] == 0xFF;
+}
+
 CalibrationValues valuesOf(std::uint16_t word, std::uint8_t bandGap) {
     return {{"OSCCAL", word, 4}, {"BG", bandGap, 0}};
 }
@@ -29,6 +38,10 @@ bool ownCalibrationBeforeErase(App& app, std::string_view operation) {
                                   run.kept.BG_Bits),
                  .intact = intact,
                  .erased = chipValues && !intact,
+                 .ownValues = chipValues,
+                 .erasedForms = configurationErased(run.kept.CFG_Work)
+                                    ? CalibrationValues{{"BG", kErasedBandGap, 0}}
+                                    : CalibrationValues{},
                  .typed = typed ? std::optional(valuesOf(
                                       static_cast<std::uint16_t>(kRetlw << 8 | typed->calibration),
                                       typed->bandGap))

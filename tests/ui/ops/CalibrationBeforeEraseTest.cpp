@@ -78,6 +78,43 @@ TEST_F(Folder, ErasedValuesAreReplacedByTheKeptOnesOnlyAfterAYes) {
               "キャリブレーションデータが消去されています。　プログラミングを中止しました。 ");
 }
 
+// A chip whose band-gap bits read as an erase leaves them while the kept file holds others:
+// an earlier run was cut off after it wrote the calibration word back.
+TEST_F(Folder, ValuesErasedAgainstTheKeptFileAreOfferedAndNeverKeptOverIt) {
+    calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
+    const std::string kept = keptFile();
+    const CalibrationValues partly{{"OSCCAL", 0x3480, 4}, {"BG", 3, 0}};
+    const CalibrationValues erasedForms{{"BG", 3, 0}};
+    // The panel's values are to be written: nothing asked, the kept file stays.
+    const CalibrationChoice panels =
+        calibrationBeforeErase(app(), {.chip = partly, .intact = true, .erasedForms = erasedForms});
+    EXPECT_EQ(panels.source, Source::Chip);
+    EXPECT_TRUE(host().boxes.empty());
+    EXPECT_EQ(keptFile(), kept);
+
+    host().answerMsgBox(forms::vbYes);
+    const CalibrationChoice own = calibrationBeforeErase(
+        app(), {.chip = partly, .intact = true, .ownValues = true, .erasedForms = erasedForms});
+    EXPECT_EQ(own.source, Source::Kept);
+    EXPECT_EQ(own.values, kIntact);
+    ASSERT_EQ(host().boxes.size(), 1u);
+    EXPECT_TRUE(host().boxes[0].prompt.starts_with(
+        "ＰＩＣ内部のキャリブレーションデータが消去されています。\r　OSCCAL = 0x3480　BG = 3\r"))
+        << host().boxes[0].prompt;
+    EXPECT_EQ(keptFile(), kept);
+}
+
+// The erased form is the chip's own value when the kept file holds it too.
+TEST_F(Folder, AValueInTheErasedFormThatWasKeptSoIsTheChipsOwn) {
+    const CalibrationValues bandGap3{{"OSCCAL", 0x3480, 4}, {"BG", 3, 0}};
+    calibrationBeforeErase(app(), {.chip = bandGap3, .intact = true});
+    const CalibrationChoice choice = calibrationBeforeErase(
+        app(),
+        {.chip = bandGap3, .intact = true, .ownValues = true, .erasedForms = {{"BG", 3, 0}}});
+    EXPECT_EQ(choice.source, Source::Chip);
+    EXPECT_TRUE(host().boxes.empty());
+}
+
 TEST_F(Folder, KeptValuesWithoutAllTheNamesAreNotOffered) {
     saveKeptCalibration(app(), {{"OSCCAL", 0x3480, 4}});
     host().answerMsgBox(forms::vbYes);

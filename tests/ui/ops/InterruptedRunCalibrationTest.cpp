@@ -20,8 +20,8 @@ using test::OperationBench;
 
 struct Interrupted {
     const char* device;
-    // The program write that the cut run loses the board in.
-    const char* programLetters;
+    // How the run is cut off after its erase: the cable cut at the program write, say.
+    sim::Fault interruption;
     // The calibration-source box in the cut run: the chip's own values, or the panel's.
     bool chipValuesInCutRun;
     bool blankSkip;
@@ -40,18 +40,24 @@ std::vector<std::uint16_t> osccalAndBackup(const sim::Chip& chip) {
     return {chip.read(chip.programCells() - 1), chip.read(chip.backupOscCalAddress())};
 }
 
-// The calibration word after the configuration words.
-template <std::uint32_t Address> std::vector<std::uint16_t> calibrationWord(const sim::Chip& chip) {
-    return {chip.read(Address)};
+// The calibration words after the configuration words.
+template <std::uint32_t Address, std::uint32_t Words = 1>
+std::vector<std::uint16_t> calibrationWord(const sim::Chip& chip) {
+    std::vector<std::uint16_t> words;
+    for (std::uint32_t i = 0; i < Words; ++i)
+        words.push_back(chip.read(Address + i));
+    return words;
 }
 
+using sim::Fault;
+
 const Interrupted kCases[] = {
-    {"PIC12F675", "wee", true, false, boardOwn, "OSCCAL"},
-    {"PIC12F508", "weJ", true, true, osccalAndBackup, "OSCCAL"},
-    {"PIC16F684", "whe", false, false, calibrationWord<0x2008>, "CALIB1"},
-    {"PIC16F684", "whe", false, true, calibrationWord<0x2008>, "CALIB1"},
-    {"PIC16F887", "wGa", false, false, calibrationWord<0x2009>, "CALIB1"},
-    {"PIC16F1823", "wGn", false, false, calibrationWord<0x8009>, "CALIB1"},
+    {"PIC12F675", Fault::cut("wee"), true, false, boardOwn, "OSCCAL"},
+    {"PIC12F508", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL"},
+    {"PIC16F684", Fault::cut("whe"), false, false, calibrationWord<0x2008>, "CALIB1"},
+    {"PIC16F684", Fault::cut("whe"), false, true, calibrationWord<0x2008>, "CALIB1"},
+    {"PIC16F887", Fault::cut("wGa"), false, false, calibrationWord<0x2009>, "CALIB1"},
+    {"PIC16F1823", Fault::cut("wGn"), false, false, calibrationWord<0x8009>, "CALIB1"},
 };
 
 class InterruptedRun : public ::testing::TestWithParam<Interrupted> {
@@ -83,7 +89,7 @@ protected:
     }
     // The run that loses the board in its program write, after the erase.
     void cutRun() {
-        bench.bench().board().inject(sim::Fault::cut(GetParam().programLetters));
+        bench.bench().board().inject(GetParam().interruption);
         program(GetParam().chipValuesInCutRun);
         ASSERT_NE(calibration(), factory) << "the cut run left the calibration as it was";
         ASSERT_TRUE(kept()) << bench.status();
@@ -184,11 +190,50 @@ TEST_P(InterruptedRun, ADamagedKeptFileIsNotUsed) {
     EXPECT_FALSE(erasedAgain());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, InterruptedRun, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             return std::string(info.param.device) +
-                                    (info.param.blankSkip ? "_BlankSkipped" : "");
-                         });
+std::string caseName(const ::testing::TestParamInfo<Interrupted>& info) {
+    return std::string(info.param.device) + (info.param.blankSkip ? "_BlankSkipped" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, InterruptedRun, ::testing::ValuesIn(kCases), caseName);
+
+// A run cut off after it wrote some of the calibration back: the values whose form tells
+// nothing (the band-gap bits, a second calibration word) are erased while the others are
+// written. The next run finds them erased against the kept file.
+class PartlyErasedRun : public InterruptedRun {};
+
+TEST_P(PartlyErasedRun, TheSecondRunWritesTheKeptValuesAfterAYes) {
+    cutRun();
+    bench.host().answerMsgBox(forms::vbYes);
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+    EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
+        "ＰＩＣ内部のキャリブレーションデータが消去されています。"))
+        << bench.host().boxes[0].prompt;
+    EXPECT_EQ(calibration(), factory) << bench.status();
+    EXPECT_FALSE(kept());
+}
+
+TEST_P(PartlyErasedRun, ClosingTheQuestionStopsBeforeTheEraseAndKeepsTheFile) {
+    cutRun();
+    const std::vector<std::uint16_t> cut = calibration();
+    const std::string keptText = platform::readFile(keptPath()).bytes;
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+    EXPECT_FALSE(erasedAgain());
+    EXPECT_EQ(calibration(), cut);
+    EXPECT_EQ(platform::readFile(keptPath()).bytes, keptText);
+}
+
+// The 12F6 run cut at its configuration write (the calibration word is back, the band-gap
+// bits erased); a PIC16F913 run that wrote the selectors' words cut between its two
+// calibration words.
+const Interrupted kPartlyErased[] = {
+    {"PIC12F675", Fault::cut("wec"), true, true, boardOwn, "OSCCAL"},
+    {"PIC16F913", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
+     calibrationWord<0x2008, 2>, "CALIB1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, PartlyErasedRun, ::testing::ValuesIn(kPartlyErased), caseName);
 
 // The 14-bit modules write the calibration word as their selectors spell it: a kept word the
 // selectors cannot spell is not replaced by another; the run stops before the erase and keeps
@@ -225,7 +270,7 @@ TEST(InterruptedRunSelectors, AKeptWordTheSelectorsCannotSpellStopsBeforeTheEras
 // back: the next chip erase does not write the erased words back either.
 struct CutErase {
     const char* device;
-    const char* wordWrite; // the write of the calibration word after the erase
+    const char* wordWrite; // the write after the erase that the cut erase loses the board in
     std::vector<std::uint16_t> (*calibration)(const sim::Chip&);
 };
 
@@ -252,13 +297,18 @@ TEST_P(InterruptedErase, TheNextEraseWritesTheKeptWordsAfterAYes) {
     EXPECT_EQ(GetParam().calibration(bench.chip()), factory) << bench.status();
 }
 
+// The PIC12F675 also cut at the configuration write after its calibration word went back: the
+// band-gap bits are erased then.
 const CutErase kErases[] = {
     {"PIC12F675", "bw", boardOwn},
+    {"PIC12F675", "wec", boardOwn},
     {"PIC10F206", "bW", osccalAndBackup},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, InterruptedErase, ::testing::ValuesIn(kErases),
-                         [](const auto& info) { return std::string(info.param.device); });
+                         [](const auto& info) {
+                             return std::string(info.param.device) + "_" + info.param.wordWrite;
+                         });
 
 } // namespace
 } // namespace corvex::ui
