@@ -64,11 +64,15 @@ std::string skippedLinesMessage(const std::vector<int>& lines) {
     return text + "はＨＥＸデータでないので読み飛ばしました。";
 }
 
-std::string outsideNotice(std::size_t bytes) {
-    if (bytes == 0)
-        return {};
-    return "<<注意>>デバイスのメモリ範囲外のデータが " + std::to_string(bytes) +
-           " バイトあります（書き込みには使われません）。";
+std::string loadNotices(std::size_t outsideBytes, const hex::Records& records) {
+    std::string text;
+    if (outsideBytes > 0)
+        text = "<<注意>>デバイスのメモリ範囲外のデータが " + std::to_string(outsideBytes) +
+               " バイトあります（書き込みには使われません）。";
+    if (!records.ended)
+        text += (text.empty() ? "" : "\r\n") + std::string("<<注意>>") +
+                std::string(hex::NoEndRecord) + "ファイルが途中で切れていないか確かめてください。";
+    return text;
 }
 
 ParsedHexFile parseHexFile(const std::string& path) {

@@ -22,9 +22,9 @@ struct HexLoadOutcome {
     std::string idWordLabel;
     // PIC18 reader: the eight ID digits of Text_ID.
     std::string idDigits;
-    // A second status line for a file that holds data beyond the device's program memory or
-    // EEPROM: the bytes stay in the buffers but are never written to the chip. Empty when
-    // every byte has its place on the device.
+    // Further status lines (loadNotices): a file that holds data beyond the device's program
+    // memory or EEPROM (the bytes stay in the buffers but are never written to the chip), a
+    // file without its end record. Empty when there is nothing to say.
     std::string notice;
 };
 
@@ -86,7 +86,9 @@ HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason);
 inline constexpr std::size_t NamedSkippedLines = 10;
 std::string skippedLinesMessage(const std::vector<int>& lines);
 
-// The notice for bytes of a file that lie beyond the device's memories; empty for none.
-std::string outsideNotice(std::size_t bytes);
+// The notices of a load, one a line (CR LF between): bytes of the file that lie beyond the
+// device's memories, and a file without its end record, which is loaded (as other tools load
+// it) with the warning that it may have been cut short. Empty for none.
+std::string loadNotices(std::size_t outsideBytes, const hex::Records& records);
 
 } // namespace corvex

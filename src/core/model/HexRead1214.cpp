@@ -367,6 +367,8 @@ std::string idWordLabel(const PcBuffers& b) {
 
 // Why the file cannot be loaded, or nothing: every byte must have a place.
 std::optional<std::string> refusal(const hex::Records& records, const FileMap& map) {
+    if (auto empty = hex::noRecordsReason(records))
+        return empty;
     for (const hex::Record& r : records.list) {
         if (r.type != hex::Data)
             continue;
@@ -423,7 +425,7 @@ HexLoadOutcome loadRecords1214(PcBuffers& buffers, const BufferDevice& device,
     outcome.idWordLabel = idWordLabel(buffers);
     outcome.message = records.skippedLines.empty() ? "ファイルロード完了"
                                                    : skippedLinesMessage(records.skippedLines);
-    outcome.notice = outsideNotice(loader.outside());
+    outcome.notice = loadNotices(loader.outside(), records);
     if (pgmtype::hasParityBits(device.PGM_TYPE))
         buffers.CFG_Image[14] |= 0xC0;
     buffers.Hex_Load_Msg = "OK";

@@ -92,6 +92,9 @@ struct Placement {
 
 Placement placeAll(const hex::Records& records) {
     Placement out;
+    out.refusal = hex::noRecordsReason(records);
+    if (out.refusal)
+        return out;
     for (const hex::Record& r : records.list) {
         if (r.type != hex::Data)
             continue;
@@ -197,7 +200,7 @@ HexLoadOutcome loadRecords18(PcBuffers& buffers, const BufferDevice& device,
         outcome.idDigits += hexDigitChar(buffers.ID_Buffer[k]);
     outcome.message = records.skippedLines.empty() ? usageReport(buffers, device)
                                                    : skippedLinesMessage(records.skippedLines);
-    outcome.notice = outsideNotice(outside);
+    outcome.notice = loadNotices(outside, records);
     buffers.ID_Text = "FFFF";
     buffers.Hex_Load_Msg = "OK";
     return outcome;

@@ -20,6 +20,12 @@ std::string lineReason(int line, std::string_view what) {
     return std::to_string(line) + "行目" + std::string(what);
 }
 
+std::optional<std::string> noRecordsReason(const Records& records) {
+    if (!records.list.empty())
+        return std::nullopt;
+    return std::string("ＨＥＸデータのレコードが1行もありません。");
+}
+
 std::string addressReason(int line, std::uint32_t address) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(address));
@@ -30,7 +36,6 @@ ParseResult parseRecords(std::string_view text) {
     ParseResult result;
     Records& out = result.records;
     int line = 0;
-    bool ended = false;
     std::uint16_t upper = 0;
     auto refuse = [&](std::string_view what) {
         if (result.error.empty())
@@ -94,7 +99,7 @@ ParseResult parseRecords(std::string_view text) {
                 return refuse("のセグメントアドレスレコードには対応していません。");
         }
         if (r.type == EndOfFile)
-            ended = true;
+            out.ended = true;
         out.list.push_back(r);
     };
     const std::vector<ListItem> items = listItems(text);
@@ -106,8 +111,6 @@ ParseResult parseRecords(std::string_view text) {
         if (!result.error.empty())
             break;
     }
-    if (result.error.empty() && !ended)
-        result.error = "ファイルの終わりを示すレコード(:00000001FF)がありません。";
     return result;
 }
 

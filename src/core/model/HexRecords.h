@@ -4,6 +4,7 @@
 // own lines, counted from 1.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct Records {
     std::vector<Record> list;
     std::vector<std::uint8_t> bytes; // the data bytes of all records, one after another
     std::vector<int> skippedLines;   // lines with an item that does not begin with ":"
+    // Whether the file has its end record. A file cut at the end of a line lacks it; the
+    // readers of each kind of file decide what that means.
+    bool ended = false;
 
     std::span<const std::uint8_t> data(const Record& r) const {
         return std::span(bytes).subspan(r.first, r.length);
@@ -52,6 +56,11 @@ ParseResult parseRecords(std::string_view text);
 
 // The reasons a file is refused, in the program's words.
 std::string lineReason(int line, std::string_view what);
+inline constexpr std::string_view NoEndRecord =
+    "ファイルの終わりを示すレコード(:00000001FF)がありません。";
+// For a file without a single record (empty, or text of another kind): why it holds nothing
+// to load; nothing when it has a record.
+std::optional<std::string> noRecordsReason(const Records& records);
 std::string addressReason(int line, std::uint32_t address);
 
 // Builds one record line ":LLAAAATT<data>CC" with upper-case digits and CR LF, appending it

@@ -38,6 +38,11 @@ FirmwareFile readFirmwareFile(std::string_view text) {
         file.error = parsed.error;
         return file;
     }
+    // The board's processor is written whole from the file: a file cut short is never sent.
+    if (!parsed.records.ended) {
+        file.error = hex::NoEndRecord;
+        return file;
+    }
     for (const hex::Record& r : parsed.records.list) {
         if (std::string error = recordError(r); !error.empty()) {
             file.words.clear();

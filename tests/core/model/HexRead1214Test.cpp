@@ -251,7 +251,6 @@ TEST_F(Read1214, MalformedFilesAreRefusedAndLeaveEverythingAsItWas) {
         {"length_mismatch.hex", "2行目のデータ数がレコード長の値と合いません。"},
         {"out_of_range.hex", "2行目のアドレス0x4400は読み込める範囲の外です。" + pic18Hint},
         {"cfg_out_of_range.hex", "2行目のアドレス0x40FEは読み込める範囲の外です。" + pic18Hint},
-        {"missing_end.hex", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
         {"pic18.hex", "7行目のアドレス0x200000は読み込める範囲の外です。" + pic18Hint},
         {"pic18_eeprom_out_of_range.hex",
          "2行目のアドレス0xF007F8は読み込める範囲の外です。" + pic18Hint},
@@ -276,6 +275,35 @@ TEST_F(Read1214, MalformedFilesAreRefusedAndLeaveEverythingAsItWas) {
         EXPECT_TRUE(std::all_of(bench.buffers.EE_Buffer.begin(), bench.buffers.EE_Buffer.end(),
                                 [](auto b) { return b == 0x5A; }));
         EXPECT_EQ(bench.value[1], 0x5A);
+    }
+}
+
+// A file cut at the end of a line lacks its end record: it loads, as other tools load it, and
+// the status line warns that it may be cut short. A file without a single record holds
+// nothing to load and is refused, leaving the buffers as they were.
+TEST_F(Read1214, AFileWithoutItsEndRecordLoadsWithAWarningAndOneWithoutRecordsIsRefused) {
+    const auto outcome = loadFixture("missing_end.hex");
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(outcome.message, "ファイルロード完了");
+    EXPECT_EQ(outcome.notice, "<<注意>>ファイルの終わりを示すレコード(:00000001FF)がありません。"
+                              "ファイルが途中で切れていないか確かめてください。");
+    EXPECT_EQ(bench.word(0), 0x3001);
+    EXPECT_EQ(bench.buffers.Hex_Load_Msg, "OK");
+    EXPECT_EQ(
+        loadText(hexRecord(0x0FFE, {1, 2, 3})).notice,
+        "<<注意>>デバイスのメモリ範囲外のデータが 1 バイトあります（書き込みには使われません）。"
+        "\r\n<<注意>>ファイルの終わりを示すレコード(:00000001FF)がありません。"
+        "ファイルが途中で切れていないか確かめてください。");
+
+    for (const std::string text : {"", "hello\r\n", "\r\n\r\n"}) {
+        SCOPED_TRACE(text);
+        bench.poison();
+        const auto refused = loadText(text);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.extra, "ＨＥＸデータのレコードが1行もありません。");
+        EXPECT_EQ(hexRefusal1214(bench.device, text), refused.extra);
+        EXPECT_EQ(bench.buffers.Hex_Load_Msg, "NG");
+        EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x5A);
     }
 }
 

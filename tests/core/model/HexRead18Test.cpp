@@ -161,7 +161,6 @@ TEST_F(Read18, RecordsOutsideTheBuffersAreRefusedAndLeaveEverythingAsItWas) {
         {"pic18_eeprom_out_of_range.hex", "2行目のアドレス0xF007F8は読み込める範囲の外です。"},
         {"pic18_beyond_128k.hex", "2行目のアドレス0x20000は読み込める範囲の外です。"},
         {"bad_checksum.hex", "2行目のチェックサムが合いません。"},
-        {"missing_end.hex", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
     };
     for (const auto& c : cases) {
         bench.poison();
@@ -191,6 +190,27 @@ TEST_F(Read18, RecordsCanReachTheLastPlaceOfEachArea) {
     EXPECT_EQ(bench.buffers.CFG_Bytes[255], 0x22);
     EXPECT_EQ(bench.buffers.EE_Buffer[0x7FF], 0x33);
     EXPECT_EQ(bench.buffers.PGM_Buffer[0x1FFFF], 0x44);
+}
+
+// As for the 12/14-bit reader: a file without its end record loads with a warning, one
+// without a single record is refused and leaves the buffers as they were.
+TEST_F(Read18, AFileWithoutItsEndRecordLoadsWithAWarningAndOneWithoutRecordsIsRefused) {
+    const auto outcome = loadText(hexRecord(0, {1, 2, 3, 4}));
+    ASSERT_TRUE(outcome.ok) << outcome.extra;
+    EXPECT_EQ(outcome.notice, "<<注意>>ファイルの終わりを示すレコード(:00000001FF)がありません。"
+                              "ファイルが途中で切れていないか確かめてください。");
+    EXPECT_EQ(bench.buffers.PGM_Buffer[0], 2);
+
+    for (const std::string text : {"", "hello\r\n"}) {
+        SCOPED_TRACE(text);
+        bench.poison();
+        const auto refused = loadText(text);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.extra, "ＨＥＸデータのレコードが1行もありません。");
+        EXPECT_EQ(hexRefusal18(bench.device, text), refused.extra);
+        EXPECT_EQ(bench.buffers.Hex_Load_Msg, "NG");
+        EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x5A);
+    }
 }
 
 // A file made for a smaller PIC16 device, or one reaching beyond this device, loads as the map

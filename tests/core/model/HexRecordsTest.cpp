@@ -76,11 +76,32 @@ TEST(HexRecords, RefusesMalformedRecordsNamingTheLine) {
         {":03000004000100F8\r\n:00000001FF\r\n", "1行目の拡張アドレスレコードが正しくありません。"},
         {":020000021000EC\r\n:00000001FF\r\n",
          "1行目のセグメントアドレスレコードには対応していません。"},
-        {":04000000013005289E\r\n", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
-        {"", "ファイルの終わりを示すレコード(:00000001FF)がありません。"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseRecords(c.text).error, c.error) << c.text;
+}
+
+// A file cut at the end of a line is well formed but lacks its end record: the readers decide
+// (a HEX file loads with a warning, a firmware file is refused).
+TEST(HexRecords, SaysWhetherTheFileHasItsEndRecord) {
+    const struct {
+        std::string_view text;
+        std::size_t records;
+        bool ended;
+    } cases[] = {
+        {":04000000013005289E\r\n:00000001FF\r\n", 2, true},
+        {":04000000013005289E\r\n", 1, false},
+        {":04000000013005289E", 1, false},
+        {"", 0, false},
+        {"hello\r\n", 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseRecords(c.text);
+        ASSERT_TRUE(parsed.ok()) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.records.list.size(), c.records) << c.text;
+        EXPECT_EQ(parsed.records.ended, c.ended) << c.text;
+        EXPECT_EQ(noRecordsReason(parsed.records).has_value(), c.records == 0) << c.text;
+    }
 }
 
 TEST(HexRecords, KeepsReadingAfterTheEndRecordAndAcceptsOtherTypes) {
