@@ -1,6 +1,7 @@
 #include "forms/RichTextBox.h"
 
 #include "platform/TextDecoding.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,8 +17,7 @@ bool continuationByte(char ch) {
 }
 
 int countCharacters(const std::string& text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char ch) { return !continuationByte(ch); }));
+    return static_cast<int>(platform::utf8CharacterCount(text));
 }
 
 // Byte offset of character position (the end of the text past the last character).

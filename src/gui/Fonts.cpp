@@ -50,8 +50,9 @@ int pixelSize(double points) {
 
 QFont qtFont(const std::string& windowsName, double points, bool bold, bool italic,
              bool underline) {
+    // The name is looked at once: its family tells the style too.
     QFont font(fontFamily(windowsName));
-    font.setStyleHint(isFixedPitch(windowsName) ? QFont::TypeWriter : QFont::SansSerif);
+    font.setStyleHint(font.family() == fixedFamily ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(pixelSize(points));
     font.setBold(bold);
     font.setItalic(italic);

@@ -1,5 +1,9 @@
 #include "platform/Utf8.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace corvex::platform {
 
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
@@ -50,6 +54,23 @@ bool isValidUtf8(std::string_view text) {
         pos += length;
     }
     return true;
+}
+
+std::size_t utf8CharacterCount(std::string_view text) {
+    // A byte's bit 7 set and bit 6 clear: shifted left by one, each byte's bit 6 lies on its bit
+    // 7 (what crosses into the next byte lands on bit 0, which is not looked at).
+    constexpr std::uint64_t topBits = 0x8080808080808080ull;
+    std::size_t continuation = 0;
+    std::size_t pos = 0;
+    for (; text.size() - pos >= sizeof(std::uint64_t); pos += sizeof(std::uint64_t)) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + pos, sizeof eight);
+        continuation += static_cast<std::size_t>(std::popcount(eight & ~(eight << 1) & topBits));
+    }
+    for (; pos < text.size(); ++pos)
+        if ((static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+            ++continuation;
+    return text.size() - continuation;
 }
 
 } // namespace corvex::platform

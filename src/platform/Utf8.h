@@ -14,6 +14,10 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
 
 bool isValidUtf8(std::string_view text);
 
+// Characters (code points) of UTF-8 text: every byte but a continuation byte (10xxxxxx) begins
+// one. Counted eight bytes at a time: the views count texts of a megabyte at every write.
+std::size_t utf8CharacterCount(std::string_view text);
+
 // U+FFFD, the stand-in for bytes that cannot be decoded.
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 

@@ -3,6 +3,7 @@
 #include "device/model/DeviceFileIndex.h"
 #include "device/model/DeviceFileTexts.h"
 #include "device/model/IniItems.h"
+#include "platform/Utf8.h"
 
 namespace corvex {
 
@@ -18,7 +19,7 @@ bool lengthsAre(const SectionRow& row, std::size_t first,
                 std::initializer_list<std::size_t> lengths) {
     std::size_t w = first;
     for (std::size_t length : lengths) {
-        if (characterCount(row.words[w++]) != length)
+        if (platform::utf8CharacterCount(row.words[w++]) != length)
             return false;
     }
     return true;

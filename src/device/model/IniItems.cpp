@@ -161,13 +161,4 @@ std::optional<std::string_view> rowKey(std::string_view item) {
     return key;
 }
 
-std::size_t characterCount(std::string_view word) {
-    std::size_t count = 0;
-    for (unsigned char c : word) {
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace corvex

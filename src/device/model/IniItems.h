@@ -84,7 +84,4 @@ std::optional<std::size_t> splitRowInto(const IniItem& item, std::span<std::stri
 // nullopt when the row has more than Module1::MaxIniWords words.
 std::optional<std::string_view> rowKey(std::string_view item);
 
-// Characters (code points) of a UTF-8 word: the joins of long hex values count characters.
-std::size_t characterCount(std::string_view word);
-
 } // namespace corvex

@@ -41,6 +41,28 @@ int gridsOnTabs(ui::frmMain& window) {
     return std::clamp(window.SSTab_Config.Tabs(), 0, ConfigWordCount);
 }
 
+// Configuration word Index rebuilt from its grid, shown in the grid's header and put into
+// CFG_Image.
+void rebuildWord(App& app, int Index) {
+    GridMoves moving(app);
+    auto& grid = app.frmMain().HFGrid[Index];
+    grid.Visible = false;
+    const int row = grid.Row, col = grid.Col;
+    std::vector<GridChoice> choices;
+    for (int r = 1; r < grid.Rows; ++r)
+        choices.push_back({grid.TextMatrix(r, 0), grid.TextMatrix(r, 1)});
+    auto& values = app.device.values;
+    auto& word = values.config.CFG_Value[Index];
+    word = CFG_Word_Rebuild(values.config, Index, app.device.Device_Section, choices);
+    grid.TextMatrix(0, 1) = gridWordHeader(word);
+    grid.Row = row;
+    grid.Col = col;
+    grid.Visible = true;
+    const ImageBytes bytes = configImageBytes(word, Index, values.PGM_TYPE);
+    app.buffers.CFG_Image[12 + 2 * Index] = bytes.high;
+    app.buffers.CFG_Image[13 + 2 * Index] = bytes.low;
+}
+
 } // namespace
 
 void HFGrid_Header(App& app) {
@@ -132,23 +154,13 @@ void HFGrid_Row_Comment(App& app, int Index) {
 }
 
 void CFG_Word_Update(App& app, int Index) {
-    GridMoves moving(app);
-    auto& grid = app.frmMain().HFGrid[Index];
-    grid.Visible = false;
-    const int row = grid.Row, col = grid.Col;
-    std::vector<GridChoice> choices;
-    for (int r = 1; r < grid.Rows; ++r)
-        choices.push_back({grid.TextMatrix(r, 0), grid.TextMatrix(r, 1)});
-    auto& values = app.device.values;
-    auto& word = values.config.CFG_Value[Index];
-    word = CFG_Word_Rebuild(values.config, Index, app.device.Device_Section, choices);
-    grid.TextMatrix(0, 1) = gridWordHeader(word);
-    grid.Row = row;
-    grid.Col = col;
-    grid.Visible = true;
-    const ImageBytes bytes = configImageBytes(word, Index, values.PGM_TYPE);
-    app.buffers.CFG_Image[12 + 2 * Index] = bytes.high;
-    app.buffers.CFG_Image[13 + 2 * Index] = bytes.low;
+    rebuildWord(app, Index);
+    Module1::CFG_ID_Display(app);
+}
+
+void CFG_Words_Update(App& app) {
+    for (int n = 1; n <= ConfigWordCount; ++n)
+        rebuildWord(app, n);
     Module1::CFG_ID_Display(app);
 }
 

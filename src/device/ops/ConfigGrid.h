@@ -47,6 +47,8 @@ void HFGrid_Row_Comment(App& app, int Index);
 // writes "0x" and its four hex digits into the grid's header, puts its bytes into CFG_Image
 // and redraws the ID and configuration texts.
 void CFG_Word_Update(App& app, int Index);
+// The same of every configuration word, 1 to 7, the texts redrawn once after the last.
+void CFG_Words_Update(App& app);
 
 } // namespace Mod_HFGrid
 

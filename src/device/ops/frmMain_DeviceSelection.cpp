@@ -77,8 +77,7 @@ void frmMain::Combo_device_Click() {
     firmwareCheck(app_);
     settings::save(app_, &Settings6::deviceNew, Combo_device.ListIndex());
     settings::save(app_, &Settings6::deviceName, name);
-    for (int n = 1; n <= ConfigWordCount; ++n)
-        Mod_HFGrid::CFG_Word_Update(app_, n);
+    Mod_HFGrid::CFG_Words_Update(app_);
     LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app_);
     Module1::BlankSkip_Setting(app_);
 

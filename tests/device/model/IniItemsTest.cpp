@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace corvex;
 
 namespace {
@@ -86,8 +91,30 @@ TEST(IniItems, RowKeyIsWordZeroOfTheSplitRow) {
     EXPECT_FALSE(splitRow({tabbed + "x", 1}).has_value());
 }
 
-TEST(IniItems, CharacterCountCountsCodePoints) {
-    EXPECT_EQ(characterCount("0x00000000"), 10u);
-    EXPECT_EQ(characterCount("ｺﾝﾌｨｸﾞ"), 6u);
-    EXPECT_EQ(characterCount("設定"), 2u);
+TEST(IniItems, SplitIntoATableUsedAgainForEachRow) {
+    struct Case {
+        std::string row;
+        std::optional<std::size_t> count;
+        std::vector<std::string> words; // the table's three words after the split
+    };
+    const Case cases[] = {
+        {"CONFIG1 0x3FFF 0 0x3FFF", 4, {"CONFIG1", "0x3FFF", "0"}},
+        {"  PGM_TYPE\tFLASH0  ", 2, {"PGM_TYPE", "FLASH0", ""}},
+        {"", 0, {"", "", ""}},
+        {"ｺﾝﾌｨｸﾞ 設定", 2, {"ｺﾝﾌｨｸﾞ", "設定", ""}},
+        {"a b c d e", 5, {"a", "b", "c"}},
+        {"w" + std::string(128, ' '), 1, {"w", "", ""}},
+    };
+    // One table for every row, as a section's reader keeps it: nothing of a longer row before
+    // stays behind.
+    std::array<std::string, 3> table{"old", "old", "old"};
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitRowInto({c.row, 1}, table), c.count) << c.row;
+        EXPECT_EQ(std::vector<std::string>(table.begin(), table.end()), c.words) << c.row;
+    }
+    std::string many = "w";
+    for (int i = 0; i < 64; ++i)
+        many += " w";
+    EXPECT_EQ(splitRowInto({many, 1}, table), 65u);
+    EXPECT_FALSE(splitRowInto({many + " w", 1}, table).has_value());
 }
