@@ -225,11 +225,13 @@ TEST_P(PartlyErasedRun, ClosingTheQuestionStopsBeforeTheEraseAndKeepsTheFile) {
 }
 
 // The 12F6 run cut at its configuration write (the calibration word is back, the band-gap
-// bits erased); a PIC16F913 run that wrote the selectors' words cut between its two
-// calibration words.
+// bits erased); runs of the two-word modules whose calibration box is the user's that wrote the
+// selectors' words, cut between their two calibration words.
 const Interrupted kPartlyErased[] = {
     {"PIC12F675", Fault::cut("wec"), true, true, boardOwn, "OSCCAL"},
     {"PIC16F913", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
+     calibrationWord<0x2008, 2>, "CALIB1"},
+    {"PIC16F636", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
      calibrationWord<0x2008, 2>, "CALIB1"},
 };
 
