@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <memory>
+
 namespace corvex::gui {
 
 using forms::Prop;
@@ -199,10 +201,13 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 void GridView::showCell(int row, int col) {
     if (row < 0 || col < 0 || row >= widget_->rowCount() || col >= widget_->columnCount())
         return;
+    // A new cell is filled before it goes into the table, which then hears of it once instead
+    // of once for each of its four values.
     QTableWidgetItem* item = widget_->item(row, col);
+    std::unique_ptr<QTableWidgetItem> made;
     if (item == nullptr) {
-        item = new QTableWidgetItem;
-        widget_->setItem(row, col, item);
+        made = std::make_unique<QTableWidgetItem>();
+        item = made.get();
     }
     const QString text = displayLines(grid_.TextMatrix(row, col));
     item->setText(text);
@@ -218,6 +223,8 @@ void GridView::showCell(int row, int col) {
     if (alignment == forms::flexAlignGeneral)
         alignment = std::as_const(grid_).ColAlignment(col);
     item->setTextAlignment(cellAlignment(alignment, isNumber(text)));
+    if (made)
+        widget_->setItem(row, col, made.release());
 }
 
 void GridView::showColumn(int col) {
