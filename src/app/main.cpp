@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
 
     platform.host = std::make_unique<gui::QtHost>(std::string(ProgramVersion::Title));
     App app(std::move(platform));
+    // A settings file that refuses a write says so once, in a message box.
+    if (auto* file = dynamic_cast<SettingsFile*>(&app.settings()))
+        file->tellRefusalsThrough(app.host());
 
     // Unloading the main window ends the program, whatever other windows are open; closing
     // some other last window (a dialog while the main window is hidden) does not.
