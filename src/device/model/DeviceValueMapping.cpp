@@ -102,6 +102,13 @@ constexpr std::pair<std::string_view, NamedKey> NamedKeys[] = {
     {"WRITE_BUFFER_SIZE_BYTE", NamedKey::WriteBufferSizeByte},
 };
 static_assert(std::size(NamedKeys) == static_cast<std::size_t>(NamedKey::Count));
+// Entry k names key k: keyText() looks a key's text up by its number.
+static_assert([] {
+    for (std::size_t k = 0; k < std::size(NamedKeys); ++k)
+        if (NamedKeys[k].second != static_cast<NamedKey>(k))
+            return false;
+    return true;
+}());
 static_assert(std::ranges::is_sorted(NamedKeys, {}, &std::pair<std::string_view, NamedKey>::first));
 
 std::optional<NamedKey> namedKey(std::string_view key) {
