@@ -150,6 +150,17 @@ std::optional<std::size_t> splitRowInto(const IniItem& item, std::span<std::stri
 }
 
 std::optional<std::string_view> rowKey(std::string_view item) {
+    // n words take at least 2n - 1 characters: a row too short to hold one word too many is
+    // looked at up to the end of its first word only.
+    if (item.size() < 2 * Module1::MaxIniWords + 1) {
+        std::size_t start = 0;
+        while (start < item.size() && isSpaceOrTab(item[start]))
+            ++start;
+        std::size_t end = start;
+        while (end < item.size() && !isSpaceOrTab(item[end]))
+            ++end;
+        return item.substr(start, end - start);
+    }
     std::string_view key;
     std::size_t count = 0;
     eachWord(item, isSpaceOrTab, [&](std::string_view word) {
