@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <cmath>
@@ -27,15 +28,16 @@ QString normalised(const std::string& windowsName) {
 bool isFixedPitch(const std::string& windowsName) {
     const QString name = normalised(windowsName);
     // The MS fonts come in pairs; the "P" (proportional) and "UI" members are not fixed.
-    static constexpr std::array fixedJapanese = {u"MSゴシック", u"MS明朝", u"MSGOTHIC",
-                                                 u"MSMINCHO"};
-    for (const char16_t* fixed : fixedJapanese)
-        if (name == QString::fromUtf16(fixed))
+    // Compared as they stand, without a text made of each.
+    static constexpr std::array<QStringView, 4> fixedJapanese = {u"MSゴシック", u"MS明朝",
+                                                                 u"MSGOTHIC", u"MSMINCHO"};
+    for (QStringView fixed : fixedJapanese)
+        if (name == fixed)
             return true;
-    static constexpr std::array fixedLatin = {u"COURIER", u"CONSOLAS", u"LUCIDACONSOLE",
-                                              u"TERMINAL", u"FIXEDSYS"};
-    for (const char16_t* fixed : fixedLatin)
-        if (name.contains(QString::fromUtf16(fixed)))
+    static constexpr std::array<QStringView, 5> fixedLatin = {
+        u"COURIER", u"CONSOLAS", u"LUCIDACONSOLE", u"TERMINAL", u"FIXEDSYS"};
+    for (QStringView fixed : fixedLatin)
+        if (name.contains(fixed))
             return true;
     return false;
 }
