@@ -32,7 +32,8 @@ LabelView::LabelView(forms::Label& label, FormWindow& window)
 }
 
 bool LabelView::oneLine() const {
-    return widget_->height() < 2 * qtFont(label_).pixelSize();
+    // Two lines of the font's pixel size, without the font made to read it.
+    return widget_->height() < 2 * pixelSize(label_.FontSize());
 }
 
 std::optional<ControlView::CaptionRoom> LabelView::captionRoom() const {
