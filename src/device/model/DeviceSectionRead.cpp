@@ -19,7 +19,9 @@ bool lengthsAre(const SectionRow& row, std::size_t first,
                 std::initializer_list<std::size_t> lengths) {
     std::size_t w = first;
     for (std::size_t length : lengths) {
-        if (platform::utf8CharacterCount(row.words[w++]) != length)
+        // A word has no fewer bytes than characters: a shorter one needs no count.
+        const std::string& word = row.words[w++];
+        if (word.size() < length || platform::utf8CharacterCount(word) != length)
             return false;
     }
     return true;
