@@ -1,9 +1,11 @@
 #include "core/model/HexLoad.h"
 
+#include "device/model/DeviceFileTexts.h"
 #include "device/model/PgmTypeTraits.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace corvex {
 
@@ -19,6 +21,8 @@ struct FileText {
 };
 
 FileText readHexFile(const std::string& path) {
+    if (auto tooLarge = hexFileSizeRefusal(path))
+        return {{}, std::move(tooLarge)};
     platform::FileContents file = platform::readFile(path);
     switch (file.status) {
     case platform::FileContents::Status::Missing:
@@ -41,6 +45,16 @@ HexLoadOutcome loadParsed(RecordsLoader load, PcBuffers& buffers, const BufferDe
 }
 
 } // namespace
+
+std::optional<std::string> hexFileSizeRefusal(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size <= MaxHexFileBytes)
+        return std::nullopt;
+    return devicefile::fileTooLarge(MaxHexFileBytes) + " " + path;
+}
 
 HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason) {
     buffers.Hex_Load_Msg = "NG";

@@ -6,6 +6,7 @@
 #include "core/model/PcBuffers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,15 @@ HexLoadOutcome loadParsedHex1214(PcBuffers& buffers, const BufferDevice& device,
                                  const ConfigWordsView& cfg, const ParsedHexFile& file);
 HexLoadOutcome loadParsedHex18(PcBuffers& buffers, const BufferDevice& device,
                                const ConfigWordsView& cfg, const ParsedHexFile& file);
+
+// The largest file the HEX readers read: far beyond the image of any device (the largest PIC18
+// program memory is some 360 KB of HEX text), small enough to be read and checked at once. A
+// larger file (a disk image or a log chosen by mistake) is refused by its size before anything
+// of it is read, so that it neither fills the memory nor holds the window for minutes.
+inline constexpr std::uintmax_t MaxHexFileBytes = 64 * 1024 * 1024;
+// Why a file is too large to be read as a HEX file; nothing when it is not (or has no size,
+// such as a folder, which the read refuses).
+std::optional<std::string> hexFileSizeRefusal(const std::string& path);
 
 // The outcome of a refused file, with Hex_Load_Msg set to "NG".
 HexLoadOutcome refusedLoad(PcBuffers& buffers, std::string reason);

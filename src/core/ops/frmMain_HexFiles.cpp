@@ -96,8 +96,11 @@ void storeOpenFolder(App& app, const std::string& path) {
 }
 
 // The device tag of a HEX file: the rest of the last list item holding ";PIC", from the
-// character after its semicolon. Empty when the file has none or cannot be read.
+// character after its semicolon. Empty when the file has none, cannot be read or is too large
+// to be a HEX file (the load then refuses it).
 std::string deviceTag(const std::string& path) {
+    if (hexFileSizeRefusal(path))
+        return {};
     const platform::FileContents file = platform::readFile(path);
     std::string tag;
     for (const ListItem& item : listItems(file.bytes))

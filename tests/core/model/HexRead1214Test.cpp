@@ -2,11 +2,14 @@
 #include "core/model/HexRecords.h"
 
 #include "support/BufferBench.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 using namespace corvex;
@@ -305,6 +308,26 @@ TEST_F(Read1214, AFileWithoutItsEndRecordLoadsWithAWarningAndOneWithoutRecordsIs
         EXPECT_EQ(bench.buffers.Hex_Load_Msg, "NG");
         EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x5A);
     }
+}
+
+// A file larger than any HEX image (a disk image chosen by mistake) is refused by its size on
+// disk before anything of it is read, and the buffers keep what they held. The files here are
+// sparse: they take no room on the disk.
+TEST_F(Read1214, AFileTooLargeToBeAHexFileIsRefusedBeforeItIsRead) {
+    test::TempDir dir;
+    const std::string path = dir.file("disk.hex");
+    std::ofstream(path) << End;
+    std::filesystem::resize_file(path, MaxHexFileBytes + 1);
+    bench.poison();
+    const auto outcome = loadHexFile1214(bench.buffers, bench.device, bench.cfg(), path);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.extra, "ファイルが大きすぎます (64 MB まで)。 " + path);
+    EXPECT_EQ(hexFileRefusal(bench.device, path), outcome.extra);
+    EXPECT_EQ(bench.buffers.PGM_Buffer[0], 0x5A);
+
+    std::filesystem::resize_file(path, MaxHexFileBytes);
+    EXPECT_EQ(hexFileSizeRefusal(path), std::nullopt);
+    EXPECT_EQ(hexFileSizeRefusal(dir.path()), std::nullopt); // a folder: the read refuses it
 }
 
 TEST_F(Read1214, EnhancedMidrangeFileFromGpasm) {
