@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace corvex::ui {
 namespace {
@@ -63,15 +64,19 @@ const Interrupted kCases[] = {
 class InterruptedRun : public ::testing::TestWithParam<Interrupted> {
 protected:
     InterruptedRun() : bench(GetParam().device) {
-        auto& main = app().frmMain();
+        prepare(app());
+        factory = GetParam().calibration(bench.chip());
+    }
+
+    static void prepare(App& app) {
+        auto& main = app.frmMain();
         main.mnuBlankSkip.Enabled = GetParam().blankSkip;
         main.mnuBlankSkip.Checked = GetParam().blankSkip;
-        auto& pgm = app().buffers.PGM_Buffer;
+        auto& pgm = app.buffers.PGM_Buffer;
         for (std::size_t a = 0; a < 16; ++a) {
             pgm[2 * a] = 0x01;
             pgm[2 * a + 1] = static_cast<std::uint8_t>(a);
         }
-        factory = GetParam().calibration(bench.chip());
     }
 
     App& app() { return bench.app(); }
@@ -95,6 +100,34 @@ protected:
         ASSERT_TRUE(kept()) << bench.status();
     }
     bool erasedAgain() { return bench.bench().sent().find("bd") != std::string::npos; }
+
+    // How many bytes the board sends in the cut run's steps, on a chip like this one, up to
+    // the middle of the exchange the run is cut at (up to its end mark): where the port goes
+    // when it is lost half-way through that exchange.
+    static std::size_t boardBytesToTheMiddleOfTheCutExchange() {
+        OperationBench reference(GetParam().device);
+        prepare(reference.app());
+        reference.app().frmMain().Chk_12F_CalibData_Select.Value =
+            GetParam().chipValuesInCutRun ? forms::vbChecked : forms::vbUnchecked;
+        reference.app().frmMain().Command_program.press();
+        const std::string& letters = GetParam().interruption.command;
+        std::string sent;
+        std::size_t toPc = 0;
+        std::optional<std::size_t> start;
+        for (const sim::TranscriptEntry& entry : reference.bench().board().transcript().entries()) {
+            if (entry.direction == sim::Direction::ToBoard) {
+                sent.push_back(static_cast<char>(entry.byte));
+                if (!start && sent.ends_with(letters))
+                    start = toPc;
+                continue;
+            }
+            ++toPc;
+            if (start && entry.byte == '@')
+                return (*start + toPc) / 2;
+        }
+        ADD_FAILURE() << "no " << letters << " exchange in a whole run";
+        return 0;
+    }
 
     OperationBench bench;
     std::vector<std::uint16_t> factory;
@@ -127,6 +160,29 @@ TEST_P(InterruptedRun, TheSecondRunWritesTheKeptValuesAfterAYes) {
     program(true);
     EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
     EXPECT_EQ(calibration(), factory);
+}
+
+// The port lost in the middle of the exchange (the adapter pulled out), then back: the second
+// run finds the calibration erased and writes the kept values.
+TEST_P(InterruptedRun, APortLostAfterTheEraseAndBackLeadsToTheKeptValues) {
+    bench.bench().board().inject(
+        sim::Fault::disconnectAfter(boardBytesToTheMiddleOfTheCutExchange()));
+    program(GetParam().chipValuesInCutRun);
+    ASSERT_NE(calibration(), factory) << bench.status();
+    ASSERT_TRUE(kept()) << bench.status();
+    EXPECT_FALSE(app().link.MSCom.PortOpen());
+    bench.bench().board().reconnect();
+    // The half-written chip is not blank: the second run skips the blank check and its question.
+    app().frmMain().mnuBlankSkip.Enabled = true;
+    app().frmMain().mnuBlankSkip.Checked = true;
+    bench.host().answerMsgBox(forms::vbYes);
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+    EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
+        "ＰＩＣ内部のキャリブレーションデータが消去されています。"))
+        << bench.host().boxes[0].prompt;
+    EXPECT_EQ(calibration(), factory) << bench.status();
+    EXPECT_FALSE(kept());
 }
 
 TEST_P(InterruptedRun, ClosingTheQuestionStopsBeforeTheErase) {
