@@ -1,6 +1,7 @@
 // The UPDATE button: the retry note, the checks, the whole update file read and checked before
 // the board hears of it, the port, and the transfer with the window's buttons locked.
 #include "app/App.h"
+#include "core/model/HexLoad.h"
 #include "fwupdate/model/FirmwareFile.h"
 #include "fwupdate/ops/UpdateTexts.h"
 #include "fwupdate/windows/Dialog_Update.h"
@@ -9,11 +10,23 @@
 
 namespace corvex::fwupdate {
 
+namespace {
+
+// The update file read and checked whole. A file too large to be a HEX file is refused by its
+// size, unread.
+FirmwareFile readUpdateFile(const std::string& path) {
+    if (auto tooLarge = hexFileSizeRefusal(path))
+        return {{}, std::move(*tooLarge)};
+    const platform::FileContents contents = platform::readFile(path);
+    if (contents.status != platform::FileContents::Status::Read)
+        return {{}, std::string(texts::FileUnreadable)};
+    return readFirmwareFile(contents.bytes);
+}
+
+} // namespace
+
 std::optional<std::vector<Step>> Dialog_Update::checkedPlan() {
-    const platform::FileContents contents = platform::readFile(UpdateFilePath);
-    const FirmwareFile file = contents.status == platform::FileContents::Status::Read
-                                  ? readFirmwareFile(contents.bytes)
-                                  : FirmwareFile{{}, std::string(texts::FileUnreadable)};
+    const FirmwareFile file = readUpdateFile(UpdateFilePath);
     if (file.ok())
         return transferPlan(file.words);
     msgCmt(std::string(texts::FileRefused) + file.error);

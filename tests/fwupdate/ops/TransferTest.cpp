@@ -3,6 +3,7 @@
 // transfer fails or is stopped.
 #include "UpdateBench.h"
 
+#include "core/model/HexLoad.h"
 #include "fwupdate/ops/UpdateTexts.h"
 #include "platform/FileIo.h"
 
@@ -223,6 +224,16 @@ TEST_F(TransferTest, ADamagedFileIsRefusedBeforeTheBoardHearsAnything) {
     std::filesystem::remove(dlg.UpdateFilePath);
     dlg.CmdUpdate_Click();
     EXPECT_EQ(u.status(), "アップデートファイルを使用できません。ファイルを読み込めませんでした。");
+    EXPECT_EQ(u.bench().transcript(), "");
+
+    // So is a file too large to be a HEX file (a disk image chosen by mistake), by its size,
+    // without reading it. The file is sparse: it takes no room on the disk.
+    platform::replaceFile(dlg.UpdateFilePath, kSmallFile);
+    std::filesystem::resize_file(dlg.UpdateFilePath, MaxHexFileBytes + 1);
+    dlg.CmdUpdate_Click();
+    EXPECT_EQ(u.status(),
+              "アップデートファイルを使用できません。ファイルが大きすぎます (64 MB まで)。 " +
+                  dlg.UpdateFilePath);
     EXPECT_EQ(u.bench().transcript(), "");
 }
 
