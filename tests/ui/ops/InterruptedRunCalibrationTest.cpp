@@ -100,6 +100,17 @@ protected:
         ASSERT_TRUE(kept()) << bench.status();
     }
     bool erasedAgain() { return bench.bench().sent().find("bd") != std::string::npos; }
+    // The run after the cut one: the question, a yes, the chip's values back, nothing kept.
+    void secondRunWritesTheKeptValues() {
+        bench.host().answerMsgBox(forms::vbYes);
+        program(true);
+        ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+        EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
+            "ＰＩＣ内部のキャリブレーションデータが消去されています。"))
+            << bench.host().boxes[0].prompt;
+        EXPECT_EQ(calibration(), factory) << bench.status();
+        EXPECT_FALSE(kept());
+    }
 
     // How many bytes the board sends in the cut run's steps, on a chip like this one, up to
     // the middle of the exchange the run is cut at (up to its end mark): where the port goes
@@ -175,14 +186,7 @@ TEST_P(InterruptedRun, APortLostAfterTheEraseAndBackLeadsToTheKeptValues) {
     // The half-written chip is not blank: the second run skips the blank check and its question.
     app().frmMain().mnuBlankSkip.Enabled = true;
     app().frmMain().mnuBlankSkip.Checked = true;
-    bench.host().answerMsgBox(forms::vbYes);
-    program(true);
-    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
-    EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
-        "ＰＩＣ内部のキャリブレーションデータが消去されています。"))
-        << bench.host().boxes[0].prompt;
-    EXPECT_EQ(calibration(), factory) << bench.status();
-    EXPECT_FALSE(kept());
+    secondRunWritesTheKeptValues();
 }
 
 TEST_P(InterruptedRun, ClosingTheQuestionStopsBeforeTheErase) {
@@ -259,14 +263,7 @@ class PartlyErasedRun : public InterruptedRun {};
 
 TEST_P(PartlyErasedRun, TheSecondRunWritesTheKeptValuesAfterAYes) {
     cutRun();
-    bench.host().answerMsgBox(forms::vbYes);
-    program(true);
-    ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
-    EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
-        "ＰＩＣ内部のキャリブレーションデータが消去されています。"))
-        << bench.host().boxes[0].prompt;
-    EXPECT_EQ(calibration(), factory) << bench.status();
-    EXPECT_FALSE(kept());
+    secondRunWritesTheKeptValues();
 }
 
 TEST_P(PartlyErasedRun, ClosingTheQuestionStopsBeforeTheEraseAndKeepsTheFile) {
