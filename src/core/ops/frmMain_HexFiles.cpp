@@ -152,16 +152,24 @@ struct CheckedFile {
     Refusal reason;
 };
 
-// Refuses a file the reader would not take, before anything is erased: the status line says
-// why, as the reader would, and the buffers keep what they hold.
-CheckedFile checkedFile(App& app) {
-    CheckedFile checked{parseHexFile(app.buffers.Hex_File_Path), std::nullopt};
-    checked.reason = hexFileRefusal(bufferDevice(app), checked.file);
-    if (checked.reason) {
-        app.buffers.Hex_Load_Msg = "NG";
-        Module1::msgCmt(app, "ファイルをロードできませんでした。", *checked.reason);
-    }
+// Says why a file is refused, as the reader would: Hex_Load_Msg "NG" and the status line.
+Refusal refuse(App& app, std::string reason) {
+    app.buffers.Hex_Load_Msg = "NG";
+    Module1::msgCmt(app, "ファイルをロードできませんでした。", reason);
+    return reason;
+}
+
+// Refuses a file the reader of the selected device would not take, before anything is
+// erased: the buffers keep what they hold.
+CheckedFile checkedFile(App& app, ParsedHexFile file) {
+    CheckedFile checked{std::move(file), std::nullopt};
+    if (auto reason = hexFileRefusal(bufferDevice(app), checked.file))
+        checked.reason = refuse(app, std::move(*reason));
     return checked;
+}
+
+CheckedFile checkedFile(App& app) {
+    return checkedFile(app, parseHexFile(app.buffers.Hex_File_Path));
 }
 
 // The device selection of a load, which erases the buffers; the load draws their views.
@@ -364,9 +372,16 @@ Refusal openHexFile(App& app) {
     }
     if (chosen)
         storeOpenFolder(app, path);
+    // A file no reader takes (unreadable, too large, malformed) is refused before its device
+    // tag selects a device, which erases the buffers.
+    ParsedHexFile file = parseHexFile(path);
+    if (file.unreadable)
+        return refuse(app, *file.unreadable);
+    if (!file.parsed.ok())
+        return refuse(app, file.parsed.error);
     const bool tagged = decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1 &&
                         selectTaggedDevice(app, path);
-    const CheckedFile checked = checkedFile(app);
+    const CheckedFile checked = checkedFile(app, std::move(file));
     if (checked.reason)
         return checked.reason;
     // The device selection erases the buffers: it runs only for a file that loads, so that a

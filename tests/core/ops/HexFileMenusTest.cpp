@@ -233,6 +233,21 @@ TEST_F(HexFileMenus, BuffersAreErasedForTheDeviceTheTagChose) {
     EXPECT_EQ(app.buffers.PGM_Buffer[0x4000], 0xFF);
 }
 
+// A broken file with a device tag is refused before the tag selects its device, which would
+// erase the buffers: the device and the buffers stay as they were.
+TEST_F(HexFileMenus, ABrokenTaggedFileChangesNeitherTheDeviceNorTheBuffers) {
+    app.settings().write("CCSC_option", "1");
+    open(hexFile("ok", "a.hex", 0x0777));
+    const std::string bad =
+        work.documents.write("bad.hex", ";PIC16F628A\r\n:0400000001300528AF\r\n" + End);
+    open(bad);
+    EXPECT_EQ(status(), "ファイルをロードできませんでした。 2行目のチェックサムが合いません。");
+    EXPECT_EQ(app.buffers.Hex_Load_Msg, "NG");
+    EXPECT_EQ(app.device.Device_Name, "PIC16F84A");
+    EXPECT_EQ(main.Combo_device.Text(), "PIC16F84A");
+    EXPECT_EQ(word(0), 0x0777);
+}
+
 TEST_F(HexFileMenus, ARefusedFileLosesNothing) {
     open(hexFile("ok", "a.hex", 0x0777));
     const auto recentBefore = recent();
