@@ -1,8 +1,12 @@
 #pragma once
 // A Qt application for the benchmarks that drive the main window, on the offscreen platform
-// unless a display is chosen. Each modal window closes as soon as it shows, as a user who has
-// read it would: the power-up question of a device choice (closed, it answers VDD first) and
-// a run's result box (closed, its negative answer).
+// unless a display is chosen, set up as the program sets it up (its style, colours and default
+// font: with Qt's defaults every control's fonts would be worked out again as it moves into its
+// window, a cost the program does not have). Each modal window closes as soon as it shows, as a
+// user who has read it would: the power-up question of a device choice (closed, it answers VDD
+// first) and a run's result box (closed, its negative answer).
+
+#include "gui/Application.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -34,6 +38,7 @@ struct QtSession {
     QtSession() {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         application = std::make_unique<QApplication>(argc, argv);
+        gui::setUpApplication(*application);
         application->installEventFilter(&modals);
     }
 };

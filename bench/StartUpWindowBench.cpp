@@ -14,7 +14,6 @@
 #include "QtSession.h"
 #include "app/App.h"
 #include "core/ops/StartUp.h"
-#include "gui/Application.h"
 #include "gui/QtHost.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
@@ -72,8 +71,6 @@ Start startUp(const test::TempDir& documents, const std::vector<std::string>& ar
 
 void TheLargestPic18FileAtStartUp(benchmark::State& state) {
     const bench::QtSession qt;
-    // The application as the program sets it up: its style, colours and default font.
-    gui::setUpApplication(*qt.application);
     test::TempDir documents;
     const std::string file = largestPic18File(documents);
     startUp(documents, {}, false); // the fonts, styles and device list read once
