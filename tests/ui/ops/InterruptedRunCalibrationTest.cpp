@@ -2,8 +2,9 @@
 // a second run: the chip's calibration is never written back erased. The second run stops
 // before its erase and offers the values kept in the work folder (or, without them, the
 // panel's), for every family that keeps calibration: the board's own algorithm (PIC12F675),
-// a 12-bit part with OSCCAL and backup words (PIC12F508) and the 14-bit flash modules
-// (PIC16F684, the PIC16F88x sheet and the enhanced midrange).
+// a 12-bit part with OSCCAL and backup words (PIC12F508) and the 14-bit flash modules whose
+// runs erase their calibration words (PIC16F684, PIC12F609, the two-word PIC16F636 and
+// PIC16F913, the PIC16F88x sheet and the enhanced midrange).
 #include "OperationBench.h"
 #include "core/model/KeptCalibration.h"
 #include "platform/FileIo.h"
@@ -58,6 +59,9 @@ const Interrupted kCases[] = {
     {"PIC16F684", Fault::cut("whe"), false, false, calibrationWord<0x2008>, "CALIB1"},
     {"PIC16F684", Fault::cut("whe"), false, true, calibrationWord<0x2008>, "CALIB1"},
     {"PIC16F887", Fault::cut("wGa"), false, false, calibrationWord<0x2009>, "CALIB1"},
+    {"PIC16F913", Fault::cut("wGb"), false, false, calibrationWord<0x2008, 2>, "CALIB1"},
+    {"PIC16F636", Fault::cut("whe"), false, false, calibrationWord<0x2008, 2>, "CALIB1"},
+    {"PIC12F609", Fault::cut("wGk"), false, false, calibrationWord<0x2008>, "CALIB1"},
     {"PIC16F1823", Fault::cut("wGn"), false, false, calibrationWord<0x8009>, "CALIB1"},
 };
 
