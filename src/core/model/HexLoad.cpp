@@ -37,10 +37,8 @@ FileText readHexFile(const std::string& path) {
 
 HexLoadOutcome loadParsed(RecordsLoader load, PcBuffers& buffers, const BufferDevice& device,
                           const ConfigWordsView& cfg, const ParsedHexFile& file) {
-    if (file.unreadable)
-        return refusedLoad(buffers, *file.unreadable);
-    if (!file.parsed.ok())
-        return refusedLoad(buffers, file.parsed.error);
+    if (auto reason = anyDeviceRefusal(file))
+        return refusedLoad(buffers, std::move(*reason));
     return load(buffers, device, cfg, file.parsed.records);
 }
 
@@ -96,11 +94,17 @@ ParsedHexFile parseHexFile(const std::string& path) {
     return {hex::parseRecords(file.text), std::nullopt};
 }
 
-std::optional<std::string> hexFileRefusal(const BufferDevice& device, const ParsedHexFile& file) {
+std::optional<std::string> anyDeviceRefusal(const ParsedHexFile& file) {
     if (file.unreadable)
         return file.unreadable;
     if (!file.parsed.ok())
         return file.parsed.error;
+    return hex::noRecordsReason(file.parsed.records);
+}
+
+std::optional<std::string> hexFileRefusal(const BufferDevice& device, const ParsedHexFile& file) {
+    if (auto reason = anyDeviceRefusal(file))
+        return reason;
     return pgmtype::isPic18F(device.PGM_TYPE) ? recordsRefusal18(device, file.parsed.records)
                                               : recordsRefusal1214(device, file.parsed.records);
 }

@@ -70,6 +70,9 @@ struct ParsedHexFile {
     std::optional<std::string> unreadable;
 };
 ParsedHexFile parseHexFile(const std::string& path);
+// Why no device's reader takes the file (it cannot be read, a record is malformed, it holds no
+// record), or nothing: a device tag may select a device only for a file that has none of these.
+std::optional<std::string> anyDeviceRefusal(const ParsedHexFile& file);
 // The reason the reader of the device's family refuses the file, or nothing.
 std::optional<std::string> hexFileRefusal(const BufferDevice& device, const ParsedHexFile& file);
 // The loads of a parsed file by each family's reader; a file that cannot be read or parsed is

@@ -372,13 +372,11 @@ Refusal openHexFile(App& app) {
     }
     if (chosen)
         storeOpenFolder(app, path);
-    // A file no reader takes (unreadable, too large, malformed) is refused before its device
-    // tag selects a device, which erases the buffers.
+    // A file no reader takes (unreadable, too large, malformed, without a record) is refused
+    // before its device tag selects a device, which erases the buffers.
     ParsedHexFile file = parseHexFile(path);
-    if (file.unreadable)
-        return refuse(app, *file.unreadable);
-    if (!file.parsed.ok())
-        return refuse(app, file.parsed.error);
+    if (auto reason = anyDeviceRefusal(file))
+        return refuse(app, std::move(*reason));
     const bool tagged = decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1 &&
                         selectTaggedDevice(app, path);
     const CheckedFile checked = checkedFile(app, std::move(file));

@@ -234,18 +234,28 @@ TEST_F(HexFileMenus, BuffersAreErasedForTheDeviceTheTagChose) {
 }
 
 // A broken file with a device tag is refused before the tag selects its device, which would
-// erase the buffers: the device and the buffers stay as they were.
+// erase the buffers: the device and the buffers stay as they were. So is a tagged text without
+// a single record (a source file chosen by mistake), which no device's reader takes.
 TEST_F(HexFileMenus, ABrokenTaggedFileChangesNeitherTheDeviceNorTheBuffers) {
     app.settings().write("CCSC_option", "1");
     open(hexFile("ok", "a.hex", 0x0777));
-    const std::string bad =
-        work.documents.write("bad.hex", ";PIC16F628A\r\n:0400000001300528AF\r\n" + End);
-    open(bad);
-    EXPECT_EQ(status(), "ファイルをロードできませんでした。 2行目のチェックサムが合いません。");
-    EXPECT_EQ(app.buffers.Hex_Load_Msg, "NG");
-    EXPECT_EQ(app.device.Device_Name, "PIC16F84A");
-    EXPECT_EQ(main.Combo_device.Text(), "PIC16F84A");
-    EXPECT_EQ(word(0), 0x0777);
+    const struct {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {";PIC16F628A\r\n:0400000001300528AF\r\n" + End, "2行目のチェックサムが合いません。"},
+        {";PIC16F628A\r\n", "ＨＥＸデータのレコードが1行もありません。"},
+        {"\tLIST P=16F628A ;PIC16F628A\r\n\tEND\r\n", "ＨＥＸデータのレコードが1行もありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        open(work.documents.write("bad.hex", c.text));
+        EXPECT_EQ(status(), "ファイルをロードできませんでした。 " + c.reason);
+        EXPECT_EQ(app.buffers.Hex_Load_Msg, "NG");
+        EXPECT_EQ(app.device.Device_Name, "PIC16F84A");
+        EXPECT_EQ(main.Combo_device.Text(), "PIC16F84A");
+        EXPECT_EQ(word(0), 0x0777);
+    }
 }
 
 TEST_F(HexFileMenus, ARefusedFileLosesNothing) {
