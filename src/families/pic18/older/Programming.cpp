@@ -122,17 +122,18 @@ std::string extendedSummary(const RunState& run) {
     return text;
 }
 
-// The counted result of a run that reached its end.
+// The result of a run that reached its end; a run of the main window's is counted, one of the
+// extended window's is not.
 void summary(App& app, const Profile& profile) {
     auto& run = app.run;
-    const bool passed =
-        run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK";
-    ++(passed ? run.counters.Pass_Count : run.counters.Error_Count);
     if (run.control.Ext_PGM_Flag) {
         run.counters.Pgm_Result_Msg = extendedSummary(run);
         Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
         return;
     }
+    const bool passed =
+        run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK";
+    ++(passed ? run.counters.Pass_Count : run.counters.Error_Count);
     const std::string time = timeOfDay(app.clock().localNow());
     const auto seconds =
         static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));

@@ -107,25 +107,45 @@ TEST(PIC18_OlderProgram, TheProgramWriteSaysWhereItFailed) {
 
 // The extended window's program-memory button: no blank check of the data EEPROM, the chip
 // erase takes the EEPROM with the rest, and the run writes it back from the buffer and
-// verifies it; the run counts as a pass.
+// verifies it. The run counts in Pgm_Count alone, passed or failed: the next run of the main
+// window counts it as a failure.
 TEST(PIC18_OlderProgram, TheExtendedWindowsRunWritesTheEepromBack) {
-    test::Pic18Bench bench("PIC18F452");
-    App& app = bench.app();
-    test::fillPic18Image(app);
-    app.frmMain().Cmd_Extend_Program_Click();
-    app.frmExtend_Program().Cmd_PGM_Program.press();
-    EXPECT_EQ(bench.status(),
-              "プログラムメモリのプログラミング成功。\rコンフィグワードのプログラミング成功。 ");
-    EXPECT_EQ(bench.chip().readEeprom(0), 0x11);
-    EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
-    EXPECT_EQ(bench.chip().read(0x0253), 0x12);
-    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
-    EXPECT_EQ(app.run.counters.Pass_Count, 1);
-    EXPECT_EQ(app.run.counters.Error_Count, 0);
-    const std::string sent = bench.sent();
-    EXPECT_LT(sent.find("Xbd"), sent.find("Xwed"));
-    EXPECT_LT(sent.find("Xbs"), sent.find("Xbd"));
-    EXPECT_EQ(sent.substr(0, sent.find("Xbd")).find("Xrsd"), std::string::npos);
+    struct Case {
+        bool verifies;
+        std::string status;
+    };
+    const Case cases[] = {
+        {true, "プログラムメモリのプログラミング成功。\rコンフィグワードのプログラミング成功。 "},
+        {false, "プログラムメモリのプログラミング失敗。\rコンフィグワードのプログラミング成功。 "},
+    };
+    for (const Case& c : cases) {
+        test::Pic18Bench bench("PIC18F452");
+        App& app = bench.app();
+        test::fillPic18Image(app);
+        if (!c.verifies)
+            bench.board().inject(sim::Fault::truncate("Xrsp", 100));
+        app.frmMain().Cmd_Extend_Program_Click();
+        app.frmExtend_Program().Cmd_PGM_Program.press();
+        EXPECT_EQ(bench.status(), c.status);
+        EXPECT_EQ(bench.chip().readEeprom(0), 0x11);
+        EXPECT_EQ(bench.chip().readEeprom(5), 0x12);
+        EXPECT_EQ(bench.chip().read(0x0253), 0x12);
+        EXPECT_EQ(app.run.counters.Pgm_Count, 1);
+        EXPECT_EQ(app.run.counters.Pass_Count, 0);
+        EXPECT_EQ(app.run.counters.Error_Count, 0);
+        const std::string sent = bench.sent();
+        EXPECT_LT(sent.find("Xbd"), sent.find("Xwed"));
+        EXPECT_LT(sent.find("Xbs"), sent.find("Xbd"));
+        EXPECT_EQ(sent.substr(0, sent.find("Xbd")).find("Xrsd"), std::string::npos);
+
+        app.frmExtend_Program().Hide();
+        app.link.MSCom.setPortOpen(true);
+        test::answerOverwrite(bench.host(), true);
+        ui::runMainCommand(app, OperationCommand::Program);
+        EXPECT_EQ(app.run.counters.Pass_Count, 1);
+        EXPECT_EQ(app.run.counters.Error_Count, 0);
+        EXPECT_TRUE(bench.status().ends_with("  Pass = 1    Fail = 1 ")) << bench.status();
+    }
 }
 
 } // namespace
