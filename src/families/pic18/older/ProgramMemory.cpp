@@ -130,11 +130,15 @@ std::string Verify_PGM(App& app, const Profile& profile) {
     }
     const auto& buffer = app.buffers.PGM_Buffer;
     link::ProgramDifferences differences(app, link::NoteBreaks::TwoAfter);
-    for (std::size_t w = 0; w < words && !differences.full(); ++w) {
+    // Every word is compared, the last included; the note follows the 101st line also when
+    // that line is the last word's.
+    for (std::size_t w = 0; w < words; ++w) {
         const auto expected = static_cast<std::uint32_t>(buffer[2 * w] << 8 | buffer[2 * w + 1]);
         const std::uint32_t chip = chipWord(read.bytes, w);
         if (expected != chip)
             differences.add(static_cast<std::uint32_t>(w), expected, chip);
+        if (differences.full())
+            break;
     }
     if (differences.any()) {
         if (!frame.verifyDiffers.empty())

@@ -7,6 +7,8 @@
 #include "families/pic18/older/Runs.h"
 #include "ui/ops/OperationFrame.h"
 
+#include "core/ops/StatusLine.h"
+
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -165,22 +167,51 @@ TEST(PIC18_OlderRules, AProgramMemoryReplyThatDoesNotComeWhole) {
 }
 
 // Every word is compared, the last one too, and a difference line gives both words high byte
-// first; more than 100 lines end the listing with its note.
+// first; the 101st line ends the listing with its note and the status line, also when it is
+// the last word's.
 TEST(PIC18_OlderRules, TheVerificationComparesEveryWord) {
-    for (const auto* profile : {&older::kPIC18F452, &older::kPIC18F8720}) {
-        test::Pic18Bench bench(std::string(profile->name));
-        App& app = bench.app();
-        const auto last = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD - 1);
-        std::fill(app.buffers.PGM_Buffer.begin(),
-                  app.buffers.PGM_Buffer.begin() + static_cast<std::ptrdiff_t>(2 * last + 2), 0xFF);
-        app.buffers.PGM_Buffer[2 * last] = 0x12; // the last word 0x1234
-        app.buffers.PGM_Buffer[2 * last + 1] = 0x34;
-        app.frmMain().RichTxtPgmMem.Text = "";
-        EXPECT_EQ(older::Verify_PGM(app, *profile), "NG") << profile->name;
-        const std::string address = profile == &older::kPIC18F452 ? "3FFF" : "FFFF";
-        EXPECT_EQ(app.frmMain().RichTxtPgmMem.Text(),
-                  "Error　 アドレス:0x" + address + " , 正:0x1234 , 誤:0xFFFF\r\n");
-    }
+    const std::string note = "これ以降もエラーがある可能性があります。\r\n\r\n";
+    struct Case {
+        std::size_t firstWords; // words 0 to firstWords - 1 differ, and the last word
+        std::size_t lines;
+        bool full;
+    };
+    const Case cases[] = {{0, 1, false}, {99, 100, false}, {100, 101, true}, {101, 101, true}};
+    for (const auto* profile : {&older::kPIC18F452, &older::kPIC18F8720})
+        for (const Case& c : cases) {
+            test::Pic18Bench bench(std::string(profile->name));
+            App& app = bench.app();
+            const auto last = static_cast<std::size_t>(app.device.values.PGM_SIZE_WORD - 1);
+            auto& buffer = app.buffers.PGM_Buffer;
+            std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(2 * last + 2),
+                      0xFF);
+            for (std::size_t w = 0; w < c.firstWords; ++w)
+                buffer[2 * w] = 0x00; // the word 0x00FF
+            buffer[2 * last] = 0x12;  // the last word 0x1234
+            buffer[2 * last + 1] = 0x34;
+            app.frmMain().RichTxtPgmMem.Text = "";
+            Module1::msgCmt(app, "");
+            EXPECT_EQ(older::Verify_PGM(app, *profile), "NG") << profile->name;
+            const std::string text = app.frmMain().RichTxtPgmMem.Text();
+            const std::string address = profile == &older::kPIC18F452 ? "3FFF" : "FFFF";
+            const std::string lastLine =
+                "Error　 アドレス:0x" + address + " , 正:0x1234 , 誤:0xFFFF\r\n";
+            std::size_t lines = 0;
+            for (std::size_t at = text.find("Error"); at != std::string::npos;
+                 at = text.find("Error", at + 1))
+                ++lines;
+            EXPECT_EQ(lines, c.lines) << profile->name << " " << c.firstWords;
+            EXPECT_EQ(text.ends_with(note), c.full) << profile->name << " " << c.firstWords;
+            EXPECT_EQ(text.find(lastLine) != std::string::npos, c.firstWords < 101)
+                << profile->name << " " << c.firstWords;
+            if (c.firstWords == 0) {
+                EXPECT_EQ(text, lastLine) << profile->name;
+            }
+            EXPECT_EQ(bench.status(), c.full || profile == &older::kPIC18F8720
+                                          ? "プログラムメモリ ベリファイエラー。 "
+                                          : " ")
+                << profile->name << " " << c.firstWords;
+        }
 }
 
 // A chip whose program memory is code-protected: the verification stops after the
