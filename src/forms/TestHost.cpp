@@ -3,6 +3,8 @@
 #include "forms/CommonDialog.h"
 #include "forms/Form.h"
 
+#include <algorithm>
+
 namespace corvex::forms {
 
 std::size_t TestHost::pendingAnswers() const {
@@ -21,7 +23,7 @@ void TestHost::DoEvents() {
 void TestHost::waitForInput(platform::SerialPort& port, platform::Micros timeout) {
     ++waitCount;
     DoEvents();
-    port.waitForInput(timeout);
+    port.waitForInput(eventEvery > platform::Micros(0) ? std::min(timeout, eventEvery) : timeout);
 }
 
 int TestHost::MsgBox(const std::string& prompt, int style, const std::string& title) {

@@ -47,6 +47,9 @@ public:
     }
     // Runs on every DoEvents: a test can act like a user in the middle of an operation.
     std::function<void()> duringDoEvents;
+    // A window event every so long (zero: none) ends a wait for port input early, as the
+    // window system's events end the program's: the program looks at the input again.
+    platform::Micros eventEvery{0};
 
     // Record.
     std::vector<Box> boxes;
@@ -61,9 +64,9 @@ public:
     std::size_t pendingAnswers() const;
 
     void DoEvents() override;
-    // Runs DoEvents, then lets the port block for the time asked: its transport moves a
-    // virtual clock to the board's next byte or to the end of the wait, or a real port polls
-    // its descriptor.
+    // Runs DoEvents, then lets the port block for the time asked (at most eventEvery): its
+    // transport moves a virtual clock to the board's next byte or to the end of the wait, or a
+    // real port polls its descriptor.
     void waitForInput(platform::SerialPort& port, platform::Micros timeout) override;
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
     void show(Form& form) override;

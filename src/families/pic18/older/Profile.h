@@ -81,7 +81,7 @@ inline constexpr Profile kPIC18F8720 = [] {
         "ブランクチェック中..........プログラムメモリー.....３０秒ほどお待ちください。";
     p.blankCountsSeconds = true;
     // The read of the ID bytes drops the input after its mode letter, not before.
-    p.rows.idRead = checkedSideRead(kOpen, kIdStart);
+    p.rows.idRead = everyLookSideRead(kOpen, kIdStart);
     p.summaryNamesAreas = true;
     p.chipErased = "チップ消去..........チップイレース（コードプロテクト解除）しました。";
     return p;
