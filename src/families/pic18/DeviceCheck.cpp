@@ -39,7 +39,8 @@ std::string Device_ID_Check(App& app, const Profile& profile) {
         app,
         {.expected = id != 0 && id == static_cast<std::uint32_t>(values.Devid_Value),
          .seated = id != 0},
-        {.matched = "書込みマイコンの種類の確認終了。", .idText = app.run.identity.Devid_Text});
+        {.matched = "書込みマイコンの種類の確認終了。",
+         .idText = profile.deviceCheckShowsId ? app.run.identity.Devid_Text : ""});
 }
 
 } // namespace corvex::families::pic18

@@ -17,7 +17,8 @@ std::string devidText(std::uint32_t id, std::uint32_t rev);
 // another one that the user chooses to go on with in the question box; "NG" for no chip, a reply
 // without its end mark or within no bound, two 0xFF ID bytes where the sheet rejects them, or
 // another device the user does not go on with (closing the box is Cancel). Sets
-// run.identity.Devid_Text once an ID came that the check judges.
+// run.identity.Devid_Text once an ID came that the check judges; the texts show it where the
+// sheet says so.
 std::string Device_ID_Check(App& app, const Profile& profile);
 
 } // namespace corvex::families::pic18

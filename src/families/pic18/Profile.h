@@ -53,6 +53,9 @@ struct Profile {
     // The device check takes two 0xFF device-ID bytes for a failed check, as a socket that
     // answers nothing, rather than for another device.
     bool rejectsErasedId = false;
+    // The device check shows the ID it read ("[DEVID1:0x…]") after its texts for no chip and
+    // for another chip; false: its texts alone, the question with an empty line in its place.
+    bool deviceCheckShowsId = true;
     // Bits of configuration words 1 to 7 (index = word number) that the configuration
     // verification leaves out of its comparison; the values to program keep them.
     std::array<std::uint16_t, 8> configVerifyIgnored{};

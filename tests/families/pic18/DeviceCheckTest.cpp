@@ -1,5 +1,7 @@
 #include "families/pic18/DeviceCheck.h"
+#include "families/pic18/Modules.h"
 #include "families/pic18/Read.h"
+#include "families/pic18/older/Modules.h"
 #include "ui/ops/OperationDispatch.h"
 
 #include "sim/ChipModel.h"
@@ -119,6 +121,54 @@ TEST(PIC18_DeviceCheck, EachDeviceOfTheSecondSetKnowsItsChip) {
                     << name << ", " << socket.name;
                 EXPECT_EQ(bench.host().boxes.size(), socket.boxes) << name << ", " << socket.name;
             }
+    }
+}
+
+// The device check of each module on another chip (cancelled) and on an empty socket: the
+// modules of the older design say so without the ID they read, the others after their texts.
+TEST(PIC18_DeviceCheck, TheTextsShowTheIdWhereTheModuleDoes) {
+    struct Case {
+        const char* device;
+        const families::FamilyModule* module;
+        const char* other; // the chip in the socket
+        bool showsId;
+    };
+    namespace older = families::pic18::older;
+    const Case cases[] = {
+        {"PIC18F1320", &families::pic18::kModulePIC18F1320, "PIC18F2320", true},
+        {"PIC18F2550", &families::pic18::kModulePIC18F2550, "PIC18F1320", true},
+        {"PIC18F2431", &families::pic18::kModulePIC18F2431, "PIC18F1320", true},
+        {"PIC18F452", &older::kModulePIC18F452, "PIC18F1320", false},
+        {"PIC18F242", &older::kModulePIC18F252, "PIC18F1320", false},
+        {"PIC18F8720", &older::kModulePIC18F8720, "PIC18F1320", false},
+    };
+    const std::string noChip =
+        "マイコンがソケットに正しくセットされていません。 キットの組立て直後の場合は、製作にミ"
+        "スがある可能性があります。メニューバー ⇒ ヘルプ ⇒ "
+        "製作確認資料をご覧になり確認を行ってください。";
+    for (const Case& c : cases) {
+        test::Pic18Bench other(c.device, *sim::findChipModel(c.other));
+        other.host().answerMsgBox(forms::vbCancel);
+        c.module->Read_All(other.app());
+        const std::string& id = other.app().run.identity.Devid_Text;
+        EXPECT_TRUE(id.starts_with("[DEVID1:0x")) << c.device << " " << id;
+        const std::string shown = c.showsId ? id : "";
+        EXPECT_EQ(other.status(), std::string(kOtherDevice) + shown + " ") << c.device;
+        ASSERT_EQ(other.host().boxes.size(), 1u) << c.device;
+        EXPECT_EQ(other.host().boxes[0].prompt,
+                  std::string(kOtherDevice) + "\r\n" + shown +
+                      "\r\n"
+                      "　継続する時は、　　『ＯＫ』　　 を押してください。\r\n"
+                      "　中止する時は、『キャンセル』　を押してください。")
+            << c.device;
+        EXPECT_EQ(other.sent().find("Xrsp"), std::string::npos) << c.device;
+
+        test::Pic18Bench empty(c.device, sim::emptySocket(sim::Core::Pic18));
+        c.module->Read_All(empty.app());
+        EXPECT_EQ(empty.status(), noChip + (c.showsId ? "　　[DEVID1:0x0000 , DEVID2:0x00]" : ""))
+            << c.device;
+        EXPECT_EQ(empty.app().frmMain().LabelCmt.ForeColor(), forms::vbRed) << c.device;
+        EXPECT_TRUE(empty.host().boxes.empty()) << c.device;
     }
 }
 

@@ -64,7 +64,12 @@ struct Profile {
     Rows rows = kRows;
 };
 
-inline constexpr Profile kPIC18F452{.name = "PIC18F452"};
+// PIC18F452: the device check says what it found without the ID it read.
+inline constexpr Profile kPIC18F452 = [] {
+    Profile p{.name = "PIC18F452"};
+    p.engine.deviceCheckShowsId = false;
+    return p;
+}();
 
 // PIC18F252 (PIC18F252, PIC18F258, PIC18F242, PIC18F248): the PIC18F452 under another name.
 inline constexpr Profile kPIC18F252 = [] {
