@@ -33,16 +33,21 @@ void showId(App& app, const std::vector<std::uint8_t>& bytes) {
     box.Text = digits;
 }
 
-void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes) {
+void takeConfiguration(App& app, const std::vector<std::uint8_t>& bytes, ConfigMarks rule) {
     auto& config = app.device.values.config;
     std::copy_n(bytes.begin(), 16, app.buffers.CFG_Bytes.begin());
     std::string marks;
     for (std::size_t k = 1; k <= 7; ++k) {
         config.CFG_Value[k] = bytes[2 * k - 1] << 8 | bytes[2 * k - 2];
-        marks += config.CFG_Value[k] != config.CFG_Default[k] ? "o" : "-";
+        const bool atDefault = config.CFG_Value[k] == config.CFG_Default[k];
+        marks += atDefault == (rule == ConfigMarks::AtDefault) ? 'o' : '-';
     }
     app.run.report.CFG_Verify_Marks = marks;
     Mod_HFGrid::HFGrid_Refresh(app);
+}
+
+bool configWritten(std::string_view marks, ConfigMarks rule) {
+    return marks.find(rule == ConfigMarks::Written ? 'o' : '-') != std::string_view::npos;
 }
 
 void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
@@ -53,12 +58,14 @@ void showDeviceId(App& app, const std::vector<std::uint8_t>& bytes) {
     app.frmMain().Label_DEV_id.Caption = hexByteText(devid[1]);
 }
 
-void endConfigRead(App& app, const std::vector<std::uint8_t>& deviceIdBytes) {
+void endConfigRead(App& app, const std::vector<std::uint8_t>& deviceIdBytes, bool saysState) {
     showDeviceId(app, deviceIdBytes);
     const std::int32_t word5 = app.device.values.config.CFG_Value[5];
     app.run.protect.CP_Status = readRuleState(word5, app.device.values.CP_MASK_CF5);
-    const std::string_view protection = protectionText(app.run.protect.CP_Status);
-    Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
+    if (saysState) {
+        const std::string_view protection = protectionText(app.run.protect.CP_Status);
+        Module1::msgCmt(app, protection.empty() ? "読み出し完了。" : protection);
+    }
     app.host().DoEvents();
 }
 

@@ -27,6 +27,11 @@ inline constexpr std::array<Area, 2> kNoDataEeprom{Area::Program, Area::Config};
 // they find on the status line, or only keep it for the run (the status line keeps its text).
 enum class CpMessages { Shown, Silent };
 
+// Which configuration words the read marks with "o" in run.report.CFG_Verify_Marks: those that
+// differ from their erased value (Written) or those that hold it (AtDefault); the others get
+// "-". Either way the whole read counts the configuration as written when a word differs.
+enum class ConfigMarks { Written, AtDefault };
+
 struct Profile {
     std::string_view name; // the module name the dispatch tables use
     // The areas the chips have. An area they lack counts as blank and as verified in the
@@ -44,7 +49,14 @@ struct Profile {
     bool eraseByAreas = false;
     // The programming run says that the erase succeeded before it goes on.
     bool announcesErased = false;
+    // The overwrite question of the programming run says when the chip is code-protected;
+    // false: it asks alike for every written chip.
+    bool overwriteNamesProtection = true;
     CpMessages cpMessages = CpMessages::Shown;
+    ConfigMarks configMarks = ConfigMarks::Written;
+    // Read_CFG ends with the code-protect state it found on the status line ("読み出し完了。"
+    // for none); false: the status line keeps its opening text.
+    bool configReadSaysState = true;
     // A failed verification ends the programming run with its failure text, before the
     // summary.
     bool verifyFailureEndsRun = false;
@@ -94,11 +106,19 @@ inline constexpr Profile kPIC18F2320{.name = "PIC18F2320"};
 inline constexpr Profile kPIC18F2455{.name = "PIC18F2455"};
 // PIC18F2450: as PIC18F2455, without data EEPROM.
 inline constexpr Profile kPIC18F2450{.name = "PIC18F2450", .areas = kNoDataEeprom};
-inline constexpr Profile kPIC18F2431{.name = "PIC18F2431", .verifyPauseMs = 1000};
+// PIC18F2431: a second before the verification; the read marks the configuration words that
+// hold their erased value.
+inline constexpr Profile kPIC18F2431 = [] {
+    Profile p{.name = "PIC18F2431", .verifyPauseMs = 1000};
+    p.configMarks = ConfigMarks::AtDefault;
+    return p;
+}();
 // PIC18F4585: erased area by area, the code-protect state kept off the status line, no start
-// texts of its own for the EEPROM read and erase.
+// texts of its own for the EEPROM read and erase; the read marks the configuration words that
+// hold their erased value.
 inline constexpr Profile kPIC18F4585 = [] {
     Profile p{.name = "PIC18F4585", .verifyPauseMs = 1000};
+    p.configMarks = ConfigMarks::AtDefault;
     p.eraseByAreas = true;
     p.announcesErased = true;
     p.cpMessages = CpMessages::Silent;
@@ -106,9 +126,11 @@ inline constexpr Profile kPIC18F4585 = [] {
     return p;
 }();
 // PIC18F2420: short pauses, a programming run that stops at the first failed verification, a
-// verification that redraws the program-memory view alone.
+// verification that redraws the program-memory view alone; the read marks the configuration
+// words that hold their erased value.
 inline constexpr Profile kPIC18F2420 = [] {
     Profile p{.name = "PIC18F2420", .eepromWritePauseMs = 100};
+    p.configMarks = ConfigMarks::AtDefault;
     p.verifyRedrawsEepromView = false;
     p.announcesErased = true;
     p.verifyFailureEndsRun = true;
@@ -116,8 +138,13 @@ inline constexpr Profile kPIC18F2420 = [] {
     return p;
 }();
 // PIC18F2550: the PIC18F2550/2620/4520/4525/4550/2553/2523/2580/2480/2221/2321 group; the
-// programming run gives the chip a second before it reads program memory back.
-inline constexpr Profile kPIC18F2550{.name = "PIC18F2550", .verifyPauseMs = 1000};
+// programming run gives the chip a second before it reads program memory back and asks alike
+// before overwriting any written chip.
+inline constexpr Profile kPIC18F2550 = [] {
+    Profile p{.name = "PIC18F2550", .verifyPauseMs = 1000};
+    p.overwriteNamesProtection = false;
+    return p;
+}();
 // PIC18F8722: as PIC18F2550 with the short pause before the verification.
 inline constexpr Profile kPIC18F8722 = [] {
     Profile p = kPIC18F2550;
@@ -126,8 +153,8 @@ inline constexpr Profile kPIC18F8722 = [] {
     return p;
 }();
 // PIC18F2515: as PIC18F2550 without data EEPROM; erased area by area (the configuration, then
-// the blocks), the code-protect state kept off the status line, a block erase that succeeds
-// without a word.
+// the blocks), the code-protect state kept off the status line (its own configuration read
+// included), a block erase that succeeds without a word.
 inline constexpr Profile kPIC18F2515 = [] {
     Profile p = kPIC18F2550;
     p.name = "PIC18F2515";
@@ -135,6 +162,7 @@ inline constexpr Profile kPIC18F2515 = [] {
     p.eraseByAreas = true;
     p.announcesErased = true;
     p.cpMessages = CpMessages::Silent;
+    p.configReadSaysState = false;
     p.blockEraseSaysDone = false;
     return p;
 }();

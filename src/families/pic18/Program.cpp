@@ -36,7 +36,7 @@ std::string_view blankErrorText(const RunState& run, std::string_view programNoA
 
 // The blank check and, for a chip that is not blank, the overwrite question; false when the
 // run stops.
-bool blankOrConsented(App& app, const RunStart& start) {
+bool blankOrConsented(App& app, const Profile& profile, const RunStart& start) {
     auto& run = app.run;
     announceStep(app, "プログラミング..........ブランクチェック中..........");
     run.steps.PGM_Step_Result = run.steps.EE_Step_Result = run.steps.CFG_Step_Result = "--";
@@ -55,10 +55,10 @@ bool blankOrConsented(App& app, const RunStart& start) {
     Module1::msgCmt(
         app,
         "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。");
-    // Any protected half of the code-protect state is said in the question.
-    if (ui::askOverwrite(app, run.protect.CP_Status == "--"
-                                  ? "書込み済みです。"
-                                  : "書込み済みです。(コードプロテクトされています｡)"))
+    // Where the sheet names protection, any protected half of the code-protect state is said.
+    const bool namesProtection = profile.overwriteNamesProtection && run.protect.CP_Status != "--";
+    if (ui::askOverwrite(app, namesProtection ? "書込み済みです。(コードプロテクトされています｡)"
+                                              : "書込み済みです。"))
         return true;
     Module1::msgCmt(app, "プログラミング..........上書き操作をキャンセルしました。");
     return false;
@@ -189,7 +189,7 @@ bool erasedForProgramming(App& app, const Profile& profile, const RunStart& star
     if (run.steps.CFG_Step_Result == "NG")
         return false;
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked()) &&
-        !blankOrConsented(app, start))
+        !blankOrConsented(app, profile, start))
         return false;
     announceStep(app, "プログラミング..........チップイレース(コードプロテクト解除)中..........",
                  100);

@@ -126,7 +126,7 @@ std::string Read_CFG(App& app, const Profile& profile) {
         showId(app, id.bytes);
     const link::Outcome config = id.ok() ? readSide(app, rows.configReadGoOn, false) : id;
     if (config.ok())
-        takeConfiguration(app, config.bytes);
+        takeConfiguration(app, config.bytes, profile.configMarks);
     const link::Outcome devid = config.ok() ? readSide(app, rows.deviceIdReadGoOn, false) : config;
     if (!devid.ok()) {
         Module1::msgCmt(app, devid.why == link::Why::NoEndMark
@@ -136,18 +136,18 @@ std::string Read_CFG(App& app, const Profile& profile) {
                                    "読み出しデータ不足。");
         return "NG";
     }
-    endConfigRead(app, devid.bytes);
+    endConfigRead(app, devid.bytes, profile.configReadSaysState);
     return "OK";
 }
 
 ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
-                        std::string_view cpStatus) {
+                        ConfigMarks rule, std::string_view cpStatus) {
     std::string list;
     if (pgmAnd != 0xFFFF)
         list += "コードメモリ、";
     if (eeAnd != 0xFFFF)
         list += "EEPROMデータメモリ、";
-    if (marks.find('o') != std::string_view::npos)
+    if (configWritten(marks, rule))
         list += "ｺﾝﾌｨｸﾞﾜｰﾄﾞ[" + std::string(marks) + "] ";
     if (list.empty())
         return {"リード..........リード終了。　デバイスは消去されています。", ""};
@@ -173,7 +173,8 @@ void Read_All(App& app, const Profile& profile) {
             cpStatus = "--";
         }
         const ReadSummary summary =
-            readSummary(run.boardAnds.PGM_And_Hi, eeAnd, run.report.CFG_Verify_Marks, cpStatus);
+            readSummary(run.boardAnds.PGM_And_Hi, eeAnd, run.report.CFG_Verify_Marks,
+                        profile.configMarks, cpStatus);
         Module1::msgCmt(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         ui::writeEndLine(app, ui::kReadEndText);

@@ -34,9 +34,9 @@ struct ReadSummary {
     std::string extra;
 };
 // pgmAnd and eeAnd: the 16-bit ANDs of the areas (0xFFFF: erased); marks: the seven marks of
-// the configuration words; cpStatus: the code-protect state, looked at only when something
-// is written.
+// the configuration words by the rule; cpStatus: the code-protect state, looked at only when
+// something is written.
 ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
-                        std::string_view cpStatus);
+                        ConfigMarks rule, std::string_view cpStatus);
 
 } // namespace corvex::families::pic18

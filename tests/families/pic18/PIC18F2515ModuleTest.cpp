@@ -5,6 +5,7 @@
 #include "families/pic18/Blank.h"
 #include "families/pic18/Erase.h"
 #include "families/pic18/Modules.h"
+#include "families/pic18/Read.h"
 
 #include "support/Pic18Bench.h"
 #include "support/Pic18RunStops.h"
@@ -95,6 +96,36 @@ TEST(PIC18F2515_Messages, ProtectionAndTheBlockEraseAreSilent) {
     EXPECT_EQ(families::pic18::Erase_Block(app, families::pic18::kPIC18F2515), "OK");
     EXPECT_EQ(app.run.steps.Result_List, "OK OK OK OK ");
     EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去..........消去中....BLOCK3 ");
+}
+
+// The module's own configuration read finds the code-protect state and leaves its opening
+// text on the status line, where the PIC18F2550's says the state.
+TEST(PIC18F2515_Messages, ItsConfigurationReadKeepsItsOpeningText) {
+    struct Case {
+        const families::pic18::Profile* profile;
+        std::uint8_t config5l;
+        const char* state;
+        std::string status;
+    };
+    const std::string opening = "リード..........コンフィギュレーションワードのリード中.......... ";
+    const Case cases[] = {
+        {&families::pic18::kPIC18F2515, 0x0F, "--", opening},
+        {&families::pic18::kPIC18F2515, 0x00, "P-", opening},
+        {&families::pic18::kPIC18F2550, 0x0F, "--", "読み出し完了。 "},
+        {&families::pic18::kPIC18F2550, 0x00, "P-",
+         "プログラムメモリがコードプロテクトされています。 "},
+    };
+    for (const Case& c : cases) {
+        test::Pic18Bench bench("PIC18F2515");
+        App& app = bench.app();
+        bench.chip().set(0x300008, c.config5l);
+        app.run.steps.CFG_Step_Result = "OK";
+        EXPECT_EQ(families::pic18::Read_CFG(app, *c.profile), "OK");
+        EXPECT_EQ(app.run.protect.CP_Status, c.state);
+        EXPECT_EQ(bench.status(), c.status) << c.profile->name << " " << c.state;
+        EXPECT_EQ(app.frmMain().Text_ID.Text(), "FFFFFFFF");
+        EXPECT_EQ(app.device.values.config.CFG_Value[5] & 0xFF, c.config5l);
+    }
 }
 
 // The extended window: the chip erase by the configuration and the blocks, the program-memory

@@ -162,12 +162,28 @@ TEST(PIC18_Program, OnlyOkWritesOverAWrittenChip) {
     }
 }
 
+// A code-protected chip: the question says so where the module names protection; the
+// PIC18F2550 group, the PIC18F8722, PIC18F2515 and PIC18F14K50 group ask alike for every
+// written chip.
 TEST(PIC18_Program, TheQuestionSaysWhenTheChipIsProtected) {
-    test::Pic18Bench bench("PIC18F2320");
-    bench.chip().set(0x300008, 0x00); // CONFIG5L: every block code-protected
-    ui::runMainCommand(bench.app(), OperationCommand::Program);
-    EXPECT_EQ(test::overwriteQuestionText(bench.app().frmHint()),
-              "書込み済みです。(コードプロテクトされています｡)\n上書きしますか？");
+    const std::string kProtected =
+        "書込み済みです。(コードプロテクトされています｡)\n上書きしますか？";
+    const std::string kWritten = "書込み済みです。\n上書きしますか？";
+    const std::pair<const char*, const std::string&> cases[] = {
+        {"PIC18F2320", kProtected}, {"PIC18F2431", kProtected}, {"PIC18F4585", kProtected},
+        {"PIC18F2420", kProtected}, {"PIC18F452", kProtected},  {"PIC18F2550", kWritten},
+        {"PIC18F4520", kWritten},   {"PIC18F8722", kWritten},   {"PIC18F2515", kWritten},
+        {"PIC18F14K50", kWritten},
+    };
+    for (const auto& [device, question] : cases) {
+        test::Pic18Bench bench(device);
+        bench.chip().set(0x300008, 0x00); // CONFIG5L: every block code-protected
+        ui::runMainCommand(bench.app(), OperationCommand::Program);
+        EXPECT_NE(bench.app().run.protect.CP_Status, "--") << device;
+        EXPECT_EQ(test::overwriteQuestionText(bench.app().frmHint()), question) << device;
+        EXPECT_EQ(bench.status(), "プログラミング..........上書き操作をキャンセルしました。 ")
+            << device;
+    }
 }
 
 // A passed run and a following run whose program-memory verification fails: the counters, the red

@@ -19,9 +19,11 @@ namespace {
 struct ChipState {
     const char* name;
     std::function<void(sim::Chip&)> prepare;
-    const char* readMessage; // the status line after Read_All
+    const char* readMessage; // the status line after Read_All, with the marks of a module that
+                             // marks the words that differ from their erased value
     const char* cpStatus;
-    const char* marks;
+    const char* marks;        // "o": a word that differs from its erased value
+    const char* defaultMarks; // "o": a word that holds its erased value
     const char* blankResults;
     const char* reportEnd; // the report box's last line; "" for none
 };
@@ -35,43 +37,59 @@ void writeSome(sim::Chip& chip) {
 
 const ChipState kStates[] = {
     {"Erased", [](sim::Chip&) {}, "リード..........リード終了。　デバイスは消去されています。 ",
-     "--", "-------", "OKOKOK", ""},
+     "--", "-------", "ooooooo", "OKOKOK", ""},
     {"Written", writeSome,
      "リード..........リード終了。　 コードメモリ、EEPROMデータメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
      "にデーターが書かれています。",
-     "--", "--o----", "NGNGNG", "：　消去されていません。　　　　　　　　\r\n"},
-    {"CodeProtected", [](sim::Chip& chip) { chip.set(0x300008, 0x02); }, // CONFIG5L: CP0 on
-     "リード.........."
-     "リード終了。　プログラムメモリがコードプロテクトされています。（または不適切な"
-     "データがコンフィグワードにセットされています。） ",
-     "P-", "----o--", "NGOKNG", "プログラムメモリがコードプロテクトされています。"},
-    {"DataProtected", [](sim::Chip& chip) { chip.set(0x300009, 0x40); }, // CONFIG5H: CPD on
-     "リード.........."
-     "リード終了。　ＥＥＰＲＯＭデータメモリコードプロテクトされています。（または不"
-     "適切なデータがコンフィグワードにセットされています。） ",
-     "-D", "----o--", "OKNGNG", "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。"},
-};
-
-// A chip without data EEPROM: nothing of it is read, blank-checked or reported.
-const ChipState kStatesWithoutEeprom[] = {
-    {"Erased", [](sim::Chip&) {}, "リード..........リード終了。　デバイスは消去されています。 ",
-     "--", "-------", "OKOKOK", ""},
-    {"Written", writeSome,
-     "リード..........リード終了。　 コードメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
-     "にデーターが書かれています。",
-     "--", "--o----", "NGOKNG",
+     "--", "--o----", "oo-oooo", "NGNGNG", "：　消去されていません。　　　　　　　　\r\n"},
+    {"ConfigurationOnly", [](sim::Chip& chip) { chip.set(0x300005, 0x00); },
+     "リード..........リード終了。　 ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] にデーターが書かれています。", "--",
+     "--o----", "oo-oooo", "OKOKNG",
      "ＣＯＮＦＩＧ　，　ＩＤ\t：　消去されていません。　　　　　　　　\r\n"},
     {"CodeProtected", [](sim::Chip& chip) { chip.set(0x300008, 0x02); }, // CONFIG5L: CP0 on
      "リード.........."
      "リード終了。　プログラムメモリがコードプロテクトされています。（または不適切な"
      "データがコンフィグワードにセットされています。） ",
-     "P-", "----o--", "NGOKNG", "プログラムメモリがコードプロテクトされています。"},
+     "P-", "----o--", "oooo-oo", "NGOKNG", "プログラムメモリがコードプロテクトされています。"},
+    {"DataProtected", [](sim::Chip& chip) { chip.set(0x300009, 0x40); }, // CONFIG5H: CPD on
+     "リード.........."
+     "リード終了。　ＥＥＰＲＯＭデータメモリコードプロテクトされています。（または不"
+     "適切なデータがコンフィグワードにセットされています。） ",
+     "-D", "----o--", "oooo-oo", "OKNGNG",
+     "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。"},
+};
+
+// A chip without data EEPROM: nothing of it is read, blank-checked or reported.
+const ChipState kStatesWithoutEeprom[] = {
+    {"Erased", [](sim::Chip&) {}, "リード..........リード終了。　デバイスは消去されています。 ",
+     "--", "-------", "ooooooo", "OKOKOK", ""},
+    {"Written", writeSome,
+     "リード..........リード終了。　 コードメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
+     "にデーターが書かれています。",
+     "--", "--o----", "oo-oooo", "NGOKNG",
+     "ＣＯＮＦＩＧ　，　ＩＤ\t：　消去されていません。　　　　　　　　\r\n"},
+    {"CodeProtected", [](sim::Chip& chip) { chip.set(0x300008, 0x02); }, // CONFIG5L: CP0 on
+     "リード.........."
+     "リード終了。　プログラムメモリがコードプロテクトされています。（または不適切な"
+     "データがコンフィグワードにセットされています。） ",
+     "P-", "----o--", "oooo-oo", "NGOKNG", "プログラムメモリがコードプロテクトされています。"},
 };
 
 struct Case {
     const char* device;
     const families::FamilyModule* module;
     const ChipState* state;
+    // The module marks the configuration words that hold their erased value.
+    bool marksDefaults = false;
+
+    const char* marks() const { return marksDefaults ? state->defaultMarks : state->marks; }
+    std::string readMessage() const {
+        std::string message = state->readMessage;
+        const std::string written = "[" + std::string(state->marks) + "]";
+        if (const auto at = message.find(written); at != std::string::npos)
+            message.replace(at, written.size(), "[" + std::string(marks()) + "]");
+        return message;
+    }
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -89,9 +107,9 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
     const bool eeprom = c.module->Read_EE != nullptr;
     bench.clearTranscript();
     c.module->Read_All(app);
-    EXPECT_EQ(bench.status(), c.state->readMessage);
+    EXPECT_EQ(bench.status(), c.readMessage());
     EXPECT_EQ(app.run.protect.CP_Status, c.state->cpStatus);
-    EXPECT_EQ(app.run.report.CFG_Verify_Marks, c.state->marks);
+    EXPECT_EQ(app.run.report.CFG_Verify_Marks, c.marks());
     EXPECT_EQ(app.run.steps.PGM_Step_Result + app.run.steps.CFG_Step_Result, "OKOK");
     EXPECT_EQ(app.run.steps.EE_Step_Result, eeprom ? "OK" : "");
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
@@ -135,21 +153,25 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
 
 std::vector<Case> allCases() {
     std::vector<Case> cases;
-    const std::pair<const char*, const families::FamilyModule*> devices[] = {
-        {"PIC18F1320", &families::pic18::kModulePIC18F1320},
-        {"PIC18F2320", &families::pic18::kModulePIC18F2320},
-        {"PIC18F2455", &families::pic18::kModulePIC18F2455},
-        {"PIC18F2431", &families::pic18::kModulePIC18F2431},
-        {"PIC18F4585", &families::pic18::kModulePIC18F4585},
-        {"PIC18F2420", &families::pic18::kModulePIC18F2420},
-        {"PIC18F2550", &families::pic18::kModulePIC18F2550},
-        {"PIC18F2620", &families::pic18::kModulePIC18F2550},
-        {"PIC18F8722", &families::pic18::kModulePIC18F8722}};
-    for (const auto& [device, module] : devices)
+    struct Device {
+        const char* name;
+        const families::FamilyModule* module;
+        bool marksDefaults = false;
+    };
+    const Device devices[] = {{"PIC18F1320", &families::pic18::kModulePIC18F1320},
+                              {"PIC18F2320", &families::pic18::kModulePIC18F2320},
+                              {"PIC18F2455", &families::pic18::kModulePIC18F2455},
+                              {"PIC18F2431", &families::pic18::kModulePIC18F2431, true},
+                              {"PIC18F4585", &families::pic18::kModulePIC18F4585, true},
+                              {"PIC18F2420", &families::pic18::kModulePIC18F2420, true},
+                              {"PIC18F2550", &families::pic18::kModulePIC18F2550},
+                              {"PIC18F2620", &families::pic18::kModulePIC18F2550},
+                              {"PIC18F8722", &families::pic18::kModulePIC18F8722}};
+    for (const Device& device : devices)
         for (const ChipState& state : kStates)
-            cases.push_back({device, module, &state});
+            cases.push_back({device.name, device.module, &state, device.marksDefaults});
     for (const ChipState& state : kStatesWithoutEeprom)
-        cases.push_back({"PIC18F2450", &families::pic18::kModulePIC18F2450, &state});
+        cases.push_back({"PIC18F2450", &families::pic18::kModulePIC18F2450, &state, false});
     return cases;
 }
 

@@ -68,13 +68,13 @@ std::string Read_CFG(App& app, const Profile& profile) {
     const link::Outcome config = readSide(app, profile.rows.configRead);
     if (!config.ok())
         return readFailed(app, config);
-    takeConfiguration(app, config.bytes);
+    takeConfiguration(app, config.bytes, profile.engine.configMarks);
     auto& ands = app.run.boardAnds;
     ands.CFG_And_Hi = ands.CFG_And_Lo = wordsErased(app, config.bytes) ? 0xFF : 0;
     const link::Outcome devid = readSide(app, profile.rows.deviceIdRead);
     if (!devid.ok())
         return readFailed(app, devid);
-    endConfigRead(app, devid.bytes);
+    endConfigRead(app, devid.bytes, profile.engine.configReadSaysState);
     return "OK";
 }
 
