@@ -316,7 +316,9 @@ constexpr std::array<CompareMask, 2> kEnhancedConfig2Bits{{{16, 0x37}, {17, 0x33
 // calibration word 9) and erase codes, with the program write's letter by device, a device
 // check that drops no input after the mode letter, the device label from bit 4, configuration
 // word 2 compared in the bits the parts implement, data protection in bit 8 of configuration
-// word 1, no calibration-source box, and the template's texts.
+// word 1 and no calibration-source box. The PIC16F88X's texts stay: a blank before the word's
+// index in the configuration write's failure detail, "に敗しました。" when the extended window's
+// program-memory sequence fails at that write.
 constexpr Profile pic16f19xx() {
     Profile p = pic16f88x();
     p.name = "PIC16F19xx";
@@ -328,7 +330,6 @@ constexpr Profile pic16f19xx() {
     p.layout.compareMasks = kEnhancedConfig2Bits;
     p.layout.dataProtect = 0x0100;
     p.calibration.sourceBoxShown = false;
-    p.texts = {};
     return p;
 }
 

@@ -2,7 +2,9 @@
 // device, the calibration word kept or written from the boxes on a whole run, the stop points of
 // the run with its counters and log lines, and the extended window's sequences.
 #include "families/midrange14/AreaWrites.h"
+#include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Profiles.h"
+#include "families/midrange14/Programming.h"
 #include "support/OverwriteAnswer.h"
 #include "ui/ops/OperationBench.h"
 #include "ui/ops/OperationFrame.h"
@@ -199,6 +201,30 @@ TEST(EnhancedProgramAll, ExtendedWindowSequences) {
                                     "プログラミングに成功しました。 ");
         EXPECT_EQ(r.bench.chip().readEeprom(1), 0xA5);
         EXPECT_FALSE(r.bench.app().link.MSCom.PortOpen());
+    }
+}
+
+// A configuration write that fails: the detail writes the last word's index with a blank
+// before it, and the extended window's program-memory sequence stops with "に敗しました。"; the
+// box is ticked again.
+TEST(EnhancedProgramAll, ConfigurationWriteFailureTexts) {
+    const std::string failed = "コンフィギュレーションワードのプログラミングに失敗しました。　　 ";
+    for (const char* device : {"PIC16F1937", "PIC16F1827", "PIC16F1939"}) {
+        SCOPED_TRACE(device);
+        {
+            test::EnhancedBench bench(device);
+            bench.board().inject(sim::Fault::wrongEndMark("wec", {0x21}));
+            EXPECT_EQ(Write_CFG(bench.app(), bench.profile()), "NG");
+            EXPECT_TRUE(
+                bench.status().starts_with(failed + "\r\n( Address =  8  Read = ????  Write = "))
+                << bench.status();
+        }
+        test::EnhancedBench bench(device);
+        bench.app().device.values.PGM_SIZE_WORD = 8;
+        bench.board().inject(sim::Fault::wrongEndMark("wec", {0x21}));
+        Write_PGM_CFG(bench.app(), bench.profile());
+        EXPECT_EQ(bench.status(), "コンフィギュレーションワードのプログラミングに敗しました。 ");
+        EXPECT_EQ(bench.main().Chk_12F_CalibData_Select.Value(), forms::vbChecked);
     }
 }
 
