@@ -55,11 +55,15 @@ std::string Verify_CFG(App& app, const Profile& profile) {
     for (std::size_t i = 0; i < 2 * std::min(compared, words); ++i) {
         if (passedOver(i))
             continue;
+        // A high byte counts in the 14-bit word's six bits, on the chip's side and the image's.
+        std::uint8_t expected = image[i];
         if (i % 2 == 0) {
             r[i] &= 0x3F;
-            image[i] &= 0x3F;
+            expected &= 0x3F;
+            if (profile.layout.verifyReducesImage)
+                image[i] = expected;
         }
-        if (((image[i] ^ r[i]) & profile.layout.bitsCompared(i)) != 0)
+        if (((expected ^ r[i]) & profile.layout.bitsCompared(i)) != 0)
             ++mismatches;
     }
     if (mismatches == 0) {

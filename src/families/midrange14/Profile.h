@@ -170,6 +170,9 @@ struct ConfigLayout {
     // The write taking the ID words from the boxes shows the bytes of ID word 2 in the main
     // window's boxes Text2 and Text3.
     bool showsIdWord2 = false;
+    // The verification compares a high byte in its low six bits and leaves the image's byte
+    // reduced so; else it leaves the image as it was, for a later save or write to use.
+    bool verifyReducesImage = true;
 
     constexpr std::size_t blankCheckWords() const {
         return wordsBlankChecked != 0 ? wordsBlankChecked : wordsRead;

@@ -38,7 +38,8 @@ constexpr std::array<CompareMask, 8> kIdLowDigits{{
 }};
 
 // The template: the PIC16F87x chips, eight words of configuration space without calibration
-// words, the ID words as the ID box leaves them in CFG_Image and compared by their low digit.
+// words, the ID words as the ID box leaves them in CFG_Image and compared by their low digit; the
+// verification leaves CFG_Image as it was.
 constexpr Profile kTemplate{
     .name = "PIC16F877",
     .letters = standardLetters("we8"),
@@ -57,6 +58,7 @@ constexpr Profile kTemplate{
             .compareMasks = kIdLowDigits,
             .dataProtect = 0,
             .idWords = IdWordsSource::Image,
+            .verifyReducesImage = false,
         },
     .erase =
         {

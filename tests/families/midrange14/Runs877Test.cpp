@@ -2,7 +2,9 @@
 // image programmed, verified, read back and blank-checked after a chip erase; the programming
 // run's stop points with its counters and log lines; the verify run of the board's own
 // firmware module, which checks no module.
+#include "core/ops/HexFiles.h"
 #include "support/OverwriteAnswer.h"
+#include "support/TempDir.h"
 #include "ui/ops/OperationBench.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
@@ -218,6 +220,35 @@ TEST(Runs877, ExtendedProgramMemorySequenceTexts) {
     bench.app().frmExtend_Program().Cmd_PGM_Program_Click();
     EXPECT_EQ(bench.status(), "コンフィギュレーションワードのプログラミングに敗しました。 ");
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
+}
+
+// A verification compares and changes nothing: an image whose ID words and configuration word
+// carry bit 14, which the chip does not hold (bit 15 would have the board pass the word over),
+// is programmed and verified (the configuration word compared in its 14 bits), stays byte for
+// byte what it was, and the save afterwards writes those words.
+TEST(Runs877, VerificationLeavesTheImageToTheSave) {
+    const std::vector<std::uint8_t> config{0x40, 0xF1, 0x7F, 0xF2, 0x40, 0xF3, 0x55, 0xF4,
+                                           0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x7F, 0x3A};
+    for (const char* device : {"PIC16F877", "PIC16F877A", "QX-BRD877", "QX-BRD877A"}) {
+        SCOPED_TRACE(device);
+        Run877 run(device);
+        App& app = run.bench.app();
+        std::ranges::copy(config, app.buffers.CFG_Image.begin());
+        run.program();
+        EXPECT_TRUE(run.bench.status().starts_with("プログラミング成功。")) << run.bench.status();
+        EXPECT_EQ(run.bench.chip().read(0x2007), 0x3F3A);
+        EXPECT_TRUE(test::holds(app.buffers.CFG_Image, config));
+        ui::runMainCommand(app, OperationCommand::Verify);
+        EXPECT_EQ(run.bench.status(), "ベリファイは正常終了しました。 ");
+        EXPECT_TRUE(test::holds(app.buffers.CFG_Image, config));
+
+        const test::TempDir folder;
+        app.buffers.Hex_File_Path = folder.file("saved.hex");
+        ASSERT_TRUE(Module1::HexFile_Write(app).ok);
+        const std::string saved = folder.read("saved.hex");
+        EXPECT_NE(saved.find(":08400000F140F27FF340F455"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(":02400E003A7F"), std::string::npos) << saved;
+    }
 }
 
 } // namespace
