@@ -141,8 +141,10 @@ std::string Verify_CFG(App& app, const Profile& sheet) {
         app, sheet,
         configSpaceRead(sheet, sheet.layout.wordsCompared.keep, link::AckPolicy::onceAt(16)));
     RunState& run = app.run;
+    // The state tells this chip only: a reply that did not come leaves it unprotected, never
+    // what an earlier operation found.
+    run.protect.CP_Status = "--";
     if (dataWhole(reply)) {
-        run.protect.CP_Status = "--";
         if (codeProtected(reply.bytes, app.device.values.CP)) {
             run.protect.CP_Status = "CP";
             Module1::msgCmt(app, "ベリファイ..........このデバイスはコードプロテクトされています。",
