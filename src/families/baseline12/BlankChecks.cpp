@@ -29,9 +29,9 @@ std::string calibrationStatus(Word12 word) {
     return isMovlw(word) ? "CALIB" : wordStatus(word);
 }
 
-std::string configurationCheck(App& app, const Variant& variant, bool show) {
+std::string configurationCheck(App& app, const Profile& profile, bool show) {
     Module1::msgCmt(app, "BLANK CHECK = CONFIG WORD", "");
-    const std::optional<Word12> word = readWord(app, configurationWord(variant.readLetters), 0);
+    const std::optional<Word12> word = readWord(app, configurationWord(profile.readLetters), 0);
     if (!word)
         return "ERROR";
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
@@ -47,10 +47,10 @@ std::string configurationCheck(App& app, const Variant& variant, bool show) {
     return wordStatus(*word);
 }
 
-std::string calibrationCheck(App& app, const Variant& variant, std::string_view text,
+std::string calibrationCheck(App& app, const Profile& profile, std::string_view text,
                              std::uint32_t position, Keep keep, bool show) {
     Module1::msgCmt(app, text, "");
-    const std::optional<Word12> word = readWord(app, singleWord(variant.wordReadLetters), position);
+    const std::optional<Word12> word = readWord(app, singleWord(profile.wordReadLetters), position);
     if (!word)
         return "ERROR";
     auto& main = app.frmMain();
@@ -82,10 +82,10 @@ std::string idStatusOf(IdBytes ids) {
 
 // The calibrated parts: four single-word reads, stopping at the first that fails (the words
 // read before it stay in ids).
-bool idWordsOneByOne(App& app, const Variant& variant, IdBytes ids) {
+bool idWordsOneByOne(App& app, const Profile& profile, IdBytes ids) {
     for (std::uint32_t k = 0; k < 4; ++k) {
         const std::optional<Word12> word =
-            readWord(app, singleWord(variant.wordReadLetters), idPosition(app, k));
+            readWord(app, singleWord(profile.wordReadLetters), idPosition(app, k));
         if (!word)
             return false;
         ids[2 * k] = word->hi;
@@ -95,9 +95,9 @@ bool idWordsOneByOne(App& app, const Variant& variant, IdBytes ids) {
 }
 
 // The others: the ID words are the last four words of a read of the whole chip.
-bool idWordsFromStream(App& app, const Variant& variant, IdBytes ids) {
+bool idWordsFromStream(App& app, const Profile& profile, IdBytes ids) {
     const std::uint32_t count = programSize(app) + 5;
-    const auto words = readWords(app, variant.readLetters, count, {});
+    const auto words = readWords(app, profile.readLetters, count, {});
     if (!words)
         return false;
     std::copy(words->end() - 8, words->end(), ids.begin());
@@ -105,10 +105,10 @@ bool idWordsFromStream(App& app, const Variant& variant, IdBytes ids) {
 }
 
 // Reads the ID words into ids; false when a read failed.
-bool idWordsRead(App& app, const Variant& variant, IdBytes ids) {
+bool idWordsRead(App& app, const Profile& profile, IdBytes ids) {
     Module1::msgCmt(app, "BLANK CHECK USER ID LOCATION", "");
-    return variant.osccalBoxes ? idWordsOneByOne(app, variant, ids)
-                               : idWordsFromStream(app, variant, ids);
+    return profile.osccalBoxes ? idWordsOneByOne(app, profile, ids)
+                               : idWordsFromStream(app, profile, ids);
 }
 
 } // namespace
@@ -131,53 +131,53 @@ std::uint32_t backupPosition(const App& app) {
     return programSize(app) + 6;
 }
 
-std::string Blank_CFG(App& app, const Variant& variant) {
-    return configurationCheck(app, variant, true);
+std::string Blank_CFG(App& app, const Profile& profile) {
+    return configurationCheck(app, profile, true);
 }
 
-std::string Blank_CFG_Status(App& app, const Variant& variant) {
-    return configurationCheck(app, variant, false);
+std::string Blank_CFG_Status(App& app, const Profile& profile) {
+    return configurationCheck(app, profile, false);
 }
 
-std::string Blank_PGM(App& app, const Variant& variant) {
+std::string Blank_PGM(App& app, const Profile& profile) {
     Module1::msgCmt(app, "BLANK CHECK PROGRAM MEMORY", "");
-    const std::optional<Word12> word = readWord(app, singleWord(variant.blankLetters, kCheckBound),
-                                                programSize(app) + variant.blankCountExtra);
+    const std::optional<Word12> word = readWord(app, singleWord(profile.blankLetters, kCheckBound),
+                                                programSize(app) + profile.blankCountExtra);
     return word ? wordStatus(*word) : "ERROR";
 }
 
-std::string Blank_OSCCAL(App& app, const Variant& variant) {
-    return calibrationCheck(app, variant, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal,
+std::string Blank_OSCCAL(App& app, const Profile& profile) {
+    return calibrationCheck(app, profile, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal,
                             true);
 }
 
-std::string Blank_OSCCAL_Status(App& app, const Variant& variant) {
-    return calibrationCheck(app, variant, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal,
+std::string Blank_OSCCAL_Status(App& app, const Profile& profile) {
+    return calibrationCheck(app, profile, "BLANK CHECK OSCCAL", osccalPosition(app), Keep::Osccal,
                             false);
 }
 
-std::string Blank_Backup_OSCCAL(App& app, const Variant& variant) {
-    return calibrationCheck(app, variant, "BLANK CHECK BACKUP OSCCAL", backupPosition(app),
+std::string Blank_Backup_OSCCAL(App& app, const Profile& profile) {
+    return calibrationCheck(app, profile, "BLANK CHECK BACKUP OSCCAL", backupPosition(app),
                             Keep::Backup, true);
 }
 
-std::string Blank_Backup_OSCCAL_Status(App& app, const Variant& variant) {
-    return calibrationCheck(app, variant, "BLANK CHECK BACKUP OSCCAL", backupPosition(app),
+std::string Blank_Backup_OSCCAL_Status(App& app, const Profile& profile) {
+    return calibrationCheck(app, profile, "BLANK CHECK BACKUP OSCCAL", backupPosition(app),
                             Keep::Nothing, false);
 }
 
-std::string Blank_ID(App& app, const Variant& variant) {
+std::string Blank_ID(App& app, const Profile& profile) {
     const IdBytes ids(app.buffers.CFG_Image.data(), 8);
-    const bool read = idWordsRead(app, variant, ids);
+    const bool read = idWordsRead(app, profile, ids);
     // A failed single-word read leaves the trace as it was.
-    if (read || !variant.osccalBoxes)
+    if (read || !profile.osccalBoxes)
         traceIdWords(app, "BLANK CHECK :");
     return read ? idStatusOf(ids) : "ERROR";
 }
 
-std::string Blank_ID_Status(App& app, const Variant& variant) {
+std::string Blank_ID_Status(App& app, const Profile& profile) {
     std::array<std::uint8_t, 8> ids{};
-    return idWordsRead(app, variant, ids) ? idStatusOf(ids) : "ERROR";
+    return idWordsRead(app, profile, ids) ? idStatusOf(ids) : "ERROR";
 }
 
 void traceIdWords(App& app, std::string_view prefix) {

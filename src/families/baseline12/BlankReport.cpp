@@ -53,14 +53,14 @@ std::string_view plainVerdict(const BlankFindings& found) {
 
 } // namespace
 
-std::string blankReport(const Variant& variant, const BlankFindings& found) {
+std::string blankReport(const Profile& profile, const BlankFindings& found) {
     std::string report =
         found.cp == "PROTECT" ? "●DEVICE = PROTECTED   " : "●DEVICE = NOT PROTECT ";
-    if (!variant.osccalBoxes)
+    if (!profile.osccalBoxes)
         report += kLineBreak;
     report += field(found.cfg, "●CONFIG = BLANK       ", "●CONFIG = WRITTEN     ");
     report += field(found.pgm, "●PROGRAM = BLANK      ", "●PROGRAM = WRITTEN    ");
-    if (variant.osccalBoxes) {
+    if (profile.osccalBoxes) {
         report += kLineBreak;
         report += calibrationField(found.osccal, found.osccalWord, "●CALIB = 0x",
                                    "●CALIB = BLANK(0xFFF) ");

@@ -2,7 +2,7 @@
 // The report of a 12-bit flash blank check: fixed-width fields per area and a verdict, three
 // lines on the status line.
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,6 @@ struct BlankFindings {
     std::uint16_t osccalWord = 0, backupWord = 0;
 };
 
-std::string blankReport(const Variant& variant, const BlankFindings& found);
+std::string blankReport(const Profile& profile, const BlankFindings& found);
 
 } // namespace corvex::families::baseline12

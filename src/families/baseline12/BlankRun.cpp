@@ -20,7 +20,7 @@ std::uint16_t wordOf(std::uint8_t hi, std::uint8_t lo) {
 
 } // namespace
 
-void Blank_All(App& app, const Variant& variant) {
+void Blank_All(App& app, const Profile& profile) {
     RunState& run = app.run;
     beginRun(app);
     auto& main = app.frmMain();
@@ -33,16 +33,16 @@ void Blank_All(App& app, const Variant& variant) {
     const auto image = app.buffers.CFG_Image;
     const auto words = app.device.values.config.CFG_Value;
     const std::string shownWord = main.Text_Config1.Caption();
-    Blank_Sequence(app, variant, BlankForm::Shown);
+    Blank_Sequence(app, profile, BlankForm::Shown);
     app.buffers.CFG_Image = image;
     app.device.values.config.CFG_Value = words;
     main.Text_Config1.Caption = shownWord;
     Mod_HFGrid::HFGrid_Refresh(app);
-    if (anyAreaError(run, variant)) {
+    if (anyAreaError(run, profile)) {
         run.report.Status12_Msg = "PROTOCOL ERROR";
     } else {
         run.report.Status12_Msg = blankReport(
-            variant,
+            profile,
             {.cfg = run.steps.CFG_Step_Result,
              .cp = run.protect.CP_Status,
              .pgm = run.steps.PGM_Step_Result,

@@ -3,7 +3,7 @@
 // area checked in a fixed order, the report and its verdict on the status line, a line in the
 // operation log.
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 
 namespace corvex {
 class App;
@@ -13,6 +13,6 @@ namespace corvex::families::baseline12 {
 
 // The whole run: locked controls, the checks, "PROTOCOL ERROR" for a malformed reply or the
 // report and a log line, the port released, the controls unlocked.
-void Blank_All(App& app, const Variant& variant);
+void Blank_All(App& app, const Profile& profile);
 
 } // namespace corvex::families::baseline12

@@ -11,7 +11,7 @@ namespace corvex::families::baseline12 {
 
 namespace {
 
-using Check = std::string (*)(App&, const Variant&);
+using Check = std::string (*)(App&, const Profile&);
 
 // One area of the sequence: its result in the run state, whether only the modules with
 // calibration words have it, and its check in the shown and the status-only form.
@@ -31,24 +31,24 @@ constexpr BlankStep kBlankSteps[] = {
     {&StepResults::BackupOSC_Step_Result, true, Blank_Backup_OSCCAL, Blank_Backup_OSCCAL_Status},
 };
 
-bool taken(const BlankStep& step, const Variant& variant) {
-    return !step.calibrationWord || variant.osccalBoxes;
+bool taken(const BlankStep& step, const Profile& profile) {
+    return !step.calibrationWord || profile.osccalBoxes;
 }
 
 } // namespace
 
-void Blank_Sequence(App& app, const Variant& variant, BlankForm form) {
+void Blank_Sequence(App& app, const Profile& profile, BlankForm form) {
     if (form == BlankForm::Shown)
         Module1::PGM_Display(app);
     for (const BlankStep& step : kBlankSteps)
-        if (taken(step, variant))
+        if (taken(step, profile))
             app.run.steps.*step.result =
-                (form == BlankForm::Shown ? step.shown : step.statusOnly)(app, variant);
+                (form == BlankForm::Shown ? step.shown : step.statusOnly)(app, profile);
 }
 
-bool anyAreaError(const RunState& run, const Variant& variant) {
+bool anyAreaError(const RunState& run, const Profile& profile) {
     return std::ranges::any_of(kBlankSteps, [&](const BlankStep& step) {
-        return taken(step, variant) && run.steps.*step.result == "ERROR";
+        return taken(step, profile) && run.steps.*step.result == "ERROR";
     });
 }
 

@@ -4,7 +4,7 @@
 // words and the backup OSCCAL word (the calibration words only where the module has them),
 // each into its area result. Every check runs whatever the earlier ones gave.
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 
 namespace corvex {
 class App;
@@ -18,9 +18,9 @@ namespace corvex::families::baseline12 {
 enum class BlankForm { Shown, StatusOnly };
 
 // Redraws the program-memory view for the shown form, then runs the checks.
-void Blank_Sequence(App& app, const Variant& variant, BlankForm form);
+void Blank_Sequence(App& app, const Profile& profile, BlankForm form);
 
 // Whether a check of the sequence found no readable reply ("ERROR").
-bool anyAreaError(const RunState& run, const Variant& variant);
+bool anyAreaError(const RunState& run, const Profile& profile);
 
 } // namespace corvex::families::baseline12

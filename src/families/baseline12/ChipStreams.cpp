@@ -23,16 +23,16 @@ std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view tex
     return words;
 }
 
-link::Outcome writeChip(App& app, const Variant& variant, std::span<const std::uint8_t> units) {
+link::Outcome writeChip(App& app, const Profile& profile, std::span<const std::uint8_t> units) {
     const std::uint32_t p = programSize(app);
-    const double maximum = 2.0 * (p + variant.progressCountExtra);
+    const double maximum = 2.0 * (p + profile.progressCountExtra);
     const link::Outcome outcome =
-        run12(app, wordStreamWrite(variant.writeLetters, variant.requestRule, kRequestBound),
-              {.args = {p + variant.writeCountExtra},
+        run12(app, wordStreamWrite(profile.writeLetters, profile.requestRule, kRequestBound),
+              {.args = {p + profile.writeCountExtra},
                .units = units,
-               .progress = [&app, &variant, maximum](std::size_t w) {
+               .progress = [&app, &profile, maximum](std::size_t w) {
                    Module1::msgProgressBar(app, "ON", 0, maximum,
-                                           static_cast<double>(2 * w + variant.progressLead));
+                                           static_cast<double>(2 * w + profile.progressLead));
                    app.host().DoEvents();
                }});
     Module1::msgProgressBar(app, "OFF", 0, 0, 0);

@@ -2,7 +2,7 @@
 // The streams through which the 12-bit modules read the chip back and write it, with the
 // progress display while they run.
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 #include "link/wire/ExchangeRun.h"
 
 #include <cstdint>
@@ -22,9 +22,9 @@ namespace corvex::families::baseline12 {
 std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
                                                   std::string_view letters, std::uint32_t count);
 
-// The program stream of the variant's letters: units, its words (program size plus the
-// variant's writeCountExtra), each on the board's request. The progress display is off when it
+// The program stream of the profile's letters: units, its words (program size plus the
+// profile's writeCountExtra), each on the board's request. The progress display is off when it
 // returns.
-link::Outcome writeChip(App& app, const Variant& variant, std::span<const std::uint8_t> units);
+link::Outcome writeChip(App& app, const Profile& profile, std::span<const std::uint8_t> units);
 
 } // namespace corvex::families::baseline12

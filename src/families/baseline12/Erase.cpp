@@ -12,12 +12,12 @@ namespace corvex::families::baseline12 {
 
 namespace {
 
-// The variant's erase letters and code, the code sent without a pause, and the count
+// The profile's erase letters and code, the code sent without a pause, and the count
 // (argument 0).
-constexpr link::Exchange bulkErase(const Variant& variant) {
+constexpr link::Exchange bulkErase(const Profile& profile) {
     return {
-        .letters = variant.eraseLetters,
-        .fields = {link::Field::fixed(variant.eraseCode).pause(0), link::Field::arg(0, 2)},
+        .letters = profile.eraseLetters,
+        .fields = {link::Field::fixed(profile.eraseCode).pause(0), link::Field::arg(0, 2)},
         .reply = link::ReplyForm::Bytes,
         .length = link::Count::fixed(1),
         .bound = kWordBound,
@@ -31,7 +31,7 @@ bool calibrationKept(const RunState& run) {
 
 } // namespace
 
-std::string Bulk_Erase(App& app, const Variant& variant) {
+std::string Bulk_Erase(App& app, const Profile& profile) {
     auto& main = app.frmMain();
     main.CmbInit.Visible = false;
     main.TxtInit.Visible = false;
@@ -42,20 +42,20 @@ std::string Bulk_Erase(App& app, const Variant& variant) {
     if (!app.link.Board_Connected)
         return "ERROR";
     Module1::msgCmt(app, "コードプロテクト解除中・・・・", "");
-    const link::Outcome reply = run12(app, bulkErase(variant), {.args = {programSize(app) + 2}});
+    const link::Outcome reply = run12(app, bulkErase(profile), {.args = {programSize(app) + 2}});
     if (reply.why == link::Why::TimedOut)
         return "ERROR";
     Module1::msgCmt(app, reply.ok() ? "BULK ERASE COMPLETE" : "ERASE FALSE", "");
     return reply.ok() ? "BLANK" : "ERROR";
 }
 
-void Chip_Erase(App& app, const Variant& variant) {
+void Chip_Erase(App& app, const Profile& profile) {
     RunState& run = app.run;
     Module1::Control_Disable(app);
-    if (variant.osccalBoxes) {
+    if (profile.osccalBoxes) {
         const std::string typed = app.frmMain().Text_OSCCAL_Data.Text();
-        run.steps.OSCCAL_Step_Result = Blank_OSCCAL(app, variant);
-        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL(app, variant);
+        run.steps.OSCCAL_Step_Result = Blank_OSCCAL(app, profile);
+        run.steps.BackupOSC_Step_Result = Blank_Backup_OSCCAL(app, profile);
         if (!calibrationKept(run)) {
             // Without both words read, an erase would lose the factory calibration.
             Module1::msgCmt(app, "ERASE FALSE", "");
@@ -73,11 +73,11 @@ void Chip_Erase(App& app, const Variant& variant) {
             return;
         }
     }
-    run.steps.PGM_Step_Result = Bulk_Erase(app, variant);
+    run.steps.PGM_Step_Result = Bulk_Erase(app, profile);
     bool written = true;
-    if (variant.osccalBoxes) {
-        run.steps.OSCCAL_Step_Result = Write_OSCCAL(app, variant);
-        run.steps.BackupOSC_Step_Result = Write_Backup_OSCCAL(app, variant);
+    if (profile.osccalBoxes) {
+        run.steps.OSCCAL_Step_Result = Write_OSCCAL(app, profile);
+        run.steps.BackupOSC_Step_Result = Write_Backup_OSCCAL(app, profile);
         written =
             run.steps.OSCCAL_Step_Result == "CALIB" && run.steps.BackupOSC_Step_Result == "CALIB";
     }
@@ -90,15 +90,15 @@ void Chip_Erase(App& app, const Variant& variant) {
     Module1::Control_Enable(app);
 }
 
-void Erase_PGM(App& app, const Variant& variant) {
+void Erase_PGM(App& app, const Profile& profile) {
     RunState& run = app.run;
-    run.steps.CFG_Step_Result = Blank_CFG_Status(app, variant);
+    run.steps.CFG_Step_Result = Blank_CFG_Status(app, profile);
     if (run.steps.CFG_Step_Result == "ERROR")
         Module1::msgCmt(app, "PROTOCOL ERROR", "");
     else if (run.protect.CP_Status == "PROTECT")
         Module1::msgCmt(app, "DEVICE PROTECTED. ", "");
     else
-        Chip_Erase(app, variant);
+        Chip_Erase(app, profile);
 }
 
 } // namespace corvex::families::baseline12

@@ -14,15 +14,15 @@ namespace {
 
 using families::onSheet;
 
-template <const Variant& V> constexpr families::FamilyModule moduleOf() {
+template <const Profile& P> constexpr families::FamilyModule moduleOf() {
     return {
-        .name = V.module,
-        .Blank_All = onSheet<Blank_All, V>,
-        .Verify_All = onSheet<Verify_All, V>,
-        .Program_All = onSheet<Program_All, V>,
-        .Read_All = onSheet<Read_All, V>,
-        .Chip_Erase = onSheet<Chip_Erase, V>,
-        .Erase_PGM = onSheet<Erase_PGM, V>,
+        .name = P.name,
+        .Blank_All = onSheet<Blank_All, P>,
+        .Verify_All = onSheet<Verify_All, P>,
+        .Program_All = onSheet<Program_All, P>,
+        .Read_All = onSheet<Read_All, P>,
+        .Chip_Erase = onSheet<Chip_Erase, P>,
+        .Erase_PGM = onSheet<Erase_PGM, P>,
     };
 }
 
@@ -32,7 +32,7 @@ const families::FamilyModule kModulePIC10F200 = moduleOf<kPIC10F200>();
 const families::FamilyModule kModulePIC16F57 = moduleOf<kPIC16F57>();
 const families::FamilyModule kModulePIC16F54 = moduleOf<kPIC16F54>();
 const families::FamilyModule kModulePIC12C5XXX{
-    .name = kPIC12C5XXX.module,
+    .name = kPIC12C5XXX.name,
     .Blank_All = onSheet<otp::Blank_All, kPIC12C5XXX>,
     .Verify_All = onSheet<Verify_All, kPIC12C5XXX>,
     .Program_All = onSheet<otp::Program_All, kPIC12C5XXX>,

@@ -1,7 +1,7 @@
 #pragma once
-// The 12-bit modules PIC10F200, PIC16F57 and PIC16F54, bound to their variant rows of one
-// implementation, and the one-time-programmable PIC12C5XXX, whose read and verify are a
-// variant of theirs.
+// The 12-bit modules PIC10F200, PIC16F57 and PIC16F54, each the engine's procedures on its
+// profile, and the one-time-programmable PIC12C5XXX, whose read and verify are the engine's
+// on its own profile.
 
 #include "families/FamilyModule.h"
 

@@ -16,18 +16,18 @@ namespace corvex::families::baseline12 {
 namespace {
 
 // One calibration word of the chip; "ERR" in its box when the read fails.
-std::optional<Word12> calibrationRead(App& app, const Variant& variant, std::uint32_t position,
+std::optional<Word12> calibrationRead(App& app, const Profile& profile, std::uint32_t position,
                                       forms::TextBox& box) {
-    const std::optional<Word12> word = readWord(app, singleWord(variant.wordReadLetters), position);
+    const std::optional<Word12> word = readWord(app, singleWord(profile.wordReadLetters), position);
     if (!word)
         box.Text = "ERR";
     return word;
 }
 
-std::string calibrationWrite(App& app, const Variant& variant, std::uint32_t position,
+std::string calibrationWrite(App& app, const Profile& profile, std::uint32_t position,
                              std::uint8_t hi, std::uint8_t lo) {
     const link::Outcome reply =
-        run12(app, wordWrite(variant.wordWriteLetters),
+        run12(app, wordWrite(profile.wordWriteLetters),
               {.args = {position, static_cast<std::uint32_t>(hi << 8 | lo)}});
     Module1::msgCmt(app,
                     reply.ok() ? "キャリブレーションデータの書込み成功"
@@ -49,10 +49,10 @@ std::uint16_t typedWord(std::string_view text) {
 
 } // namespace
 
-std::optional<Word12> OSCCAL_Select(App& app, const Variant& variant) {
+std::optional<Word12> OSCCAL_Select(App& app, const Profile& profile) {
     auto& main = app.frmMain();
     const std::optional<Word12> chip =
-        calibrationRead(app, variant, osccalPosition(app), main.Text_OSCCAL_Data);
+        calibrationRead(app, profile, osccalPosition(app), main.Text_OSCCAL_Data);
     if (!chip)
         return chip;
     RunState& run = app.run;
@@ -110,10 +110,10 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     return {};
 }
 
-std::optional<Word12> Read_Backup_OSCCAL(App& app, const Variant& variant) {
+std::optional<Word12> Read_Backup_OSCCAL(App& app, const Profile& profile) {
     auto& main = app.frmMain();
     const std::optional<Word12> word =
-        calibrationRead(app, variant, backupPosition(app), main.Text_BackUpOSC_Data);
+        calibrationRead(app, profile, backupPosition(app), main.Text_BackUpOSC_Data);
     if (!word)
         return word;
     app.run.kept.BackupOSC_Word_Hi = word->hi;
@@ -122,13 +122,13 @@ std::optional<Word12> Read_Backup_OSCCAL(App& app, const Variant& variant) {
     return word;
 }
 
-std::string Write_OSCCAL(App& app, const Variant& variant) {
-    return calibrationWrite(app, variant, osccalPosition(app), app.run.kept.Calib_Word_Hi,
+std::string Write_OSCCAL(App& app, const Profile& profile) {
+    return calibrationWrite(app, profile, osccalPosition(app), app.run.kept.Calib_Word_Hi,
                             app.run.kept.Calib_Word_Lo);
 }
 
-std::string Write_Backup_OSCCAL(App& app, const Variant& variant) {
-    return calibrationWrite(app, variant, backupPosition(app), app.run.kept.BackupOSC_Word_Hi,
+std::string Write_Backup_OSCCAL(App& app, const Profile& profile) {
+    return calibrationWrite(app, profile, backupPosition(app), app.run.kept.BackupOSC_Word_Hi,
                             app.run.kept.BackupOSC_Word_Lo);
 }
 

@@ -5,7 +5,7 @@
 // word it writes: the chip's own, the loaded image's or the one typed in Text_OSCCAL_Data.
 
 #include "families/baseline12/Exchanges.h"
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,7 @@ namespace corvex::families::baseline12 {
 // chip's (Chk_12F_CalibData_Select ticked; also shown in Text_OSCCAL_Data), else the typed
 // one (Chk_UseFileData not ticked), else the image's last program word. Returns the chip's
 // word as read, or nullopt for a read that fails, which shows "ERR" and chooses nothing.
-std::optional<Word12> OSCCAL_Select(App& app, const Variant& variant);
+std::optional<Word12> OSCCAL_Select(App& app, const Profile& profile);
 
 // Before a bulk erase, with the chip's OSCCAL word as read, its backup word in
 // BackupOSC_Word_Hi/Lo and the OSCCAL text as it was before the words were read: intact words
@@ -43,12 +43,12 @@ bool chipOsccalChosen(App& app);
 
 // Reads the chip's backup OSCCAL word into BackupOSC_Word_Hi/Lo and Text_BackUpOSC_Data;
 // returns the word, or nullopt for a read that fails, which shows "ERR".
-std::optional<Word12> Read_Backup_OSCCAL(App& app, const Variant& variant);
+std::optional<Word12> Read_Backup_OSCCAL(App& app, const Profile& profile);
 
 // Writes Calib_Word_Hi/Lo into the OSCCAL word, and BackupOSC_Word_Hi/Lo into the backup
 // word: "CALIB" or "ERROR", and the status line says which.
-std::string Write_OSCCAL(App& app, const Variant& variant);
-std::string Write_Backup_OSCCAL(App& app, const Variant& variant);
+std::string Write_OSCCAL(App& app, const Profile& profile);
+std::string Write_Backup_OSCCAL(App& app, const Profile& profile);
 
 // Three hex digit texts as d1 × 256 + d2 × 16 + d3 (a text that is no digit counts 0).
 std::uint16_t Hex3_To_Word(std::string_view d1, std::string_view d2, std::string_view d3);

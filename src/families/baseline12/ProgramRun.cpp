@@ -30,7 +30,7 @@ bool osccalConfirmed(App& app) {
                              "OSCCAL") == forms::vbOK;
 }
 
-std::string resultLine(const Variant& variant, const RunState& run) {
+std::string resultLine(const Profile& profile, const RunState& run) {
     const bool cfg = run.steps.CFG_Step_Result == "ERROR";
     const bool pgm = run.steps.PGM_Step_Result == "ERROR";
     if (cfg && pgm)
@@ -39,20 +39,20 @@ std::string resultLine(const Variant& variant, const RunState& run) {
         return "red PROGRAMING FALSE !! ( PROGRAM AREA )";
     if (cfg)
         return "red PROGRAMING FALSE !! (CONFIG WORD )";
-    return std::string(variant.successLine);
+    return std::string(profile.successLine);
 }
 
 // The run between the lock and the end; returns the run's status-line text.
-std::string programRun(App& app, const Variant& variant) {
+std::string programRun(App& app, const Profile& profile) {
     RunState& run = app.run;
     auto& main = app.frmMain();
-    if (variant.osccalBoxes && typedOsccalChosen(app) &&
+    if (profile.osccalBoxes && typedOsccalChosen(app) &&
         !typedOsccalUsable(main.Text_OSCCAL_Data.Text()))
         return "redキャリブレーションデータが正しくありません。　１６進数３桁で入力してください。";
     if (!(main.mnuBlankSkip.Enabled() && main.mnuBlankSkip.Checked())) {
-        Blank_Sequence(app, variant, BlankForm::StatusOnly);
+        Blank_Sequence(app, profile, BlankForm::StatusOnly);
         Module1::msgCmt(app, "", "");
-        if (anyAreaError(run, variant))
+        if (anyAreaError(run, profile))
             return "PROTOCOL ERROR";
         const bool written = run.steps.CFG_Step_Result == "WRITTEN" ||
                              run.steps.PGM_Step_Result == "WRITTEN" ||
@@ -70,10 +70,10 @@ std::string programRun(App& app, const Variant& variant) {
     }
     app.host().DoEvents();
     app.clock().sleep(100);
-    if (variant.osccalBoxes) {
+    if (profile.osccalBoxes) {
         const std::string typed = main.Text_OSCCAL_Data.Text();
-        const std::optional<Word12> chip = OSCCAL_Select(app, variant);
-        const std::optional<Word12> backup = Read_Backup_OSCCAL(app, variant);
+        const std::optional<Word12> chip = OSCCAL_Select(app, profile);
+        const std::optional<Word12> backup = Read_Backup_OSCCAL(app, profile);
         // Nothing is erased unless both calibration words are known.
         if (!chip)
             run.steps.OSCCAL_Step_Result = "ERROR";
@@ -91,36 +91,36 @@ std::string programRun(App& app, const Variant& variant) {
             return "OVER WRITE CANCELED";
     }
     ID_Buffer_Set(app);
-    const std::string streamed = Write_PGM(app, variant, Bulk_Erase(app, variant));
+    const std::string streamed = Write_PGM(app, profile, Bulk_Erase(app, profile));
     // The read-back runs after a failed stream too, so that its differences show; program
     // memory is written only when the board took the whole stream and the chip reads back as
     // the buffers hold it.
-    const std::string verified = Verify_PGM_Written(app, variant);
+    const std::string verified = Verify_PGM_Written(app, profile);
     run.steps.PGM_Step_Result = streamed == "ERROR" ? streamed : verified;
-    run.steps.CFG_Step_Result = Write_CFG(app, variant, run.steps.CFG_Step_Result);
-    return resultLine(variant, run);
+    run.steps.CFG_Step_Result = Write_CFG(app, profile, run.steps.CFG_Step_Result);
+    return resultLine(profile, run);
 }
 
 } // namespace
 
-void Program_All(App& app, const Variant& variant) {
+void Program_All(App& app, const Profile& profile) {
     RunState& run = app.run;
     run.steps.CFG_Step_Result.clear();
     run.steps.PGM_Step_Result.clear();
     run.steps.ID_Step_Result.clear();
-    if (variant.osccalBoxes) {
+    if (profile.osccalBoxes) {
         run.steps.OSCCAL_Step_Result.clear();
         run.steps.BackupOSC_Step_Result.clear();
     }
     beginRun(app);
     auto& main = app.frmMain();
-    if (variant.osccalBoxes)
+    if (profile.osccalBoxes)
         main.Lbl_Calib_ReadWrite_Data.Text = "--";
     else
         main.Lbl_Calib_ReadWrite_Data.Visible = false;
-    run.report.Status12_Msg = programRun(app, variant);
+    run.report.Status12_Msg = programRun(app, profile);
     // Written and verified: what was kept of the calibration words is no longer needed.
-    if (variant.osccalBoxes && run.report.Status12_Msg == variant.successLine)
+    if (profile.osccalBoxes && run.report.Status12_Msg == profile.successLine)
         ui::forgetKeptCalibration(app);
     Module1::msgCmt(app, run.report.Status12_Msg, "");
     ui::closeMainCommand(app, ui::OperationCommand::Program);

@@ -22,16 +22,16 @@ void putWord(std::vector<std::uint8_t>& buffer, std::size_t word, std::uint8_t h
 
 // The words the run writes besides the image's program: the OSCCAL word as the last program
 // word, the ID words after program memory and the backup OSCCAL word after them.
-void placeRunWords(App& app, const Variant& variant) {
+void placeRunWords(App& app, const Profile& profile) {
     const std::size_t p = programSize(app);
     auto& pgm = app.buffers.PGM_Buffer;
     const auto& image = app.buffers.CFG_Image;
     const RunState& run = app.run;
-    if (variant.osccalBoxes)
+    if (profile.osccalBoxes)
         putWord(pgm, p - 1, run.kept.Calib_Word_Hi, run.kept.Calib_Word_Lo);
     for (std::size_t k = 0; k < 4; ++k)
         putWord(pgm, p + k, image[2 * k], image[2 * k + 1]);
-    if (variant.osccalBoxes)
+    if (profile.osccalBoxes)
         putWord(pgm, p + 4, run.kept.BackupOSC_Word_Hi, run.kept.BackupOSC_Word_Lo);
 }
 
@@ -49,8 +49,8 @@ std::string_view streamFailure(const link::Outcome& outcome, std::uint32_t count
     }
 }
 
-void failureBox(App& app, const Variant& variant) {
-    if (variant.streamFailureBox)
+void failureBox(App& app, const Profile& profile) {
+    if (profile.streamFailureBox)
         app.host().MsgBox("PROGRAMING FALSE", forms::vbOKOnly);
 }
 
@@ -71,68 +71,68 @@ constexpr link::Exchange boardConfigWrite(std::string_view letters) {
 
 // The stream's head word read back and compared, then the final word as a one-word stream
 // whose closing "@" says the chip took it: false when either failed.
-bool configByStream(App& app, const Variant& variant) {
-    const std::optional<Word12> head = readWord(app, configurationWord(variant.readLetters), 0);
+bool configByStream(App& app, const Profile& profile) {
+    const std::optional<Word12> head = readWord(app, configurationWord(profile.readLetters), 0);
     if (!head || head->value() != app.run.stream.Stream_CFG_Word)
         return false;
     const std::array<std::uint8_t, 2> word{app.buffers.CFG_Image[14], app.buffers.CFG_Image[15]};
     return run12(app,
-                 wordStreamWrite(variant.configWriteLetters, variant.configRequestRule, kWordBound),
+                 wordStreamWrite(profile.configWriteLetters, profile.configRequestRule, kWordBound),
                  {.args = {1}, .units = word})
         .ok();
 }
 
-std::string configByBoardWord(App& app, const Variant& variant) {
-    Module1::msgCmt(app, variant.configWriteText, "");
+std::string configByBoardWord(App& app, const Profile& profile) {
+    Module1::msgCmt(app, profile.configWriteText, "");
     const std::uint16_t expected = imageConfigWord(app);
     const link::Outcome reply =
-        run12(app, boardConfigWrite(variant.configWriteLetters), {.args = {expected}});
+        run12(app, boardConfigWrite(profile.configWriteLetters), {.args = {expected}});
     const std::optional<Word12> held = reply.ok() ? wordAt(reply.bytes, 0) : std::nullopt;
-    const std::uint16_t mask = variant.configCompareMask;
+    const std::uint16_t mask = profile.configCompareMask;
     return held && (held->value() & mask) == (expected & mask) ? "WRITTEN" : "ERROR";
 }
 
 } // namespace
 
-std::string Write_PGM(App& app, const Variant& variant, std::string_view erased) {
+std::string Write_PGM(App& app, const Profile& profile, std::string_view erased) {
     Module1::msgCmt(app, "NOW PROGRAMING", "");
-    const std::uint32_t count = programSize(app) + variant.writeCountExtra;
+    const std::uint32_t count = programSize(app) + profile.writeCountExtra;
     std::vector<std::uint8_t> units;
     units.reserve(2 * std::size_t{count});
-    if (variant.streamLeadsWithConfig) {
+    if (profile.streamLeadsWithConfig) {
         const auto cp = static_cast<std::uint16_t>(app.device.values.CP);
         app.run.stream.Stream_CFG_Word = imageConfigWord(app) | cp;
         units.push_back(static_cast<std::uint8_t>(app.run.stream.Stream_CFG_Word >> 8));
         units.push_back(static_cast<std::uint8_t>(app.run.stream.Stream_CFG_Word));
     }
-    placeRunWords(app, variant);
+    placeRunWords(app, profile);
     const auto& pgm = app.buffers.PGM_Buffer;
     units.insert(units.end(), pgm.begin(),
                  pgm.begin() + static_cast<std::ptrdiff_t>(2 * std::size_t{count} - units.size()));
     traceIdWords(app, "PGM :");
 
-    const link::Outcome outcome = writeChip(app, variant, units);
+    const link::Outcome outcome = writeChip(app, profile, units);
     if (!outcome.ok()) {
         Module1::msgCmt(app, streamFailure(outcome, count), "");
-        failureBox(app, variant);
+        failureBox(app, profile);
         return "ERROR";
     }
-    if (variant.streamFailureBox && erased == "ERROR") {
-        failureBox(app, variant);
+    if (profile.streamFailureBox && erased == "ERROR") {
+        failureBox(app, profile);
         return "ERROR";
     }
     Module1::msgCmt(app, "PROGRAMING SUCCESS", "");
     return "WRITTEN";
 }
 
-std::string Verify_PGM_Written(App& app, const Variant& variant) {
+std::string Verify_PGM_Written(App& app, const Profile& profile) {
     const std::uint32_t p = programSize(app);
-    const std::uint32_t count = p + variant.verifyWrittenExtra;
-    const auto words = readChip(app, variant.verifyWrittenText, variant.readLetters, count);
+    const std::uint32_t count = p + profile.verifyWrittenExtra;
+    const auto words = readChip(app, profile.verifyWrittenText, profile.readLetters, count);
     if (!words)
         return "ERROR";
     std::string result = "WRITTEN";
-    placeRunWords(app, variant);
+    placeRunWords(app, profile);
     const auto& pgm = app.buffers.PGM_Buffer;
     DifferenceList differences(app);
     for (std::size_t r = 1; r < count; ++r) {
@@ -152,10 +152,10 @@ std::string Verify_PGM_Written(App& app, const Variant& variant) {
     return result;
 }
 
-std::string Write_CFG(App& app, const Variant& variant, std::string_view held) {
-    if (variant.configWrite == ConfigWrite::ReadBackThenStream)
-        return configByStream(app, variant) ? std::string(held) : "ERROR";
-    return configByBoardWord(app, variant);
+std::string Write_CFG(App& app, const Profile& profile, std::string_view held) {
+    if (profile.configWrite == ConfigWrite::ReadBackThenStream)
+        return configByStream(app, profile) ? std::string(held) : "ERROR";
+    return configByBoardWord(app, profile);
 }
 
 } // namespace corvex::families::baseline12

@@ -23,11 +23,11 @@ namespace corvex::families::baseline12 {
 namespace {
 
 // The calibration word (program word P - 1) shown and taken into CALIB.
-void showCalibration(App& app, const Variant& variant, std::uint8_t hi, std::uint8_t lo) {
+void showCalibration(App& app, const Profile& profile, std::uint8_t hi, std::uint8_t lo) {
     app.run.kept.Calib_Word_Hi = hi;
     app.run.kept.Calib_Word_Lo = lo;
     auto& main = app.frmMain();
-    if (variant.osccalBoxes)
+    if (profile.osccalBoxes)
         main.Text_OSCCAL_Data.Text = threeDigits(static_cast<std::uint16_t>((hi & 0x0F) << 8 | lo));
     std::string digits;
     appendHexByte(digits, lo);
@@ -36,15 +36,15 @@ void showCalibration(App& app, const Variant& variant, std::uint8_t hi, std::uin
 }
 
 // Takes the stream of P + 5 words into the buffers and the accumulators.
-void takeStream(App& app, const Variant& variant, const std::vector<std::uint8_t>& words) {
+void takeStream(App& app, const Profile& profile, const std::vector<std::uint8_t>& words) {
     const std::size_t p = programSize(app);
     RunState& run = app.run;
     auto& pgm = app.buffers.PGM_Buffer;
     auto& image = app.buffers.CFG_Image;
-    const bool calibrated = variant.calibration && !app.device.values.CALIB.empty();
+    const bool calibrated = profile.calibration && !app.device.values.CALIB.empty();
     const std::size_t lastIndex = calibrated ? 2 * p - 1 : 2 * p + 1;
     if (calibrated)
-        showCalibration(app, variant, words[2 * p], words[2 * p + 1]);
+        showCalibration(app, profile, words[2 * p], words[2 * p + 1]);
     run.boardAnds.PGM_And_Hi = 255;
     run.boardAnds.PGM_And_Lo = 255;
     for (std::size_t i = 2; i <= lastIndex; i += 2) {
@@ -79,10 +79,10 @@ void takeStream(App& app, const Variant& variant, const std::vector<std::uint8_t
 }
 
 // The reads after the stream; false when one failed (its text is on the status line).
-bool readConfigurationAndBackup(App& app, const Variant& variant) {
+bool readConfigurationAndBackup(App& app, const Profile& profile) {
     announceStep(app, "コンフィギュレーションワード読み出し中..........");
     app.device.values.config.CFG_Read_Flag = true;
-    const std::optional<Word12> cfg = readWord(app, configurationWord(variant.readLetters), 0);
+    const std::optional<Word12> cfg = readWord(app, configurationWord(profile.readLetters), 0);
     if (!cfg) {
         Module1::msgCmt(app, link::kConfigReadNoEndMark, "");
         return false;
@@ -90,10 +90,10 @@ bool readConfigurationAndBackup(App& app, const Variant& variant) {
     app.buffers.CFG_Image[14] = cfg->hi;
     app.buffers.CFG_Image[15] = cfg->lo;
     Module1::CFG_ID_Display(app);
-    if (!variant.osccalBoxes)
+    if (!profile.osccalBoxes)
         return true;
     const std::optional<Word12> backup =
-        readWord(app, singleWord(variant.wordReadLetters), backupPosition(app));
+        readWord(app, singleWord(profile.wordReadLetters), backupPosition(app));
     if (!backup) {
         Module1::msgCmt(app, link::kProgramReadNoEndMark, "");
         return false;
@@ -120,25 +120,25 @@ void showReadResult(App& app) {
     ui::writeEndLine(app, ui::kReadEndText);
 }
 
-void readAll(App& app, const Variant& variant) {
-    const auto words = readChip(app, "プログラムメモリ読み出し中..........", variant.readLetters,
+void readAll(App& app, const Profile& profile) {
+    const auto words = readChip(app, "プログラムメモリ読み出し中..........", profile.readLetters,
                                 programSize(app) + 5);
     if (!words)
         return;
-    takeStream(app, variant, *words);
-    if (readConfigurationAndBackup(app, variant))
+    takeStream(app, profile, *words);
+    if (readConfigurationAndBackup(app, profile))
         showReadResult(app);
 }
 
 } // namespace
 
-void Read_All(App& app, const Variant& variant) {
+void Read_All(App& app, const Profile& profile) {
     beginRun(app);
     auto& main = app.frmMain();
     main.Lbl_ID_Rev.Caption = "";
     main.Lbl_ID_Dev.Caption = "";
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
-    readAll(app, variant);
+    readAll(app, profile);
     ui::closeMainCommand(app, ui::OperationCommand::Read);
 }
 

@@ -18,18 +18,18 @@ namespace corvex::families::baseline12 {
 
 namespace {
 
-void verifyReport(App& app, const Variant& variant) {
+void verifyReport(App& app, const Profile& profile) {
     const RunState& run = app.run;
     const std::string extra =
-        "\r\n" + lastWordText(variant, programSize(app)) + run.report.Verify_Calib_Text;
-    if (run.steps.CFG_Step_Result == variant.matches &&
-        run.steps.PGM_Step_Result == variant.matches) {
+        "\r\n" + lastWordText(profile, programSize(app)) + run.report.Verify_Calib_Text;
+    if (run.steps.CFG_Step_Result == profile.matches &&
+        run.steps.PGM_Step_Result == profile.matches) {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", extra);
     } else {
         Module1::msgCmt(app, "redベリファイエラーを検出しました。", extra);
         std::string prompt = "\r\nプログラムメモリ　ｏｒ　ＩＤ\t：　" + run.steps.PGM_Step_Result +
                              "　　　　　\rＣｏｎｆｉｇ.ワード \t：　" + run.steps.CFG_Step_Result;
-        if (run.steps.CFG_Step_Result == variant.differs)
+        if (run.steps.CFG_Step_Result == profile.differs)
             prompt += "　　（0x" + run.report.Verify_CFG_Text + "）　　";
         app.host().MsgBox(prompt, forms::vbCritical, "ベリファイエラー");
     }
@@ -43,72 +43,72 @@ void verifyReport(App& app, const Variant& variant) {
 
 } // namespace
 
-std::string lastWordText(const Variant& variant, std::uint32_t programWords) {
-    if (variant.calibration)
+std::string lastWordText(const Profile& profile, std::uint32_t programWords) {
+    if (profile.calibration)
         return "ＰＩＣ内部のキャリブレーションアドレスのデータワード = ";
     return "リセットベクタ(0x" + threeDigits(static_cast<std::uint16_t>(programWords - 1)) +
            ")のデータワード = ";
 }
 
-void Verify_All(App& app, const Variant& variant) {
+void Verify_All(App& app, const Profile& profile) {
     RunState& run = app.run;
     beginRun(app);
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
     Module1::PGM_Display(app);
     Module1::EEPROM_Display(app);
     app.host().DoEvents();
-    run.steps.PGM_Step_Result = variant.matches;
-    const ConfigVerified cfg = Verify_CFG(app, variant);
+    run.steps.PGM_Step_Result = profile.matches;
+    const ConfigVerified cfg = Verify_CFG(app, profile);
     run.steps.CFG_Step_Result = cfg.result;
-    if (cfg.answered && run.protect.CP_Status == variant.isProtected) {
+    if (cfg.answered && run.protect.CP_Status == profile.isProtected) {
         Module1::msgCmt(app, "redこのデバイスはコードプロテクトされています。", "");
         app.host().MsgBox("このデバイスはコードプロテクトされています。\r"
                           "ベリファイををスキップしました。             ",
                           forms::vbCritical, "ベリファイ");
     } else {
-        run.steps.PGM_Step_Result = Verify_PGM(app, variant);
-        verifyReport(app, variant);
+        run.steps.PGM_Step_Result = Verify_PGM(app, profile);
+        verifyReport(app, profile);
     }
     ui::closeMainCommand(app, ui::OperationCommand::Verify);
 }
 
-ConfigVerified Verify_CFG(App& app, const Variant& variant) {
+ConfigVerified Verify_CFG(App& app, const Profile& profile) {
     announceStep(app, "ベリファイ中..........コンフィギュレーションワード");
     const std::optional<Word12> word =
-        readWord(app, configurationWord(variant.configVerifyLetters), 0);
+        readWord(app, configurationWord(profile.configVerifyLetters), 0);
     if (!word) {
         Module1::msgCmt(app,
                         "コンフィギュレーションワードのベリファイに失敗しました。  "
                         "終了コードを受信できませんでした。",
                         "");
-        return {.result = std::string(variant.differs), .answered = false};
+        return {.result = std::string(profile.differs), .answered = false};
     }
     RunState& run = app.run;
     const auto mask = static_cast<std::uint32_t>(app.device.values.CP);
-    run.protect.CP_Status = std::string(variant.notProtected);
+    run.protect.CP_Status = std::string(profile.notProtected);
     if ((word->value() & mask) != mask) {
-        run.protect.CP_Status = std::string(variant.isProtected);
+        run.protect.CP_Status = std::string(profile.isProtected);
         Module1::msgCmt(app, "このデバイスはコードプロテクトされています。", "");
     }
     run.report.Verify_CFG_Text = fourDigits(word->value());
     const auto& image = app.buffers.CFG_Image;
     if (word->value() == (image[14] << 8 | image[15]))
-        return {.result = std::string(variant.matches), .answered = true};
+        return {.result = std::string(profile.matches), .answered = true};
     Module1::msgCmt(app,
                     "コンフィギュレーションワードのベリファイエラー\r\n"
                     "デバイスにプログラミングされているデータ。ＣＯＮＦＩＧ：0x" +
                         run.report.Verify_CFG_Text,
                     "");
-    return {.result = std::string(variant.differs), .answered = true};
+    return {.result = std::string(profile.differs), .answered = true};
 }
 
-std::string Verify_PGM(App& app, const Variant& variant) {
+std::string Verify_PGM(App& app, const Profile& profile) {
     const std::size_t p = programSize(app);
     const auto words = readChip(app, "ベリファイ中..........プログラムメモリー",
-                                variant.readLetters, static_cast<std::uint32_t>(p + 5));
+                                profile.readLetters, static_cast<std::uint32_t>(p + 5));
     if (!words)
-        return std::string(variant.differs);
-    std::string result(variant.matches);
+        return std::string(profile.differs);
+    std::string result(profile.matches);
     auto& pgm = app.buffers.PGM_Buffer;
     std::copy_n(app.buffers.CFG_Image.begin(), 8, pgm.begin() + static_cast<std::ptrdiff_t>(2 * p));
     DifferenceList differences(app);
@@ -118,13 +118,13 @@ std::string Verify_PGM(App& app, const Variant& variant) {
         const bool calibrationWord = i == 2 * p;
         if (calibrationWord)
             app.run.report.Verify_Calib_Text = "0x" + fourDigits(read);
-        if (read != expected && !(calibrationWord && variant.calibration)) {
+        if (read != expected && !(calibrationWord && profile.calibration)) {
             differences.add(
                 link::differenceLine(static_cast<std::uint32_t>(i / 2 - 1), expected, read));
-            result = std::string(variant.differs);
+            result = std::string(profile.differs);
         }
         if (differences.full())
-            return std::string(variant.differs);
+            return std::string(profile.differs);
         app.run.stream.Rx_Position = static_cast<std::int32_t>(i);
     }
     return result;

@@ -2,7 +2,7 @@
 // A 12-bit flash chip in the emulated socket and its device selected, with what the tests of
 // the 12-bit modules do to it: fill the program image, read cells back, answer the questions.
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 #include "support/ChipBench.h"
 
 #include <cstdint>
@@ -10,8 +10,8 @@
 
 namespace corvex::test {
 
-// The variant of each test device.
-inline const families::baseline12::Variant& variantOf(const std::string& device) {
+// The sheet of each test device.
+inline const families::baseline12::Profile& profileOf(const std::string& device) {
     if (device == "PIC16F57")
         return families::baseline12::kPIC16F57;
     if (device == "PIC16F54")
@@ -22,11 +22,11 @@ inline const families::baseline12::Variant& variantOf(const std::string& device)
 class Bench12 : public ChipBench {
 public:
     explicit Bench12(const std::string& device, std::uint32_t programWords = 0)
-        : ChipBench(device, programWords), variant(variantOf(device)) {
+        : ChipBench(device, programWords), profile(profileOf(device)) {
         app().frmMain();
     }
 
-    const families::baseline12::Variant& variant;
+    const families::baseline12::Profile& profile;
 
     std::uint32_t words() { return chip().programCells(); }
     // Opens the port again, as the main window's board check does before each command (every

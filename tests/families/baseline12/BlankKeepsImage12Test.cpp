@@ -29,18 +29,18 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     app.device.values.config.CFG_Value[1] = 0x0FEB;
     Mod_HFGrid::HFGrid_Refresh(app);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    families::baseline12::Program_All(app, bench.variant);
-    ASSERT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
+    families::baseline12::Program_All(app, bench.profile);
+    ASSERT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     ASSERT_EQ(bench.config(), 0x0FEB);
 
     const auto image = app.buffers.CFG_Image;
     const auto words = app.device.values.config.CFG_Value;
     const std::string grid = app.frmMain().HFGrid[1].TextMatrix(0, 1);
     bench.reopen();
-    families::baseline12::Chip_Erase(app, bench.variant);
+    families::baseline12::Chip_Erase(app, bench.profile);
     ASSERT_EQ(bench.config(), 0x0FFF);
     bench.reopen();
-    families::baseline12::Blank_All(app, bench.variant);
+    families::baseline12::Blank_All(app, bench.profile);
     // The report says what the chip holds ...
     EXPECT_NE(app.run.report.Status12_Msg.find("●CONFIG = BLANK"), std::string::npos)
         << app.run.report.Status12_Msg;
@@ -50,11 +50,11 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     EXPECT_EQ(app.frmMain().HFGrid[1].TextMatrix(0, 1), grid);
 
     bench.reopen();
-    families::baseline12::Program_All(app, bench.variant);
-    EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
+    families::baseline12::Program_All(app, bench.profile);
+    EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     EXPECT_EQ(bench.config(), 0x0FEB);
     bench.reopen();
-    families::baseline12::Verify_All(app, bench.variant);
+    families::baseline12::Verify_All(app, bench.profile);
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
 }
 
@@ -72,9 +72,9 @@ TEST_P(BlankKeepsImage12, VerifyAfterBlankCheckStillComparesTheLoadedIdWords) {
         app.buffers.PGM_Buffer[2 * a] = 0x0F;
     app.buffers.CFG_Image[14] = 0x0F;
     app.buffers.CFG_Image[15] = 0xFF;
-    families::baseline12::Blank_All(app, bench.variant);
+    families::baseline12::Blank_All(app, bench.profile);
     bench.reopen();
-    families::baseline12::Verify_All(app, bench.variant);
+    families::baseline12::Verify_All(app, bench.profile);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "ERROR") << bench.status();
     EXPECT_EQ(app.buffers.CFG_Image[1], 0xF1);
 }

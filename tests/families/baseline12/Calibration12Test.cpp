@@ -32,7 +32,7 @@ struct CalibrationBench : Bench12 {
         main.Text_OSCCAL_Data.Text = typed;
     }
     std::string program() {
-        families::baseline12::Program_All(app(), variant);
+        families::baseline12::Program_All(app(), profile);
         return app().run.report.Status12_Msg;
     }
 };
@@ -111,7 +111,7 @@ TEST(OsccalFaults, ChipEraseKeepsBothWordsAndStopsWhenOneCannotBeRead) {
     Bench12 bench("PIC10F200");
     bench.chip().program(0, 0x0123);
     bench.chip().program(bench.words() + 1, 0x0FF5);
-    families::baseline12::Chip_Erase(bench.app(), bench.variant);
+    families::baseline12::Chip_Erase(bench.app(), bench.profile);
     EXPECT_EQ(bench.status(), "DEVICE ERASED ");
     EXPECT_EQ(bench.programWord(0), 0x0FFF);
     EXPECT_EQ(bench.chip().read(bench.words() + 1), 0x0FFF);
@@ -121,7 +121,7 @@ TEST(OsccalFaults, ChipEraseKeepsBothWordsAndStopsWhenOneCannotBeRead) {
     Bench12 failing("PIC10F200");
     failing.chip().program(0, 0x0123);
     failing.board().inject(sim::Fault::noEndMark("br"));
-    families::baseline12::Chip_Erase(failing.app(), failing.variant);
+    families::baseline12::Chip_Erase(failing.app(), failing.profile);
     EXPECT_EQ(failing.status(), "ERASE FALSE ");
     EXPECT_EQ(failing.programWord(0), 0x0123);
     EXPECT_EQ(failing.osccal(), 0x0C24);
@@ -130,7 +130,7 @@ TEST(OsccalFaults, ChipEraseKeepsBothWordsAndStopsWhenOneCannotBeRead) {
 TEST(OsccalFaults, FailedWriteBackIsNotReportedAsErased) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::wrongEndMark("bW", {'E'}));
-    families::baseline12::Chip_Erase(bench.app(), bench.variant);
+    families::baseline12::Chip_Erase(bench.app(), bench.profile);
     EXPECT_EQ(bench.status(), "キャリブレーションデータの書込み失敗 ");
 }
 

@@ -24,7 +24,7 @@ TEST(BoardFaults12, BulkEraseAfterAFailedBoardCheckIsAnError) {
     bench.chip().program(1, 0x0123);
     bench.board().inject(sim::Fault::silence("?", true));
     bench.app().run.steps.PGM_Step_Result = "BLANK";
-    families::baseline12::Chip_Erase(bench.app(), bench.variant);
+    families::baseline12::Chip_Erase(bench.app(), bench.profile);
     EXPECT_EQ(bench.app().run.steps.PGM_Step_Result, "ERROR");
     EXPECT_EQ(bench.status(), "ERASE FALSE ");
     EXPECT_EQ(bench.programWord(1), 0x0123);
@@ -39,7 +39,7 @@ TEST(BoardFaults12, FinalConfigurationWordIsCheckedByTheBoardsReply) {
         app.buffers.CFG_Image[15] = 0xFA;
         if (fault)
             bench.board().inject(sim::Fault::noEndMark("weJ"));
-        EXPECT_EQ(families::baseline12::Write_CFG(app, bench.variant, "BLANK"),
+        EXPECT_EQ(families::baseline12::Write_CFG(app, bench.profile, "BLANK"),
                   fault ? "ERROR" : "BLANK");
         EXPECT_EQ(bench.config(), 0x0FFA);
     }
@@ -62,11 +62,11 @@ TEST(BoardFaults12, WhatArrivesInPlaceOfARequest) {
     for (const Case& c : cases) {
         Bench12 bench(c.device, kWords);
         bench.board().inject(
-            sim::Fault::abortAt(std::string(bench.variant.writeLetters), 2, c.arrival));
-        EXPECT_EQ(families::baseline12::Write_PGM(bench.app(), bench.variant, "BLANK"), "ERROR")
+            sim::Fault::abortAt(std::string(bench.profile.writeLetters), 2, c.arrival));
+        EXPECT_EQ(families::baseline12::Write_PGM(bench.app(), bench.profile, "BLANK"), "ERROR")
             << c.device;
         EXPECT_EQ(bench.status(), c.status) << c.device;
-        EXPECT_EQ(bench.host().boxes.size(), bench.variant.streamFailureBox ? 1u : 0u);
+        EXPECT_EQ(bench.host().boxes.size(), bench.profile.streamFailureBox ? 1u : 0u);
     }
 }
 
@@ -91,7 +91,7 @@ TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
         app.buffers.CFG_Image[14] = 0x0F;
         app.buffers.CFG_Image[15] = 0xFA;
         bench.clearTranscript();
-        EXPECT_EQ(families::baseline12::Write_PGM(app, bench.variant, "BLANK"), "ERROR")
+        EXPECT_EQ(families::baseline12::Write_PGM(app, bench.profile, "BLANK"), "ERROR")
             << c.device;
         EXPECT_EQ(bench.status(), "PROGRAMING FASLE (ABT) ") << c.device;
         EXPECT_TRUE(bench.transcript().ends_with(c.lastLines)) << bench.transcript();
@@ -100,7 +100,7 @@ TEST(BoardFaults12, WordTheChipDoesNotTakeStopsTheStream) {
 
 TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
     Bench12 bench("PIC16F54", kWords);
-    EXPECT_EQ(families::baseline12::Write_PGM(bench.app(), bench.variant, "ERROR"), "ERROR");
+    EXPECT_EQ(families::baseline12::Write_PGM(bench.app(), bench.profile, "ERROR"), "ERROR");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
 }
@@ -116,8 +116,8 @@ TEST(BoardFaults12, StreamWithoutItsEndMarkFailsTheRunThoughTheChipVerifies) {
         app.frmMain().mnuBlankSkip.Enabled = true;
         app.frmMain().mnuBlankSkip.Checked = true;
         bench.board().inject(
-            sim::Fault::wrongEndMark(std::string(bench.variant.writeLetters), {'R'}));
-        families::baseline12::Program_All(app, bench.variant);
+            sim::Fault::wrongEndMark(std::string(bench.profile.writeLetters), {'R'}));
+        families::baseline12::Program_All(app, bench.profile);
         EXPECT_EQ(app.run.report.Status12_Msg, "red PROGRAMING FALSE !! ( PROGRAM AREA )")
             << device;
         for (std::uint32_t a = 0; a + 1 < kWords; ++a)
@@ -129,13 +129,13 @@ TEST(BoardFaults12, StreamWithoutItsEndMarkFailsTheRunThoughTheChipVerifies) {
 TEST(BoardFaults12, WordAboveTwelveBitsIsAMalformedReply) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::garbage("br", {0x80, 0x00, '@'}));
-    EXPECT_EQ(families::baseline12::Blank_OSCCAL(bench.app(), bench.variant), "ERROR");
+    EXPECT_EQ(families::baseline12::Blank_OSCCAL(bench.app(), bench.profile), "ERROR");
 }
 
 TEST(BoardFaults12, ProgramReadWithoutEndMarkSaysSo) {
     Bench12 bench("PIC16F54", kWords);
     bench.board().inject(sim::Fault::noEndMark("rsp"));
-    families::baseline12::Read_All(bench.app(), bench.variant);
+    families::baseline12::Read_All(bench.app(), bench.profile);
     EXPECT_EQ(bench.status(),
               "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 ");
 }
@@ -146,12 +146,12 @@ TEST(BoardFaults12, MalformedConfigurationReplyDecidesNoProtection) {
     bench.app().run.protect.CP_Status = "NO_PROTECT";
     bench.board().inject(sim::Fault::noEndMark("rsp"));
     const families::baseline12::ConfigVerified malformed =
-        families::baseline12::Verify_CFG(bench.app(), bench.variant);
+        families::baseline12::Verify_CFG(bench.app(), bench.profile);
     EXPECT_EQ(malformed.result, "ERROR");
     EXPECT_FALSE(malformed.answered);
     EXPECT_EQ(bench.app().run.protect.CP_Status, "NO_PROTECT");
 
-    EXPECT_TRUE(families::baseline12::Verify_CFG(bench.app(), bench.variant).answered);
+    EXPECT_TRUE(families::baseline12::Verify_CFG(bench.app(), bench.profile).answered);
     EXPECT_EQ(bench.app().run.protect.CP_Status, "PROTECT");
 }
 
@@ -159,7 +159,7 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
     Bench12 bench("PIC10F200", kWords);
     bench.chip().program(0, 0x0123);
     bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    families::baseline12::Program_All(bench.app(), bench.variant);
+    families::baseline12::Program_All(bench.app(), bench.profile);
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.app().run.control.Dialog_Answer, 2);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
@@ -172,7 +172,7 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
 TEST(BoardFaults12, MalformedReplyIsAProtocolErrorAfterEveryCheck) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::noEndMark("br"));
-    families::baseline12::Blank_All(bench.app(), bench.variant);
+    families::baseline12::Blank_All(bench.app(), bench.profile);
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "PROTOCOL ERROR");
     EXPECT_EQ(bench.app().run.steps.OSCCAL_Step_Result, "ERROR");
     EXPECT_EQ(bench.app().run.steps.ID_Step_Result, "BLANK");

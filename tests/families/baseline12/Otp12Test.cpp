@@ -119,7 +119,7 @@ class OtpVerifyRead : public testing::TestWithParam<const char*> {};
 TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     Bench12 bench(GetParam());
     App& app = bench.app();
-    const families::baseline12::Variant& otp = families::baseline12::kPIC12C5XXX;
+    const families::baseline12::Profile& otp = families::baseline12::kPIC12C5XXX;
     const std::uint16_t calibration = bench.osccal();
     programChip(bench, 0x155);
     const std::uint32_t p = bench.words();

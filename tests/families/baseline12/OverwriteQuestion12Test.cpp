@@ -26,15 +26,15 @@ TEST_P(NewOrErasedChip12, ProgramsWithoutTheQuestion) {
     App& app = bench.app();
     bench.fillImage(0x0E1);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    families::baseline12::Program_All(app, bench.variant);
-    EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
+    families::baseline12::Program_All(app, bench.profile);
+    EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
 
     bench.reopen();
-    families::baseline12::Chip_Erase(app, bench.variant);
+    families::baseline12::Chip_Erase(app, bench.profile);
     bench.reopen();
-    families::baseline12::Program_All(app, bench.variant);
-    EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << bench.status();
+    families::baseline12::Program_All(app, bench.profile);
+    EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
     EXPECT_EQ(bench.programWord(0), 0x0E1);
 }
@@ -58,7 +58,7 @@ TEST_P(WrittenChip12, IsAskedAboutAndKeptOnNo) {
     bench.chip().program(address, c.word);
     bench.fillImage(0x0E1);
     test::answerOverwrite(bench.host(), false);
-    families::baseline12::Program_All(bench.app(), bench.variant);
+    families::baseline12::Program_All(bench.app(), bench.profile);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.chip().read(address), c.word);

@@ -25,33 +25,33 @@ class RoundTrip12 : public testing::TestWithParam<const char*> {};
 TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     Bench12 bench(GetParam());
     App& app = bench.app();
-    const families::baseline12::Variant& variant = bench.variant;
+    const families::baseline12::Profile& profile = bench.profile;
     const std::uint32_t p = bench.words();
     const std::uint16_t osccal = bench.osccal();
     const std::uint16_t backup = bench.backup();
 
-    families::baseline12::Blank_All(app, variant);
+    families::baseline12::Blank_All(app, profile);
     EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
-        variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
+        profile.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))
         << app.run.report.Status12_Msg;
 
     bench.fillImage(0x155);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     bench.reopen();
-    families::baseline12::Program_All(app, variant);
-    EXPECT_EQ(app.run.report.Status12_Msg, variant.successLine) << bench.status();
+    families::baseline12::Program_All(app, profile);
+    EXPECT_EQ(app.run.report.Status12_Msg, profile.successLine) << bench.status();
     for (std::uint32_t a = 0; a + 1 < p; ++a)
         ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
     EXPECT_EQ(bench.config(), 0x0FFA);
     EXPECT_EQ(bench.chip().read(p + 1), 0x0FF2);
-    if (variant.calibration) {
+    if (profile.calibration) {
         EXPECT_EQ(bench.osccal(), osccal);
         EXPECT_EQ(bench.backup(), backup);
     }
 
     bench.reopen();
-    families::baseline12::Verify_All(app, variant);
+    families::baseline12::Verify_All(app, profile);
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
     const std::vector<std::uint8_t> written(app.buffers.PGM_Buffer.begin(),
                                             app.buffers.PGM_Buffer.begin() + 2 * p);
@@ -59,7 +59,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
     app.buffers.CFG_Image.fill(0);
     bench.reopen();
-    families::baseline12::Read_All(app, variant);
+    families::baseline12::Read_All(app, profile);
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
     for (std::uint32_t i = 0; i < 2 * p; ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
@@ -68,15 +68,15 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     EXPECT_EQ(app.buffers.CFG_Image[15], 0xFA);
 
     bench.reopen();
-    families::baseline12::Chip_Erase(app, variant);
+    families::baseline12::Chip_Erase(app, profile);
     EXPECT_EQ(bench.status(), "DEVICE ERASED ");
     bench.reopen();
-    families::baseline12::Blank_All(app, variant);
+    families::baseline12::Blank_All(app, profile);
     EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
-        variant.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
+        profile.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))
         << app.run.report.Status12_Msg;
-    if (variant.calibration) {
+    if (profile.calibration) {
         EXPECT_EQ(bench.osccal(), osccal);
         EXPECT_EQ(bench.backup(), backup);
     }
@@ -98,7 +98,7 @@ TEST(Buttons12, EveryDeviceOfTheModulesThroughTheMainWindow) {
         bench.fillImage(0x2A);
         app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
         ui::runMainCommand(app, ui::OperationCommand::Program);
-        EXPECT_EQ(app.run.report.Status12_Msg, bench.variant.successLine) << device;
+        EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << device;
         ui::runMainCommand(app, ui::OperationCommand::Verify);
         EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << device;
         ui::runMainCommand(app, ui::OperationCommand::Read);

@@ -223,21 +223,21 @@ TEST_P(Transcript12, EveryByteBothWays) {
     switch (c.run) {
     case Run::BlankCheck:
         bench.clearTranscript();
-        families::baseline12::Blank_All(app, bench.variant);
+        families::baseline12::Blank_All(app, bench.profile);
         break;
     case Run::Program:
         smallImage(bench);
         bench.clearTranscript();
-        families::baseline12::Program_All(app, bench.variant);
+        families::baseline12::Program_All(app, bench.profile);
         outcome = app.run.report.Status12_Msg;
         break;
     case Run::ReadAndVerify:
-        families::baseline12::Read_All(app, bench.variant);
+        families::baseline12::Read_All(app, bench.profile);
         bench.reopen();
-        families::baseline12::Verify_All(app, bench.variant);
+        families::baseline12::Verify_All(app, bench.profile);
         break;
     case Run::ChipErase:
-        families::baseline12::Chip_Erase(app, bench.variant);
+        families::baseline12::Chip_Erase(app, bench.profile);
         outcome = bench.status();
         break;
     }

@@ -35,7 +35,7 @@ TEST_P(VerifyLastWord12, NamesTheDevicesOwnLastAddress) {
     for (std::size_t k = 0; k < 8; k += 2)
         app.buffers.CFG_Image[k] = 0x0F;
     app.buffers.CFG_Image[14] = 0x0F;
-    families::baseline12::Verify_All(app, bench.variant);
+    families::baseline12::Verify_All(app, bench.profile);
     EXPECT_TRUE(bench.status().starts_with(std::string("ベリファイは正常終了しました。 \r\n") +
                                            c.text + "\r\n"))
         << bench.status();

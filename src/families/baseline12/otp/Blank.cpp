@@ -15,8 +15,8 @@ namespace corvex::families::baseline12::otp {
 
 namespace {
 
-std::optional<Word12> programCheck(App& app, const Variant& variant, std::uint32_t count) {
-    return readWord(app, singleWord(variant.blankLetters, kCheckBound), count);
+std::optional<Word12> programCheck(App& app, const Profile& profile, std::uint32_t count) {
+    return readWord(app, singleWord(profile.blankLetters, kCheckBound), count);
 }
 
 // The program-memory part of the check: "OK", "NG" or "ER", and whether it read the chip's
@@ -26,10 +26,10 @@ struct ProgramMemoryCheck {
     bool calibrationRead = false;
 };
 
-ProgramMemoryCheck programMemory(App& app, const Variant& variant) {
+ProgramMemoryCheck programMemory(App& app, const Profile& profile) {
     const std::uint32_t p = programSize(app);
     RunState& run = app.run;
-    const std::optional<Word12> first = programCheck(app, variant, p);
+    const std::optional<Word12> first = programCheck(app, profile, p);
     if (!first)
         return {"ER"};
     run.boardAnds.PGM_And_Hi = first->hi;
@@ -38,12 +38,12 @@ ProgramMemoryCheck programMemory(App& app, const Variant& variant) {
         return {"NG"};
     // Up to the calibration word, then also the ID words: a blank chip answers its
     // calibration word twice.
-    const std::optional<Word12> calibration = programCheck(app, variant, p + 1);
+    const std::optional<Word12> calibration = programCheck(app, profile, p + 1);
     if (!calibration)
         return {"ER"};
     run.kept.Calib_Word_Hi = calibration->hi;
     run.kept.Calib_Word_Lo = calibration->lo;
-    const std::optional<Word12> withIds = programCheck(app, variant, p + 5);
+    const std::optional<Word12> withIds = programCheck(app, profile, p + 5);
     if (!withIds)
         return {"ER", true};
     return {withIds->value() == calibration->value() ? "OK" : "NG", true};
@@ -59,9 +59,9 @@ std::string reportLine(std::string_view area, const std::string& result) {
 
 } // namespace
 
-bool readChipCalibration(App& app, const Variant& variant) {
+bool readChipCalibration(App& app, const Profile& profile) {
     const std::optional<Word12> word =
-        readWord(app, singleWord(variant.wordReadLetters), osccalPosition(app));
+        readWord(app, singleWord(profile.wordReadLetters), osccalPosition(app));
     if (!word)
         return false;
     app.run.kept.Calib_Word_Hi = word->hi;
@@ -69,12 +69,12 @@ bool readChipCalibration(App& app, const Variant& variant) {
     return true;
 }
 
-OtpBlankFindings Blank_Sequence(App& app, const Variant& variant) {
+OtpBlankFindings Blank_Sequence(App& app, const Profile& profile) {
     Module1::msgCmt(app, "ブランクチェック中..........", "");
     OtpBlankFindings found;
     Module1::PGM_Display(app);
     Module1::msgCmt(app, "ブランクチェック中..........プログラムメモリー", "");
-    const ProgramMemoryCheck program = programMemory(app, variant);
+    const ProgramMemoryCheck program = programMemory(app, profile);
     found.pgm = program.result;
     found.calibrationRead = program.calibrationRead;
     if (found.pgm == "ER")
@@ -83,7 +83,7 @@ OtpBlankFindings Blank_Sequence(App& app, const Variant& variant) {
             "");
     Module1::msgCmt(app, "ブランクチェック中..........コンフィグ・ＩＤワード", "");
     const std::optional<Word12> word =
-        readWord(app, configurationWord(variant.configVerifyLetters), 0);
+        readWord(app, configurationWord(profile.configVerifyLetters), 0);
     if (!word) {
         found.cfg = "ER";
         Module1::msgCmt(app,
@@ -104,14 +104,14 @@ OtpBlankFindings Blank_Sequence(App& app, const Variant& variant) {
     return found;
 }
 
-void Blank_All(App& app, const Variant& variant) {
+void Blank_All(App& app, const Profile& profile) {
     beginRun(app);
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
-    const OtpBlankFindings found = Blank_Sequence(app, variant);
+    const OtpBlankFindings found = Blank_Sequence(app, profile);
     // A written chip's check stops before the calibration word: it is read on its own, so that
     // the report never shows the word an earlier chip or operation left. A word that cannot be
     // read is not shown.
-    const bool calibrationRead = found.calibrationRead || readChipCalibration(app, variant);
+    const bool calibrationRead = found.calibrationRead || readChipCalibration(app, profile);
     const RunState& run = app.run;
     const std::string calibration =
         calibrationRead

@@ -4,7 +4,7 @@
 // program word, then with the ID words; the configuration word read; results "OK" (blank),
 // "NG" (written), "ER" (a reply that did not come whole) or "--" (not checked).
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 
 #include <string>
 
@@ -24,14 +24,14 @@ struct OtpBlankFindings {
     std::string cp;
     bool calibrationRead = false;
 };
-OtpBlankFindings Blank_Sequence(App& app, const Variant& variant);
+OtpBlankFindings Blank_Sequence(App& app, const Profile& profile);
 
 // The chip's own calibration word, read on its own into Calib_Word_Hi/Lo; false, leaving them
 // as they were, when the reply was not one.
-bool readChipCalibration(App& app, const Variant& variant);
+bool readChipCalibration(App& app, const Profile& profile);
 
 // The blank-check run: the report on the status line (and in a message box for a chip that is
 // not blank) with the calibration word, a line in the operation log.
-void Blank_All(App& app, const Variant& variant);
+void Blank_All(App& app, const Profile& profile);
 
 } // namespace corvex::families::baseline12::otp

@@ -46,9 +46,9 @@ bool keepsChipCalibration(App& app) {
 }
 
 // The blank check and, for a written chip, the question; false when the run stops here.
-bool blankOrConsented(App& app, const Variant& variant) {
+bool blankOrConsented(App& app, const Profile& profile) {
     RunState& run = app.run;
-    const OtpBlankFindings found = Blank_Sequence(app, variant);
+    const OtpBlankFindings found = Blank_Sequence(app, profile);
     if (!found.cp.empty())
         run.protect.CP_Status = found.cp;
     if (found.pgm == "ER" || found.cfg == "ER")
@@ -91,11 +91,11 @@ std::vector<std::uint8_t> streamUnits(App& app) {
 }
 
 // The program stream; false, with its failure text, when it stopped.
-bool programStream(App& app, const Variant& variant) {
-    const std::uint32_t count = programSize(app) + variant.writeCountExtra;
+bool programStream(App& app, const Profile& profile) {
+    const std::uint32_t count = programSize(app) + profile.writeCountExtra;
     const std::vector<std::uint8_t> units = streamUnits(app);
     traceIdWords(app, "PGM :");
-    const link::Outcome outcome = writeChip(app, variant, units);
+    const link::Outcome outcome = writeChip(app, profile, units);
     if (outcome.ok()) {
         Module1::msgCmt(app, "プログラムメモリのプログラミングに成功しました。", "");
         return true;
@@ -120,13 +120,13 @@ bool programStream(App& app, const Variant& variant) {
 
 // The configuration word as the user set it, code protection included; false, with the word
 // the chip holds and the stop box, when the board does not close the write with "@".
-bool configurationWrite(App& app, const Variant& variant) {
+bool configurationWrite(App& app, const Profile& profile) {
     announceStep(app, "コンフィギュレーションワードのプログラム中..........", 100);
     const auto& image = app.buffers.CFG_Image;
     const std::array<std::uint8_t, 2> word{image[14], image[15]};
     // The chip's word, two bytes, may come in place of the end mark: read it whole.
     link::Exchange row =
-        wordStreamWrite(variant.configWriteLetters, variant.configRequestRule, kRequestBound);
+        wordStreamWrite(profile.configWriteLetters, profile.configRequestRule, kRequestBound);
     row.endPauseMs = 10;
     const link::Outcome outcome = run12(app, row, {.args = {1}, .units = word});
     if (outcome.ok()) {
@@ -144,13 +144,13 @@ bool configurationWrite(App& app, const Variant& variant) {
     return false;
 }
 
-void report(App& app, const Variant& variant) {
+void report(App& app, const Profile& profile) {
     RunState& run = app.run;
     const auto elapsed =
         static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
     const std::string time = timeOfDay(app.clock().localNow());
     const std::string extra =
-        "\r\n" + lastWordText(variant, programSize(app)) + run.report.Verify_Calib_Text;
+        "\r\n" + lastWordText(profile, programSize(app)) + run.report.Verify_Calib_Text;
     if (run.steps.PGM_Result == "OK" && run.steps.CFG_Result == "OK") {
         ++run.counters.Pass_Count;
         run.counters.Pgm_Result_Msg = ui::successResultMessage(
@@ -169,7 +169,7 @@ void report(App& app, const Variant& variant) {
     app.frmMain().LOG_data_write();
 }
 
-void programRun(App& app, const Variant& variant) {
+void programRun(App& app, const Profile& profile) {
     RunState& run = app.run;
     auto& main = app.frmMain();
     if (!keepsChipCalibration(app) && !calibrationTextUsable(main.Text_Calib_Data.Text())) {
@@ -177,12 +177,12 @@ void programRun(App& app, const Variant& variant) {
         return;
     }
     announceStep(app, "ブランクチェック中..........");
-    if (!blankOrConsented(app, variant))
+    if (!blankOrConsented(app, profile))
         return;
     ++run.counters.Pgm_Count;
     announceStep(app, "プログラムメモリのプログラム中..........", 100);
     // Never a word held from an earlier chip: this chip's own word, read now.
-    if (!readChipCalibration(app, variant)) {
+    if (!readChipCalibration(app, profile)) {
         Module1::msgCmt(
             app, "redキャリブレーションデータを読み出せませんでした。　書込みを中止しました。", "");
         return;
@@ -198,23 +198,23 @@ void programRun(App& app, const Variant& variant) {
             static_cast<std::uint8_t>(Vb_common::HexStr_To_Val(main.Text_Calib_Data.Text()) & 0xFF);
     }
     CFG_Word_From_Grid(app);
-    if (!programStream(app, variant))
+    if (!programStream(app, profile))
         return;
     announceStep(app, "プログラムメモリのベリファイ中..........", 100);
-    run.steps.PGM_Result = Verify_PGM(app, variant);
+    run.steps.PGM_Result = Verify_PGM(app, profile);
     if (!run.report.Verify_Calib_Text.empty())
         main.Lbl_Calib_ReadWrite_Data.Text =
             main.Lbl_Calib_ReadWrite_Data.Text() + "W:" + run.report.Verify_Calib_Text.substr(2);
-    if (!configurationWrite(app, variant))
+    if (!configurationWrite(app, profile))
         return;
     announceStep(app, "コンフィギュレーションワードのベリファイ中..........");
-    run.steps.CFG_Result = Verify_CFG(app, variant).result;
-    report(app, variant);
+    run.steps.CFG_Result = Verify_CFG(app, profile).result;
+    report(app, profile);
 }
 
 } // namespace
 
-void Program_All(App& app, const Variant& variant) {
+void Program_All(App& app, const Profile& profile) {
     RunState& run = app.run;
     run.counters.Time_Op_Start = app.clock().seconds();
     Module1::Control_Disable(app);
@@ -228,7 +228,7 @@ void Program_All(App& app, const Variant& variant) {
     run.steps.EE_Result = "--";
     run.steps.CFG_Result = "NG";
     run.report.Verify_Calib_Text.clear();
-    programRun(app, variant);
+    programRun(app, profile);
     ui::closeMainCommand(app, ui::OperationCommand::Program);
 }
 

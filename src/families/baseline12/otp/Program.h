@@ -5,7 +5,7 @@
 // requests; program memory verified; the configuration word written and verified; the counters,
 // the result line and the operation log.
 
-#include "families/baseline12/Variant.h"
+#include "families/baseline12/Profile.h"
 
 namespace corvex {
 class App;
@@ -13,8 +13,8 @@ class App;
 
 namespace corvex::families::baseline12::otp {
 
-// The variant gives the letters of the blank check.
-void Program_All(App& app, const Variant& variant);
+// The profile gives the letters of the blank check.
+void Program_All(App& app, const Profile& profile);
 
 // The configuration word to write, from the value cell of configuration word 1 in the grid
 // ("0x" and four hex digits, 12 bits of it), into CFG_Image bytes 14 and 15.

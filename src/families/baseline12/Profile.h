@@ -1,10 +1,11 @@
 #pragma once
-// The 12-bit modules as data: one implementation serves PIC10F200 (with PIC10F202/204/206/220/
-// 222 and PIC12F508/509/510), PIC16F57 and PIC16F54, and the read and verify of the one-time-
-// programmable PIC12C5XXX; each module is one row of what sets it apart: its letters and
-// counts, the make-up of its write stream, how it reads a board that gives up, how it writes
-// the configuration word, its texts, result words and report, and which calibration words it
-// has.
+// The sheet of a module of the 12-bit engine: one implementation serves PIC10F200 (with
+// PIC10F202/204/206/220/222 and PIC12F508/509/510), PIC16F57 and PIC16F54, and the read and
+// verify of the one-time-programmable PIC12C5XXX; each module's sheet holds what sets it
+// apart: its letters and counts, the make-up of its write stream, how it reads a board that
+// gives up, how it writes the configuration word, its texts, result words and report, and
+// which calibration words it has. A module that is another with a few amendments is written
+// as that module's sheet, copied and amended.
 
 #include "link/wire/WireStream.h"
 
@@ -22,8 +23,8 @@ enum class ConfigWrite : std::uint8_t {
     BoardWord,
 };
 
-struct Variant {
-    std::string_view module{};
+struct Profile {
+    std::string_view name{}; // the module name the dispatch tables use
     // A calibration word in the last program word, which a verification never reports.
     bool calibration = false;
     // The flash parts' OSCCAL handling: the backup OSCCAL word and the panel's OSCCAL boxes,
@@ -81,8 +82,8 @@ struct Variant {
     std::string_view notProtected{};
 };
 
-inline constexpr Variant kPIC10F200{
-    .module = "PIC10F200",
+inline constexpr Profile kPIC10F200{
+    .name = "PIC10F200",
     .calibration = true,
     .osccalBoxes = true,
     .readLetters = "rsp",
@@ -109,63 +110,57 @@ inline constexpr Variant kPIC10F200{
     .notProtected = "NO_PROTECT",
 };
 
-inline constexpr Variant kPIC16F57{
-    .module = "PIC16F57",
-    .calibration = false,
-    .readLetters = "r8p",
-    .blankLetters = "b8",
-    .blankCountExtra = 1,
-    .eraseLetters = "bD",
-    .eraseCode = 0x11,
-    .writeLetters = "w5g",
-    .writeCountExtra = 4,
-    .streamLeadsWithConfig = false,
-    .requestRule = link::RequestRule::TwelveBitAborts,
-    .progressCountExtra = 4,
-    .progressLead = 2,
-    .streamFailureBox = true,
-    .verifyWrittenText = " VERIFING PROGRAM MEMORY AREA ..............",
-    .verifyWrittenExtra = 5,
-    .configWrite = ConfigWrite::BoardWord,
-    .configWriteLetters = "b5",
-    .configCompareMask = 0xFFFF,
-    .configWriteText = " CONFIG    WRITE & VERIFING ",
-    .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
-    .configVerifyLetters = "r8p",
-    .notProtected = "--",
-};
+// PIC16F54: the PIC10F200 sheet without calibration words; a stream that the board aborts,
+// with the failure box; the configuration word written by the board's "b" "6", compared in its
+// twelve bits; the texts and result words of the PIC16F5x.
+inline constexpr Profile kPIC16F54 = [] {
+    Profile p = kPIC10F200;
+    p.name = "PIC16F54";
+    p.calibration = false;
+    p.osccalBoxes = false;
+    p.blankLetters = "bs";
+    p.blankCountExtra = 1;
+    p.writeCountExtra = 5;
+    p.requestRule = link::RequestRule::TwelveBitAborts;
+    p.progressCountExtra = 4;
+    p.streamFailureBox = true;
+    p.verifyWrittenText = " VERIFING PROGRAM MEMORY AREA ..............";
+    p.verifyWrittenExtra = 5;
+    p.configWrite = ConfigWrite::BoardWord;
+    p.configWriteLetters = "b6";
+    p.configRequestRule = link::RequestRule::RequestOnly;
+    p.configCompareMask = 0x0FFF;
+    p.configWriteText = " CONFIG    WRITE & VERIFING ";
+    p.successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )";
+    p.notProtected = "--";
+    return p;
+}();
 
-inline constexpr Variant kPIC16F54{
-    .module = "PIC16F54",
-    .calibration = false,
-    .readLetters = "rsp",
-    .blankLetters = "bs",
-    .blankCountExtra = 1,
-    .eraseLetters = "bd",
-    .eraseCode = 0x11,
-    .writeLetters = "weJ",
-    .writeCountExtra = 5,
-    .streamLeadsWithConfig = true,
-    .requestRule = link::RequestRule::TwelveBitAborts,
-    .progressCountExtra = 4,
-    .progressLead = 0,
-    .streamFailureBox = true,
-    .verifyWrittenText = " VERIFING PROGRAM MEMORY AREA ..............",
-    .verifyWrittenExtra = 5,
-    .configWrite = ConfigWrite::BoardWord,
-    .configWriteLetters = "b6",
-    .configCompareMask = 0x0FFF,
-    .configWriteText = " CONFIG    WRITE & VERIFING ",
-    .successLine = " PROGRAMING SUCCESS !! ( PROGRAM AREA and CONFIG  VERIFY OK ! )",
-    .configVerifyLetters = "rsp",
-    .notProtected = "--",
-};
+// PIC16F57: as PIC16F54 with the letters of the board's own firmware module ("8" for "s",
+// "D" for the erase's "d", the stream "w" "5" "g" and the configuration word's "b" "5"); a
+// stream that leaves the configuration word out and shows its progress two steps on; the
+// configuration word compared whole.
+inline constexpr Profile kPIC16F57 = [] {
+    Profile p = kPIC16F54;
+    p.name = "PIC16F57";
+    p.readLetters = "r8p";
+    p.blankLetters = "b8";
+    p.eraseLetters = "bD";
+    p.writeLetters = "w5g";
+    p.writeCountExtra = 4;
+    p.streamLeadsWithConfig = false;
+    p.progressLead = 2;
+    p.configWriteLetters = "b5";
+    p.configCompareMask = 0xFFFF;
+    p.configVerifyLetters = "r8p";
+    return p;
+}();
 
 // The one-time-programmable PIC12C508/508A/509/509A/518/519: its read and verify, and the
 // letters and counts of its own programming run (the program stream: configuration word,
 // program memory and ID words; the configuration word as a one-word stream).
-inline constexpr Variant kPIC12C5XXX{
-    .module = "PIC12C5XXX",
+inline constexpr Profile kPIC12C5XXX{
+    .name = "PIC12C5XXX",
     .calibration = true,
     .osccalBoxes = false,
     .readLetters = "rsp",
