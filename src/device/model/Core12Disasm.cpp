@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace corvex::PIC10F200 {
+namespace corvex::core12 {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::string OSCCAL_Info_Text(std::string_view data) {
     return Core12_Disasm(digit(0), low);
 }
 
-} // namespace corvex::PIC10F200
+} // namespace corvex::core12

@@ -1,13 +1,15 @@
 #pragma once
 // The 12-bit core (baseline) instruction decoder and the OSCCAL information text of the
-// 12-bit flash devices: what the calibration word typed in Text_OSCCAL_Data means.
+// 12-bit flash devices: what the calibration word typed in Text_OSCCAL_Data means. These
+// helpers serve every 12-bit module, so they sit in the namespace of the core, not of one
+// module.
 
 #include "core/model/HexDigits.h"
 
 #include <string>
 #include <string_view>
 
-namespace corvex::PIC10F200 {
+namespace corvex::core12 {
 
 // One hexadecimal character ("0" to "9", "A" to "F", "a" to "f") as 0 to 15; anything else,
 // the empty text and texts of two or more characters included, 0.
@@ -52,4 +54,4 @@ std::string Core12_Disasm(int high, int low);
 // step from the centre frequency ("中心値 +40", "中心値 -1"), otherwise the instruction.
 std::string OSCCAL_Info_Text(std::string_view data);
 
-} // namespace corvex::PIC10F200
+} // namespace corvex::core12

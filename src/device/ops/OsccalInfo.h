@@ -5,9 +5,9 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::PIC10F200 {
+namespace corvex::core12 {
 
 // Text_OSCCAL_Info: what the word typed in Text_OSCCAL_Data means.
 void OSCCAL_Info_Show(App& app);
 
-} // namespace corvex::PIC10F200
+} // namespace corvex::core12

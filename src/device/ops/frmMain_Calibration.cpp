@@ -83,7 +83,7 @@ void frmMain::SSTab91X_Click(int) {
 }
 
 void frmMain::Text_OSCCAL_Data_Change() {
-    PIC10F200::OSCCAL_Info_Show(app_);
+    core12::OSCCAL_Info_Show(app_);
 }
 
 void frmMain::Text_OSCCAL_Data_GotFocus() {

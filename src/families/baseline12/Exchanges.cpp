@@ -27,7 +27,7 @@ std::optional<Word12> wordAt(const std::vector<std::uint8_t>& reply, std::size_t
 }
 
 bool isMovlw(Word12 word) {
-    return word.hi <= 0x0F && PIC10F200::Core12_Disasm(word.hi, word.lo).starts_with("MOVLW");
+    return word.hi <= 0x0F && core12::Core12_Disasm(word.hi, word.lo).starts_with("MOVLW");
 }
 
 std::string threeDigits(std::uint16_t word) {

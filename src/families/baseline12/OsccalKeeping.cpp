@@ -137,9 +137,9 @@ bool chipOsccalChosen(App& app) {
 }
 
 std::uint16_t Hex3_To_Word(std::string_view d1, std::string_view d2, std::string_view d3) {
-    return static_cast<std::uint16_t>(PIC10F200::Hex_Char_To_Value(d1) * 256 +
-                                      PIC10F200::Hex_Char_To_Value(d2) * 16 +
-                                      PIC10F200::Hex_Char_To_Value(d3));
+    return static_cast<std::uint16_t>(core12::Hex_Char_To_Value(d1) * 256 +
+                                      core12::Hex_Char_To_Value(d2) * 16 +
+                                      core12::Hex_Char_To_Value(d3));
 }
 
 bool typedOsccalUsable(std::string_view text) {

@@ -133,7 +133,7 @@ void ID_Buffer_Set(App& app) {
             k < text.size() ? std::string_view(text).substr(k, 1) : std::string_view();
         app.buffers.CFG_Image[2 * k] = 0x0F;
         app.buffers.CFG_Image[2 * k + 1] =
-            static_cast<std::uint8_t>(0xF0 | PIC10F200::Hex_Char_To_Value(digit));
+            static_cast<std::uint8_t>(0xF0 | core12::Hex_Char_To_Value(digit));
     }
 }
 

@@ -15,7 +15,7 @@ namespace corvex::tools {
 
 namespace {
 
-using PIC10F200::Core12Instruction;
+using core12::Core12Instruction;
 using Form = Core12Instruction::Form;
 
 constexpr std::array<std::string_view, 5> registerNames{"INDF", "TMR0", "PCL", "STATUS", "FSR"};
@@ -40,7 +40,7 @@ std::string registerText(int f, DecodeState& state) {
 } // namespace
 
 void decodeCore12(ListingWord& word, DecodeState& state) {
-    const Core12Instruction in = PIC10F200::Core12_Decode(word.Code_Word);
+    const Core12Instruction in = core12::Core12_Decode(word.Code_Word);
     // TRIS names the ports 5 to 7 only, as in the 14-bit listing; words without an
     // instruction of their own stay data.
     if (word.Code_Word > 0xFFF || !in.instruction || (in.form == Form::Tris && in.f < 5))

@@ -74,10 +74,10 @@ std::int32_t core14JumpTarget(std::int32_t word) {
 }
 
 std::int32_t core12JumpTarget(std::int32_t word) {
-    using Form = PIC10F200::Core12Instruction::Form;
+    using Form = core12::Core12Instruction::Form;
     if (word < 0 || word > 0xFFF)
         return -1;
-    const auto in = PIC10F200::Core12_Decode(word);
+    const auto in = core12::Core12_Decode(word);
     return in.form == Form::Call || in.form == Form::Goto ? in.k : -1;
 }
 

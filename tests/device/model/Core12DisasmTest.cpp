@@ -19,7 +19,7 @@ using namespace corvex;
 namespace {
 
 std::string decode(int word) {
-    return PIC10F200::Core12_Disasm(word >> 8, word & 0xFF);
+    return core12::Core12_Disasm(word >> 8, word & 0xFF);
 }
 
 // A decoded text as mnemonic and numeric operands: "DECF 0x05 ,W" and gpdasm's
@@ -97,7 +97,7 @@ TEST(Core12Disasm, EveryWordHasOneTextOfTheDecodersForm) {
     for (int word = 0; word < 4096; ++word)
         EXPECT_TRUE(std::regex_match(decode(word), form)) << word << " " << decode(word);
     // The high part and the low byte are taken as their 4 and 8 bits.
-    EXPECT_EQ(PIC10F200::Core12_Disasm(0x1C, 0x105), "MOVLW 0x05");
+    EXPECT_EQ(core12::Core12_Disasm(0x1C, 0x105), "MOVLW 0x05");
 }
 
 // gpdasm writes "dw" for the words that encode no instruction; the decoder gives every word a
@@ -123,7 +123,7 @@ TEST(Core12Disasm, AgreesWithGpdasmWhereverBothDecode) {
     EXPECT_EQ(differences, documented);
     std::vector<int> withoutInstruction;
     for (int word = 0; word < 4096; ++word)
-        if (!PIC10F200::Core12_Decode(word).instruction)
+        if (!core12::Core12_Decode(word).instruction)
             withoutInstruction.push_back(word);
     EXPECT_EQ(withoutInstruction, documented);
     EXPECT_EQ(decode(0x008), "TRIS 0x00");
@@ -149,5 +149,5 @@ TEST(Core12Disasm, OsccalInformationForTypedText) {
         {"Ｃ50", "CLRF 0x10"}, // a full-width C is not C
     };
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(PIC10F200::OSCCAL_Info_Text(typed), shown) << typed;
+        EXPECT_EQ(core12::OSCCAL_Info_Text(typed), shown) << typed;
 }
