@@ -53,7 +53,7 @@ void measure(benchmark::State& state, const char* letters, Exchange exchange, do
     for (auto _ : state) {
         link::discardInput(board.wire());
         if (*letters != 0)
-            link::openExchange(board.wire(), "VPP", letters);
+            link::openExchange(board.wire(), link::kModeVpp, letters);
         const auto start = std::chrono::steady_clock::now();
         if (!exchange(board.wire()))
             state.SkipWithError("no whole reply");

@@ -33,7 +33,7 @@ protected:
 
     // A 12- or 14-bit read: letters, a two-byte count, the reply in acknowledged portions.
     std::vector<std::uint8_t> readWords(const char* letters, std::uint16_t count, AckPolicy ack) {
-        link::openExchange(wire(), "VPP", letters);
+        link::openExchange(wire(), link::kModeVpp, letters);
         link::sendCount2(wire(), count);
         EXPECT_TRUE(link::receive(wire(), 2u * count + 1, link::kData, ack).complete());
         return rx();
@@ -44,7 +44,7 @@ protected:
     }
     // A PIC18 read: "X", letters, the address plus one and a count of three bytes each.
     void openPic18(const char* letters, std::uint32_t address, std::uint32_t count) {
-        link::openExchange(wire(), "VPP", std::string("X") + letters);
+        link::openExchange(wire(), link::kModeVpp, std::string("X") + letters);
         link::sendCount3(wire(), address + 1);
         link::sendCount3(wire(), count);
     }
@@ -71,7 +71,7 @@ TEST_F(ChipReadBack, BaselineWalksFromTheConfigurationWordToTheBackupOscCal) {
         EXPECT_EQ(word(reply, p + 1 + i), 0x0A0 + i) << "ID word " << i;
     EXPECT_EQ(reply.back(), link::kEndMark);
 
-    link::openExchange(wire(), "VDD", "br");
+    link::openExchange(wire(), link::kModeVdd, "br");
     link::sendCount2(wire(), static_cast<std::uint16_t>(p + 6));
     ASSERT_TRUE(link::receive(wire(), 3, link::kSingleReply).complete());
     EXPECT_EQ(rx(), (std::vector<std::uint8_t>{0x0C, 0x24, '@'}))

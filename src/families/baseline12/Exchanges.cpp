@@ -8,9 +8,6 @@ namespace corvex::families::baseline12 {
 
 namespace {
 
-// The 12-bit modules never send "n": any power mode but "VPP" opens with "N".
-constexpr std::string_view kAlwaysN = "N";
-
 bool twelveBitWords(const std::vector<std::uint8_t>& reply, std::size_t words) {
     for (std::size_t k = 0; k < words; ++k)
         if (!wordAt(reply, k))
@@ -44,7 +41,9 @@ std::string fourDigits(std::uint16_t word) {
 }
 
 link::Outcome run12(App& app, const link::Exchange& row, link::Call call) {
-    call.powerMode = kAlwaysN;
+    // The 12-bit modules never send "n": every exchange opens with "N" whatever the device's
+    // power-up order.
+    call.mode = link::kModeVdd;
     return link::run(app.wire(), row, call);
 }
 

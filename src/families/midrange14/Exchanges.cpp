@@ -7,8 +7,8 @@
 namespace corvex::families::midrange14 {
 
 link::Outcome runExchange(App& app, ModeLetter mode, const link::Exchange& row, link::Call call) {
-    call.powerMode =
-        mode == ModeLetter::AlwaysN ? std::string_view("VPP") : app.device.values.POWER_MODE;
+    call.mode = mode == ModeLetter::AlwaysVpp ? link::kModeVpp
+                                              : link::modeLetter(app.device.values.POWER_MODE);
     return link::run(app.wire(), row, call);
 }
 

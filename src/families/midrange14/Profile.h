@@ -49,7 +49,7 @@ struct LetterSet {
 // The mode letter that opens every exchange.
 enum class ModeLetter {
     ByPowerUpOrder, // "n" when the device's power-up order is "VPP", else "N"
-    AlwaysN,        // "n" whatever the power-up order
+    AlwaysVpp,      // "n", the letter of the order "VPP", whatever the device's order
 };
 
 // How the module's exchanges open: the mode letter, and which waiting input is dropped before

@@ -139,7 +139,7 @@ constexpr Profile pic12f683() {
     Profile p = kTemplate;
     p.name = "PIC12F683";
     p.letters.configWrite = "whc";
-    p.opening.mode = ModeLetter::AlwaysN;
+    p.opening.mode = ModeLetter::AlwaysVpp;
     p.opening.frame = {.discardBefore = true, .discardAfterMode = false};
     p.opening.eeprom = p.opening.frame;
     p.identity.devices = kF683Ids;

@@ -13,7 +13,7 @@ namespace corvex::link {
 
 void openDeviceExchange(App& app, std::string_view letters, Opening opening = {});
 
-// Runs a row of a device family's exchange table; call.powerMode is the selected device's.
+// Runs a row of a device family's exchange table; call.mode is the selected device's.
 Outcome runDeviceExchange(App& app, const Exchange& row, Call call = {});
 
 } // namespace corvex::link

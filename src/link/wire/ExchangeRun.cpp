@@ -59,8 +59,7 @@ PortError sendField(const Wire& wire, const Field& field, const Args& args) {
 }
 
 PortError sendCommand(const Wire& wire, const Exchange& row, const Call& call) {
-    if (const auto error = openExchange(wire, call.powerMode, "", row.opening);
-        error != PortError::None)
+    if (const auto error = openExchange(wire, call.mode, "", row.opening); error != PortError::None)
         return error;
     if (const auto error = sendLetters(wire, row.letters, row.lastLetterPauseMs);
         error != PortError::None)

@@ -5,6 +5,7 @@
 
 #include "link/wire/Exchange.h"
 #include "link/wire/Wire.h"
+#include "link/wire/WireSend.h"
 
 #include <array>
 #include <cstddef>
@@ -38,8 +39,9 @@ private:
 // What a run takes besides its row.
 struct Call {
     Args args = {};
-    // The selected device's power-up order, for the mode letter ("VPP": "n", else "N").
-    std::string_view powerMode = {};
+    // The mode letter that opens the exchange where its row's opening sends one: the selected
+    // device's (modeLetter of its power-up order), or the letter a family always opens with.
+    char mode = kModeVdd;
     // A stream's units, unitSize bytes each, in the order they go out.
     std::span<const std::uint8_t> units = {};
     // Progress: the reply's bytes so far, or the index of the stream unit that has just gone out.

@@ -18,16 +18,14 @@ PortError output(const Wire& wire, std::span<const std::uint8_t> bytes, int paus
 } // namespace
 
 char modeLetter(std::string_view powerMode) {
-    return powerMode == "VPP" ? 'n' : 'N';
+    return powerMode == "VPP" ? kModeVpp : kModeVdd;
 }
 
-PortError openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
-                       Opening opening) {
+PortError openExchange(const Wire& wire, char mode, std::string_view letters, Opening opening) {
     if (opening.discardBefore)
         discardInput(wire);
     wire.state.Tx_Buffer.assign(1, 0);
     if (opening.modeLetter) {
-        const char mode = modeLetter(powerMode);
         if (const auto error = sendLetters(wire, std::string_view(&mode, 1));
             error != PortError::None)
             return error;

@@ -17,7 +17,12 @@ namespace corvex::link {
 
 inline constexpr std::uint8_t kEndMark = 0x40; // "@"
 
-// "n" when the device's power-up order is exactly "VPP", otherwise "N".
+// The mode letters that open a device exchange: "n" for the power-up order "VPP", "N" for the
+// other order.
+inline constexpr char kModeVpp = 'n';
+inline constexpr char kModeVdd = 'N';
+
+// kModeVpp when the device's power-up order is exactly "VPP", otherwise kModeVdd.
 char modeLetter(std::string_view powerMode);
 
 // How an exchange begins. Most exchanges drop stale input before the mode letter; some also
@@ -30,10 +35,9 @@ struct Opening {
 
 using platform::PortError;
 
-// Makes Tx_Buffer one byte long and sends the mode letter (unless opening says not to), then
-// the command letters.
-PortError openExchange(const Wire& wire, std::string_view powerMode, std::string_view letters,
-                       Opening opening = {});
+// Makes Tx_Buffer one byte long and sends the mode letter mode (unless opening says not to),
+// then the command letters.
+PortError openExchange(const Wire& wire, char mode, std::string_view letters, Opening opening = {});
 // Each letter as its own output, followed by 1 ms; the last letter by lastPauseMs instead.
 PortError sendLetters(const Wire& wire, std::string_view letters, int lastPauseMs = 1);
 // One parameter byte through a one-byte Tx_Buffer, followed by 1 ms.

@@ -37,7 +37,7 @@ TEST(DeviceIdCheck, MatchingChip) {
 TEST(DeviceIdCheck, SheetDecidesModeLetterAndDeviceField) {
     static constexpr std::array<DeviceIdField, 1> kIds{{{"PIC16F684", 264}}};
     Profile sheet = PIC16F6XX;
-    sheet.opening.identityMode = ModeLetter::AlwaysN;
+    sheet.opening.identityMode = ModeLetter::AlwaysVpp;
     sheet.identity.devices = kIds;
     sheet.identity.fieldShift = 4;
     test::FamilyBench bench("PIC16F684", sheet);

@@ -119,7 +119,7 @@ protected:
         bench->link().MSCom.setPortOpen(true);
     }
     link::Outcome run(const Exchange& row, link::Args args = {}) {
-        return link::run(bench->wire(), row, {.args = args, .powerMode = "VPP"});
+        return link::run(bench->wire(), row, {.args = args, .mode = link::kModeVpp});
     }
     sim::Chip& chip() { return bench->board().chip(); }
 
@@ -175,7 +175,7 @@ TEST_F(ExchangeRoundTrip, Pic18ProgramMemoryComesBackInChunks) {
     std::vector<std::size_t> progress;
     const auto outcome =
         link::run(bench->wire(), kPic18Program,
-                  {.args = {0x2000}, .powerMode = "VDD", .progress = [&](std::size_t taken) {
+                  {.args = {0x2000}, .mode = link::kModeVdd, .progress = [&](std::size_t taken) {
                        progress.push_back(taken);
                    }});
     ASSERT_EQ(outcome.result, "OK");

@@ -57,7 +57,7 @@ protected:
     }
 
     link::Outcome run(const Exchange& row, link::Call call) {
-        call.powerMode = "VPP";
+        call.mode = link::kModeVpp;
         return link::run(bench.wire(), row, call);
     }
 

@@ -43,7 +43,7 @@ protected:
     link::Outcome run(std::span<const std::uint8_t> units) {
         return link::run(
             bench.wire(), kTimedWords,
-            {.args = {9}, .powerMode = "VPP", .units = units, .progress = [this](std::size_t) {
+            {.args = {9}, .mode = link::kModeVpp, .units = units, .progress = [this](std::size_t) {
                  sentAt.push_back(bench.clock().peek());
              }});
     }

@@ -29,7 +29,7 @@ protected:
     platform::SerialPort& port() { return bench.link().MSCom; }
     // Asks the board for n data bytes with the reply form of command.
     void ask(const char* command, std::uint16_t n) {
-        link::openExchange(bench.wire(), "VPP", command);
+        link::openExchange(bench.wire(), link::kModeVpp, command);
         link::sendCount2(bench.wire(), n);
     }
     std::size_t acknowledgements() {

@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 TEST_F(WireSend, ExchangeOpensWithTheModeLetterAndLettersOneMillisecondApart) {
-    link::openExchange(bench.wire(), "VPP", "rsc");
+    link::openExchange(bench.wire(), link::kModeVpp, "rsc");
     EXPECT_EQ(bench.transcript(), "> \"nrsc\"\n");
     const auto times = sendTimes();
     ASSERT_EQ(times.size(), 4u);
@@ -38,8 +38,9 @@ TEST_F(WireSend, ExchangeOpensWithTheModeLetterAndLettersOneMillisecondApart) {
 }
 
 TEST_F(WireSend, ModeLetterFollowsThePowerUpOrder) {
-    link::openExchange(bench.wire(), "VDD", "b");
-    link::openExchange(bench.wire(), "", "X", {.discardBefore = true, .modeLetter = false});
+    link::openExchange(bench.wire(), link::kModeVdd, "b");
+    link::openExchange(bench.wire(), link::kModeVdd, "X",
+                       {.discardBefore = true, .modeLetter = false});
     EXPECT_EQ(bench.sent(), "NbX");
 }
 
@@ -52,11 +53,11 @@ TEST_F(WireSend, StaleInputIsDroppedBeforeAndOptionallyAfterTheModeLetter) {
     };
 
     stale();
-    link::openExchange(bench.wire(), "VPP", "");
+    link::openExchange(bench.wire(), link::kModeVpp, "");
     EXPECT_EQ(port.InBufferCount(), 0);
 
     stale();
-    link::openExchange(bench.wire(), "VPP", "", {.discardBefore = false});
+    link::openExchange(bench.wire(), link::kModeVpp, "", {.discardBefore = false});
     EXPECT_EQ(port.InBufferCount(), 5);
 
     // A reply that comes in while the mode letter goes out, dropped only when asked.
@@ -64,7 +65,7 @@ TEST_F(WireSend, StaleInputIsDroppedBeforeAndOptionallyAfterTheModeLetter) {
     for (const bool dropAfterMode : {false, true}) {
         stale();
         link::sendLetters(bench.wire(), "~s");
-        link::openExchange(bench.wire(), "VPP", "", {.discardAfterMode = dropAfterMode});
+        link::openExchange(bench.wire(), link::kModeVpp, "", {.discardAfterMode = dropAfterMode});
         EXPECT_EQ(port.InBufferCount(), dropAfterMode ? 0 : 5);
     }
 }
@@ -104,7 +105,8 @@ TEST_F(WireSend, LastLetterCanHaveAPauseOfItsOwn) {
 TEST_F(WireSend, FailedOutputEndsTheSequenceAtOnceWithoutItsPause) {
     bench.link().MSCom.setPortOpen(false);
     const auto before = bench.clock().peek();
-    EXPECT_EQ(link::openExchange(bench.wire(), "VPP", "rsc"), platform::PortError::NotOpen);
+    EXPECT_EQ(link::openExchange(bench.wire(), link::kModeVpp, "rsc"),
+              platform::PortError::NotOpen);
     EXPECT_EQ(link::sendCount3(bench.wire(), 0x200001), platform::PortError::NotOpen);
     EXPECT_EQ(link::sendBlock(bench.wire(), std::vector<std::uint8_t>{1, 2}, 1),
               platform::PortError::NotOpen);

@@ -24,7 +24,7 @@ protected:
     }
 
     link::StreamResult run(std::uint16_t units, link::StreamPlan plan = {}) {
-        link::openExchange(bench.wire(), "VPP", "~w");
+        link::openExchange(bench.wire(), link::kModeVpp, "~w");
         link::sendCount2(bench.wire(), units);
         for (std::size_t k = 0; k < units; ++k)
             data.insert(data.end(), {static_cast<std::uint8_t>(0x30 + k), 0xA5});
@@ -150,7 +150,7 @@ struct OnTheLine {
     }
     // Opens the stream "~w" of units items.
     void open(std::uint16_t units) {
-        link::openExchange(bench.wire(), "VPP", "~w");
+        link::openExchange(bench.wire(), link::kModeVpp, "~w");
         link::sendCount2(bench.wire(), units);
     }
     WireBench bench{config()};
