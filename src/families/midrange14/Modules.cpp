@@ -14,8 +14,6 @@
 #include "families/midrange14/Verification.h"
 #include "families/midrange14/configblock/ConfigBlock.h"
 
-#include <initializer_list>
-
 namespace corvex::families::midrange14 {
 
 namespace {
@@ -29,9 +27,10 @@ std::string verifyEepromAlone(App& app, const Profile& sheet) {
 }
 
 // The slots of a module: the template's procedures on the module's sheet, their results in
-// the run state under the step names the commands read.
+// the run state under the step names the commands read. A module has the EEPROM steps and the
+// extended window's sequences that its sheet gives it.
 template <const Profile& P> constexpr FamilyModule moduleOf() {
-    return {
+    FamilyModule module{
         .name = P.name,
         .Blank_All = onSheet<Blank_All, P>,
         .Verify_All = onSheet<Verify_All, P>,
@@ -52,6 +51,17 @@ template <const Profile& P> constexpr FamilyModule moduleOf() {
         .Device_Init = onSheet<Device_Init, P>,
         .deviceIds = P.identity.devices,
     };
+    if (P.areaProgramIsWholeRun)
+        module.Write_PGM_CFG = nullptr;
+    if (P.eeprom != EepromReach::Full)
+        module.Write_EE_All = nullptr;
+    if (P.eeprom == EepromReach::None) {
+        module.Erase_EE = nullptr;
+        module.Write_EE = nullptr;
+        module.Verify_EE = nullptr;
+        module.Read_EE = nullptr;
+    }
+    return module;
 }
 
 // An area procedure of the PIC12F683 as the extended window's buttons run it: on its own.
@@ -81,14 +91,6 @@ FamilyModule module683() {
     };
 }
 
-// A module without the procedures of the slots named.
-constexpr FamilyModule without(FamilyModule module,
-                               std::initializer_list<Procedure FamilyModule::*> slots) {
-    for (Procedure FamilyModule::*slot : slots)
-        module.*slot = nullptr;
-    return module;
-}
-
 // A module whose devices are set up by another module's Device_Init.
 constexpr FamilyModule withoutSetUp(FamilyModule module) {
     module.Device_Init = nullptr;
@@ -114,12 +116,7 @@ const FamilyModule kModulePIC16F877A = withoutSetUp(moduleOf<PIC16F877A>());
 const FamilyModule kModuleQXBRD877 = withoutSetUp(moduleOf<QXBRD877>());
 const FamilyModule kModuleQXBRD877A = withoutSetUp(moduleOf<QXBRD877A>());
 const FamilyModule kModulePIC16F785 = moduleOf<PIC16F785>();
-// No EEPROM programming of its own from the extended window.
-const FamilyModule kModulePIC16F716 = without(moduleOf<PIC16F716>(), {&FamilyModule::Write_EE_All});
-// No EEPROM steps; the extended window's program-memory button runs the programming run.
-const FamilyModule kModulePIC16F7X7 =
-    without(moduleOf<PIC16F7X7>(),
-            {&FamilyModule::Write_PGM_CFG, &FamilyModule::Write_EE, &FamilyModule::Write_EE_All,
-             &FamilyModule::Read_EE, &FamilyModule::Verify_EE, &FamilyModule::Erase_EE});
+const FamilyModule kModulePIC16F716 = moduleOf<PIC16F716>();
+const FamilyModule kModulePIC16F7X7 = moduleOf<PIC16F7X7>();
 
 } // namespace corvex::families::midrange14

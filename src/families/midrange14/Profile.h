@@ -297,12 +297,14 @@ struct ModuleTexts {
 
 // Which data-EEPROM steps the module's runs take.
 enum class EepromReach {
-    // Blank check, read, write and verification.
+    // Blank check, read, write and verification, and the extended window's EEPROM sequence.
     Full,
-    // No blank check, and the verify run leaves the EEPROM out; the read and the programming
-    // run take their steps, which say so when the device has none.
+    // No blank check, no EEPROM sequence of the extended window, and the verify run leaves the
+    // EEPROM out; the read and the programming run take their steps, which say so when the
+    // device has none.
     NoBlankCheck,
-    // None at all: the runs neither send nor show anything of an EEPROM.
+    // None at all: the runs neither send nor show anything of an EEPROM, and the module has no
+    // EEPROM step.
     None,
 };
 
@@ -316,6 +318,9 @@ struct Profile {
     CalibrationFields calibration;
     ReadFrame readFrame;
     EepromReach eeprom = EepromReach::Full;
+    // The module has no sequence of its own for the extended window's program-memory button
+    // (program memory, then the configuration space), which then runs the programming run.
+    bool areaProgramIsWholeRun = false;
     SequenceTexts sequence = {.failed = "失敗しました。"};
     ModuleTexts texts = {.configWriteFailed = {}, .blankBeforeConfigIndex = false};
 };

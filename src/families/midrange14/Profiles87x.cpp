@@ -200,8 +200,9 @@ constexpr std::array<DeviceIdField, 1> kF716Ids{{{"PIC16F716", 138}}};
 // The PIC16F716: the PIC16F785's exchanges with the writes "w" "G" "j" and "w" "G" "<". Its
 // configuration write sends eight words, the calibration words composed from the selectors
 // into CFG_Image only, and its verification compares those eight words; its blank check asks
-// for eight words, and shows the bytes of ID word 2 in Text2 and Text3. No EEPROM blank check,
-// and the verify run leaves the EEPROM out; the selectors' tabs stay hidden.
+// for eight words, and shows the bytes of ID word 2 in Text2 and Text3. No EEPROM blank check
+// and no EEPROM sequence of the extended window, and the verify run leaves the EEPROM out; the
+// selectors' tabs stay hidden.
 constexpr Profile pic16f716() {
     Profile p = pic16f785();
     p.name = "PIC16F716";
@@ -229,7 +230,8 @@ constexpr std::array<DeviceIdField, 4> kF7x7Ids{{
 // both configuration words as CFG_Image holds them, 30 ms apart without requests. The read
 // takes nine words, the blank check and the verification ask for ten: the blank check ANDs
 // both configuration words, the verification compares the nine words written. The erase
-// codes 7 or 18, then 14; the panel shows the ID box alone.
+// codes 7 or 18, then 14; the panel shows the ID box alone. The extended window's
+// program-memory button runs the programming run.
 constexpr Profile pic16f7x7() {
     Profile p = pic16f785();
     p.name = "PIC16F7X7";
@@ -260,6 +262,7 @@ constexpr Profile pic16f7x7() {
     p.calibration.sourceBoxLocked = false;
     p.calibration.setUp = PanelSetUp::IdBoxAlone;
     p.eeprom = EepromReach::None;
+    p.areaProgramIsWholeRun = true;
     return p;
 }
 
