@@ -8,6 +8,7 @@
 #include "families/pic18/Write.h"
 
 #include "support/Pic18Bench.h"
+#include "support/Pic18Transcripts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ protected:
     test::Pic18Bench bench{"PIC18F1320"};
 };
 
-// 16 erased bytes.
-const std::string kErased16 = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+using test::kErased16;
 // The 16 configuration bytes of an erased PIC18F1320 (0x40 at 0x30000D: EBTRB off).
 const std::string kConfig16 = "00 CF 0F 1F 00 80 85 00 03 C0 03 E0 03 \"@\" FF FF";
 
@@ -69,22 +69,7 @@ TEST_F(Pic18Transcript, EepromRead) {
 // the program's "@" into the board's "@".
 TEST_F(Pic18Transcript, ConfigurationSideRead) {
     families::pic18::Read_CFG(bench.app(), families::pic18::kPIC18F1320);
-    EXPECT_EQ(transcript(), "> \"nXrsc \" 00 01 00 00 10\n"
-                            "< " +
-                                kErased16 +
-                                "\n"
-                                "> \"@\"\n"
-                                "< \"@\"\n"
-                                "> \"Xrsc0\" 00 01 00 00 10\n"
-                                "< " +
-                                kConfig16 +
-                                "\n"
-                                "> \"@\"\n"
-                                "< \"@\"\n"
-                                "> \"Xrsc?\" FF FF 00 00 10\n"
-                                "< C3 07 FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
-                                "> \"@\"\n"
-                                "< \"@\"\n");
+    EXPECT_EQ(transcript(), test::configSideRead("n", kConfig16, "C3 07"));
 }
 
 // The word count goes out; the AND of the high bytes and of the low bytes comes back.

@@ -5,6 +5,7 @@
 #include "families/pic18/Modules.h"
 
 #include "support/Pic18Bench.h"
+#include "support/Pic18Transcripts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     test::Pic18Bench bench{"PIC18F2450"};
 };
 
-const std::string kErased16 = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+using test::kErased16;
 // The device ID 0x2420 with revision 3, low byte first.
 const std::string kDeviceCheck = "> \"nXrsc?\" FF FF 00 00 02\n"
                                  "< \"#$@\"\n";
@@ -46,23 +47,8 @@ TEST_F(Pic18WithoutEepromTranscript, ReadAll) {
                                 kErased16 +
                                 "\n"
                                 "> \"@n\"\n"
-                                "< \"@\"\n"
-                                "> \"Xrsc \" 00 01 00 00 10\n"
-                                "< " +
-                                kErased16 +
-                                "\n"
-                                "> \"@\"\n"
-                                "< \"@\"\n"
-                                "> \"Xrsc0\" 00 01 00 00 10\n"
-                                "< " +
-                                kConfig16 +
-                                "\n"
-                                "> \"@\"\n"
-                                "< \"@\"\n"
-                                "> \"Xrsc?\" FF FF 00 00 10\n"
-                                "< \"#$\" FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
-                                "> \"@\"\n"
-                                "< \"@\"\n");
+                                "< \"@\"\n" +
+                                test::configSideRead("", kConfig16, "\"#$\""));
     EXPECT_EQ(bench.status(),
               "リード..........リード終了。　 コードメモリ、にデーターが書かれています。");
 }

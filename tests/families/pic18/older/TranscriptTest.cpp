@@ -10,6 +10,7 @@
 #include "families/pic18/older/Runs.h"
 
 #include "support/Pic18Bench.h"
+#include "support/Pic18Transcripts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ namespace older = families::pic18::older;
 
 namespace {
 
-// 16 erased bytes.
-const std::string kErased16 = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+using test::kErased16;
 
 // The device made 16 program words and 4 EEPROM bytes long, with 0x3412 in word 0.
 void makeSmall(test::Pic18Bench& bench) {
@@ -102,24 +102,7 @@ TEST(PIC18_OlderTranscript, ConfigurationSideRead) {
     for (const Case& c : cases) {
         test::Pic18Bench bench(std::string(c.profile->name));
         EXPECT_EQ(older::Read_CFG(bench.app(), *c.profile), "OK");
-        EXPECT_EQ(bench.transcript(), "> \"NXrsc \" 00 01 00 00 10\n"
-                                      "< " +
-                                          kErased16 +
-                                          "\n"
-                                          "> \"@\"\n"
-                                          "< \"@\"\n"
-                                          "> \"Xrsc0\" 00 01 00 00 10\n"
-                                          "< " +
-                                          c.config +
-                                          "\n"
-                                          "> \"@\"\n"
-                                          "< \"@\"\n"
-                                          "> \"Xrsc?\" FF FF 00 00 10\n"
-                                          "< " +
-                                          c.deviceId +
-                                          " FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
-                                          "> \"@\"\n"
-                                          "< \"@\"\n")
+        EXPECT_EQ(bench.transcript(), test::configSideRead("N", c.config, c.deviceId))
             << c.profile->name;
         EXPECT_EQ(bench.status(), "読み出し完了。 ");
     }
