@@ -224,6 +224,28 @@ std::uint16_t factoryCalibration(std::string_view instruction) {
     return instruction == "movlw" ? 0x0C24 : 0x3448;
 }
 
+ChipModel anotherLot(ChipModel model) {
+    constexpr std::uint16_t kLiteralStep = 0x0C;
+    // The lowest bit of the oscillator trim (bits 12-6) of the first calibration word, the
+    // lowest bit of a second one: values the program's calibration selectors can spell.
+    constexpr std::uint16_t kFirstWordBit = 0x0040;
+    constexpr std::uint16_t kSecondWordBit = 0x0001;
+    constexpr std::uint16_t kBandGapBits = 0x3000;
+    const auto otherLiteral = [](std::uint16_t instruction) {
+        return static_cast<std::uint16_t>((instruction & 0xFF00) |
+                                          ((instruction + kLiteralStep) & 0x00FF));
+    };
+    if (model.oscCal)
+        model.oscCal = otherLiteral(*model.oscCal);
+    if (model.backupOscCal)
+        model.backupOscCal = otherLiteral(*model.backupOscCal);
+    for (std::size_t i = 0; i < model.calibration.size(); ++i)
+        model.calibration[i] ^= i == 0 ? kFirstWordBit : kSecondWordBit;
+    for (std::uint16_t& cell : model.configFactory)
+        cell ^= kBandGapBits;
+    return model;
+}
+
 std::uint16_t factoryRevision(Core core) {
     switch (core) {
     case Core::Baseline12:

@@ -15,6 +15,11 @@
 //   value 0x24 (12-bit: MOVLW 0x0C24) or 0x48 (14-bit: RETLW 0x3448); the 12-bit flash parts
 //   (key 10F2) keep a backup copy right after the ID words.
 // - Bandgap bits of the 12F6 parts: their configuration word leaves the factory as 0x2FFF.
+// - A chip of another lot (anotherLot): the calibration instruction's literal 0x0C more (MOVLW
+//   0x0C30, RETLW 0x3454, the backup OSCCAL word with it), bit 6 of the first calibration
+//   word of the configuration space turned over (the lowest bit of the oscillator trim) and
+//   bit 0 of a second one, the bandgap bits turned over (the 12F6 parts' configuration word
+//   0x1FFF).
 // - Calibration words of the configuration space, right after the configuration words, by
 //   family: PIC16F88x and QX-BRD887 0x215A (word 9); PIC16F91x 0x2153 and 0x3FFC (words 8 and
 //   9); PIC12F683 0x215A (word 8); PIC16F631 to PIC16F690 0x2152 (oscillator +5, POR and BOR
@@ -85,6 +90,11 @@ std::vector<EraseCode> emptySocketEraseCodes(Core core);
 
 // The factory value of a calibration instruction ("movlw" or "retlw").
 std::uint16_t factoryCalibration(std::string_view instruction);
+
+// The same device from another lot: every factory calibration value differs from model's, so
+// that two chips of one device, put in the socket in turn, are told apart by their calibration
+// and a value written to the wrong chip shows.
+ChipModel anotherLot(ChipModel model);
 
 // The revision a chip of core reports, before its revision bits cut it.
 std::uint16_t factoryRevision(Core core);

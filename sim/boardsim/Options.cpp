@@ -55,6 +55,10 @@ std::string usage() {
            "  --devices FILE         the device database (default: data/device6.ini as built)\n"
            "  --list-chips           print the parts of the device database and exit\n"
            "  --load FILE            a 14-bit chip written from the Intel HEX file FILE\n"
+           "  --spare-chip           a second chip of the same device, from another lot (its\n"
+           "                         factory calibration differs), waits beside the socket:\n"
+           "                         SIGUSR1 takes the chip out of the socket and puts the\n"
+           "                         other in, and prints which one is in the socket\n"
            "  --latency-us N         reply latency in microseconds (default 100)\n"
            "  --baud N               wire speed of both directions, 8N1 (default 57600;\n"
            "                         0: no wire time)\n"
@@ -108,6 +112,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--slow-blank") {
             slowBlank = true;
+            continue;
+        }
+        if (arg == "--spare-chip") {
+            options.spareChip = true;
             continue;
         }
         const bool known = arg == "--identity" || arg == "--chip" || arg == "--devices" ||

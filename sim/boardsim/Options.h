@@ -19,6 +19,9 @@ struct Options {
     std::string turnaroundsPath;
     // Ask for real-time scheduling.
     bool realtime = false;
+    // --spare-chip: a second chip of the socket's device, from another lot, waits beside the
+    // socket; SIGUSR1 swaps the two.
+    bool spareChip = false;
     // --load: the HEX file to write into the chip before the board starts, and its text.
     std::string hexPath;
     std::string hexText;

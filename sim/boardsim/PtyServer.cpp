@@ -80,6 +80,7 @@ StopSignals::StopSignals() {
     sigemptyset(&stops);
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGUSR1);
     if (sigprocmask(SIG_BLOCK, &stops, nullptr) == 0)
         fd_ = signalfd(-1, &stops, SFD_CLOEXEC);
 }
@@ -94,7 +95,8 @@ bool runInRealTime() {
     return sched_setscheduler(0, SCHED_FIFO, &priority) == 0;
 }
 
-void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, Lateness& lateness) {
+void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, Lateness& lateness,
+           const std::function<void()>& swapChips) {
     // Bytes are due every few hundred microseconds on the wire: wake up when asked, not up to
     // the default timer slack of 50 us later.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -113,8 +115,13 @@ void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, La
         const int ready = ppoll(fds, 2, &timeout, nullptr);
         if (ready < 0 && errno != EINTR)
             return;
-        if (fds[1].revents & POLLIN)
-            return;
+        if (fds[1].revents & POLLIN) {
+            signalfd_siginfo signal{};
+            if (read(stop.fd(), &signal, sizeof signal) != sizeof signal ||
+                signal.ssi_signo != SIGUSR1)
+                return;
+            swapChips();
+        }
         if (fds[0].revents & POLLIN) {
             std::uint8_t buffer[4096];
             const ssize_t n = read(pty.master(), buffer, sizeof buffer);

@@ -4,6 +4,7 @@
 #include "sim/Board.h"
 #include "sim/boardsim/Lateness.h"
 
+#include <functional>
 #include <string>
 
 namespace corvex::sim::boardsim {
@@ -31,8 +32,9 @@ private:
     std::string path_;
 };
 
-// SIGINT and SIGTERM as a descriptor to poll, blocked from the start so that a signal arriving
-// any time after the pty path is printed ends the server cleanly.
+// SIGINT and SIGTERM, which end the server, and SIGUSR1, which swaps the chips, as a descriptor
+// to poll, blocked from the start so that a signal arriving any time after the pty path is
+// printed is handled cleanly.
 class StopSignals {
 public:
     StopSignals();
@@ -61,7 +63,8 @@ inline constexpr Micros kRealTimeWakeAhead{300};
 // Runs until a stop signal or until the board disconnects (after the program has read what
 // the board sent before it went, the pty hangs up). Each byte goes out at the time the board's
 // wire model gives it, the server waking wakeAhead before it; lateness counts how late it
-// went all the same.
-void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, Lateness& lateness);
+// went all the same. SIGUSR1 calls swapChips.
+void serve(Board& board, Pty& pty, const StopSignals& stop, Micros wakeAhead, Lateness& lateness,
+           const std::function<void()>& swapChips);
 
 } // namespace corvex::sim::boardsim

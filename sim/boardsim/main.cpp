@@ -1,6 +1,7 @@
 // boardsim: the emulated programmer board on a pseudo-terminal, for running the program end
 // to end without hardware. Prints the pty path, then serves until SIGINT or SIGTERM.
 
+#include "sim/ChipFacts.h"
 #include "sim/ChipHex.h"
 #include "sim/boardsim/Options.h"
 #include "sim/boardsim/PtyServer.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 using namespace corvex::sim;
 
@@ -50,8 +53,23 @@ int main(int argc, char** argv) {
     const bool realtime = options->realtime && boardsim::runInRealTime();
     std::cout << pty.path() << std::endl;
     boardsim::Lateness lateness;
+    // The spare chip waits beside the socket until SIGUSR1 swaps it with the socket's.
+    std::optional<Chip> spare;
+    if (options->spareChip)
+        spare.emplace(anotherLot(board.chip().model()));
+    bool firstLot = true;
+    const auto swapChips = [&] {
+        if (!spare)
+            return;
+        std::swap(board.chip(), *spare);
+        firstLot = !firstLot;
+        std::cout << board.chip().model().name
+                  << (firstLot ? " of the first lot" : " of another lot") << " in the socket"
+                  << std::endl;
+    };
     boardsim::serve(board, pty, stop,
-                    realtime ? boardsim::kRealTimeWakeAhead : boardsim::kWakeAhead, lateness);
+                    realtime ? boardsim::kRealTimeWakeAhead : boardsim::kWakeAhead, lateness,
+                    swapChips);
     if (!options->timingReportPath.empty()) {
         std::ofstream file(options->timingReportPath);
         file << boardsim::timingReport(lateness, turnaroundsOf(board.transcript()), realtime);

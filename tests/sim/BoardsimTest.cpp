@@ -215,6 +215,34 @@ TEST(BoardsimTest, ServesTheChipOfTheDeviceDatabaseOnTheWire) {
     EXPECT_EQ(sim.exitStatus(), 0);
 }
 
+// SIGUSR1 takes the chip out of the socket and puts the spare in, one of another lot; the
+// chip taken out keeps what it holds until it is put back.
+TEST(BoardsimTest, SwapsTheChipInTheSocketWithTheSpareOnASignal) {
+    Boardsim sim({"--chip", "PIC12F675", "--spare-chip", "--baud", "0"});
+    std::string path = sim.firstLine();
+    ASSERT_FALSE(path.empty());
+    path.pop_back();
+    const int fd = openRaw(path);
+    ASSERT_GE(fd, 0);
+    // The OSCCAL word, the last of the 1024 program words (position 1024), and the first
+    // program word (position 1), programmed on the first chip.
+    const std::string osccal("br\x04\x00", 4);
+    const std::string first("br\x00\x01", 4);
+    EXPECT_EQ(ask(fd, osccal, 3), "\x34\x48@");
+    EXPECT_EQ(ask(fd, std::string("bw\x00\x01\x00\x12", 6), 1), "@");
+    sim.signal(SIGUSR1);
+    EXPECT_EQ(sim.firstLine(), "PIC12F675 of another lot in the socket\n");
+    EXPECT_EQ(ask(fd, osccal, 3), "\x34\x54@");
+    EXPECT_EQ(ask(fd, first, 3), "\x3F\xFF@");
+    sim.signal(SIGUSR1);
+    EXPECT_EQ(sim.firstLine(), "PIC12F675 of the first lot in the socket\n");
+    EXPECT_EQ(ask(fd, osccal, 3), "\x34\x48@");
+    EXPECT_EQ(ask(fd, first, 3), std::string("\x00\x12@", 3));
+    close(fd);
+    sim.signal(SIGTERM);
+    EXPECT_EQ(sim.exitStatus(), 0);
+}
+
 TEST(BoardsimTest, ListsItsChipsAndRefusesUnknownOptions) {
     Boardsim list({"--list-chips"});
     const std::string chips = list.allOutput();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -111,6 +112,46 @@ TEST(ChipCatalogTest, ProtectionWriteBufferAndEraseKeysComeFromTheDatabase) {
     EXPECT_EQ(f8722.blocks.blocks, 8u);
     EXPECT_EQ(f8722.blocks.blockBytes, 0x4000u);
     EXPECT_EQ(findChipModel("PIC18F1320")->blocks.bootBytes, 0x200u);
+}
+
+// A chip of another lot differs from the first lot's in every factory calibration cell (the
+// calibration instruction, the backup OSCCAL word, the calibration words, the band-gap bits)
+// and in nothing else; its values still have the form of calibration values.
+TEST(ChipCatalogTest, AChipOfAnotherLotDiffersInItsCalibrationOnly) {
+    struct Lot {
+        const char* device;
+        std::vector<std::uint32_t> calibration; // the cells that hold factory calibration
+        std::vector<std::uint16_t> otherLot;
+    };
+    const Lot lots[] = {
+        {"PIC12F675", {0x3FF, 0x2007}, {0x3454, 0x1FFF}},
+        {"PIC10F206", {0x1FF, 0x204}, {0x0C30, 0x0C30}},
+        {"PIC16F887", {0x2009}, {0x211A}},
+        {"PIC16F913", {0x2008, 0x2009}, {0x2113, 0x3FFD}},
+        {"PIC16F1823", {0x8009}, {0x2A0C}},
+    };
+    for (const Lot& lot : lots) {
+        SCOPED_TRACE(lot.device);
+        const ChipModel model = *findChipModel(lot.device);
+        const Chip first(model);
+        const Chip other(anotherLot(model));
+        for (std::size_t i = 0; i < lot.calibration.size(); ++i)
+            EXPECT_EQ(other.raw(lot.calibration[i]), lot.otherLot[i]) << i;
+        const auto calibration = [&](std::uint32_t address) {
+            return std::ranges::find(lot.calibration, address) != lot.calibration.end();
+        };
+        for (std::uint32_t address = 0; address < first.programCells(); ++address) {
+            if (!calibration(address)) {
+                ASSERT_EQ(other.raw(address), first.raw(address)) << address;
+            }
+        }
+        for (std::uint32_t address = first.configAddress(); address < first.configAddress() + 7;
+             ++address) {
+            if (!calibration(address)) {
+                EXPECT_EQ(other.raw(address), first.raw(address)) << address;
+            }
+        }
+    }
 }
 
 TEST(ChipCatalogTest, WhyThereIsNoChip) {
