@@ -8,8 +8,8 @@ namespace corvex {
 
 namespace {
 
-// A kept file is a few short lines; anything much larger is not one.
-constexpr std::size_t kLargestFile = 4096;
+// A kept file is a few short lines an entry; anything much larger is not one.
+constexpr std::size_t kLargestFile = 65536;
 constexpr std::size_t kMostValues = 16;
 
 constexpr std::string_view kDevice = "DEVICE=";
@@ -42,7 +42,8 @@ std::optional<std::uint16_t> hexValue(std::string_view text) {
     return value ? std::optional(static_cast<std::uint16_t>(*value)) : std::nullopt;
 }
 
-// The lines of a text; nullopt when it does not end with a line end.
+// The lines of a text, each without its line end; nullopt when the text does not end with one.
+// A line's bytes stay those of the text, so that its place in the text is known.
 std::optional<std::vector<std::string_view>> linesOf(std::string_view text) {
     if (text.empty() || text.back() != '\n')
         return std::nullopt;
@@ -56,8 +57,55 @@ std::optional<std::vector<std::string_view>> linesOf(std::string_view text) {
     return lines;
 }
 
-KeptCalibrationRead damaged() {
-    return {};
+// Where a line of text starts in it.
+std::size_t offsetIn(std::string_view text, std::string_view line) {
+    return static_cast<std::size_t>(line.data() - text.data());
+}
+
+// One entry from lines[first] on: its DEVICE and SAVED lines, its values and its CHECK line,
+// whose check covers the entry's bytes. nullopt when they are not a whole, unchanged entry for
+// device; else the entry and the line after it.
+struct EntryRead {
+    KeptCalibration entry;
+    std::size_t next;
+};
+
+std::optional<EntryRead> readEntry(std::string_view text,
+                                   const std::vector<std::string_view>& lines, std::size_t first,
+                                   std::string_view device) {
+    if (first + 2 >= lines.size())
+        return std::nullopt;
+    const std::string_view deviceLine = lines[first];
+    const std::string_view savedLine = lines[first + 1];
+    if (!deviceLine.starts_with(kDevice) || deviceLine.substr(kDevice.size()) != device ||
+        !savedLine.starts_with(kSaved))
+        return std::nullopt;
+    EntryRead read{.entry = {.device = std::string(device),
+                             .savedAt = std::string(savedLine.substr(kSaved.size())),
+                             .values = {}},
+                   .next = 0};
+    for (std::size_t i = first + 2; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.starts_with(kCheck)) {
+            const std::size_t start = offsetIn(text, deviceLine);
+            const std::optional<std::uint16_t> check = hexValue(line.substr(kCheck.size()));
+            if (!check || line.size() != kCheck.size() + 4 ||
+                crc16(text.substr(start, offsetIn(text, line) - start)) != *check)
+                return std::nullopt;
+            read.next = i + 1;
+            return read;
+        }
+        const std::size_t equals = line.find('=');
+        if (read.entry.values.size() == kMostValues || equals == 0 ||
+            equals == std::string_view::npos ||
+            !std::ranges::all_of(line.substr(0, equals), nameCharacter))
+            return std::nullopt;
+        const std::optional<std::uint16_t> value = hexValue(line.substr(equals + 1));
+        if (!value)
+            return std::nullopt;
+        read.entry.values.push_back({std::string(line.substr(0, equals)), *value});
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,39 +128,36 @@ std::string keptCalibrationText(const KeptCalibration& kept) {
     return text + std::string(kCheck) + hex4Digits(crc16(text)) + "\n";
 }
 
+std::string keptCalibrationText(const std::vector<KeptCalibration>& entries) {
+    std::string text;
+    for (const KeptCalibration& entry : entries)
+        text += keptCalibrationText(entry);
+    return text;
+}
+
 KeptCalibrationRead readKeptCalibration(std::string_view text, std::string_view device) {
     if (text.size() > kLargestFile)
-        return damaged();
+        return {};
     const std::optional<std::vector<std::string_view>> lines = linesOf(text);
-    if (!lines || lines->size() < 3 || lines->size() > 3 + kMostValues)
-        return damaged();
-    const std::string_view last = lines->back();
-    const std::size_t checked = text.rfind(kCheck);
-    const std::optional<std::uint16_t> check =
-        last.starts_with(kCheck) ? hexValue(last.substr(kCheck.size())) : std::nullopt;
-    if (!check || last.size() != kCheck.size() + 4 || checked == std::string_view::npos ||
-        crc16(text.substr(0, checked)) != *check)
-        return damaged();
-    const std::string_view deviceLine = (*lines)[0];
-    const std::string_view savedLine = (*lines)[1];
-    if (!deviceLine.starts_with(kDevice) || deviceLine.substr(kDevice.size()) != device ||
-        !savedLine.starts_with(kSaved))
-        return damaged();
-    KeptCalibrationRead read{.status = KeptCalibrationRead::Status::Kept};
-    read.kept.device = std::string(device);
-    read.kept.savedAt = std::string(savedLine.substr(kSaved.size()));
-    for (std::size_t i = 2; i + 1 < lines->size(); ++i) {
-        const std::string_view line = (*lines)[i];
-        const std::size_t equals = line.find('=');
-        if (equals == 0 || equals == std::string_view::npos ||
-            !std::ranges::all_of(line.substr(0, equals), nameCharacter))
-            return damaged();
-        const std::optional<std::uint16_t> value = hexValue(line.substr(equals + 1));
-        if (!value)
-            return damaged();
-        read.kept.values.push_back({std::string(line.substr(0, equals)), *value});
+    if (!lines)
+        return {};
+    KeptCalibrationRead read{.status = KeptCalibrationRead::Status::Kept, .entries = {}};
+    for (std::size_t first = 0; first < lines->size();) {
+        std::optional<EntryRead> entry = readEntry(text, *lines, first, device);
+        if (!entry)
+            return {};
+        read.entries.push_back(std::move(entry->entry));
+        first = entry->next;
     }
     return read;
+}
+
+bool sameValues(const CalibrationValues& kept, const CalibrationValues& values) {
+    return kept.size() == values.size() &&
+           std::ranges::all_of(values, [&](const CalibrationValue& value) {
+               const auto same = std::ranges::find(kept, value.name, &CalibrationValue::name);
+               return same != kept.end() && same->value == value.value;
+           });
 }
 
 std::string calibrationValueText(const CalibrationValue& value) {

@@ -8,8 +8,11 @@
 // The operations add their values here as they are built; a value that only passes from a
 // procedure to its caller is a return value instead.
 
+#include "core/model/KeptCalibration.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,10 @@ struct KeptAcrossErase {
     // The calibration words after the configuration word as the last configuration-space
     // blank check of a 14-bit flash chip read them.
     std::vector<std::uint16_t> Calib_Words_Read;
+    // The values of the kept file's entry for the chip of this run (its intact values, or the
+    // kept ones chosen for it): removed from the file once the run has written and verified
+    // the chip's calibration. nullopt: the run answers for no entry.
+    std::optional<CalibrationValues> Kept_Calibration_Entry;
 };
 
 // What the programming streams carry from one step to the next.

@@ -5,6 +5,8 @@
 #include "ui/ops/KeptCalibrationFile.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace corvex::ui {
 
@@ -14,6 +16,9 @@ using Source = CalibrationChoice::Source;
 
 constexpr std::string_view kTitle = "キャリブレーションデータ";
 constexpr int kQuestion = forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2;
+// A kept entry with more to come: "いいえ" shows the next one.
+constexpr int kQuestionWithNext =
+    forms::vbYesNoCancel | forms::vbExclamation | forms::vbDefaultButton2;
 
 bool yes(App& app, const std::string& prompt) {
     return app.host().MsgBox(prompt, kQuestion, std::string(kTitle)) == forms::vbYes;
@@ -49,6 +54,52 @@ std::optional<CalibrationChoice> notKept(App& app, const CalibrationCheck& check
                          std::string(check.operation) + "を中止しました。");
 }
 
+// A kept entry that holds every value the run writes.
+struct Candidate {
+    CalibrationValues values;
+    std::string savedAt;
+};
+
+// The kept entries that hold the chip's values, the latest kept first: the chip taken out of
+// the latest cut-off run is the likeliest to be back.
+std::vector<Candidate> candidates(const KeptCalibrationLookup& lookup,
+                                  const CalibrationCheck& check) {
+    std::vector<Candidate> found;
+    for (auto entry = lookup.entries.rbegin(); entry != lookup.entries.rend(); ++entry)
+        if (const auto values = keptValuesFor(*entry, check.chip))
+            found.push_back({*values, entry->savedAt});
+    return found;
+}
+
+// The kept entries, one question each: "はい" writes the entry; with more entries to come
+// "いいえ" shows the next and "キャンセル" stops, and the last entry's "いいえ" stops.
+std::optional<CalibrationValues> chosenEntry(App& app, const CalibrationCheck& check,
+                                             const std::string& found,
+                                             const std::vector<Candidate>& entries) {
+    const std::string operation(check.operation);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool last = i + 1 == entries.size();
+        const std::string count =
+            entries.size() == 1
+                ? std::string()
+                : "（" + std::to_string(entries.size()) + "件中" + std::to_string(i + 1) + "件目）";
+        const std::string prompt =
+            found + "作業フォルダに保存してあるキャリブレーションデータ" + count + "\r　" +
+            calibrationValuesText(entries[i].values) + "\r（" + entries[i].savedAt +
+            " に保存）\rを書き込みますか？\r\r" +
+            (last ? stopLine(operation)
+                  : "「いいえ」で次のキャリブレーションデータを表示します。\r「キャンセル」で" +
+                        operation + "を中止します。");
+        const int answer =
+            app.host().MsgBox(prompt, last ? kQuestion : kQuestionWithNext, std::string(kTitle));
+        if (answer == forms::vbYes)
+            return entries[i].values;
+        if (last || answer != forms::vbNo)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // The values to write instead of the erased ones, after the user's yes.
 CalibrationChoice replacement(App& app, const CalibrationCheck& check) {
     const std::string found = "ＰＩＣ内部のキャリブレーションデータが消去されています。\r　" +
@@ -56,14 +107,12 @@ CalibrationChoice replacement(App& app, const CalibrationCheck& check) {
                               std::string(check.operation) +
                               "が途中で中断された可能性があります。\r\r";
     const KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
-    if (lookup.status == KeptCalibrationLookup::Status::Kept) {
-        if (const auto values = keptValuesFor(lookup.kept, check.chip)) {
-            if (yes(app, found + "作業フォルダに保存してあるキャリブレーションデータ\r　" +
-                             calibrationValuesText(*values) + "\r（" + lookup.kept.savedAt +
-                             " に保存）\rを書き込みますか？\r\r" + stopLine(check.operation)))
-                return {.source = Source::Kept, .values = *values};
+    if (const std::vector<Candidate> entries = candidates(lookup, check); !entries.empty()) {
+        std::optional<CalibrationValues> chosen = chosenEntry(app, check, found, entries);
+        if (!chosen)
             return stop(app, erasedStop(check.operation));
-        }
+        app.run.kept.Kept_Calibration_Entry = chosen;
+        return {.source = Source::Kept, .values = std::move(*chosen)};
     }
     const std::string none =
         lookup.status == KeptCalibrationLookup::Status::None
@@ -85,33 +134,43 @@ CalibrationChoice replacement(App& app, const CalibrationCheck& check) {
     return stop(app, erasedStop(check.operation));
 }
 
-// Whether the chip holds one of the erased forms where the kept file holds another value.
+// Whether the chip holds one of the erased forms where a kept entry holds another value: the
+// chip's run was cut off after it wrote only some of its values back. A chip whose values are
+// an entry's exactly is that entry's chip, intact.
 bool erasedAgainstKept(App& app, const CalibrationCheck& check) {
     if (check.erasedForms.empty())
         return false;
     const KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
-    if (lookup.status != KeptCalibrationLookup::Status::Kept)
+    if (lookup.status != KeptCalibrationLookup::Status::Kept ||
+        std::ranges::any_of(lookup.entries, [&](const KeptCalibration& entry) {
+            return sameValues(entry.values, check.chip);
+        }))
         return false;
-    const std::optional<CalibrationValues> kept = keptValuesFor(lookup.kept, check.erasedForms);
-    if (!kept)
+    return std::ranges::any_of(lookup.entries, [&](const KeptCalibration& entry) {
+        const std::optional<CalibrationValues> kept = keptValuesFor(entry, check.erasedForms);
+        if (!kept)
+            return false;
+        for (std::size_t i = 0; i < kept->size(); ++i) {
+            const CalibrationValue& erased = check.erasedForms[i];
+            const auto chip = std::ranges::find(check.chip, erased.name, &CalibrationValue::name);
+            if (chip != check.chip.end() && chip->value == erased.value &&
+                (*kept)[i].value != erased.value)
+                return true;
+        }
         return false;
-    for (std::size_t i = 0; i < kept->size(); ++i) {
-        const CalibrationValue& erased = check.erasedForms[i];
-        const auto chip = std::ranges::find(check.chip, erased.name, &CalibrationValue::name);
-        if (chip != check.chip.end() && chip->value == erased.value &&
-            (*kept)[i].value != erased.value)
-            return true;
-    }
-    return false;
+    });
 }
 
 } // namespace
 
 CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check) {
+    app.run.kept.Kept_Calibration_Entry.reset();
     const bool cutOff = erasedAgainstKept(app, check);
-    if (check.intact && !cutOff)
+    if (check.intact && !cutOff) {
         if (std::optional<CalibrationChoice> stopped = notKept(app, check))
             return std::move(*stopped);
+        app.run.kept.Kept_Calibration_Entry = check.chip;
+    }
     if (!check.erased && !(cutOff && check.ownValues))
         return {.source = Source::Chip, .values = check.chip};
     return replacement(app, check);

@@ -4,7 +4,9 @@
 #include "core/model/GeneralDate.h"
 #include "platform/FileIo.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace corvex::ui {
 
@@ -27,27 +29,53 @@ KeptCalibrationLookup lookUpKeptCalibration(App& app) {
     KeptCalibrationRead read = readKeptCalibration(file.bytes, app.device.Device_Name);
     if (read.status != KeptCalibrationRead::Status::Kept)
         return {.status = Status::Damaged};
-    return {.status = Status::Kept, .kept = std::move(read.kept)};
+    return {.status = Status::Kept, .entries = std::move(read.entries)};
 }
 
 KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& values) {
     const std::string path = keptCalibrationPath(app);
     if (path.empty())
         return KeptCalibrationSave::NoWorkFolder;
-    const bool saved =
-        platform::replaceFile(path, keptCalibrationText({
-                                        .device = app.device.Device_Name,
-                                        .savedAt = generalDate(app.clock().localNow()),
-                                        .values = values,
-                                    }));
-    return saved ? KeptCalibrationSave::Saved : KeptCalibrationSave::Failed;
+    KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
+    std::vector<KeptCalibration>& entries = lookup.entries;
+    if (std::ranges::any_of(entries, [&](const KeptCalibration& entry) {
+            return sameValues(entry.values, values);
+        }))
+        return KeptCalibrationSave::Saved;
+    entries.push_back({
+        .device = app.device.Device_Name,
+        .savedAt = generalDate(app.clock().localNow()),
+        .values = values,
+    });
+    // A file the program would not read back (too many entries to be a kept file) is not
+    // written: the run asks before it goes on without its chip's values kept.
+    const std::string text = keptCalibrationText(entries);
+    if (readKeptCalibration(text, app.device.Device_Name).status !=
+            KeptCalibrationRead::Status::Kept ||
+        !platform::replaceFile(path, text))
+        return KeptCalibrationSave::Failed;
+    return KeptCalibrationSave::Saved;
 }
 
 void forgetKeptCalibration(App& app) {
+    const std::optional<CalibrationValues> done =
+        std::exchange(app.run.kept.Kept_Calibration_Entry, std::nullopt);
+    KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
+    if (!done || lookup.status != KeptCalibrationLookup::Status::Kept)
+        return;
+    std::vector<KeptCalibration>& entries = lookup.entries;
+    if (std::erase_if(entries, [&](const KeptCalibration& entry) {
+            return sameValues(entry.values, *done);
+        }) == 0)
+        return;
     const std::string path = keptCalibrationPath(app);
+    if (!entries.empty()) {
+        // A file that cannot be rewritten keeps the entry: it is offered once more, never lost.
+        platform::replaceFile(path, keptCalibrationText(entries));
+        return;
+    }
     std::error_code ignored;
-    if (!path.empty())
-        std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path, ignored);
 }
 
 } // namespace corvex::ui

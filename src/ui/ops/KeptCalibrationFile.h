@@ -1,12 +1,14 @@
 #pragma once
-// The kept calibration values of the selected device in the work folder: looked up before
-// an erase that finds the chip's calibration erased, saved before an erase that takes the
-// chip's values, and forgotten once a run has written and verified them. A missing work
-// folder keeps nothing; a folder that cannot be written is reported by the caller.
+// The kept calibration values of the selected device in the work folder, one entry per chip:
+// looked up before an erase that finds a chip's calibration erased, an entry added before an
+// erase that takes an intact chip's values, and that entry removed once the chip's run has
+// written and verified them. A missing work folder keeps nothing; a folder that cannot be
+// written is reported by the caller.
 
 #include "core/model/KeptCalibration.h"
 
 #include <string>
+#include <vector>
 
 namespace corvex {
 class App;
@@ -20,11 +22,11 @@ std::string keptCalibrationPath(App& app);
 struct KeptCalibrationLookup {
     enum class Status {
         None,    // nothing kept for the device
-        Kept,    // kept holds the values
+        Kept,    // entries holds the chips' values, at least one entry, oldest first
         Damaged, // a file is there but cannot be used (damaged, for another device, unreadable)
     };
     Status status = Status::None;
-    KeptCalibration kept{};
+    std::vector<KeptCalibration> entries{};
 };
 
 KeptCalibrationLookup lookUpKeptCalibration(App& app);
@@ -35,10 +37,14 @@ enum class KeptCalibrationSave {
     Failed,       // the file could not be written
 };
 
-// Saves the chip's values with the date and time.
+// Keeps a chip's values with the date and time, after the entries of the other chips; an entry
+// that holds the same values already stands for the chip (a chip is known by its values only),
+// and a damaged file, which holds nothing that can be used, is replaced.
 KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& values);
 
-// Removes the device's kept file, if any.
+// Removes the entry of the chip the run took care of (RunState's Kept_Calibration_Entry), once
+// its run has written and verified the chip's calibration; the other chips' entries stay, and
+// the file goes with its last entry.
 void forgetKeptCalibration(App& app);
 
 } // namespace corvex::ui

@@ -8,12 +8,14 @@
 #include "OperationBench.h"
 #include "core/model/KeptCalibration.h"
 #include "platform/FileIo.h"
+#include "sim/ChipFacts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace corvex::ui {
 namespace {
@@ -104,15 +106,17 @@ protected:
         ASSERT_TRUE(kept()) << bench.status();
     }
     bool erasedAgain() { return bench.bench().sent().find("bd") != std::string::npos; }
-    // The run after the cut one: the question, a yes, the chip's values back, nothing kept.
-    void secondRunWritesTheKeptValues() {
+    // The run after the cut one: the question, a yes, the chip's values back (those it left the
+    // factory with, by default chip A's), nothing kept.
+    void secondRunWritesTheKeptValues() { secondRunWritesTheKeptValues(factory); }
+    void secondRunWritesTheKeptValues(const std::vector<std::uint16_t>& own) {
         bench.host().answerMsgBox(forms::vbYes);
         program(true);
         ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
         EXPECT_TRUE(bench.host().boxes[0].prompt.starts_with(
             "ＰＩＣ内部のキャリブレーションデータが消去されています。"))
             << bench.host().boxes[0].prompt;
-        EXPECT_EQ(calibration(), factory) << bench.status();
+        EXPECT_EQ(calibration(), own) << bench.status();
         EXPECT_FALSE(kept());
     }
 
@@ -293,6 +297,71 @@ const Interrupted kPartlyErased[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, PartlyErasedRun, ::testing::ValuesIn(kPartlyErased), caseName);
+
+// Chip A's run is cut off after its erase, chip B of the same device (another lot, with other
+// factory values) is programmed in between, and A is put back: each chip's values stay kept
+// until its own run has written and verified them, whatever the other chip's runs do.
+class AnotherChipBetween : public InterruptedRun {
+protected:
+    // Takes the chip out of the socket and puts the other one in.
+    void swapChips() { std::swap(bench.chip(), other); }
+    std::string keptText() { return platform::readFile(keptPath()).bytes; }
+    void expectNoQuestion() {
+        EXPECT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+    }
+
+    sim::Chip other{sim::anotherLot(*sim::findChipModel(GetParam().device))};
+};
+
+TEST_P(AnotherChipBetween, ChipAsValuesAreOfferedAndWrittenWhenItIsBack) {
+    cutRun();
+    const std::string keptA = keptText();
+    swapChips();
+    const std::vector<std::uint16_t> factoryB = calibration();
+    ASSERT_NE(factoryB, factory);
+    program(true);
+    expectNoQuestion();
+    EXPECT_EQ(calibration(), factoryB) << bench.status();
+    EXPECT_EQ(keptText(), keptA) << "chip B's run leaves chip A's entry as it was";
+
+    swapChips();
+    secondRunWritesTheKeptValues();
+
+    // Chip B keeps its own values through its next run too.
+    swapChips();
+    program(true);
+    expectNoQuestion();
+    EXPECT_EQ(calibration(), factoryB) << bench.status();
+}
+
+// Both chips cut off: put back, each is offered the entries that can be its own, the latest
+// kept first, and gets its own values.
+TEST_P(AnotherChipBetween, TwoChipsCutOffGetEachTheirOwnValuesBack) {
+    cutRun();
+    swapChips();
+    const std::vector<std::uint16_t> factoryB = calibration();
+    bench.bench().board().inject(GetParam().interruption);
+    program(GetParam().chipValuesInCutRun);
+    ASSERT_NE(calibration(), factoryB) << bench.status();
+
+    swapChips();
+    // Chip B's entry is offered first; "いいえ" shows chip A's.
+    bench.host().answerMsgBox(forms::vbNo);
+    bench.host().answerMsgBox(forms::vbYes);
+    program(true);
+    ASSERT_EQ(bench.host().boxes.size(), 2u) << bench.status();
+    EXPECT_NE(bench.host().boxes[0].prompt.find("（2件中1件目）"), std::string::npos)
+        << bench.host().boxes[0].prompt;
+    EXPECT_NE(bench.host().boxes[1].prompt.find("（2件中2件目）"), std::string::npos)
+        << bench.host().boxes[1].prompt;
+    EXPECT_EQ(calibration(), factory) << bench.status();
+    ASSERT_TRUE(kept()) << "chip B's entry stays";
+
+    swapChips();
+    secondRunWritesTheKeptValues(factoryB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, AnotherChipBetween, ::testing::ValuesIn(kCases), caseName);
 
 // The 14-bit modules write the calibration word as their selectors spell it: a kept word the
 // selectors cannot spell is not replaced by another; the run stops before the erase and keeps
