@@ -77,11 +77,12 @@ std::string eraseArea(App& app, const link::Exchange& row, const EraseCode& code
 
 } // namespace
 
-std::string chipErase(App& app, const Profile& profile, std::string_view erasedText) {
+std::string chipErase(App& app, const Profile& profile, std::string_view erasedText,
+                      std::string_view workingText) {
     return eraseArea(
         app, profile.exchanges.chipErase, app.device.values.ERASE3C0005_04_CHIP,
         "ERASE3C0005-04_CHIP",
-        {"チップ消去..........チップイレース中（コードプロテクト解除）..........",
+        {workingText,
          "チップ消去..........チップイレース（コードプロテクト解除）で通信エラーが起きました。",
          erasedText, "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。"});
 }
@@ -110,25 +111,25 @@ std::string Erase_CFG(App& app, const Profile& profile) {
 }
 
 std::string eraseForProgramming(App& app, const Profile& profile) {
+    // The data EEPROM erases go out whatever they answer: a chip whose data EEPROM is
+    // code-protected refuses them, and the chip erase after them takes the protection and
+    // the data EEPROM with it.
     if (!profile.eraseByAreas) {
-        // The data EEPROM erases the sheet asks for come first, each to succeed.
-        for (int n = 0; n < profile.eepromErasesBeforeChipErase; ++n) {
+        for (int n = 0; n < profile.eepromErasesBeforeChipErase; ++n)
             app.run.steps.EE_Step_Result = Erase_EE(app, profile);
-            if (app.run.steps.EE_Step_Result != "OK")
-                return "NG";
-        }
         return Chip_Erase(app, profile);
     }
-    // Every area runs, as the board erases each on its own; any failure fails the erase. Chips
-    // without data EEPROM have no EEPROM erase.
-    bool eepromErased = true;
-    if (profile.has(Area::Eeprom)) {
+    // Every area's erase goes out. The configuration erase takes the code protection, the
+    // blocks program memory; none of them takes the ID locations, which only the chip erase
+    // does, so that erase ends the run's erase, without a text unless it fails: new ID bytes
+    // could not be written over the old ones. It takes the data EEPROM too, so the EEPROM
+    // erase decides nothing. Chips without data EEPROM have no EEPROM erase.
+    if (profile.has(Area::Eeprom))
         app.run.steps.EE_Step_Result = Erase_EE(app, profile);
-        eepromErased = app.run.steps.EE_Step_Result == "OK";
-    }
     const std::string config = Erase_CFG(app, profile);
     const std::string blocks = Erase_Block(app, profile);
-    return eepromErased && config == "OK" ? blocks : "NG";
+    const std::string chip = chipErase(app, profile, "", "");
+    return config == "OK" && blocks == "OK" ? chip : "NG";
 }
 
 std::string Erase_Block(App& app, const Profile& profile) {

@@ -10,9 +10,12 @@
 
 namespace corvex::families::pic18 {
 
-// The whole chip and its code protection: "OK" or "NG"; the status line ends with erasedText
-// when the board has erased it.
-std::string chipErase(App& app, const Profile& profile, std::string_view erasedText);
+inline constexpr std::string_view kChipErasing =
+    "チップ消去..........チップイレース中（コードプロテクト解除）..........";
+// The whole chip and its code protection: "OK" or "NG". workingText (none for "") opens it;
+// the status line ends with erasedText (none for "") when the board has erased it.
+std::string chipErase(App& app, const Profile& profile, std::string_view erasedText,
+                      std::string_view workingText = kChipErasing);
 // chipErase with this engine's text.
 std::string Chip_Erase(App& app, const Profile& profile);
 // The configuration and its code protection, without a text of its own unless it fails; "OK"
@@ -20,8 +23,9 @@ std::string Chip_Erase(App& app, const Profile& profile);
 std::string Erase_CFG(App& app, const Profile& profile);
 // The erase of the programming run: the chip erase (after the data EEPROM erases the sheet asks
 // for, their result in run.steps.EE_Step_Result), or by the sheet's eraseByAreas the data
-// EEPROM where the chips have one (its result in run.steps.EE_Step_Result), the configuration
-// and the blocks, "OK" only when every one of them is.
+// EEPROM where the chips have one (its result in run.steps.EE_Step_Result), the configuration,
+// the blocks and, for the ID locations, the chip; "OK" when the chip erase is, and by areas
+// the configuration and block erases too. The data EEPROM erases decide nothing.
 std::string eraseForProgramming(App& app, const Profile& profile);
 // The data EEPROM; "OK" or "NG".
 std::string Erase_EE(App& app, const Profile& profile);

@@ -44,8 +44,9 @@ struct Profile {
     int verifyPauseMs = 100;
     int eepromWritePauseMs = 1000;
     // The programming run erases area by area (the data EEPROM, the configuration, program
-    // memory block by block) instead of with the chip erase; the module has the configuration
-    // erase in place of the chip erase. The erase fails when any of the three fails.
+    // memory block by block) and then the chip for the ID locations, which no area erase
+    // takes; the module has the configuration erase in place of the chip erase. The erase
+    // fails when the configuration, block or chip erase does.
     bool eraseByAreas = false;
     // The programming run says that the erase succeeded before it goes on.
     bool announcesErased = false;
@@ -71,8 +72,8 @@ struct Profile {
     // Bits of configuration words 1 to 7 (index = word number) that the configuration
     // verification leaves out of its comparison; the values to program keep them.
     std::array<std::uint16_t, 8> configVerifyIgnored{};
-    // How many times the programming run erases the data EEPROM, each to succeed, right before
-    // its chip erase (after the device check and the consent to overwrite).
+    // How many times the programming run erases the data EEPROM right before its chip erase
+    // (after the device check and the consent to overwrite), whatever they answer.
     int eepromErasesBeforeChipErase = 0;
     // Erase_Block ends with its success text; false: the status line keeps what it showed.
     bool blockEraseSaysDone = true;

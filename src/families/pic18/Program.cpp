@@ -5,6 +5,7 @@
 #include "core/ops/PIC18_MODULE_ControlLock.h"
 #include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/StatusLine.h"
+#include "core/ops/StatusShown.h"
 #include "families/pic18/Blank.h"
 #include "families/pic18/DeviceCheck.h"
 #include "families/pic18/Erase.h"
@@ -170,14 +171,6 @@ void summary(App& app, const Profile& profile) {
     app.host().MsgBox(programFailureReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
                                            run.steps.CFG_Result),
                       forms::vbInformation | forms::vbOKOnly, "ベリファイ");
-}
-
-// The status line as it stands, without the blank that ends it.
-std::string statusShown(App& app) {
-    std::string text = app.frmMain().LabelCmt.Caption();
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
 }
 
 } // namespace

@@ -17,7 +17,22 @@ constexpr CellStep call(families::Procedure FamilyModule::*slot, std::string_vie
 // An erase step whose result must be "OK" for the cell to go on.
 constexpr CellStep judged(families::Procedure FamilyModule::*slot,
                           std::string StepResults::*result) {
-    return {.kind = Kind::Call, .slot = slot, .judged = result};
+    return {
+        .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Stops};
+}
+// The erases of a chip erase cell all go out, whatever the earlier ones answer (a protected
+// chip refuses its EEPROM erases). The one that takes the code protection decides the cell;
+// the failure of another stays shown below the cell's last text.
+constexpr CellStep deciding(families::Procedure FamilyModule::*slot) {
+    return {.kind = Kind::Call,
+            .slot = slot,
+            .result = &StepResults::PGM_Step_Result,
+            .failure = CellStep::Failure::Decides};
+}
+constexpr CellStep shown(families::Procedure FamilyModule::*slot,
+                         std::string StepResults::*result) {
+    return {
+        .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Shown};
 }
 constexpr CellStep status(std::string_view text) {
     return {.kind = Kind::Status, .text = text};
@@ -38,24 +53,25 @@ constexpr CellStep kChipEraseKeepingCalibration[] = {kCalibrationSelect,
                                                      call(&FamilyModule::Chip_Erase)};
 constexpr CellStep kChipEraseTwice[] = {kCalibrationSelect, call(&FamilyModule::Chip_Erase),
                                         call(&FamilyModule::Chip_Erase)};
+// The configuration erase takes the code protection.
 constexpr CellStep kChipEraseByAreas[] = {
     status("消去中。１０秒ほどお待ちください。"),
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    judged(&FamilyModule::Erase_CFG, &StepResults::PGM_Step_Result),
-    judged(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    shown(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    deciding(&FamilyModule::Erase_CFG),
+    shown(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
     status("終了しました。"),
 };
 // The same on a device without data EEPROM: it has no EEPROM erase to send.
 constexpr CellStep kChipEraseByAreasWithoutEeprom[] = {
     status("消去中。１０秒ほどお待ちください。"),
-    judged(&FamilyModule::Erase_CFG, &StepResults::PGM_Step_Result),
-    judged(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    deciding(&FamilyModule::Erase_CFG),
+    shown(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
     status("終了しました。"),
 };
 constexpr CellStep kChipEraseAfterEepromErase[] = {
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    call(&FamilyModule::Chip_Erase),
+    shown(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    shown(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    deciding(&FamilyModule::Chip_Erase),
 };
 // EEPROM and program-memory erase.
 constexpr CellStep kEraseEE[] = {call(&FamilyModule::Erase_EE)};

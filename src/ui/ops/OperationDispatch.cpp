@@ -2,12 +2,15 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
+#include "core/ops/StatusShown.h"
 #include "families/registry/FamilyModules.h"
 #include "link/ops/EraseCodes.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace corvex::ui {
@@ -33,6 +36,36 @@ bool modulesBuilt(const DispatchRow& row, ModuleFinder find) {
                 return false;
     return true;
 }
+
+// The status texts that the failed steps of a cell left, for a cell that runs on past them.
+class CellFailures {
+public:
+    // The failure that the status line shows now.
+    void add(App& app, bool decides) {
+        std::string text =
+            (app.frmMain().LabelCmt.ForeColor() == forms::vbRed ? "red" : "") + statusShown(app);
+        if (decides && !verdict_)
+            verdict_ = std::move(text);
+        else if (std::ranges::find(shown_, text) == shown_.end())
+            shown_.push_back(std::move(text));
+    }
+    // Whether a step that decides the cell failed.
+    bool decided() const { return verdict_.has_value(); }
+    // The status line ends with the deciding step's failure, then with each other failure on a
+    // line of its own unless the status line shows it already; true when the cell failed.
+    bool show(App& app) const {
+        if (verdict_)
+            Module1::msgCmt(app, *verdict_, "");
+        for (const std::string& text : shown_)
+            if (statusText(text, "").text != app.frmMain().LabelCmt.Caption())
+                Module1::msgCmt_Add(app, text, "");
+        return decided();
+    }
+
+private:
+    std::optional<std::string> verdict_;
+    std::vector<std::string> shown_;
+};
 
 } // namespace
 
@@ -82,18 +115,23 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
         procedures.push_back(procedure);
     }
     auto next = procedures.begin();
+    CellFailures failures;
     for (const CellStep& step : cell) {
         switch (step.kind) {
         case CellStep::Kind::Call:
             (*next++)(app);
-            if (step.judged && app.run.steps.*step.judged != "OK")
+            if (step.failure == CellStep::Failure::Unread || app.run.steps.*step.result == "OK")
+                break;
+            if (step.failure == CellStep::Failure::Stops)
                 return DispatchOutcome::Stopped;
+            failures.add(app, step.failure == CellStep::Failure::Decides);
             break;
         case CellStep::Kind::CalibrationSelect:
             app.frmMain().Chk_12F_CalibData_Select.Value = 1;
             break;
         case CellStep::Kind::Status:
-            Module1::msgCmt(app, step.text, "");
+            if (!failures.decided())
+                Module1::msgCmt(app, step.text, "");
             break;
         case CellStep::Kind::PauseAndYield:
             app.clock().sleep(1000);
@@ -107,7 +145,7 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
             break;
         }
     }
-    return DispatchOutcome::Done;
+    return failures.show(app) ? DispatchOutcome::Stopped : DispatchOutcome::Done;
 }
 
 DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command) {

@@ -45,12 +45,22 @@ struct CellStep {
         ReleasePort,       // Mod_MCU::Com_Release
         ForgetConfigRead,  // CFG_Read_Flag cleared: the grid no longer shows the words as read
     };
+    // What a call step's failure (anything but "OK" in `result`) does to its cell.
+    enum class Failure {
+        Unread, // the result is not looked at
+        Stops,  // the cell ends at the step
+        // The cell runs on and fails: the status steps after it are left out and the status
+        // line ends with the step's own text (an erase that takes the code protection).
+        Decides,
+        // The cell runs on; at its end the step's text is shown again below the status line,
+        // so that a later step's text does not hide it.
+        Shown,
+    };
     Kind kind = Kind::Call;
     families::Procedure families::FamilyModule::*slot = nullptr;
     std::string_view module = {}; // Call: another module's procedure; empty: the row's module
-    // Call: the run-state result the procedure leaves; anything but "OK" there stops the cell
-    // (the steps of an erase are each judged, not only the last).
-    std::string StepResults::*judged = nullptr;
+    std::string StepResults::*result = nullptr; // Call: the run-state result it leaves
+    Failure failure = Failure::Unread;
     std::string_view text = {}; // Status
 };
 
@@ -74,7 +84,7 @@ using ModuleFinder = const families::FamilyModule* (*)(std::string_view name);
 enum class DispatchOutcome {
     OwnPath, // no case for this device and command: the command's own path runs
     Done,    // the cell ran to its end; the procedures did the command's work
-    Stopped, // a judged step failed; the cell stopped there
+    Stopped, // a step that stops or decides the cell failed
 };
 
 // Whether the commands must refuse device until a module is built: a module that its row or

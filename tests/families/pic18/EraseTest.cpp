@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 using namespace corvex;
 
@@ -114,17 +115,61 @@ TEST(PIC18_EraseTranscript, ConfigurationErase) {
 }
 
 // The erase by areas: the EEPROM, the configuration, then the boot block and blocks 1 to 3,
-// each by the erase row with its key's values.
+// each by the erase row with its key's values, and last the chip for the ID locations, with
+// no text of its own.
 TEST(PIC18_EraseTranscript, EraseByAreas) {
     test::Pic18Bench bench("PIC18F4585");
-    EXPECT_EQ(families::pic18::eraseForProgramming(bench.app(), families::pic18::kPIC18F4585),
-              "OK");
-    EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "OK");
+    App& app = bench.app();
+    Module1::msgCmt(app, "");
+    EXPECT_EQ(families::pic18::eraseForProgramming(app, families::pic18::kPIC18F4585), "OK");
+    EXPECT_EQ(app.run.steps.EE_Step_Result, "OK");
     std::string expected;
-    for (const char* values : {"00 00 00 04 84 84", "00 00 00 04 82 82", "00 00 00 04 81 81",
-                               "05 01 01 04 80 80", "05 02 02 04 80 80", "05 04 04 04 80 80"})
+    for (const char* values :
+         {"00 00 00 04 84 84", "00 00 00 04 82 82", "00 00 00 04 81 81", "05 01 01 04 80 80",
+          "05 02 02 04 80 80", "05 04 04 04 80 80", "05 \"??\" 04 8F 8F"})
         expected += "> \"nXbd\" " + std::string(values) + "\n< \"@\"\n";
     EXPECT_EQ(bench.transcript(), expected);
+    EXPECT_EQ(bench.status(), "ＦＬＡＳＨプログラムメモリ消去.........成功しました。 ");
+}
+
+// The programming run's erase is decided by the erases that take the protection and the
+// program memory: a refused EEPROM erase (a protected data EEPROM) decides nothing, a refused
+// configuration, block or chip erase fails it. Every erase goes out whatever the others
+// answer.
+TEST(PIC18_EraseFailures, WhatDecidesTheProgrammingRunsErase) {
+    struct Case {
+        const char* device;
+        const families::pic18::Profile* sheet;
+        const char* letters; // of the erase the board refuses
+        std::size_t passing; // the erases of those letters before it
+        const char* result;
+        std::size_t erases; // all the erases that go out
+    };
+    using namespace families::pic18;
+    const Case cases[] = {
+        {"PIC18F4585", &kPIC18F4585, "Xbd", 0, "OK", 7},   // the EEPROM
+        {"PIC18F4585", &kPIC18F4585, "Xbd", 1, "NG", 7},   // the configuration
+        {"PIC18F4585", &kPIC18F4585, "Xbd", 3, "NG", 7},   // block 1
+        {"PIC18F4585", &kPIC18F4585, "Xbd", 6, "NG", 7},   // the chip
+        {"PIC18F2515", &kPIC18F2515, "Xbd", 0, "NG", 6},   // the configuration
+        {"PIC18F2515", &kPIC18F2515, "Xbd", 5, "NG", 6},   // the chip
+        {"PIC18F14K50", &kPIC18F14K50, "Xbk", 0, "OK", 3}, // the first EEPROM erase
+        {"PIC18F14K50", &kPIC18F14K50, "Xbk", 1, "OK", 3}, // the second
+        {"PIC18F14K50", &kPIC18F14K50, "Xbd", 0, "NG", 3}, // the chip
+    };
+    for (const Case& c : cases) {
+        const std::string name =
+            std::string(c.device) + " " + c.letters + " " + std::to_string(c.passing);
+        test::Pic18Bench bench(c.device);
+        bench.board().inject(sim::Fault::wrongEndMark(c.letters, {'*'}).after(c.passing));
+        EXPECT_EQ(eraseForProgramming(bench.app(), *c.sheet), c.result) << name;
+        const std::string sent = bench.sent();
+        std::size_t erases = 0;
+        for (std::size_t at = sent.find("nXb"); at != std::string::npos;
+             at = sent.find("nXb", at + 1))
+            ++erases;
+        EXPECT_EQ(erases, c.erases) << name;
+    }
 }
 
 // The engine sends the rows of the sheet it is given: a sheet whose EEPROM erase takes the

@@ -198,18 +198,26 @@ TEST(PIC18F14K50_Program, TheEepromSurvivesARunThatStopsBeforeTheErase) {
     }
 }
 
-// A data EEPROM erase that fails ends the run before the chip erase and counts nothing.
-TEST(PIC18F14K50_Program, AFailedEepromEraseEndsTheRun) {
+// A data EEPROM erase that fails (a protected data EEPROM refuses it) does not end the run:
+// the second one and the chip erase still go out, and the chip erase decides.
+TEST(PIC18F14K50_Program, AFailedEepromEraseLeavesTheChipEraseToDecide) {
     test::Pic18Bench bench("PIC18F14K50");
     App& app = bench.app();
     test::fillPic18Image(app);
     bench.board().inject(sim::Fault::wrongEndMark("Xbk", {'*'}));
     ui::runMainCommand(app, OperationCommand::Program);
+    const std::string sent = bench.sent();
+    const std::size_t second = sent.find("nXbk", sent.find("nXbk") + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(second, sent.find("nXbd"));
+    EXPECT_EQ(app.run.counters.Pass_Count, 1);
+
+    test::answerOverwrite(bench.host(), true);
+    bench.board().inject(sim::Fault::wrongEndMark("Xbd", {'*'}));
+    ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_EQ(bench.status(),
               "プログラミング..........チップイレース(コードプロテクト解除)　失敗。 ");
-    EXPECT_EQ(app.run.steps.EE_Step_Result, "NG");
-    EXPECT_EQ(bench.sent().find("Xbd"), std::string::npos);
-    EXPECT_EQ(app.run.counters.Pgm_Count, 0);
+    EXPECT_EQ(app.run.counters.Pgm_Count, 1);
 }
 
 // The extended window's EEPROM erase sends its three erases; the chip erase two and then the

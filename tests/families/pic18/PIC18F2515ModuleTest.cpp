@@ -17,7 +17,8 @@ using namespace corvex;
 namespace {
 
 // The erases of the programming run: the configuration's values, then the boot block and
-// blocks 1 to 3, each with its own opening and answered "@"; no EEPROM erase.
+// blocks 1 to 3, and the chip for the ID locations, each with its own opening and answered
+// "@"; no EEPROM erase.
 TEST(PIC18F2515_Program, TheRunErasesTheConfigurationAndTheBlocks) {
     test::Pic18Bench bench("PIC18F2515");
     App& app = bench.app();
@@ -41,6 +42,8 @@ TEST(PIC18F2515_Program, TheRunErasesTheConfigurationAndTheBlocks) {
                                                   "> \"nXbd\" 05 02 02 04 80 80\n"
                                                   "< \"@\"\n"
                                                   "> \"nXbd\" 05 04 04 04 80 80\n"
+                                                  "< \"@\"\n"
+                                                  "> \"nXbd\" 05 \"??\" 04 8F 8F\n"
                                                   "< \"@\"\n");
     EXPECT_EQ(transcript.find("Xrsd"), std::string::npos);
     EXPECT_EQ(transcript.find("Xwed"), std::string::npos);

@@ -78,7 +78,7 @@ private:
 };
 
 // The PIC18F4585's run erases the data EEPROM, the configuration and the blocks, each with the
-// values of its key, never with the chip erase's, and says so before it programs.
+// values of its key, then the chip for the ID locations, and says so before it programs.
 TEST(PIC18_SheetRuns, ThePIC18F4585ErasesAreaByArea) {
     test::Pic18Bench bench("PIC18F4585");
     App& app = bench.app();
@@ -86,9 +86,10 @@ TEST(PIC18_SheetRuns, ThePIC18F4585ErasesAreaByArea) {
     test::fillPic18Image(app);
     ui::runMainCommand(app, OperationCommand::Program);
     EXPECT_EQ(app.run.counters.Pass_Count, 1);
-    EXPECT_EQ(eraseValuesSent(bench),
-              (std::vector<std::string>{"000000048484", "000000048282", "000000048181",
-                                        "050101048080", "050202048080", "050404048080"}));
+    EXPECT_EQ(
+        eraseValuesSent(bench),
+        (std::vector<std::string>{"000000048484", "000000048282", "000000048181", "050101048080",
+                                  "050202048080", "050404048080", "053F3F048F8F"}));
     EXPECT_TRUE(
         texts.shown("プログラミング..........チップイレース(コードプロテクト解除)　成功。"));
     EXPECT_EQ(families::pic18::kModulePIC18F4585.Chip_Erase, nullptr);
@@ -113,34 +114,44 @@ TEST(PIC18_SheetRuns, ThePIC18F4585ProgramsOverAProtectedChip) {
     EXPECT_EQ(bench.chip().read(0x300008), app.device.values.config.CFG_Value[5] & 0xFF);
 }
 
-// Any of the three erases that fails fails the erase: the run stops before it programs and
-// counts nothing; the other erases are still sent.
-TEST(PIC18_SheetRuns, AnyFailedEraseOfThePIC18F4585FailsTheRun) {
+// A failed configuration or block erase fails the erase: the run stops before it programs
+// and counts nothing; the other erases are still sent. A failed EEPROM erase (a protected
+// data EEPROM refuses it) is shown and decides nothing: the chip erase at the end takes the
+// data EEPROM.
+TEST(PIC18_SheetRuns, WhichFailedEraseOfThePIC18F4585FailsTheRun) {
     struct Case {
         const char* area;
         EraseCode DeviceValues::*key;
         std::size_t block; // for the block key
+        bool fails;
     };
     const Case cases[] = {
-        {"EEPROM", &DeviceValues::ERASE3C0005_04_EEPROM, 0},
-        {"CONFIG", &DeviceValues::ERASE3C0005_04_CONFIG, 0},
-        {"BLOCK2", nullptr, 2},
+        {"EEPROM", &DeviceValues::ERASE3C0005_04_EEPROM, 0, false},
+        {"CONFIG", &DeviceValues::ERASE3C0005_04_CONFIG, 0, true},
+        {"BLOCK2", nullptr, 2, true},
     };
     for (const Case& c : cases) {
         test::Pic18Bench bench("PIC18F4585");
         App& app = bench.app();
+        StatusTexts texts(app);
         test::fillPic18Image(app);
         // Values that name no erase of the chip: the board answers "*".
         EraseCode& code =
             c.key ? app.device.values.*c.key : app.device.values.ERASE3C0005_04_BLOCK[c.block];
         code._2H = code._2L = 0x77;
         ui::runMainCommand(app, OperationCommand::Program);
-        EXPECT_EQ(bench.status(),
-                  "プログラミング..........チップイレース(コードプロテクト解除)　失敗。 ")
-            << c.area;
-        EXPECT_EQ(eraseValuesSent(bench).size(), 6u) << c.area;
-        EXPECT_EQ(bench.sent().find("Xwes"), std::string::npos) << c.area;
-        EXPECT_EQ(app.run.counters.Pgm_Count, 0) << c.area;
+        EXPECT_EQ(eraseValuesSent(bench).size(), 7u) << c.area;
+        if (c.fails) {
+            EXPECT_EQ(bench.status(),
+                      "プログラミング..........チップイレース(コードプロテクト解除)　失敗。 ")
+                << c.area;
+            EXPECT_EQ(bench.sent().find("Xwes"), std::string::npos) << c.area;
+            EXPECT_EQ(app.run.counters.Pgm_Count, 0) << c.area;
+        } else {
+            EXPECT_TRUE(texts.shown("ＥＥＰＲＯＭデータメモリー消去..........失敗しました。"))
+                << c.area;
+            EXPECT_EQ(app.run.counters.Pass_Count, 1) << c.area;
+        }
     }
 }
 

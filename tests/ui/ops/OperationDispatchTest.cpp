@@ -1,12 +1,14 @@
 // The dispatch of the operation commands: which family procedures each device name reaches,
-// and what runs when a module or a slot is missing or a judged erase step fails.
+// and what runs when a module or a slot is missing or an erase step fails.
 #include "ui/ops/OperationDispatch.h"
+#include "core/ops/StatusLine.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corvex::ui {
 namespace {
@@ -33,9 +35,23 @@ std::string slotName(families::Procedure FamilyModule::*slot) {
     return "?";
 }
 
-// The cell as text: "Module.Slot" per call (with "!" when judged), "(C)" for the calibration
-// switch, "msg:" and the text, "pause", "release", "forget" (the configuration read); "" for no
-// case.
+const char* failureMark(CellStep::Failure failure) {
+    switch (failure) {
+    case CellStep::Failure::Stops:
+        return "!";
+    case CellStep::Failure::Decides:
+        return "=";
+    case CellStep::Failure::Shown:
+        return "^";
+    case CellStep::Failure::Unread:
+        break;
+    }
+    return "";
+}
+
+// The cell as text: "Module.Slot" per call (with "!" when its failure stops the cell, "=" when
+// it decides the cell, "^" when it stays shown), "(C)" for the calibration switch, "msg:" and
+// the text, "pause", "release", "forget" (the configuration read); "" for no case.
 std::string describe(std::string_view device, Command command) {
     const DispatchRow* row = dispatchRowOf(device);
     if (!row)
@@ -47,7 +63,7 @@ std::string describe(std::string_view device, Command command) {
         switch (step.kind) {
         case CellStep::Kind::Call:
             text += std::string(step.module.empty() ? row->module : step.module) + "." +
-                    slotName(step.slot) + (step.judged ? "!" : "");
+                    slotName(step.slot) + failureMark(step.failure);
             break;
         case CellStep::Kind::CalibrationSelect:
             text += "(C)";
@@ -109,13 +125,13 @@ const TableCase kTable[] = {
     {"PIC18F452", Command::ChipErase, "PIC18F452.Chip_Erase"},
     // No EEPROM erase for a device without data EEPROM.
     {"PIC18F2515", Command::ChipErase,
-     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_CFG!, PIC18F2515.Erase_Block!, "
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_CFG=, PIC18F2515.Erase_Block^, "
      "msg:終了しました。"},
     {"PIC18F4585", Command::ChipErase,
-     "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE!, PIC18F4585.Erase_CFG!, "
-     "PIC18F4585.Erase_Block!, msg:終了しました。"},
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE^, PIC18F4585.Erase_CFG=, "
+     "PIC18F4585.Erase_Block^, msg:終了しました。"},
     {"PIC18F13K50", Command::ChipErase,
-     "PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!, PIC18F14K50.Chip_Erase"},
+     "PIC18F14K50.Erase_EE^, PIC18F14K50.Erase_EE^, PIC18F14K50.Chip_Erase="},
     {"PIC12C508", Command::ChipErase, ""},
     // EEPROM and program-memory erase.
     {"PIC16F690", Command::EraseEE, "PIC16F6XX.Erase_EE"},
@@ -205,9 +221,14 @@ void goodEraseEE(App& app) {
     app.run.steps.EE_Step_Result = "OK";
 }
 
+void goodChipErase(App& app) {
+    record<kChipErase>(app);
+    app.run.steps.PGM_Step_Result = "OK";
+}
+
 constexpr FamilyModule kGood14K50{.name = "PIC18F14K50",
                                   .Program_All = record<kProgramAll>,
-                                  .Chip_Erase = record<kChipErase>,
+                                  .Chip_Erase = goodChipErase,
                                   .Erase_EE = goodEraseEE};
 constexpr FamilyModule kFailing14K50{
     .name = "PIC18F14K50", .Program_All = record<kProgramAll>, .Erase_EE = failingEraseEE};
@@ -257,6 +278,86 @@ TEST(Dispatch, AFailedEraseStepStopsTheCell) {
     EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, failingModules),
               DispatchOutcome::Stopped);
     EXPECT_EQ(calls(*t.host), std::vector<std::string>{"Erase_EE"});
+}
+
+// Erase steps of a chip erase cell: each names itself, puts its text up and leaves its result.
+template <const char* Name, std::string StepResults::*Result, bool Erased> void erase(App& app) {
+    record<Name>(app);
+    Module1::msgCmt(app, std::string(Name) + (Erased ? " done" : " refused"));
+    app.run.steps.*Result = Erased ? "OK" : "NG";
+}
+
+constexpr char kEraseCFG[] = "Erase_CFG";
+constexpr char kEraseBlock[] = "Erase_Block";
+template <bool Erased>
+constexpr auto eraseEE = erase<kEraseEE, &StepResults::EE_Step_Result, Erased>;
+template <bool Erased>
+constexpr auto chipErase = erase<kChipErase, &StepResults::PGM_Step_Result, Erased>;
+template <bool Erased>
+constexpr auto eraseCFG = erase<kEraseCFG, &StepResults::PGM_Step_Result, Erased>;
+template <bool Erased>
+constexpr auto eraseBlock = erase<kEraseBlock, &StepResults::PGM_Step_Result, Erased>;
+
+// A protected chip: its EEPROM refuses the erase.
+constexpr FamilyModule kProtected14K50{
+    .name = "PIC18F14K50", .Chip_Erase = chipErase<true>, .Erase_EE = eraseEE<false>};
+constexpr FamilyModule kUnerasable14K50{
+    .name = "PIC18F14K50", .Chip_Erase = chipErase<false>, .Erase_EE = eraseEE<false>};
+constexpr FamilyModule kProtected4585{.name = "PIC18F4585",
+                                      .Erase_EE = eraseEE<false>,
+                                      .Erase_Block = eraseBlock<true>,
+                                      .Erase_CFG = eraseCFG<true>};
+constexpr FamilyModule kUnerasable4585{.name = "PIC18F4585",
+                                       .Erase_EE = eraseEE<true>,
+                                       .Erase_Block = eraseBlock<false>,
+                                       .Erase_CFG = eraseCFG<false>};
+
+template <const FamilyModule&... Modules> const FamilyModule* modulesOf(std::string_view name) {
+    for (const FamilyModule* m : {&Modules...})
+        if (m->name == name)
+            return m;
+    return nullptr;
+}
+
+// A chip erase cell sends every erase whatever the earlier ones answered. The erase that
+// takes the code protection decides: when it fails, the cell fails without its end text and
+// the status line ends with that failure. Every other failure is shown again on a line below.
+TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
+    struct Case {
+        ModuleFinder modules;
+        const char* device;
+        DispatchOutcome outcome;
+        std::vector<std::string> calls;
+        const char* status;
+    };
+    const Case cases[] = {
+        {modulesOf<kProtected14K50>,
+         "PIC18F14K50",
+         DispatchOutcome::Done,
+         {"Erase_EE", "Erase_EE", "Chip_Erase"},
+         "Chip_Erase done \r\nErase_EE refused "},
+        {modulesOf<kUnerasable14K50>,
+         "PIC18F14K50",
+         DispatchOutcome::Stopped,
+         {"Erase_EE", "Erase_EE", "Chip_Erase"},
+         "Chip_Erase refused \r\nErase_EE refused "},
+        {modulesOf<kProtected4585>,
+         "PIC18F4585",
+         DispatchOutcome::Done,
+         {"Erase_EE", "Erase_CFG", "Erase_Block"},
+         "終了しました。 \r\nErase_EE refused "},
+        {modulesOf<kUnerasable4585>,
+         "PIC18F4585",
+         DispatchOutcome::Stopped,
+         {"Erase_EE", "Erase_CFG", "Erase_Block"},
+         "Erase_CFG refused \r\nErase_Block refused "},
+    };
+    for (const Case& c : cases) {
+        test::TestApp t;
+        EXPECT_EQ(dispatch(t.app, c.device, Command::ChipErase, c.modules), c.outcome) << c.status;
+        EXPECT_EQ(calls(*t.host), c.calls) << c.status;
+        EXPECT_EQ(t.app.frmMain().LabelCmt.Caption(), c.status);
+    }
 }
 
 TEST(Dispatch, AMissingModuleOrSlotLeavesTheCommandToItsOwnPath) {
