@@ -80,6 +80,10 @@ struct Profile {
     // Read_EE and Erase_EE show their start texts; false: the status line keeps the caller's
     // text until their outcome.
     bool eepromStartTexts = true;
+    // The verification stops at a chip whose data EEPROM alone is code-protected, as at any
+    // protected chip; false: it verifies program memory, the ID and configuration of such a
+    // chip and leaves the protected data EEPROM out (counted as verified).
+    bool protectedEepromStopsVerify = true;
     // The verification redraws the data EEPROM view (its difference lines start on a fresh
     // dump) as well as the program-memory view; false: the program-memory view alone.
     bool verifyRedrawsEepromView = true;
@@ -115,8 +119,8 @@ inline constexpr Profile kPIC18F2431 = [] {
     return p;
 }();
 // PIC18F4585: erased area by area, the code-protect state kept off the status line, no start
-// texts of its own for the EEPROM read and erase; the read marks the configuration words that
-// hold their erased value.
+// texts of its own for the EEPROM read and erase, a verification that a protected data EEPROM
+// does not stop; the read marks the configuration words that hold their erased value.
 inline constexpr Profile kPIC18F4585 = [] {
     Profile p{.name = "PIC18F4585", .verifyPauseMs = 1000};
     p.configMarks = ConfigMarks::AtDefault;
@@ -124,6 +128,7 @@ inline constexpr Profile kPIC18F4585 = [] {
     p.announcesErased = true;
     p.cpMessages = CpMessages::Silent;
     p.eepromStartTexts = false;
+    p.protectedEepromStopsVerify = false;
     return p;
 }();
 // PIC18F2420: short pauses, a programming run that stops at the first failed verification, a

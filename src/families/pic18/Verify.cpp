@@ -75,8 +75,10 @@ std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
         {Area::Eeprom, "ベリファイ..........ＥＥＰＲＯＭデータメモリーのベリファイ中..........",
          Verify_EE, &StepResults::EE_Result},
     };
+    // A data EEPROM that is code-protected reads as zeros: not a difference.
+    const bool eepromProtected = run.protect.CP_Status == "-D";
     for (const AreaStep& step : kVerifies) {
-        if (!profile.has(step.area)) {
+        if (!profile.has(step.area) || (step.area == Area::Eeprom && eepromProtected)) {
             run.steps.*step.result = "OK";
             continue;
         }
@@ -98,7 +100,8 @@ std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
     run.protect.CP_Status = "--";
     const ConfigVerify config = Verify_CFG(app, profile);
     run.steps.CFG_Result = config.result;
-    if (run.protect.CP_Status == "--")
+    if (run.protect.CP_Status == "--" ||
+        (run.protect.CP_Status == "-D" && !profile.protectedEepromStopsVerify))
         return config;
     const Protected texts = protectedTexts(run.protect.CP_Status, programProtected);
     Module1::msgCmt(app, texts.status);

@@ -37,8 +37,9 @@ struct ConfigVerify {
 ConfigVerify Verify_CFG(App& app, const Profile& profile);
 // The first step of a verification after the device check: the run's verify results cleared,
 // the code-protect state taken afresh, the ID and configuration verified (CFG_Result). nullopt
-// when the chip is code-protected, after its status text and box; programProtected is the
-// status text for program memory protected alone.
+// when the chip is code-protected (a protected data EEPROM alone only where the sheet says
+// so), after its status text and box; programProtected is the status text for program memory
+// protected alone.
 std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
                                               std::string_view programProtected);
 // The end of a verification that got past the device check and the code-protect stop: the
