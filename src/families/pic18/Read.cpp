@@ -14,6 +14,7 @@
 #include "families/pic18/ConfigSideViews.h"
 #include "families/pic18/DeviceCheck.h"
 #include "families/pic18/EepromSize.h"
+#include "families/pic18/ProgramReadDone.h"
 #include "families/pic18/Replies.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
@@ -65,25 +66,16 @@ bool readAreas(App& app, const Profile& profile) {
 } // namespace
 
 std::string Read_PGM(App& app, const Profile& profile) {
-    auto& ands = app.run.boardAnds;
     announceStep(app, kReadingProgram);
     const std::size_t words = programWords(bufferDevice(app));
     const auto bytes = static_cast<std::uint32_t>(2 * words);
     const link::Outcome reply =
         programReply(app, profile, bytes, bytes, 2.0 * (static_cast<double>(words) + 1));
-    auto& buffer = app.buffers.PGM_Buffer;
-    storePic18Program(buffer, 0, reply.bytes);
-    if (reply.ok()) {
-        ands.PGM_And_Lo = ands.PGM_And_Hi = 0xFF;
-        for (std::size_t w = 0; w < words; ++w) {
-            ands.PGM_And_Lo &= buffer[2 * w];
-            ands.PGM_And_Hi &= buffer[2 * w + 1];
-        }
-        Module1::msgCmt(app, "プログラムメモリ読み出し完了。");
-        app.host().DoEvents();
-    } else {
+    storePic18Program(app.buffers.PGM_Buffer, 0, reply.bytes);
+    if (reply.ok())
+        programReadDone(app, words);
+    else
         Module1::msgCmt(app, "プログラムメモリ リードエラー。");
-    }
     PIC18_MODULE::msgProgressBar_Off(app);
     Module1::PGM_Display(app);
     return reply.ok() ? "OK" : "NG";

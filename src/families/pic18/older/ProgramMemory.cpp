@@ -6,6 +6,7 @@
 #include "core/ops/PIC18_MODULE_Progress.h"
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/StatusLine.h"
+#include "families/pic18/ProgramReadDone.h"
 #include "families/pic18/Replies.h"
 #include "families/pic18/SecondsShown.h"
 #include "families/pic18/older/Exchanges.h"
@@ -96,25 +97,17 @@ std::size_t programBlocks(std::size_t words) {
 }
 
 std::string Read_PGM(App& app, const Profile& profile) {
-    auto& ands = app.run.boardAnds;
     Module1::msgCmt(app, "リード..........ＦＬＡＳＨプログラムメモリーのリード中..........");
     app.host().DoEvents();
     const std::size_t words = deviceWords(app);
     const ProgramBytes read = readProgram(app, profile, words);
-    auto& buffer = app.buffers.PGM_Buffer;
-    storePic18Program(buffer, 0, read.bytes);
+    storePic18Program(app.buffers.PGM_Buffer, 0, read.bytes);
     Module1::PGM_Display(app);
     if (!read.whole) {
         Module1::msgCmt(app, profile.frame->readFailed);
         return "NG";
     }
-    ands.PGM_And_Lo = ands.PGM_And_Hi = 0xFF;
-    for (std::size_t w = 0; w < words; ++w) {
-        ands.PGM_And_Lo &= buffer[2 * w];
-        ands.PGM_And_Hi &= buffer[2 * w + 1];
-    }
-    Module1::msgCmt(app, "プログラムメモリ読み出し完了。");
-    app.host().DoEvents();
+    programReadDone(app, words);
     return "OK";
 }
 
