@@ -7,8 +7,7 @@
 // at 57600 baud, the board answers after its latency and its chip's programming times, and
 // the program itself costs no time. Nothing can run faster than that.
 //
-// One line per device, one device of each engine with a built module (a device whose module is
-// not built yet stops with the status line that says so). Counters: wall_s, the real run;
+// One line per device, one device of each engine. Counters: wall_s, the real run;
 // floor_s; ratio, wall over floor (target 1.04 at most on a quiet machine); cpu_percent, the
 // program's CPU time over the wall time (target 2 at most); turnarounds, the times the program
 // answered the board; turnaround_over_floor_us, how much longer such an answer took on average

@@ -40,7 +40,12 @@ std::span<const FamilyModule* const> builtModules() {
 }
 
 const FamilyModule* familyModuleNamed(std::string_view name) {
-    for (const FamilyModule* module : builtModules())
+    return familyModuleNamed(builtModules(), name);
+}
+
+const FamilyModule* familyModuleNamed(std::span<const FamilyModule* const> modules,
+                                      std::string_view name) {
+    for (const FamilyModule* module : modules)
         if (module->name == name)
             return module;
     return nullptr;

@@ -13,5 +13,8 @@ std::span<const FamilyModule* const> builtModules();
 
 // The module of that name, or nullptr when it is not built.
 const FamilyModule* familyModuleNamed(std::string_view name);
+// The module of that name among modules, or nullptr.
+const FamilyModule* familyModuleNamed(std::span<const FamilyModule* const> modules,
+                                      std::string_view name);
 
 } // namespace corvex::families

@@ -4,7 +4,6 @@
 #include "core/ops/StatusLine.h"
 #include "core/ops/StatusShown.h"
 #include "families/registry/FamilyModules.h"
-#include "link/ops/EraseCodes.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
 
@@ -17,24 +16,12 @@ namespace corvex::ui {
 
 namespace {
 
-// The procedure of one call step, or nullptr when its module or slot is not built.
-families::Procedure procedureOf(const DispatchRow& row, const CellStep& step, ModuleFinder find) {
-    const families::FamilyModule* module = find(step.module.empty() ? row.module : step.module);
+// The procedure of one call step, or nullptr when its module or slot is not among modules.
+families::Procedure procedureOf(const DispatchRow& row, const CellStep& step,
+                                std::span<const families::FamilyModule* const> modules) {
+    const families::FamilyModule* module =
+        families::familyModuleNamed(modules, step.module.empty() ? row.module : step.module);
     return module ? module->*step.slot : nullptr;
-}
-
-constexpr std::string_view kNotSupportedYet =
-    "red指定したＰＩＣマイコンは、このライターソフトではまだサポートしていません。";
-
-// Whether every module that row or one of its cells names is built.
-bool modulesBuilt(const DispatchRow& row, ModuleFinder find) {
-    if (!find(row.module))
-        return false;
-    for (const Cell& cell : row.cells)
-        for (const CellStep& step : cell)
-            if (step.kind == CellStep::Kind::Call && !step.module.empty() && !find(step.module))
-                return false;
-    return true;
 }
 
 // The status texts that the failed steps of a cell left, for a cell that runs on past them.
@@ -69,26 +56,6 @@ private:
 
 } // namespace
 
-bool awaitsModule(std::string_view device, ModuleFinder find) {
-    const DispatchRow* row = dispatchRowOf(device);
-    return row && !modulesBuilt(*row, find) && !link::boardErasesChip(device);
-}
-
-bool awaitsModule(std::string_view device) {
-    return awaitsModule(device, families::familyModuleNamed);
-}
-
-bool refusedAwaitingModule(App& app, std::string_view device, ModuleFinder find) {
-    if (!awaitsModule(device, find))
-        return false;
-    Module1::msgCmt(app, kNotSupportedYet, "");
-    return true;
-}
-
-bool refusedAwaitingModule(App& app, std::string_view device) {
-    return refusedAwaitingModule(app, device, families::familyModuleNamed);
-}
-
 const DispatchRow* dispatchRowOf(std::string_view device) {
     for (const DispatchRow& row : dispatchRows())
         if (std::ranges::find(row.names, device) != row.names.end())
@@ -97,7 +64,7 @@ const DispatchRow* dispatchRowOf(std::string_view device) {
 }
 
 DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command,
-                         ModuleFinder find) {
+                         std::span<const families::FamilyModule* const> modules) {
     const DispatchRow* row = dispatchRowOf(device);
     if (!row)
         return DispatchOutcome::OwnPath;
@@ -109,7 +76,7 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
     for (const CellStep& step : cell) {
         if (step.kind != CellStep::Kind::Call)
             continue;
-        const families::Procedure procedure = procedureOf(*row, step, find);
+        const families::Procedure procedure = procedureOf(*row, step, modules);
         if (!procedure)
             return DispatchOutcome::OwnPath;
         procedures.push_back(procedure);
@@ -149,7 +116,7 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
 }
 
 DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command) {
-    return dispatch(app, device, command, families::familyModuleNamed);
+    return dispatch(app, device, command, families::builtModules());
 }
 
 } // namespace corvex::ui

@@ -78,29 +78,16 @@ std::span<const DispatchRow> dispatchRows();
 // The row of a device name; nullptr when no row lists it.
 const DispatchRow* dispatchRowOf(std::string_view device);
 
-// Finds a built module by name (families::familyModuleNamed in the program).
-using ModuleFinder = const families::FamilyModule* (*)(std::string_view name);
-
 enum class DispatchOutcome {
     OwnPath, // no case for this device and command: the command's own path runs
     Done,    // the cell ran to its end; the procedures did the command's work
     Stopped, // a step that stops or decides the cell failed
 };
 
-// Whether the commands must refuse device until a module is built: a module that its row or
-// one of its cells names is not built, and the board's own algorithms cannot program the
-// device either (they erase only the chips they know by name).
-bool awaitsModule(std::string_view device, ModuleFinder find);
-bool awaitsModule(std::string_view device);
-
-// When device awaits a module: says on the status line that it is not supported yet and
-// returns true; the command then sends nothing.
-bool refusedAwaitingModule(App& app, std::string_view device, ModuleFinder find);
-bool refusedAwaitingModule(App& app, std::string_view device);
-
-// Runs the cell of command for device when every procedure it names is built.
+// Runs the cell of command for device when every procedure it names is among modules (the
+// built modules in the program).
 DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command,
-                         ModuleFinder find);
+                         std::span<const families::FamilyModule* const> modules);
 DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command);
 
 } // namespace corvex::ui

@@ -103,10 +103,6 @@ void mainCommand(App& app, OperationCommand command) {
             main.Combo_device.SetFocus();
         return;
     }
-    if (refusedAwaitingModule(app, main.Combo_device.Text())) {
-        closeMainCommand(app, command);
-        return;
-    }
     if (command == OperationCommand::Blank)
         resetPanelCells(main);
     Module1::msgCmt(app, "ライターチェック中..........", "");

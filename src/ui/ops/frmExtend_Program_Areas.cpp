@@ -54,14 +54,10 @@ bool boardAnswers(App& app) {
     return board != "NG";
 }
 
-bool awaitsModule(App& app) {
-    return refusedAwaitingModule(app, app.frmMain().Combo_device.Text());
-}
-
-// The grid editors hidden, a device chosen that the program serves, and the board there.
+// The grid editors hidden, a device chosen, and the board there.
 bool checked(App& app) {
     hideEditors(app);
-    return Module1::Device_Select_Check(app) == "OK" && !awaitsModule(app) && boardAnswers(app);
+    return Module1::Device_Select_Check(app) == "OK" && boardAnswers(app);
 }
 
 DispatchOutcome dispatchArea(App& app, OperationCommand command) {
@@ -131,8 +127,6 @@ void frmExtend_Program::Cmd_PGM_Program_Click() {
     const OperationRun running(app_);
     {
         const AreaLock lock(app_);
-        if (awaitsModule(app_))
-            return;
         Module1::msgCmt(app_, "ライターチェック中..........", "");
         if (!boardAnswers(app_))
             return;

@@ -1,9 +1,7 @@
 // A device is known to the program in several tables: the dispatch rows of the operation
 // commands, the built family modules, the identity tables of their sheets, the device groups of
 // device selection and the device list (data/device6.ini); the emulator knows its chip's
-// calibration words. These tests fail when a name is in one and missing in another. The
-// modules that are not built yet are one list here; the issue that builds a module takes it off
-// the list.
+// calibration words. These tests fail when a name is in one and missing in another.
 #include "device/model/DeviceGroups.h"
 #include "device/model/DeviceListRead.h"
 #include "device/model/DeviceValueMapping.h"
@@ -28,11 +26,6 @@ namespace corvex {
 namespace {
 
 using families::FamilyModule;
-
-// The modules that the tables name and that are not built yet: their devices are refused by
-// the operation commands unless the board's own algorithms program them.
-// Empty while every module is built; the checks still run over it.
-constexpr std::array<std::string_view, 0> kNotBuiltYet{};
 
 // Names of the dispatch table that the device list does not have: the PIC12C518 and
 // PIC12C519 are named with the PIC12C5XXX parts, the list has their PIC12CE versions.
@@ -116,16 +109,9 @@ std::set<std::string_view> dispatchNamesOf(std::string_view module) {
     return names;
 }
 
-TEST(DeviceTables, EveryModuleTheTablesNameIsBuiltOrListedAsNotBuiltYet) {
-    std::set<std::string_view> named;
-    for (const NamedModule& entry : modulesNamedByTheTables()) {
-        named.insert(entry.module);
-        EXPECT_NE(built(entry.module), contains(kNotBuiltYet, entry.module))
-            << entry.module << " (" << entry.where
-            << ") must be built or listed as not built yet, not both";
-    }
-    for (std::string_view module : kNotBuiltYet)
-        EXPECT_TRUE(named.contains(module)) << module << " is listed but no table names it";
+TEST(DeviceTables, EveryModuleTheTablesNameIsBuilt) {
+    for (const NamedModule& entry : modulesNamedByTheTables())
+        EXPECT_TRUE(built(entry.module)) << entry.module << " (" << entry.where << ") is not built";
     for (const FamilyModule* module : families::builtModules())
         EXPECT_FALSE(dispatchNamesOf(module->name).empty())
             << module->name << " is built but no dispatch row names it";

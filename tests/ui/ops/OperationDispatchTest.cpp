@@ -237,16 +237,8 @@ constexpr FamilyModule k6xx{.name = "PIC16F6XX",
                             .Read_PGM = record<kReadPGM>,
                             .Read_CFG = record<kReadCFG>};
 
-const FamilyModule* goodModules(std::string_view name) {
-    for (const FamilyModule* m : {&kGood14K50, &k6xx})
-        if (m->name == name)
-            return m;
-    return nullptr;
-}
-
-const FamilyModule* failingModules(std::string_view name) {
-    return name == kFailing14K50.name ? &kFailing14K50 : nullptr;
-}
+constexpr const FamilyModule* kGoodModules[] = {&kGood14K50, &k6xx};
+constexpr const FamilyModule* kFailingModules[] = {&kFailing14K50};
 
 std::vector<std::string> calls(forms::TestHost& host) {
     std::vector<std::string> names;
@@ -258,24 +250,25 @@ std::vector<std::string> calls(forms::TestHost& host) {
 TEST(Dispatch, RunsTheCellsStepsInOrder) {
     test::TestApp t;
     auto& main = t.app.frmMain();
-    EXPECT_EQ(dispatch(t.app, "PIC18F13K50", Command::ChipErase, goodModules),
+    EXPECT_EQ(dispatch(t.app, "PIC18F13K50", Command::ChipErase, kGoodModules),
               DispatchOutcome::Done);
     EXPECT_EQ(calls(*t.host), (std::vector<std::string>{"Erase_EE", "Erase_EE", "Chip_Erase"}));
 
     t.host->boxes.clear();
-    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ReadPGM, goodModules), DispatchOutcome::Done);
+    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ReadPGM, kGoodModules), DispatchOutcome::Done);
     EXPECT_EQ(calls(*t.host), (std::vector<std::string>{"Read_PGM", "Read_CFG"}));
     EXPECT_EQ(main.LabelCmt.Caption(),
               "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了 ");
 
     main.Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
-    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ChipErase, goodModules), DispatchOutcome::Done);
+    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::ChipErase, kGoodModules),
+              DispatchOutcome::Done);
     EXPECT_EQ(main.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
 }
 
 TEST(Dispatch, AFailedEraseStepStopsTheCell) {
     test::TestApp t;
-    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, failingModules),
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, kFailingModules),
               DispatchOutcome::Stopped);
     EXPECT_EQ(calls(*t.host), std::vector<std::string>{"Erase_EE"});
 }
@@ -312,41 +305,34 @@ constexpr FamilyModule kUnerasable4585{.name = "PIC18F4585",
                                        .Erase_Block = eraseBlock<false>,
                                        .Erase_CFG = eraseCFG<false>};
 
-template <const FamilyModule&... Modules> const FamilyModule* modulesOf(std::string_view name) {
-    for (const FamilyModule* m : {&Modules...})
-        if (m->name == name)
-            return m;
-    return nullptr;
-}
-
 // A chip erase cell sends every erase whatever the earlier ones answered. The erase that
 // takes the code protection decides: when it fails, the cell fails without its end text and
 // the status line ends with that failure. Every other failure is shown again on a line below.
 TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
     struct Case {
-        ModuleFinder modules;
+        const FamilyModule* module; // the one module built
         const char* device;
         DispatchOutcome outcome;
         std::vector<std::string> calls;
         const char* status;
     };
     const Case cases[] = {
-        {modulesOf<kProtected14K50>,
+        {&kProtected14K50,
          "PIC18F14K50",
          DispatchOutcome::Done,
          {"Erase_EE", "Erase_EE", "Chip_Erase"},
          "Chip_Erase done \r\nErase_EE refused "},
-        {modulesOf<kUnerasable14K50>,
+        {&kUnerasable14K50,
          "PIC18F14K50",
          DispatchOutcome::Stopped,
          {"Erase_EE", "Erase_EE", "Chip_Erase"},
          "Chip_Erase refused \r\nErase_EE refused "},
-        {modulesOf<kProtected4585>,
+        {&kProtected4585,
          "PIC18F4585",
          DispatchOutcome::Done,
          {"Erase_EE", "Erase_CFG", "Erase_Block"},
          "終了しました。 \r\nErase_EE refused "},
-        {modulesOf<kUnerasable4585>,
+        {&kUnerasable4585,
          "PIC18F4585",
          DispatchOutcome::Stopped,
          {"Erase_EE", "Erase_CFG", "Erase_Block"},
@@ -354,7 +340,8 @@ TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
     };
     for (const Case& c : cases) {
         test::TestApp t;
-        EXPECT_EQ(dispatch(t.app, c.device, Command::ChipErase, c.modules), c.outcome) << c.status;
+        EXPECT_EQ(dispatch(t.app, c.device, Command::ChipErase, std::span(&c.module, 1)), c.outcome)
+            << c.status;
         EXPECT_EQ(calls(*t.host), c.calls) << c.status;
         EXPECT_EQ(t.app.frmMain().LabelCmt.Caption(), c.status);
     }
@@ -363,14 +350,14 @@ TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
 TEST(Dispatch, AMissingModuleOrSlotLeavesTheCommandToItsOwnPath) {
     test::TestApp t;
     // Nothing of a cell runs unless all of it is built.
-    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, failingModules),
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, kFailingModules),
               DispatchOutcome::Stopped);
     t.host->boxes.clear();
-    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::ChipErase, failingModules),
+    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::ChipErase, kFailingModules),
               DispatchOutcome::OwnPath);
-    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::Blank, goodModules), DispatchOutcome::OwnPath);
-    EXPECT_EQ(dispatch(t.app, "PIC16F84A", Command::Blank, goodModules), DispatchOutcome::OwnPath);
-    EXPECT_EQ(dispatch(t.app, "PIC12C508", Command::ChipErase, goodModules),
+    EXPECT_EQ(dispatch(t.app, "PIC16F684", Command::Blank, kGoodModules), DispatchOutcome::OwnPath);
+    EXPECT_EQ(dispatch(t.app, "PIC16F84A", Command::Blank, kGoodModules), DispatchOutcome::OwnPath);
+    EXPECT_EQ(dispatch(t.app, "PIC12C508", Command::ChipErase, kGoodModules),
               DispatchOutcome::OwnPath);
     EXPECT_TRUE(t.host->boxes.empty());
 }
