@@ -4,7 +4,10 @@
 devices.csv holds what only the chip makers' programming specifications say (algorithm key,
 device ID, write buffer, bulk-erase scheme, pins); chipdata.json holds what gputils knows
 (memory sizes, configuration words with their options and erased values), imported once with
-`import` and reviewed like any other source. `generate` writes device6.ini from both; `check`
+`import` and reviewed like any other source. The table's last columns (module, variant, group,
+id_record, traits) are what the program itself knows of a device; it is built into the program
+and device6.ini leaves them out, as it leaves out the rows marked `unlisted` (names the
+program's lists carry that are no chip). `generate` writes device6.ini from both; `check`
 fails when device6.ini is not what `generate` would write; `gputils` fails when chipdata.json
 and the installed gputils disagree. Standard library only.
 """
@@ -206,11 +209,13 @@ def load_devices():
     with TABLE.open(encoding="utf-8", newline="") as table:
         lines = [line for line in table if not line.startswith("#")]
     fields = ["name", "chip", "pgm_type", "pins", "devid", "rev_mask", "calib", "write_buffer",
-              "erase"]
+              "erase", "module", "variant", "group", "id_record", "traits"]
     for row in csv.DictReader(lines, fieldnames=fields, strict=True):
         if None in row or any(value is None for value in row.values()):
             raise TableError(f"{row.get('name')}: wrong number of columns")
-        rows.append(row)
+        # A name the program's lists carry that is no chip: not in device6.ini.
+        if "unlisted" not in row["traits"].split():
+            rows.append(row)
     names = [row["name"] for row in rows]
     if len(names) != len(set(names)):
         raise TableError("a device is listed twice")

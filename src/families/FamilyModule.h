@@ -10,6 +10,7 @@
 // family's profile (a template on a constant profile gives a plain function pointer;
 // SlotBinder.h, which also says how step results pass).
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -57,8 +58,13 @@ struct FamilyModule {
     Procedure Device_Init = nullptr;
 
     // The devices the module's sheet identifies by a table of device IDs (empty for a family
-    // that takes the expected ID from the device list, or has none).
+    // that takes the expected ID from the device list, or has none), and the revision bits
+    // below their device field: a device's ID word is its field shifted left by these.
     std::span<const DeviceId> deviceIds = {};
+    unsigned deviceIdShift = 0;
+
+    // The calibration words the module's sheet keeps across an erase (0 for none).
+    std::size_t calibrationWords = 0;
 };
 
 } // namespace families

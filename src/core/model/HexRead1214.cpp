@@ -14,6 +14,7 @@
 #include "core/model/HexLoad.h"
 #include "core/model/HexRecords.h"
 #include "core/model/Parity.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
@@ -136,60 +137,29 @@ private:
     std::size_t programBelow_ = 0;
 };
 
-struct IdRow {
-    std::uint32_t address;
-    pgmtype::Key key;
-    std::array<std::string_view, 4> names; // exact names, or one eight-character prefix
-    bool prefix;
-};
-
-// The ID record of the 12-bit devices, by record address, family and device name.
-constexpr std::array<IdRow, 11> twelveBitIdRows{{
-    {0x0400, pgmtype::Key::k12C5, {"PIC12CE518", "PIC12C508A", "PIC12C508"}, false},
-    {0x0400, pgmtype::Key::k5F18, {"PIC16F54"}, false},
-    {0x0400, pgmtype::Key::k10F2, {"PIC12F508", "PIC10F220", "PIC10F204", "PIC10F200"}, false},
-    {0x0400, pgmtype::Key::k5X18, {"PIC16C54"}, true},
-    {0x0400, pgmtype::Key::k5X28, {"PIC16C55"}, true},
-    {0x0800, pgmtype::Key::k12C5, {"PIC12CE519", "PIC12C509A", "PIC12C509"}, false},
-    {0x0800, pgmtype::Key::k10F2, {"PIC12F509", "PIC10F222", "PIC10F206", "PIC10F202"}, false},
-    {0x0800, pgmtype::Key::k5X18, {"PIC16C56"}, true},
-    {0x1000, pgmtype::Key::k5F28, {"PIC16F57"}, false},
-    {0x1000, pgmtype::Key::k5X18, {"PIC16C58"}, true},
-    {0x1000, pgmtype::Key::k5X28, {"PIC16C57"}, true},
-}};
-
 // Where the four ID words of a 12-bit device lie among the program bytes of its files: right
-// after program memory, where the assemblers write them, and at the table's address for the
-// device. The table's rows for the PIC10F2xx name twice the first address and it has no row
-// for the PIC12F510: without the first their files would lose the ID.
+// after program memory, where the assemblers write them, and at the address of the ID record
+// that the device table gives the device, in a row of the device's algorithm key: its own row,
+// or a row marked idRecordByPrefix whose first eight characters the name shares. The table
+// gives the PIC10F2xx twice the first address and the PIC12F510 none: without the first their
+// files would lose the ID.
 std::vector<std::uint32_t> twelveBitIdAddresses(const BufferDevice& d) {
     std::vector<std::uint32_t> addresses;
     if (!pgmtype::is12Bit(d.PGM_TYPE))
         return addresses;
     if (const std::size_t words = programWords(d); words > 0)
         addresses.push_back(static_cast<std::uint32_t>(2 * words));
-    for (const IdRow& row : twelveBitIdRows) {
-        if (row.key != pgmtype::keyOf(d.PGM_TYPE) || d.Device_Name.empty())
-            continue;
-        const bool named = row.prefix ? d.Device_Name.substr(0, 8) == row.names[0]
-                                      : std::find(row.names.begin(), row.names.end(),
-                                                  d.Device_Name) != row.names.end();
-        if (named)
-            addresses.push_back(row.address);
-    }
+    const std::string_view name = d.Device_Name;
+    const auto recordOf = [&](const DeviceRow& row) {
+        const bool named = row.name == name || (row.has(DeviceTrait::IdRecordByPrefix) &&
+                                                name.substr(0, 8) == row.name.substr(0, 8));
+        return named && row.idRecord != 0 &&
+               pgmtype::keyOf(row.pgmType) == pgmtype::keyOf(d.PGM_TYPE);
+    };
+    const auto table = deviceTable();
+    if (const auto row = std::ranges::find_if(table, recordOf); row != table.end())
+        addresses.push_back(row->idRecord);
     return addresses;
-}
-
-// Devices whose ID record is taken whole rather than by its low digits.
-constexpr std::array<std::string_view, 10> wholeIdDevices{
-    "PIC16F882", "PIC16F883", "PIC16F884", "PIC16F886", "PIC16F887",
-    "PIC16F913", "PIC16F914", "PIC16F916", "PIC16F917", "PIC16F946"};
-constexpr std::array<std::string_view, 4> pic16f7xDevices{"PIC16F73", "PIC16F74", "PIC16F76",
-                                                          "PIC16F77"};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 class Loader {
@@ -199,7 +169,7 @@ public:
         twelveBit_ = pgmtype::is12Bit(d.PGM_TYPE);
         parity_ = pgmtype::hasParityBits(d.PGM_TYPE);
         wholeIds_ = key == pgmtype::Key::k12C5 || key == pgmtype::Key::k10F2 ||
-                    listed(wholeIdDevices, d.ListName);
+                    deviceHas(d.ListName, DeviceTrait::WholeIdRecord);
         twelveBitIds_ = twelveBitIdAddresses(d);
     }
 
@@ -256,7 +226,7 @@ public:
                 image[k] = Mod_MCU::Parity_Set(image[k], image[k + 1]);
             image[14] |= 0xC0;
         }
-        if (listed(pic16f7xDevices, d_.ListName)) {
+        if (deviceHas(d_.ListName, DeviceTrait::IdWords3F8x)) {
             for (std::size_t k = 0; k < 8; k += 2) {
                 image[k] = 0x3F;
                 image[k + 1] = static_cast<std::uint8_t>((image[k + 1] & 0x0F) | 0x80);
@@ -323,8 +293,7 @@ private:
 
     // The configuration-description record: a configuration word and the ID in coded form.
     void description(std::span<const std::uint8_t> d) {
-        const bool baseline =
-            d_.ListName.starts_with("PIC12C5") || d_.ListName.starts_with("PIC12F5");
+        const bool baseline = deviceHas(d_.ListName, DeviceTrait::BaselineDescription);
         std::int32_t c = 0;
         if (d[9] <= 3)
             c |= d[9];

@@ -2,6 +2,7 @@
 
 #include "core/model/EnhancedMidrange.h"
 #include "core/model/HexRecords.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 #include "platform/FileIo.h"
 
@@ -65,9 +66,6 @@ std::array<std::uint8_t, 16> imageWords(const PcBuffers& b, std::size_t firstByt
     return data;
 }
 
-constexpr std::array<std::string_view, 4> pic16f7xDevices{"PIC16F73", "PIC16F74", "PIC16F76",
-                                                          "PIC16F77"};
-
 } // namespace
 
 std::string hexText1214(const PcBuffers& b, const BufferDevice& d) {
@@ -92,8 +90,7 @@ std::string hexText1214(const PcBuffers& b, const BufferDevice& d) {
         upperAddress(out, 1);
     const std::uint16_t space = linear ? 0x0000 : 0x4000;
     auto id = imageWords(b, 0, 4);
-    if (std::find(pic16f7xDevices.begin(), pic16f7xDevices.end(), d.ListName) !=
-        pic16f7xDevices.end()) {
+    if (deviceHas(d.ListName, DeviceTrait::IdWords3F8x)) {
         for (std::size_t k = 0; k < 4; ++k) {
             id[2 * k] = static_cast<std::uint8_t>((b.CFG_Image[2 * k + 1] & 0x0F) | 0x80);
             id[2 * k + 1] = 0x3F;

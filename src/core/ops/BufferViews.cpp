@@ -4,6 +4,7 @@
 #include "core/model/BufferViewText.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/SelectedDevice.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
@@ -43,11 +44,6 @@ std::string twoDigits(std::uint8_t b) {
     return digits;
 }
 
-// Devices whose four ID words are shown one by one in Text_ID1 to Text_ID4.
-constexpr std::array<std::string_view, 21> idWordDevices{
-    "PIC16F882", "PIC16F883", "PIC16F884", "PIC16F886",  "PIC16F887",  "PIC16F913",  "PIC16F914",
-    "PIC16F916", "PIC16F917", "PIC16F946", "PIC12F635",  "PIC16F636",  "PIC16F639",  "PIC12F609",
-    "PIC12F615", "PIC16F610", "PIC16F616", "PIC12HV609", "PIC12HV615", "PIC16HV610", "PIC16HV616"};
 // Keys whose devices never show them, whatever the name.
 constexpr std::array<pgmtype::Key, 4> withoutIdWords{pgmtype::Key::k5X28, pgmtype::Key::k10F2,
                                                      pgmtype::Key::k5X18, pgmtype::Key::k12C5};
@@ -84,7 +80,7 @@ void CFG_ID_Display(App& app) {
         const std::string name = main.Combo_device.Text();
         if (std::find(withoutIdWords.begin(), withoutIdWords.end(), pgmtype::keyOf(type)) ==
                 withoutIdWords.end() &&
-            std::find(idWordDevices.begin(), idWordDevices.end(), name) != idWordDevices.end()) {
+            deviceHas(name, DeviceTrait::IdWordView)) {
             forms::TextBox* boxes[] = {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3,
                                        &main.Text_ID4};
             for (std::size_t n = 0; n < 4; ++n)

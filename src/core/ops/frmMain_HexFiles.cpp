@@ -24,6 +24,7 @@
 #include "core/ops/SelectedDevice.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 #include "device/ops/ConfigGrid.h"
 #include "platform/FileIo.h"
@@ -216,7 +217,7 @@ struct FillProfile {
     std::string_view id18, id;       // Text_ID and ID_Text
     std::uint8_t idByte;             // the eight PIC18 ID bytes
     std::string_view idWord;         // Text_ID1 to Text_ID4 of the listed devices
-    bool listsQxBrd887;              // the four-box list includes "QX-BRD887"
+    bool listsZeroFillDevices;       // the devices of the zero fill's four boxes too
 };
 
 constexpr FillProfile ErasedFill{Module1::PGM_BufferClear,
@@ -241,14 +242,6 @@ constexpr FillProfile ZeroFill{Module1::PGM_Buffer_0,
                                0x00,
                                "0000",
                                true};
-
-// Devices whose four ID boxes the fills reset.
-constexpr std::array<std::string_view, 34> fourBoxDevices{
-    "PIC12F1822", "PIC16F882",  "PIC16F883",  "PIC16F884", "PIC16F885",  "PIC16F886", "PIC16F887",
-    "PIC16F913",  "PIC16F914",  "PIC16F916",  "PIC16F917", "PIC16F946",  "PIC12F635", "PIC16F631",
-    "PIC16F636",  "PIC16F639",  "PIC16F677",  "PIC16F684", "PIC16F685",  "PIC16F687", "PIC16F688",
-    "PIC16F689",  "PIC16F690",  "PIC12F609",  "PIC12F615", "PIC16F610",  "PIC16F616", "PIC12HV609",
-    "PIC12HV615", "PIC16HV610", "PIC16HV616", "PIC16F785", "PIC16HV785", "PIC16F716"};
 
 // The EEPROM view in the layout of the fill's family test.
 void showEepromView(App& app, bool pic18) {
@@ -296,8 +289,8 @@ void fillAll(App& app, const FillProfile& fill) {
     }
     const std::string name = main.Combo_device.Text();
     const bool fourBoxes =
-        std::find(fourBoxDevices.begin(), fourBoxDevices.end(), name) != fourBoxDevices.end() ||
-        (fill.listsQxBrd887 && name == "QX-BRD887");
+        deviceHas(name, DeviceTrait::FourBoxFill) ||
+        (fill.listsZeroFillDevices && deviceHas(name, DeviceTrait::FourBoxZeroFill));
     if (fourBoxes)
         for (forms::TextBox* box : {&main.Text_ID1, &main.Text_ID2, &main.Text_ID3, &main.Text_ID4})
             box->Text = std::string(fill.idWord);

@@ -2,6 +2,7 @@
 
 #include "core/model/HexDigits.h"
 #include "core/model/TextCharacters.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 
 #include <algorithm>
@@ -13,36 +14,12 @@ namespace {
 
 constexpr int KeyBackspace = 8;
 
-// The devices whose four word boxes follow Text_ID, by family: enhanced midrange, 16F88x,
-// 16F91x, 16F6xx, 1xF63x, 12F609 and three more.
-constexpr std::array<std::string_view, 61> linkedDevices{
-    "PIC12F1822", "PIC12LF1822", "PIC16F1823", "PIC16LF1823", "PIC16F1824", "PIC16LF1824",
-    "PIC16F1825", "PIC16LF1825", "PIC16F1828", "PIC16LF1828", "PIC16F1829", "PIC16LF1829",
-    "PIC16F1826", "PIC16LF1826", "PIC16F1827", "PIC16LF1827", "PIC16F1933", "PIC16LF1933",
-    "PIC16F1934", "PIC16LF1934", "PIC16F1936", "PIC16LF1936", "PIC16F1937", "PIC16LF1937",
-    "PIC16F1938", "PIC16LF1938", "PIC16F1939", "PIC16LF1939", "PIC16F882",  "PIC16F883",
-    "PIC16F884",  "PIC16F886",   "PIC16F887",  "QX-BRD887",   "PIC16F913",  "PIC16F914",
-    "PIC16F916",  "PIC16F917",   "PIC16F946",  "PIC16F631",   "PIC16F677",  "PIC16F684",
-    "PIC16F685",  "PIC16F687",   "PIC16F688",  "PIC16F689",   "PIC16F690",  "PIC12F635",
-    "PIC16F636",  "PIC16F639",   "PIC12F609",  "PIC12F615",   "PIC16F610",  "PIC16F616",
-    "PIC12HV609", "PIC12HV615",  "PIC16HV610", "PIC16HV616",  "PIC16F785",  "PIC16HV785",
-    "PIC16F716"};
-
-// Linked devices that get the short tip all the same.
-constexpr std::array<std::string_view, 5> shortTipDevices{"PIC16F913", "PIC16F914", "PIC16F916",
-                                                          "PIC16F917", "PIC16F946"};
-
 // The 12-bit keys whose ID words hold the digit alone.
 constexpr std::array<pgmtype::Key, 3> plainIdKeys{pgmtype::Key::k12C5, pgmtype::Key::k5X28,
                                                   pgmtype::Key::k5X18};
 
 bool isHexDigit(std::string_view character) {
     return character.size() == 1 && hexDigitValue(character[0], true).has_value();
-}
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 // The first count characters (all when fewer), the last count characters.
@@ -63,7 +40,7 @@ std::string padded(std::string_view text, std::size_t width) {
 } // namespace
 
 bool isLinkedIdDevice(std::string_view deviceName) {
-    return listed(linkedDevices, deviceName);
+    return deviceHas(deviceName, DeviceTrait::LinkedId);
 }
 
 std::string Hex_Check(std::string_view text) {
@@ -176,7 +153,7 @@ std::array<std::uint8_t, 8> pic18IdBytes(std::string_view padded) {
 }
 
 std::string_view textIdTip(std::string_view deviceName) {
-    if (isLinkedIdDevice(deviceName) && !listed(shortTipDevices, deviceName))
+    if (isLinkedIdDevice(deviceName) && !deviceHas(deviceName, DeviceTrait::ShortIdTip))
         return "ＩＤ番号の表示。従来の表示形式を踏襲する為に４桁表示にしてますが、お使いのアセンブ"
                "ラ／"
                "コンパイラ等で７ＦＦ（１１ｂｉｔ）まで設定できる場合はＩＤ１～ＩＤ４に１４ｂｉｔ長"

@@ -12,7 +12,7 @@ namespace corvex::families {
 namespace {
 
 // The built modules, one entry each (each family's header gives its module value).
-const std::array<const FamilyModule*, 35> modules{
+const auto modules = std::to_array<const FamilyModule*>({
     &baseline12::kModulePIC10F200,    &baseline12::kModulePIC16F57,
     &baseline12::kModulePIC16F54,     &baseline12::kModulePIC12C5XXX,
     &midrange14::kModulePIC16F6XX,    &midrange14::kModulePIC1XF63X,
@@ -31,7 +31,7 @@ const std::array<const FamilyModule*, 35> modules{
     &midrange14::kModulePIC16F716,    &midrange14::kModulePIC16F7X7,
     &pic18::kModulePIC18F2550,        &pic18::kModulePIC18F8722,
     &pic18::kModulePIC18F2515,
-};
+});
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/ControlLock.h"
 #include "core/ops/StatusLine.h"
+#include "device/model/DeviceTable.h"
 #include "link/ops/BlankChecks.h"
 #include "link/ops/CalibrationKeeping.h"
 #include "ui/ops/OperationKeyGroups.h"
@@ -33,10 +34,10 @@ std::string areaLine(std::string_view label, const std::string& result) {
            "\r\n";
 }
 
-// The oscillator of the PIC16C5x chips, from the configuration word's two low bits.
+// The oscillator of the chips the device table marks oscillatorLine (PIC16C54 to PIC16C57),
+// from the configuration word's two low bits.
 std::string_view oscillatorOf(App& app) {
-    const std::string& name = app.device.Device_Name;
-    if (name != "PIC16C54" && name != "PIC16C55" && name != "PIC16C56" && name != "PIC16C57")
+    if (!deviceHas(app.device.Device_Name, DeviceTrait::OscillatorLine))
         return {};
     constexpr std::string_view kinds[] = {"：　ＬＰ", "：　ＸＴ", "：　ＨＳ", "：　ＲＣ"};
     return kinds[app.run.boardAnds.CFG_And_Lo & 3];

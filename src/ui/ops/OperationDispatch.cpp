@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "core/ops/StatusShown.h"
+#include "device/model/DeviceTable.h"
 #include "families/registry/FamilyModules.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
@@ -57,8 +58,11 @@ private:
 } // namespace
 
 const DispatchRow* dispatchRowOf(std::string_view device) {
+    const DeviceRow* entry = deviceRowOf(device);
+    if (!entry || entry->module.empty())
+        return nullptr;
     for (const DispatchRow& row : dispatchRows())
-        if (std::ranges::find(row.names, device) != row.names.end())
+        if (row.module == entry->module && row.variant == entry->variant)
             return &row;
     return nullptr;
 }

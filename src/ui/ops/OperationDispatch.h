@@ -1,10 +1,11 @@
 #pragma once
-// Which family procedures an operation command runs for a device name: one data table from
-// device names to a module and, per command, the steps of its cell. A cell calls the procedures
-// of the row's module (or of another module where the row says so) in order, with the few
-// extra steps some rows have (the calibration switch before an erase, a status text, a pause,
-// a port release). A name without a row, an empty cell, a module that is not built or a slot
-// the module leaves empty means the command's own path.
+// Which family procedures an operation command runs for a device name: the device table gives
+// the device's module (and the variant of the module's row it takes), and one data table gives
+// each module's row: per command, the steps of its cell. A cell calls the procedures of the
+// row's module (or of another module where the row says so) in order, with the few extra steps
+// some rows have (the calibration switch before an erase, a status text, a pause, a port
+// release). A device without a module, an empty cell, a module that is not built or a slot the
+// module leaves empty means the command's own path.
 
 #include "core/model/RunState.h"
 #include "families/FamilyModule.h"
@@ -67,15 +68,16 @@ struct CellStep {
 using Cell = std::span<const CellStep>;
 
 struct DispatchRow {
-    std::span<const std::string_view> names;
     std::string_view module;
+    std::string_view variant; // "" for the module's own row, else the device table's variant
     std::array<Cell, kOperationCommands> cells;
 };
 
-// The table, for tests and for the device lists.
+// The table, for tests.
 std::span<const DispatchRow> dispatchRows();
 
-// The row of a device name; nullptr when no row lists it.
+// The row of a device name: the row of its module and variant in the device table; nullptr
+// for a device without a module (or without a row for it).
 const DispatchRow* dispatchRowOf(std::string_view device);
 
 enum class DispatchOutcome {

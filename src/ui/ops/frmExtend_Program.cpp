@@ -8,6 +8,7 @@
 #include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StoredPlace.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 #include "device/ops/ConfigGrid.h"
 #include "ui/ops/EepromEditorOpen.h"
@@ -23,12 +24,11 @@ void frmExtend_Program::Form_Load() {
     Left = storedTwips(app_, &Settings6::ExtPgmLeft, "ExtPgmLeft");
     Top = storedTwips(app_, &Settings6::ExtPgmTop, "ExtPgmTop");
     Frame1[0].Caption = "コードメモリ,CFG,ID";
-    const std::string& name = app_.device.Device_Name;
-    const bool noAreas =
-        name == "PIC16F77" || name == "PIC16F76" || name == "PIC16F73" || name == "PIC16F74";
+    const DeviceRow* row = deviceRowOf(app_.device.Device_Name);
+    const bool noAreas = row && row->has(DeviceTrait::NoAreaButtons);
     for (forms::CommandButton* button : areaButtons())
         button->Enabled = !noAreas;
-    if (name.starts_with("PIC18")) {
+    if (row && pgmtype::isPic18(row->pgmType)) {
         Frame1[0].Caption = "コードメモリ";
         const bool eeprom = app_.device.values.EEPROM_BYTE != 0;
         for (forms::CommandButton* button : areaButtons())
@@ -58,7 +58,7 @@ void frmExtend_Program::Cmd_PGM_PcbufferClear_Click() {
             values.config.CFG_Value[n] = 0x3FFF;
         Mod_HFGrid::HFGrid_Refresh(app_);
     };
-    if (app_.frmMain().Combo_device.Text() == "PIC12F683")
+    if (deviceHas(app_.frmMain().Combo_device.Text(), DeviceTrait::ProgramClearResetsConfig))
         clearConfiguration({1, 2});
     const pgmtype::Key key = pgmtype::keyOf(values.PGM_TYPE);
     if (key == pgmtype::Key::k12F6)

@@ -1,8 +1,8 @@
 #include "families/pic18/DeviceCheck.h"
+#include "device/model/DeviceTable.h"
 #include "families/pic18/Modules.h"
 #include "families/pic18/Read.h"
 #include "families/pic18/older/Modules.h"
-#include "ui/ops/OperationDispatch.h"
 
 #include "sim/ChipModel.h"
 #include "support/Pic18Bench.h"
@@ -103,24 +103,23 @@ TEST(PIC18_DeviceCheck, EachDeviceOfTheSecondSetKnowsItsChip) {
         {"ID FF FF", 0xFFFF, 0x00, "NG", 1},
         {"PIC18F1320", 0x07C0, 0x03, "NG", 1},
     };
-    for (const ui::DispatchRow& row : ui::dispatchRows()) {
+    for (const DeviceRow& row : deviceTable()) {
         if (row.module != "PIC18F2550" && row.module != "PIC18F8722")
             continue;
-        for (std::string_view device : row.names)
-            for (const Socket& socket : sockets) {
-                const std::string name(device);
-                auto chip = *sim::findChipModel(name);
-                chip.deviceId = static_cast<std::uint16_t>(
-                    socket.id.value_or(*chip.deviceId & ~chip.revisionMask) |
-                    (socket.revision & chip.revisionMask));
-                test::Pic18Bench bench(name, chip);
-                const families::pic18::Profile& sheet = row.module == "PIC18F2550"
-                                                            ? families::pic18::kPIC18F2550
-                                                            : families::pic18::kPIC18F8722;
-                EXPECT_EQ(families::pic18::Device_ID_Check(bench.app(), sheet), socket.result)
-                    << name << ", " << socket.name;
-                EXPECT_EQ(bench.host().boxes.size(), socket.boxes) << name << ", " << socket.name;
-            }
+        for (const Socket& socket : sockets) {
+            const std::string name(row.name);
+            auto chip = *sim::findChipModel(name);
+            chip.deviceId =
+                static_cast<std::uint16_t>(socket.id.value_or(*chip.deviceId & ~chip.revisionMask) |
+                                           (socket.revision & chip.revisionMask));
+            test::Pic18Bench bench(name, chip);
+            const families::pic18::Profile& sheet = row.module == "PIC18F2550"
+                                                        ? families::pic18::kPIC18F2550
+                                                        : families::pic18::kPIC18F8722;
+            EXPECT_EQ(families::pic18::Device_ID_Check(bench.app(), sheet), socket.result)
+                << name << ", " << socket.name;
+            EXPECT_EQ(bench.host().boxes.size(), socket.boxes) << name << ", " << socket.name;
+        }
     }
 }
 

@@ -1,12 +1,13 @@
-// A device is known to the program in several tables: the dispatch rows of the operation
-// commands, the built family modules, the identity tables of their sheets, the device groups of
-// device selection and the device list (data/device6.ini); the emulator knows its chip's
-// calibration words. These tests fail when a name is in one and missing in another.
+// A device is known to the program by one row of the device table (data/devices/devices.csv):
+// its module, dispatch variant, set-up group, ID record and traits. These tests walk that table
+// against what it names: the device list (data/device6.ini), the built family modules of the
+// registry with their slots and the identity tables of their sheets, the dispatch rows, the
+// set-ups of device selection, and the emulator's chips with their calibration words. A row
+// that is incomplete, or a name forgotten in one of them, fails here.
 #include "device/model/DeviceGroups.h"
 #include "device/model/DeviceListRead.h"
+#include "device/model/DeviceTable.h"
 #include "device/model/DeviceValueMapping.h"
-#include "families/midrange14/Profiles.h"
-#include "families/midrange14/Profiles87x.h"
 #include "families/registry/FamilyModules.h"
 #include "link/ops/EraseCodes.h"
 #include "sim/ChipFacts.h"
@@ -16,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,10 +28,6 @@ namespace {
 
 using families::FamilyModule;
 
-// Names of the dispatch table that the device list does not have: the PIC12C518 and
-// PIC12C519 are named with the PIC12C5XXX parts, the list has their PIC12CE versions.
-constexpr std::string_view kNotInDeviceList[] = {"PIC12C518", "PIC12C519"};
-
 // The algorithm keys of the one-time-programmable chips: the board's own algorithms program
 // them without an erase.
 constexpr std::string_view kOneTimeKeys[] = {"12C5", "12C6", "5X18", "5X28", "EPROM", "EPROM2"};
@@ -39,43 +36,24 @@ bool contains(const auto& range, std::string_view name) {
     return std::ranges::find(range, name) != std::ranges::end(range);
 }
 
-bool built(std::string_view module) {
-    return families::familyModuleNamed(module) != nullptr;
+const FamilyModule* moduleOf(const DeviceRow& row) {
+    return families::familyModuleNamed(row.module);
 }
 
-// Every module name a table uses, with the table it comes from and whether the table names
-// its Device_Init.
-struct NamedModule {
-    std::string_view module;
-    std::string where;
-    bool setUp = false;
-};
-
-std::vector<NamedModule> modulesNamedByTheTables() {
-    std::vector<NamedModule> named;
-    for (const ui::DispatchRow& row : ui::dispatchRows()) {
-        const std::string where = "dispatch row of " + std::string(row.names.front());
-        named.push_back({row.module, where});
-        for (const ui::Cell& cell : row.cells)
-            for (const ui::CellStep& step : cell)
-                if (step.kind == ui::CellStep::Kind::Call && !step.module.empty())
-                    named.push_back({step.module, where});
-    }
-    for (DeviceGroup group : deviceGroups())
-        named.push_back({familyInitModuleOf(group),
-                         "device group of " + std::string(deviceNamesOf(group).front()), true});
-    for (const ui::DispatchRow& row : ui::dispatchRows())
-        for (std::string_view name : row.names)
-            if (!lateInitModuleOf(name).empty())
-                named.push_back(
-                    {lateInitModuleOf(name), "late set-up of " + std::string(name), true});
-    return named;
+// The rows of the table that name a module.
+std::vector<const DeviceRow*> rowsWithAModule() {
+    std::vector<const DeviceRow*> rows;
+    for (const DeviceRow& row : deviceTable())
+        if (!row.module.empty())
+            rows.push_back(&row);
+    return rows;
 }
 
-std::set<std::string_view> dispatchNames() {
+std::set<std::string_view> devicesOf(std::string_view module) {
     std::set<std::string_view> names;
-    for (const ui::DispatchRow& row : ui::dispatchRows())
-        names.insert(row.names.begin(), row.names.end());
+    for (const DeviceRow& row : deviceTable())
+        if (row.module == module)
+            names.insert(row.name);
     return names;
 }
 
@@ -101,68 +79,89 @@ std::string_view setUpOf(std::string_view device) {
     return late.empty() ? familyInitModuleOf(deviceGroupOf(device)) : late;
 }
 
-std::set<std::string_view> dispatchNamesOf(std::string_view module) {
-    std::set<std::string_view> names;
-    for (const ui::DispatchRow& row : ui::dispatchRows())
-        if (row.module == module)
-            names.insert(row.names.begin(), row.names.end());
-    return names;
-}
-
-TEST(DeviceTables, EveryModuleTheTablesNameIsBuilt) {
-    for (const NamedModule& entry : modulesNamedByTheTables())
-        EXPECT_TRUE(built(entry.module)) << entry.module << " (" << entry.where << ") is not built";
-    for (const FamilyModule* module : families::builtModules())
-        EXPECT_FALSE(dispatchNamesOf(module->name).empty())
-            << module->name << " is built but no dispatch row names it";
-}
-
-TEST(DeviceTables, EveryDispatchNameIsInTheDeviceList) {
-    const DeviceListRead list = readDeviceList(test::deviceFileText());
-    ASSERT_FALSE(list.error.has_value());
-    for (std::string_view name : dispatchNames())
-        EXPECT_NE(contains(list.names, name), contains(kNotInDeviceList, name))
-            << name << " is in the dispatch table; the device list must have it";
-}
-
-// Without a row a device goes to the board's own algorithms, which program a flash chip only
-// when they know its erase.
-TEST(DeviceTables, EveryListedDeviceWithoutARowIsOneTheBoardPrograms) {
+// Every name once; the device list holds exactly the rows not marked unlisted, with the
+// algorithm key of their row.
+TEST(DeviceTables, TheTableAndTheDeviceListHoldTheSameDevices) {
     const std::string deviceFile = test::deviceFileText();
     const DeviceListRead list = readDeviceList(deviceFile);
     ASSERT_FALSE(list.error.has_value());
-    const std::set<std::string_view> names = dispatchNames();
-    for (const std::string& name : list.names) {
-        if (names.contains(name))
-            continue;
-        const std::string key = algorithmKeyOf(deviceFile, name);
-        EXPECT_TRUE(contains(kOneTimeKeys, key) || link::boardErasesChip(name))
-            << name << " (" << key
-            << ") has no dispatch row, and the board's own algorithms cannot erase it";
+    std::set<std::string_view> names;
+    for (const DeviceRow& row : deviceTable()) {
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice in the table";
+        const bool unlisted = row.has(DeviceTrait::Unlisted);
+        EXPECT_NE(contains(list.names, row.name), unlisted)
+            << row.name
+            << (unlisted ? " is marked unlisted but the device list has it"
+                         : " is missing from the device list");
+        if (!unlisted)
+            EXPECT_EQ(algorithmKeyOf(deviceFile, row.name), row.pgmType) << row.name;
     }
+    for (const std::string& name : list.names)
+        EXPECT_TRUE(names.contains(name)) << name << " is in the device list, not in the table";
 }
 
-TEST(DeviceTables, EveryGroupedDeviceHasADispatchRow) {
-    const std::set<std::string_view> names = dispatchNames();
-    for (DeviceGroup group : deviceGroups()) {
-        EXPECT_FALSE(deviceNamesOf(group).empty());
-        for (std::string_view name : deviceNamesOf(group))
-            EXPECT_TRUE(names.contains(name)) << name << " is grouped but has no dispatch row";
+// A device's module is built and has a dispatch row for the device's variant; every module a
+// cell or a set-up names is built; every built module, and every dispatch row, serves a device.
+TEST(DeviceTables, EveryModuleTheTablesNameIsBuilt) {
+    std::set<std::pair<std::string_view, std::string_view>> used;
+    for (const DeviceRow* row : rowsWithAModule()) {
+        EXPECT_NE(moduleOf(*row), nullptr) << row->name << ": " << row->module << " is not built";
+        EXPECT_NE(ui::dispatchRowOf(row->name), nullptr)
+            << row->name << ": no dispatch row for " << row->module << " " << row->variant;
+        used.emplace(row->module, row->variant);
     }
-}
-
-// The devices of one row share one set-up, and a module with a Device_Init sets up its own.
-TEST(DeviceTables, EveryDeviceOfARowGetsTheSetUpOfItsRow) {
     for (const ui::DispatchRow& row : ui::dispatchRows()) {
-        const std::string_view first = row.names.front();
-        const FamilyModule* module = families::familyModuleNamed(row.module);
-        for (std::string_view name : row.names) {
-            EXPECT_EQ(setUpOf(name), setUpOf(first))
-                << name << " is set up otherwise than " << first << ", in the same row";
-            if (module && module->Device_Init)
-                EXPECT_EQ(setUpOf(name), row.module)
-                    << name << ": its module's Device_Init must set it up";
+        EXPECT_TRUE(used.contains({row.module, row.variant}))
+            << "no device takes the dispatch row of " << row.module << " " << row.variant;
+        for (const ui::Cell& cell : row.cells)
+            for (const ui::CellStep& step : cell)
+                if (step.kind == ui::CellStep::Kind::Call && !step.module.empty())
+                    EXPECT_NE(families::familyModuleNamed(step.module), nullptr)
+                        << step.module << " (a cell of " << row.module << ") is not built";
+    }
+    for (DeviceGroup group : deviceGroups())
+        EXPECT_NE(families::familyModuleNamed(familyInitModuleOf(group)), nullptr)
+            << familyInitModuleOf(group) << " (a device group's set-up) is not built";
+    std::set<std::string_view> registered;
+    for (const FamilyModule* module : families::builtModules()) {
+        EXPECT_TRUE(registered.insert(module->name).second) << module->name << " twice";
+        EXPECT_FALSE(devicesOf(module->name).empty())
+            << module->name << " is built but no device of the table names it";
+    }
+}
+
+// Without a module a device goes to the board's own algorithms, which program a flash chip
+// only when they know its erase.
+TEST(DeviceTables, EveryListedDeviceWithoutAModuleIsOneTheBoardPrograms) {
+    const std::string deviceFile = test::deviceFileText();
+    for (const DeviceRow& row : deviceTable()) {
+        if (!row.module.empty() || row.has(DeviceTrait::Unlisted))
+            continue;
+        const std::string key = algorithmKeyOf(deviceFile, row.name);
+        EXPECT_TRUE(contains(kOneTimeKeys, key) || link::boardErasesChip(row.name))
+            << row.name << " (" << key
+            << ") has no module, and the board's own algorithms cannot erase it";
+    }
+}
+
+// The devices of one dispatch row share one set-up, a module with a Device_Init sets up its own
+// devices, and a device with a set-up group has a module.
+TEST(DeviceTables, EveryDeviceOfARowGetsTheSetUpOfItsRow) {
+    std::map<const ui::DispatchRow*, std::string_view> first;
+    for (const DeviceRow& row : deviceTable()) {
+        if (row.module.empty()) {
+            EXPECT_EQ(setUpOf(row.name), "") << row.name << " has a set-up but no module";
+            continue;
         }
+        const ui::DispatchRow* dispatch = ui::dispatchRowOf(row.name);
+        const auto [other, added] = first.emplace(dispatch, row.name);
+        EXPECT_EQ(setUpOf(row.name), setUpOf(other->second))
+            << row.name << " is set up otherwise than " << other->second << ", in the same row";
+        const FamilyModule* module = moduleOf(row);
+        if (module && module->Device_Init)
+            EXPECT_EQ(setUpOf(row.name), row.module)
+                << row.name << ": its module's Device_Init must set it up";
     }
 }
 
@@ -177,61 +176,56 @@ TEST(DeviceTables, BuiltModulesFillTheSlotsTheirTablesCall) {
                 if (module) {
                     EXPECT_NE(module->*step.slot, nullptr)
                         << module->name << " leaves a slot empty that the dispatch row of "
-                        << row.names.front() << " calls";
+                        << row.module << " " << row.variant << " calls";
                 }
             }
     std::set<std::string_view> setUps;
-    for (const NamedModule& named : modulesNamedByTheTables())
-        if (named.setUp)
-            setUps.insert(named.module);
+    for (DeviceGroup group : deviceGroups())
+        setUps.insert(familyInitModuleOf(group));
+    for (const DeviceRow& row : deviceTable())
+        if (!lateInitModuleOf(row.name).empty())
+            setUps.insert(lateInitModuleOf(row.name));
     for (const FamilyModule* module : families::builtModules())
         EXPECT_EQ(module->Device_Init != nullptr, setUps.contains(module->name))
-            << module->name << ": a Device_Init slot and a device group naming it go together";
+            << module->name << ": a Device_Init slot and a set-up naming it go together";
 }
 
-TEST(DeviceTables, SheetsIdentifyTheDevicesOfTheirRows) {
+// A sheet with an identity table knows exactly the devices of its module, each by the device
+// ID of its row.
+TEST(DeviceTables, SheetsIdentifyTheDevicesOfTheirModulesByTheirDeviceIds) {
     for (const FamilyModule* module : families::builtModules()) {
         if (module->deviceIds.empty())
             continue;
         std::set<std::string_view> identified;
         for (const families::DeviceId& id : module->deviceIds) {
             EXPECT_TRUE(identified.insert(id.device).second) << id.device << " twice";
+            const DeviceRow* row = deviceRowOf(id.device);
+            ASSERT_NE(row, nullptr) << id.device << " (" << module->name << ") is not in the table";
             EXPECT_GT(id.field, 0u) << id.device;
+            EXPECT_EQ(id.field << module->deviceIdShift, row->devid)
+                << id.device << ": " << module->name << "'s identity table and the device ID";
         }
-        EXPECT_EQ(identified, dispatchNamesOf(module->name)) << module->name;
+        EXPECT_EQ(identified, devicesOf(module->name)) << module->name;
     }
 }
 
-// The emulated chips of a 14-bit module's devices hold as many calibration words as its sheet
-// keeps, each with a factory value apart from the erased word, so that a lost calibration word
-// shows in a round trip; device selection sets up their panel. Every emulated chip with
-// calibration words is a device of these sheets.
+// The emulated chip of every device with a module holds as many calibration words as the
+// module's sheet keeps, each with a factory value apart from the erased word, so that a lost
+// calibration word shows in a round trip; device selection sets up their panel.
 TEST(DeviceTables, EmulatedChipsHoldTheCalibrationWordsOfTheirSheets) {
-    using namespace families::midrange14;
     const std::string deviceFile = test::deviceFileText();
-    const Profile* sheets[] = {
-        &PIC16F6XX, &PIC1XF63X, &PIC12F609,  &PIC12F683,  &PIC16F88X,  &QXBRD887,
-        &PIC16F91X, &PIC16F877, &PIC16F877A, &QXBRD877,   &QXBRD877A,  &PIC16F785,
-        &PIC16F716, &PIC16F7X7, &PIC16F19xx, &PIC1XF18XX, &PIC16F1939,
-    };
-    std::set<std::string_view> devices;
-    for (const Profile* sheet : sheets) {
-        ASSERT_NE(families::familyModuleNamed(sheet->name), nullptr) << sheet->name;
-        for (std::string_view device : dispatchNamesOf(sheet->name)) {
-            devices.insert(device);
-            const std::vector<std::uint16_t> words = emulatedCalibrationWords(deviceFile, device);
-            EXPECT_EQ(words.size(), sheet->layout.calibrationWords) << device;
-            for (std::uint16_t word : words)
-                EXPECT_NE(word, 0x3FFF) << device;
-            if (sheet->layout.calibrationWords > 0)
-                EXPECT_FALSE(setUpOf(device).empty())
-                    << device << ": its calibration words need the device panel's set-up";
-        }
+    for (const DeviceRow* row : rowsWithAModule()) {
+        const FamilyModule* module = moduleOf(*row);
+        if (!module || row->has(DeviceTrait::Unlisted))
+            continue;
+        const std::vector<std::uint16_t> words = emulatedCalibrationWords(deviceFile, row->name);
+        EXPECT_EQ(words.size(), module->calibrationWords) << row->name;
+        for (std::uint16_t word : words)
+            EXPECT_NE(word, 0x3FFF) << row->name;
+        if (module->calibrationWords > 0)
+            EXPECT_FALSE(setUpOf(row->name).empty())
+                << row->name << ": its calibration words need the device panel's set-up";
     }
-    for (std::string_view device : dispatchNames())
-        if (!devices.contains(device))
-            EXPECT_TRUE(emulatedCalibrationWords(deviceFile, device).empty())
-                << device << ": its emulated chip has calibration words that no sheet keeps";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and what runs when a module or a slot is missing or an erase step fails.
 #include "ui/ops/OperationDispatch.h"
 #include "core/ops/StatusLine.h"
+#include "device/model/DeviceTable.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -191,12 +192,19 @@ TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
 }
 
 TEST(DispatchTable, EveryNameHasOneRow) {
-    std::vector<std::string_view> names;
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    std::size_t names = 0;
+    for (const DeviceRow& device : deviceTable()) {
+        if (device.module.empty())
+            continue;
+        ++names;
+        EXPECT_NE(dispatchRowOf(device.name), nullptr) << device.name;
+    }
     for (const DispatchRow& row : dispatchRows())
-        names.insert(names.end(), row.names.begin(), row.names.end());
-    std::ranges::sort(names);
-    EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
-    EXPECT_EQ(names.size(), 128u);
+        keys.emplace_back(row.module, row.variant);
+    std::ranges::sort(keys);
+    EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
+    EXPECT_EQ(names, 128u);
 }
 
 // Fake modules: each procedure names itself in a message box, so the host's record is the
