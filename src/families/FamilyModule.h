@@ -22,13 +22,6 @@ namespace families {
 
 using Procedure = void (*)(App& app);
 
-// A device that a module's sheet knows by its device ID: the name and the ID word's device
-// field (the bits above the revision), as the sheet's identity table gives them.
-struct DeviceId {
-    std::string_view device;
-    unsigned field;
-};
-
 struct FamilyModule {
     std::string_view name; // the module name the dispatch tables use, e.g. "PIC16F6XX"
 
@@ -57,10 +50,10 @@ struct FamilyModule {
     // Device selection: the family's set-up after the panel is laid out.
     Procedure Device_Init = nullptr;
 
-    // The devices the module's sheet identifies by a table of device IDs (empty for a family
-    // that takes the expected ID from the device list, or has none), and the revision bits
-    // below their device field: a device's ID word is its field shifted left by these.
-    std::span<const DeviceId> deviceIds = {};
+    // For a module that tells its devices by the device field of the chip's ID word, the
+    // revision bits below the field: the field of a device is the device table's devid shifted
+    // right by these. 0 for a module that takes the expected ID from the device list, or has
+    // none.
     unsigned deviceIdShift = 0;
 
     // The calibration words the module's sheet keeps across an erase (0 for none).

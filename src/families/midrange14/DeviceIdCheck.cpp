@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
+#include "device/model/DeviceTable.h"
 #include "families/midrange14/Exchanges.h"
 #include "link/ops/ChipInSocket.h"
 #include "link/ops/ConfigurationRows.h"
@@ -35,20 +36,28 @@ constexpr CheckTexts kModuleTexts{"モジュールチェック中.....",
 constexpr std::string_view kNoEndMark =
     "モジュールチェック失敗。　　終了コードを受信できませんでした。";
 
-std::optional<unsigned> expectedField(std::span<const DeviceIdField> fields,
-                                      std::string_view device) {
-    const auto it = std::find_if(fields.begin(), fields.end(),
-                                 [device](const DeviceIdField& f) { return f.device == device; });
-    if (it == fields.end())
+// The device field of a chip of device: its device ID in the device table, when the device is
+// one of the sheet's module; nothing for another module's device.
+std::optional<unsigned> expectedField(const Profile& sheet, std::string_view device) {
+    const DeviceRow* row = deviceRowOf(device);
+    if (!row || row->module != sheet.name || row->devid == 0)
         return std::nullopt;
-    return it->field;
+    return row->devid >> sheet.identity.fieldShift;
+}
+
+// The device field of the firmware module a sheet serves: its device's (the module's first
+// device in the device table).
+std::optional<unsigned> moduleField(const Profile& sheet) {
+    const auto table = deviceTable();
+    const auto row = std::ranges::find(table, sheet.name, &DeviceRow::module);
+    return row == table.end() ? std::nullopt : expectedField(sheet, row->name);
 }
 
 // The module check's end: the sheet's module, none in the socket (red), or another module,
 // which the box names with its HEX file; only the sheet's module goes on.
-std::string judgeModule(App& app, const Identity& identity, const CheckTexts& texts,
-                        unsigned field) {
-    if (field == identity.devices.front().field) {
+std::string judgeModule(App& app, const Profile& sheet, const CheckTexts& texts, unsigned field) {
+    const Identity& identity = sheet.identity;
+    if (moduleField(sheet) == field) {
         Module1::msgCmt(app, texts.matched, "");
         return "OK";
     }
@@ -88,9 +97,9 @@ std::string Device_ID_Check(App& app, const Profile& sheet) {
     }
     const unsigned field = identity.fieldOf(reply.bytes[12], reply.bytes[13]);
     if (module)
-        return judgeModule(app, identity, texts, field);
+        return judgeModule(app, sheet, texts, field);
     const link::ChipInSocket chip{
-        .expected = expectedField(identity.devices, app.frmMain().Combo_device.Text()) == field,
+        .expected = expectedField(sheet, app.frmMain().Combo_device.Text()) == field,
         .seated = field != 0};
     return link::judgeChipInSocket(app, chip, {.matched = texts.matched});
 }

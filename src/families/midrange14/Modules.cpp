@@ -49,7 +49,6 @@ template <const Profile& P> constexpr FamilyModule moduleOf() {
         .Read_CFG = keptOnSheet<Read_CFG, P, &StepResults::CFG_Step_Result>,
         .Read_EE = keptOnSheet<Read_EE, P, &StepResults::EE_Step_Result>,
         .Device_Init = onSheet<Device_Init, P>,
-        .deviceIds = P.identity.devices,
         .deviceIdShift = P.identity.fieldShift,
         .calibrationWords = P.layout.calibrationWords,
     };
@@ -89,7 +88,6 @@ FamilyModule module683() {
         .Read_CFG = keptOnSheet<alone<f683::Read_CFG>, PIC12F683, &StepResults::CFG_Step_Result>,
         .Read_EE = keptOnSheet<alone<f683::Read_EE>, PIC12F683, &StepResults::EE_Step_Result>,
         .Device_Init = onSheet<f683::Device_Init, PIC12F683>,
-        .deviceIds = PIC12F683.identity.devices,
         .deviceIdShift = PIC12F683.identity.fieldShift,
         .calibrationWords = PIC12F683.layout.calibrationWords,
     };

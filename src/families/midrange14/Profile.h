@@ -16,9 +16,6 @@
 
 namespace corvex::families::midrange14 {
 
-// A device name and its device field (the bits of the device ID word above the revision).
-using DeviceIdField = DeviceId;
-
 // Letters that a device of the module takes instead of the module's own.
 struct DeviceLetters {
     std::string_view device;
@@ -90,9 +87,9 @@ struct CheckInRuns {
 
 // How the chip tells what it is: the device ID word (configuration word 6) holds the device
 // field above `fieldShift` revision bits, of which the revision label shows `revisionMask`;
-// the device label shows the word from bit `labelShift` up.
+// the device label shows the word from bit `labelShift` up. The devices the module knows, and
+// their device IDs, are the device table's rows of the module (their devid).
 struct Identity {
-    std::span<const DeviceIdField> devices;
     unsigned fieldShift;
     std::uint8_t revisionMask;
     unsigned labelShift;

@@ -9,17 +9,6 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-constexpr std::array<DeviceIdField, 8> kF6xxIds{{
-    {"PIC16F631", 161},
-    {"PIC16F677", 162},
-    {"PIC16F684", 132},
-    {"PIC16F685", 37},
-    {"PIC16F687", 153},
-    {"PIC16F688", 140},
-    {"PIC16F689", 154},
-    {"PIC16F690", 160},
-}};
-
 constexpr std::array<DeviceCalibration, 8> kF6xxCalibration{{
     {"PIC16F631", PorBor::ThreeBit},
     {"PIC16F677", PorBor::ThreeBit},
@@ -36,7 +25,7 @@ constexpr Profile kTemplate{
     .name = "PIC16F6XX",
     .letters = standardLetters("whe"),
     .opening = kStandardOpening,
-    .identity = {.devices = kF6xxIds, .fieldShift = 5, .revisionMask = 0x1F, .labelShift = 5},
+    .identity = {.fieldShift = 5, .revisionMask = 0x1F, .labelShift = 5},
     .layout =
         {
             .wordsRead = 9,
@@ -72,20 +61,12 @@ constexpr Profile kTemplate{
     .readFrame = ReadFrame::WholeReply,
 };
 
-// PIC16F636 and PIC16F639 share their device field.
-constexpr std::array<DeviceIdField, 3> kF63xIds{{
-    {"PIC12F635", 125},
-    {"PIC16F636", 133},
-    {"PIC16F639", 133},
-}};
-
 // The template with a second calibration word (WUR and LVD) that the erase code 20 takes too;
 // every device has three-bit POR and BOR fields. The verification compares the first
 // calibration word only.
 constexpr Profile pic1xf63x() {
     Profile p = kTemplate;
     p.name = "PIC1XF63X";
-    p.identity.devices = kF63xIds;
     p.layout.wordsRead = 10;
     p.layout.wordsWritten.write = 10;
     p.layout.calibrationWords = 2;
@@ -95,17 +76,6 @@ constexpr Profile pic1xf63x() {
     p.calibration.second = Word2::WakeUpAndLvd;
     return p;
 }
-
-constexpr std::array<DeviceIdField, 8> kF609Ids{{
-    {"PIC12F609", 274},
-    {"PIC12HV609", 276},
-    {"PIC12F615", 268},
-    {"PIC12HV615", 269},
-    {"PIC16F610", 275},
-    {"PIC16HV610", 277},
-    {"PIC16F616", 146},
-    {"PIC16HV616", 147},
-}};
 
 // The PIC16F616 parts take "w" "G" "b", the others of the module "w" "G" "k".
 constexpr std::array<DeviceLetters, 2> kF609ProgramLetters{{
@@ -121,13 +91,10 @@ constexpr Profile pic12f609() {
     p.letters.configWrite = "wGi";
     p.letters.programWrite = "wGk";
     p.letters.programWriteByDevice = kF609ProgramLetters;
-    p.identity.devices = kF609Ids;
     p.calibration.byDevice = {};
     p.calibration.fill = 0x3F;
     return p;
 }
-
-constexpr std::array<DeviceIdField, 1> kF683Ids{{{"PIC12F683", 35}}};
 
 // The template's letters with the configuration write "w" "h" "c" of eight words, which stops
 // before the calibration word. Every exchange opens with "n" whatever the power-up order and
@@ -142,7 +109,6 @@ constexpr Profile pic12f683() {
     p.opening.mode = ModeLetter::AlwaysVpp;
     p.opening.frame = {.discardBefore = true, .discardAfterMode = false};
     p.opening.eeprom = p.opening.frame;
-    p.identity.devices = kF683Ids;
     p.layout.wordsRead = 16;
     p.layout.wordsWritten = {.keep = 8, .write = 8};
     p.layout.wordsCompared = {.keep = 8, .write = 8};
@@ -151,14 +117,6 @@ constexpr Profile pic12f683() {
     p.calibration.byDevice = {};
     return p;
 }
-
-constexpr std::array<DeviceIdField, 5> kF88xIds{{
-    {"PIC16F882", 256},
-    {"PIC16F883", 257},
-    {"PIC16F884", 258},
-    {"PIC16F886", 259},
-    {"PIC16F887", 260},
-}};
 
 // Configuration word 2 compared in its bits 10-8 (BOR4V and WRT) alone.
 constexpr std::array<CompareMask, 2> kF88xCompareMasks{{{16, 0x07}, {17, 0x00}}};
@@ -179,7 +137,6 @@ constexpr Profile pic16f88x() {
     p.name = "PIC16F88X";
     p.letters.programWrite = "wGb";
     p.letters.programWriteByDevice = kF88xProgramLetters;
-    p.identity.devices = kF88xIds;
     p.layout.wordsRead = 10;
     p.layout.wordsWritten = {.keep = 9, .write = 10};
     p.layout.wordsCompared = {.keep = 9, .write = 10};
@@ -199,9 +156,6 @@ constexpr Profile pic16f88x() {
     return p;
 }
 
-// The module serves the one device entry, a PIC16F887 in the socket.
-constexpr std::array<DeviceIdField, 1> kBrd887Ids{{{"QX-BRD887", 260}}};
-
 // "QX-BRD887", a PIC16F887 that is to become the board's own firmware module: the PIC16F88X
 // with the letters of the board's module ("8" for "s" and "e", "7" for "G", "D" for "d"); its
 // verification compares configuration word 2 whole.
@@ -212,18 +166,9 @@ constexpr Profile qxbrd887() {
     p.letters.configWrite = "w8c";
     p.letters.programWrite = "w7b";
     p.letters.programWriteByDevice = {};
-    p.identity.devices = kBrd887Ids;
     p.layout.compareMasks = {};
     return p;
 }
-
-constexpr std::array<DeviceIdField, 5> kF91xIds{{
-    {"PIC16F913", 318},
-    {"PIC16F914", 316},
-    {"PIC16F916", 314},
-    {"PIC16F917", 312},
-    {"PIC16F946", 326},
-}};
 
 constexpr std::array<DeviceLetters, 3> kF91xProgramLetters{{
     {"PIC16F916", "wGa"},
@@ -238,7 +183,7 @@ constexpr Profile pic16f91x() {
     Profile p = pic16f88x();
     p.name = "PIC16F91X";
     p.letters.programWriteByDevice = kF91xProgramLetters;
-    p.identity = {.devices = kF91xIds, .fieldShift = 4, .revisionMask = 0x0F, .labelShift = 4};
+    p.identity = {.fieldShift = 4, .revisionMask = 0x0F, .labelShift = 4};
     p.layout.wordsWritten = {.keep = 8, .write = 10};
     p.layout.wordsCompared = {.keep = 8, .write = 10};
     p.layout.blankWords = 8;
@@ -251,50 +196,6 @@ constexpr Profile pic16f91x() {
     p.texts.configWriteFailed = {};
     return p;
 }
-
-// The enhanced midrange device ID word: nine device bits above five revision bits.
-constexpr unsigned kEnhancedRevisionBits = 5;
-
-constexpr DeviceIdField enhancedIdOf(std::string_view device, unsigned idWord) {
-    return {device, idWord >> kEnhancedRevisionBits};
-}
-
-constexpr std::array<DeviceIdField, 8> k19xxIds{{
-    enhancedIdOf("PIC16F1933", 0x2300),
-    enhancedIdOf("PIC16LF1933", 0x2400),
-    enhancedIdOf("PIC16F1934", 0x2340),
-    enhancedIdOf("PIC16LF1934", 0x2440),
-    enhancedIdOf("PIC16F1936", 0x2360),
-    enhancedIdOf("PIC16LF1936", 0x2460),
-    enhancedIdOf("PIC16F1937", 0x2380),
-    enhancedIdOf("PIC16LF1937", 0x2480),
-}};
-
-constexpr std::array<DeviceIdField, 16> k18xxIds{{
-    enhancedIdOf("PIC12F1822", 0x2700),
-    enhancedIdOf("PIC12LF1822", 0x2800),
-    enhancedIdOf("PIC16F1823", 0x2720),
-    enhancedIdOf("PIC16LF1823", 0x2820),
-    enhancedIdOf("PIC16F1824", 0x2740),
-    enhancedIdOf("PIC16LF1824", 0x2840),
-    enhancedIdOf("PIC16F1825", 0x2760),
-    enhancedIdOf("PIC16LF1825", 0x2860),
-    enhancedIdOf("PIC16F1826", 0x2780),
-    enhancedIdOf("PIC16LF1826", 0x2880),
-    enhancedIdOf("PIC16F1827", 0x27A0),
-    enhancedIdOf("PIC16LF1827", 0x28A0),
-    enhancedIdOf("PIC16F1828", 0x27C0),
-    enhancedIdOf("PIC16LF1828", 0x28C0),
-    enhancedIdOf("PIC16F1829", 0x27E0),
-    enhancedIdOf("PIC16LF1829", 0x28E0),
-}};
-
-constexpr std::array<DeviceIdField, 4> k1939Ids{{
-    enhancedIdOf("PIC16F1938", 0x23A0),
-    enhancedIdOf("PIC16LF1938", 0x24A0),
-    enhancedIdOf("PIC16F1939", 0x23C0),
-    enhancedIdOf("PIC16LF1939", 0x24C0),
-}};
 
 // The enhanced program write: "w" "G" and the algorithm letter of the device; the
 // PIC16(L)F1938 and 1939 are the last twelve.
@@ -325,7 +226,6 @@ constexpr Profile pic16f19xx() {
     p.letters.programWrite = "wG";
     p.letters.programWriteByDevice = kEnhancedProgramLetters;
     p.opening.identity = {};
-    p.identity.devices = k19xxIds;
     p.identity.labelShift = 4;
     p.layout.compareMasks = kEnhancedConfig2Bits;
     p.layout.dataProtect = 0x0100;
@@ -333,11 +233,10 @@ constexpr Profile pic16f19xx() {
     return p;
 }
 
-// PIC12(L)F1822, PIC16(L)F1823 to 1829: the PIC16F19xx with their own identity table.
+// PIC12(L)F1822, PIC16(L)F1823 to 1829: the PIC16F19xx as a module of their own.
 constexpr Profile pic1xf18xx() {
     Profile p = pic16f19xx();
     p.name = "PIC1XF18XX";
-    p.identity.devices = k18xxIds;
     return p;
 }
 
@@ -347,7 +246,6 @@ constexpr Profile pic1xf18xx() {
 constexpr Profile pic16f1939() {
     Profile p = pic16f19xx();
     p.name = "PIC16F1939";
-    p.identity.devices = k1939Ids;
     p.letters.programWriteByDevice = std::span(kEnhancedProgramLetters).last(12);
     p.layout.compareMasks = {};
     p.readFrame = ReadFrame::Chunks;

@@ -23,7 +23,7 @@ extern const Profile PIC16F91X;
 // PIC16(L)F1933, 1934, 1936, 1937, the enhanced midrange devices at 0x8000 on the PIC16F88X's
 // configuration space; the blank check and the device panel of the whole family.
 extern const Profile PIC16F19xx;
-// PIC12(L)F1822, PIC16(L)F1823 to 1829: PIC16F19xx's procedures with their own identity table.
+// PIC12(L)F1822, PIC16(L)F1823 to 1829: PIC16F19xx's procedures as a module of their own.
 extern const Profile PIC1XF18XX;
 // PIC16(L)F1938, 1939: program memory taken in 16-byte chunks, configuration word 2 compared
 // in full.

@@ -9,13 +9,6 @@ namespace corvex::families::midrange14 {
 
 namespace {
 
-constexpr std::array<DeviceIdField, 4> kF87xIds{{
-    {"PIC16F873", 75},
-    {"PIC16F874", 73},
-    {"PIC16F876", 79},
-    {"PIC16F877", 77},
-}};
-
 // The protection release, which takes program memory with it, then data EEPROM.
 constexpr std::array<ChipEraseStep, 2> kTwoStepErase{{
     {EraseStepRole::Protection,
@@ -44,7 +37,7 @@ constexpr Profile kTemplate{
     .name = "PIC16F877",
     .letters = standardLetters("we8"),
     .opening = kStandardOpening,
-    .identity = {.devices = kF87xIds, .fieldShift = 5, .revisionMask = 0x1F, .labelShift = 5},
+    .identity = {.fieldShift = 5, .revisionMask = 0x1F, .labelShift = 5},
     .layout =
         {
             .wordsRead = 8,
@@ -83,13 +76,6 @@ constexpr Profile kTemplate{
     .sequence = {.failed = "敗しました。"},
 };
 
-constexpr std::array<DeviceIdField, 4> kF87xAIds{{
-    {"PIC16F873A", 114},
-    {"PIC16F874A", 115},
-    {"PIC16F876A", 112},
-    {"PIC16F877A", 113},
-}};
-
 // The A parts' erase: the configuration word (and protection), program memory, data EEPROM.
 constexpr Profile asAPart(Profile p) {
     p.erase = {.keepCalibration = 10,
@@ -105,20 +91,14 @@ constexpr Profile pic16f877a() {
     p.name = "PIC16F877A";
     p.letters.configWrite = "wFc";
     p.letters.programWrite = "wGe";
-    p.identity.devices = kF87xAIds;
     return p;
 }
-
-constexpr std::array<DeviceIdField, 1> kBrd877Ids{{{"QX-BRD877", 77}}};
-constexpr std::array<DeviceIdField, 1> kBrd877AIds{{{"QX-BRD877A", 113}}};
 
 // The board's own firmware module: the board's letter set ("8", the erase "D"), the module
 // check naming the other firmware module, the programming run's first text before the check,
 // and a verify run without a check.
-constexpr Profile firmwareModule(Profile p, std::span<const DeviceIdField> ids,
-                                 ModuleCheckTexts texts) {
+constexpr Profile firmwareModule(Profile p, ModuleCheckTexts texts) {
     p.letters = firmwareModuleLetters(p.letters);
-    p.identity.devices = ids;
     p.identity.check = ChipCheck::Module;
     p.identity.module = texts;
     p.identity.runs = {
@@ -127,10 +107,9 @@ constexpr Profile firmwareModule(Profile p, std::span<const DeviceIdField> ids,
 }
 
 constexpr Profile qxbrd877() {
-    Profile p =
-        firmwareModule(kTemplate, kBrd877Ids,
-                       {.otherModule = "ＱＸ－ＢＲＤ８７７Ａ",
-                        .notSeated = "redモジュールがソケットに正しくセットされていません。"});
+    Profile p = firmwareModule(
+        kTemplate, {.otherModule = "ＱＸ－ＢＲＤ８７７Ａ",
+                    .notSeated = "redモジュールがソケットに正しくセットされていません。"});
     p.name = "QXBRD877";
     p.letters.configWrite = "w8c";
     p.letters.programWrite = "w84";
@@ -140,7 +119,7 @@ constexpr Profile qxbrd877() {
 
 constexpr Profile qxbrd877a() {
     Profile p =
-        firmwareModule(asAPart(kTemplate), kBrd877AIds,
+        firmwareModule(asAPart(kTemplate),
                        {.otherModule = "ＱＸ－ＢＲＤ８７７",
                         .notSeated = "redモジュールががソケットに正しくセットされていません。"});
     p.name = "QXBRD877A";
@@ -148,11 +127,6 @@ constexpr Profile qxbrd877a() {
     p.letters.programWrite = "w7e";
     return p;
 }
-
-constexpr std::array<DeviceIdField, 2> kF785Ids{{
-    {"PIC16F785", 144},
-    {"PIC16HV785", 145},
-}};
 
 // The PIC16F785 and PIC16HV785: the template's exchanges with the program write "w" "G" "b",
 // ten words of configuration space with calibration word 1 (FCAL, two-bit POR, BOR without
@@ -167,7 +141,6 @@ constexpr Profile pic16f785() {
     Profile p = kTemplate;
     p.name = "PIC16F785";
     p.letters.programWrite = "wGb";
-    p.identity.devices = kF785Ids;
     p.layout = {
         .wordsRead = 10,
         .wordsWritten = {.keep = 8, .write = 10},
@@ -195,8 +168,6 @@ constexpr Profile pic16f785() {
     return p;
 }
 
-constexpr std::array<DeviceIdField, 1> kF716Ids{{{"PIC16F716", 138}}};
-
 // The PIC16F716: the PIC16F785's exchanges with the writes "w" "G" "j" and "w" "G" "<". Its
 // configuration write sends eight words, the calibration words composed from the selectors
 // into CFG_Image only, and its verification compares those eight words; its blank check asks
@@ -208,7 +179,6 @@ constexpr Profile pic16f716() {
     p.name = "PIC16F716";
     p.letters.configWrite = "wG<";
     p.letters.programWrite = "wGj";
-    p.identity.devices = kF716Ids;
     p.layout.wordsWritten = {.keep = 8, .write = 8};
     p.layout.wordsCompared = {.keep = 8, .write = 8};
     p.layout.wordsBlankChecked = 8;
@@ -217,13 +187,6 @@ constexpr Profile pic16f716() {
     p.eeprom = EepromReach::NoBlankCheck;
     return p;
 }
-
-constexpr std::array<DeviceIdField, 4> kF7x7Ids{{
-    {"PIC16F737", 93},
-    {"PIC16F747", 95},
-    {"PIC16F767", 117},
-    {"PIC16F777", 111},
-}};
 
 // The PIC16F737, PIC16F747, PIC16F767 and PIC16F777: no data EEPROM and no calibration words.
 // The program write "w" "E" "e"; the configuration write "w" "e" "k" sends the ID words and
@@ -237,7 +200,6 @@ constexpr Profile pic16f7x7() {
     p.name = "PIC16F7X7";
     p.letters.configWrite = "wek";
     p.letters.programWrite = "wEe";
-    p.identity.devices = kF7x7Ids;
     p.layout = {
         .wordsRead = 9,
         .wordsWritten = {.keep = 9, .write = 9},

@@ -32,13 +32,11 @@ TEST(DeviceIdCheck, MatchingChip) {
 }
 
 // The sheet decides the mode letter and the device field: a sheet that always opens with "n",
-// whose field is bits 13-4 of the ID word (a PIC16F684's 0x1085 is then 264, not 132), and
-// the template's, which follows the power-up order.
+// whose field is bits 13-4 of the ID word (a PIC16F684's 0x1085 is then 264, not 132, and so is
+// its device ID's in the device table), and the template's, which follows the power-up order.
 TEST(DeviceIdCheck, SheetDecidesModeLetterAndDeviceField) {
-    static constexpr std::array<DeviceIdField, 1> kIds{{{"PIC16F684", 264}}};
     Profile sheet = PIC16F6XX;
     sheet.opening.identityMode = ModeLetter::AlwaysVpp;
-    sheet.identity.devices = kIds;
     sheet.identity.fieldShift = 4;
     test::FamilyBench bench("PIC16F684", sheet);
     bench.app().device.values.POWER_MODE = "VDD";

@@ -1,7 +1,7 @@
 // A device is known to the program by one row of the device table (data/devices/devices.csv):
 // its module, dispatch variant, set-up group, ID record and traits. These tests walk that table
 // against what it names: the device list (data/device6.ini), the built family modules of the
-// registry with their slots and the identity tables of their sheets, the dispatch rows, the
+// registry with their slots and the device IDs their sheets check, the dispatch rows, the
 // set-ups of device selection, and the emulator's chips with their calibration words. A row
 // that is incomplete, or a name forgotten in one of them, fails here.
 #include "device/model/DeviceGroups.h"
@@ -101,6 +101,32 @@ TEST(DeviceTables, TheTableAndTheDeviceListHoldTheSameDevices) {
         EXPECT_TRUE(names.contains(name)) << name << " is in the device list, not in the table";
 }
 
+// Three traits follow the device's name, as the program has always told them: a new row of
+// such a name must carry them. Blank skip: the PIC10F, PIC12F, PIC16F, PIC18F and QX-BRD names;
+// enhanced midrange: four digits beginning with 1 after PIC12F, PIC16F, PIC12LF or PIC16LF;
+// the baseline description: the PIC12C5 and PIC12F5 names.
+TEST(DeviceTables, TraitsThatFollowTheNameMatchIt) {
+    const auto startsWithAny = [](std::string_view name, auto... prefixes) {
+        return (name.starts_with(prefixes) || ...);
+    };
+    for (const DeviceRow& row : deviceTable()) {
+        const std::string_view name = row.name;
+        EXPECT_EQ(row.has(DeviceTrait::BlankSkip),
+                  startsWithAny(name, "PIC12F", "PIC16F", "QX-BRD", "PIC10F", "PIC18F"))
+            << name << ": blankSkip";
+        std::string_view number = name.substr(std::min<std::size_t>(name.size(), 5));
+        const bool midrangeName = startsWithAny(name, "PIC12F", "PIC16F", "PIC12LF", "PIC16LF");
+        number.remove_prefix(std::min(number.find_first_of("0123456789"), number.size()));
+        const bool enhanced =
+            midrangeName && number.size() == 4 && number.front() == '1' &&
+            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+        EXPECT_EQ(row.has(DeviceTrait::EnhancedMidrange), enhanced) << name << ": enhancedMidrange";
+        EXPECT_EQ(row.has(DeviceTrait::BaselineDescription),
+                  startsWithAny(name, "PIC12C5", "PIC12F5"))
+            << name << ": baselineDescription";
+    }
+}
+
 // A device's module is built and has a dispatch row for the device's variant; every module a
 // cell or a set-up names is built; every built module, and every dispatch row, serves a device.
 TEST(DeviceTables, EveryModuleTheTablesNameIsBuilt) {
@@ -190,22 +216,20 @@ TEST(DeviceTables, BuiltModulesFillTheSlotsTheirTablesCall) {
             << module->name << ": a Device_Init slot and a set-up naming it go together";
 }
 
-// A sheet with an identity table knows exactly the devices of its module, each by the device
-// ID of its row.
-TEST(DeviceTables, SheetsIdentifyTheDevicesOfTheirModulesByTheirDeviceIds) {
+// A module that tells its devices by the device field of the chip's ID word takes the field
+// from the device table: each of its devices has a device ID there, without revision bits and
+// with a device field.
+TEST(DeviceTables, DevicesOfModulesThatCheckTheIdWordHaveADeviceId) {
     for (const FamilyModule* module : families::builtModules()) {
-        if (module->deviceIds.empty())
+        if (module->deviceIdShift == 0)
             continue;
-        std::set<std::string_view> identified;
-        for (const families::DeviceId& id : module->deviceIds) {
-            EXPECT_TRUE(identified.insert(id.device).second) << id.device << " twice";
-            const DeviceRow* row = deviceRowOf(id.device);
-            ASSERT_NE(row, nullptr) << id.device << " (" << module->name << ") is not in the table";
-            EXPECT_GT(id.field, 0u) << id.device;
-            EXPECT_EQ(id.field << module->deviceIdShift, row->devid)
-                << id.device << ": " << module->name << "'s identity table and the device ID";
+        const unsigned revisionBits = (1u << module->deviceIdShift) - 1;
+        for (std::string_view device : devicesOf(module->name)) {
+            const DeviceRow* row = deviceRowOf(device);
+            EXPECT_GT(row->devid >> module->deviceIdShift, 0u)
+                << device << ": " << module->name << " tells its devices by their device ID";
+            EXPECT_EQ(row->devid & revisionBits, 0u) << device << ": revision bits in its devid";
         }
-        EXPECT_EQ(identified, devicesOf(module->name)) << module->name;
     }
 }
 
