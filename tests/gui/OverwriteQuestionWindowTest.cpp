@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
-#include "ui/ops/OverwriteQuestion.h"
+#include "run/OverwriteQuestion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,7 +53,7 @@ TEST(OverwriteQuestionWindowTest, IsOnTheScreenEveryTimeItIsAsked) {
             (consent ? app.frmHint().cmdOK : app.frmHint().cmdCancel).press();
         });
         answer.start(0);
-        EXPECT_EQ(ui::askOverwrite(app, "書込み済みです。", "上書きしますか？"), consent);
+        EXPECT_EQ(run::askOverwrite(app, "書込み済みです。", "上書きしますか？"), consent);
         EXPECT_TRUE(onScreen) << (consent ? "はい" : "キャンセル");
     }
     qt.host().closeAll();

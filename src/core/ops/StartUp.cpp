@@ -13,13 +13,13 @@
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
+#include "core/ops/VersionDisplay.h"
 #include "device/ops/ConfigGrid.h"
 #include "device/ops/DeviceListLoad.h"
 #include "device/ops/LastDevice.h"
 #include "device/ops/PowerUpQuestion.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/SupportPage.h"
-#include "ui/ops/VersionDisplay.h"
 
 #include <array>
 #include <filesystem>

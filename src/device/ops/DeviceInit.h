@@ -1,6 +1,8 @@
 #pragma once
 // The family set-up procedures (Device_Init) that device selection runs: the Device_Init slot
 // of the family module that the device groups name, taken from the list of built modules.
+// Device selection sits below the families, so the procedure is defined beside that list
+// (families/registry/DeviceInit.cpp) and reached through the program's link group.
 
 #include <string_view>
 

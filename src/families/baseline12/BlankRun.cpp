@@ -7,8 +7,8 @@
 #include "families/baseline12/BlankReport.h"
 #include "families/baseline12/BlankSequence.h"
 #include "families/baseline12/RunFrame.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 namespace corvex::families::baseline12 {
 
@@ -51,10 +51,10 @@ void Blank_All(App& app, const Profile& profile) {
              .backup = run.steps.BackupOSC_Step_Result,
              .osccalWord = wordOf(run.kept.Calib_Word_Hi, run.kept.Calib_Word_Lo),
              .backupWord = wordOf(run.kept.BackupOSC_Word_Hi, run.kept.BackupOSC_Word_Lo)});
-        ui::writeEndLine(app, ui::kBlankEndText);
+        run::writeEndLine(app, run::kBlankEndText);
     }
     Module1::msgCmt(app, run.report.Status12_Msg, "");
-    ui::closeMainCommand(app, ui::OperationCommand::Blank);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::baseline12

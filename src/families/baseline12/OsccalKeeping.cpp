@@ -6,7 +6,7 @@
 #include "device/model/Core12Disasm.h"
 #include "families/baseline12/BlankChecks.h"
 #include "families/baseline12/Exchanges.h"
-#include "ui/ops/CalibrationBeforeErase.h"
+#include "run/CalibrationBeforeErase.h"
 
 #include <algorithm>
 #include <optional>
@@ -85,7 +85,7 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     const bool typedUsable =
         typedOsccalUsable(found.typedText) &&
         isMovlw({static_cast<std::uint8_t>(typed >> 8), static_cast<std::uint8_t>(typed)});
-    const ui::CalibrationChoice choice = ui::calibrationBeforeErase(
+    const run::CalibrationChoice choice = run::calibrationBeforeErase(
         app, {
                  .chip = values(chip.value(), backup.value()),
                  .intact = isMovlw(chip) && isMovlw(backup),
@@ -93,7 +93,7 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
                  .typed = typedUsable ? std::optional(values(typed, typed)) : std::nullopt,
                  .operation = found.operation,
              });
-    using Source = ui::CalibrationChoice::Source;
+    using Source = run::CalibrationChoice::Source;
     if (choice.source == Source::Chip || choice.source == Source::Stop)
         return choice.stopStatus;
     auto& main = app.frmMain();

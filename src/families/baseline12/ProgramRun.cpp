@@ -8,9 +8,9 @@
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/OsccalKeeping.h"
 #include "families/baseline12/RunFrame.h"
-#include "ui/ops/KeptCalibrationFile.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OverwriteQuestion.h"
+#include "run/KeptCalibrationFile.h"
+#include "run/MainCommandClosing.h"
+#include "run/OverwriteQuestion.h"
 
 namespace corvex::families::baseline12 {
 
@@ -61,7 +61,7 @@ std::string programRun(App& app, const Profile& profile) {
         Module1::msgCmt(app, run.report.Status12_Msg, "");
         // Only a chip that holds a program, a configuration or ID words is asked about: a new
         // or erased chip, its calibration words aside, is programmed at once.
-        if (written && !ui::askOverwrite(app,
+        if (written && !run::askOverwrite(app,
                                          run.protect.CP_Status == "PROTECT"
                                              ? "DEVICE PROGRAMED ( CODE PROTECTED )"
                                              : "DEVICE PROGRAMED ( NOT PROTECTED )",
@@ -121,9 +121,9 @@ void Program_All(App& app, const Profile& profile) {
     run.report.Status12_Msg = programRun(app, profile);
     // Written and verified: what was kept of the calibration words is no longer needed.
     if (profile.osccalBoxes && run.report.Status12_Msg == profile.successLine)
-        ui::forgetKeptCalibration(app);
+        run::forgetKeptCalibration(app);
     Module1::msgCmt(app, run.report.Status12_Msg, "");
-    ui::closeMainCommand(app, ui::OperationCommand::Program);
+    run::closeMainCommand(app, run::OperationCommand::Program);
 }
 
 void ID_Buffer_Set(App& app) {

@@ -11,9 +11,9 @@
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/RunFrame.h"
 #include "link/ops/ReadTexts.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/ReadVerdict.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
+#include "run/ReadVerdict.h"
 
 #include <optional>
 #include <vector>
@@ -114,10 +114,10 @@ void showReadResult(App& app) {
     RunState& run = app.run;
     run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi & run.boardAnds.ID_And_Hi;
     run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo & run.boardAnds.ID_And_Lo;
-    ui::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x0FFF,
+    run::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x0FFF,
                         config.CP_Set_Flag);
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-    ui::writeEndLine(app, ui::kReadEndText);
+    run::writeEndLine(app, run::kReadEndText);
 }
 
 void readAll(App& app, const Profile& profile) {
@@ -139,7 +139,7 @@ void Read_All(App& app, const Profile& profile) {
     main.Lbl_ID_Dev.Caption = "";
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     readAll(app, profile);
-    ui::closeMainCommand(app, ui::OperationCommand::Read);
+    run::closeMainCommand(app, run::OperationCommand::Read);
 }
 
 } // namespace corvex::families::baseline12

@@ -8,8 +8,8 @@
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/RunFrame.h"
 #include "link/ops/VerifyDifferences.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 #include <algorithm>
 #include <optional>
@@ -38,7 +38,7 @@ void verifyReport(App& app, const Profile& profile) {
         app.clock().sleep(100);
     }
     app.host().DoEvents();
-    ui::writeEndLine(app, ui::kVerifyEndText);
+    run::writeEndLine(app, run::kVerifyEndText);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void Verify_All(App& app, const Profile& profile) {
         run.steps.PGM_Step_Result = Verify_PGM(app, profile);
         verifyReport(app, profile);
     }
-    ui::closeMainCommand(app, ui::OperationCommand::Verify);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
 }
 
 ConfigVerified Verify_CFG(App& app, const Profile& profile) {

@@ -8,9 +8,9 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "link/ops/ReadTexts.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/ReadVerdict.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
+#include "run/ReadVerdict.h"
 
 #include <algorithm>
 
@@ -74,10 +74,10 @@ void showReadResult(App& app) {
     // a zero byte before it.
     if (app.device.values.EEPROM_BYTE != 0)
         run.boardAnds.PGM_And_Lo &= run.boardAnds.EE_And_Lo;
-    ui::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x3FFF,
-                        run.protect.CP_Status == "CP");
+    run::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x3FFF,
+                         run.protect.CP_Status == "CP");
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-    ui::writeEndLine(app, ui::kReadEndText);
+    run::writeEndLine(app, run::kReadEndText);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void Read_All(App& app, const Profile& profile) {
     if (readAreas(app, profile))
         showReadResult(app);
     app.device.values.config.CFG_Read_Flag = false;
-    ui::closeMainCommand(app, ui::OperationCommand::Read);
+    run::closeMainCommand(app, run::OperationCommand::Read);
 }
 
 } // namespace corvex::families::midrange14

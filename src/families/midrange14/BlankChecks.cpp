@@ -8,8 +8,8 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Exchanges.h"
 #include "families/midrange14/RunResults.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 #include <chrono>
 
@@ -113,8 +113,8 @@ void Blank_All(App& app, const Profile& profile) {
         app.host().MsgBox(reportBox(app, profile, program, eeprom, config),
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
-    ui::writeEndLine(app, ui::kBlankEndText);
-    ui::closeMainCommand(app, ui::OperationCommand::Blank);
+    run::writeEndLine(app, run::kBlankEndText);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::midrange14

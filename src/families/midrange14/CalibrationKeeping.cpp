@@ -5,7 +5,7 @@
 #include "families/midrange14/CalibrationPanel.h"
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchanges.h"
-#include "ui/ops/CalibrationBeforeErase.h"
+#include "run/CalibrationBeforeErase.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +71,7 @@ bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked)
     }
     const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     const bool intact = std::ranges::any_of(*chip, [](std::uint16_t w) { return w != kErased; });
-    const ui::CalibrationChoice choice = ui::calibrationBeforeErase(
+    const run::CalibrationChoice choice = run::calibrationBeforeErase(
         app, {
                  .chip = valuesOf(*chip),
                  .intact = intact,
@@ -81,7 +81,7 @@ bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked)
                  .erasedForms = valuesOf(std::vector<std::uint16_t>(chip->size(), kErased)),
                  .typed = valuesOf(selectorWords(app, profile)),
              });
-    using Source = ui::CalibrationChoice::Source;
+    using Source = run::CalibrationChoice::Source;
     if (choice.source == Source::Stop)
         return false;
     if (choice.source == Source::Chip)

@@ -10,10 +10,10 @@
 #include "families/midrange14/RunResults.h"
 #include "families/midrange14/Verification.h"
 #include "link/ops/Mod_MCU.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/OverwriteQuestion.h"
-#include "ui/ops/ProgrammingJudgement.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
+#include "run/OverwriteQuestion.h"
+#include "run/ProgrammingJudgement.h"
 
 namespace corvex::families::midrange14 {
 
@@ -40,7 +40,7 @@ bool blankOrConfirmed(App& app, const Profile& profile) {
         Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
         return true;
     }
-    return ui::overwriteConfirmed(app, app.run.protect.CP_Status == "CP");
+    return run::overwriteConfirmed(app, app.run.protect.CP_Status == "CP");
 }
 
 bool erased(App& app, const Profile& profile) {
@@ -97,7 +97,7 @@ bool writtenAndVerified(App& app, const Profile& profile) {
 // it does for a run that failed its verification.
 void logStoppedRun(App& app) {
     RunState& run = app.run;
-    run.counters.Pgm_Result_Msg = ui::failureResultMessage(
+    run.counters.Pgm_Result_Msg = run::failureResultMessage(
         timeOfDay(app.clock().localNow()), run.counters.Pass_Count, run.counters.Pgm_Count);
     app.frmMain().LOG_data_write();
 }
@@ -138,8 +138,8 @@ bool programRun(App& app, const Profile& profile) {
 void Program_All(App& app, const Profile& profile) {
     beginProgrammingRun(app, profile, "");
     if (programRun(app, profile))
-        ui::judgeProgramming(app);
-    ui::closeMainCommand(app, ui::OperationCommand::Program);
+        run::judgeProgramming(app);
+    run::closeMainCommand(app, run::OperationCommand::Program);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 

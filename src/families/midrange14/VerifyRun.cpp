@@ -6,9 +6,9 @@
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/RunResults.h"
 #include "families/midrange14/Verification.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/VerifyBoxes.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
+#include "run/VerifyBoxes.h"
 
 namespace corvex::families::midrange14 {
 
@@ -44,7 +44,7 @@ bool verifyAreas(App& app, const Profile& profile) {
     run.protect.CP_Status = "--";
     run.steps.CFG_Result = Verify_CFG(app, profile);
     if (run.protect.CP_Status == "CP") {
-        ui::verifySkippedAsProtected(app);
+        run::verifySkippedAsProtected(app);
         return false;
     }
     announceStep(app, kVerifyingPgm);
@@ -74,11 +74,11 @@ void report(App& app, const Profile& profile) {
         Module1::msgCmt(app, "ベリファイは正常終了しました。", "");
     } else {
         Module1::msgCmt(app, "redベリファイエラーを検出しました。", "");
-        ui::verifyDifferencesBox(app, ui::verifyAreasText(run));
+        run::verifyDifferencesBox(app, run::verifyAreasText(run));
     }
-    ui::verifyClosingPauses(app);
+    run::verifyClosingPauses(app);
     // The line says what this verification found, so that a failed one is told apart.
-    ui::writeEndLine(app, std::string(ui::kVerifyEndText) + "  " + run.steps.Result_List);
+    run::writeEndLine(app, std::string(run::kVerifyEndText) + "  " + run.steps.Result_List);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void Verify_All(App& app, const Profile& profile) {
     const bool goOn = !profile.identity.runs.verifyChecks || run.steps.CFG_Step_Result != "NG";
     if (goOn && verifyAreas(app, profile))
         report(app, profile);
-    ui::closeMainCommand(app, ui::OperationCommand::Verify);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
 }
 
 } // namespace corvex::families::midrange14

@@ -10,7 +10,7 @@
 #include "families/pic18/SecondsShown.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 
 #include <algorithm>
 
@@ -163,7 +163,7 @@ void Blank_All(App& app, const Profile& profile) {
                                       run.steps.CFG_Step_Result, run.protect.CP_Status),
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
-    ui::writeEndLine(app, ui::kBlankEndText);
+    run::writeEndLine(app, run::kBlankEndText);
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable_After_Run(app);
     main.MousePointer = 0;

@@ -12,8 +12,8 @@
 #include "families/pic18/Verify.h"
 #include "families/pic18/Write.h"
 #include "link/ops/Mod_MCU.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/OverwriteQuestion.h"
+#include "run/OperationLog.h"
+#include "run/OverwriteQuestion.h"
 
 #include <cmath>
 
@@ -58,8 +58,8 @@ bool blankOrConsented(App& app, const Profile& profile, const RunStart& start) {
         "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。");
     // Where the sheet names protection, any protected half of the code-protect state is said.
     const bool namesProtection = profile.overwriteNamesProtection && run.protect.CP_Status != "--";
-    if (ui::askOverwrite(app, namesProtection ? "書込み済みです。(コードプロテクトされています｡)"
-                                              : "書込み済みです。"))
+    if (run::askOverwrite(app, namesProtection ? "書込み済みです。(コードプロテクトされています｡)"
+                                               : "書込み済みです。"))
         return true;
     Module1::msgCmt(app, "プログラミング..........上書き操作をキャンセルしました。");
     return false;
@@ -158,7 +158,7 @@ void summary(App& app, const Profile& profile) {
     const std::string time = timeOfDay(app.clock().localNow());
     if (run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK") {
         ++run.counters.Pass_Count;
-        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+        run.counters.Pgm_Result_Msg = run::successResultMessage(
             static_cast<std::int64_t>(std::floor(run.counters.Time_Op_Start)), time,
             run.counters.Pass_Count, run.counters.Pgm_Count);
         Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
@@ -166,7 +166,7 @@ void summary(App& app, const Profile& profile) {
     }
     ++run.counters.Error_Count;
     run.counters.Pgm_Result_Msg =
-        ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+        run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
     Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg);
     app.host().MsgBox(programFailureReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
                                            run.steps.CFG_Result),
@@ -206,7 +206,7 @@ std::string programFailureReport(const Profile& profile, std::string_view pgm, s
     return areaLines(profile, kLabels, {pgm, ee, cfg},
                      [](Area area, std::string_view label, std::string_view result) {
                          // The configuration line's separator has its blanks the other way.
-                         return ui::programmingAreaLine(
+                         return run::programmingAreaLine(
                              label, area == Area::Config ? "= 　" : "=　 ", result);
                      });
 }

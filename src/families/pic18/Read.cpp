@@ -19,7 +19,7 @@
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/ReadTexts.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 
 #include <algorithm>
 
@@ -169,7 +169,7 @@ void Read_All(App& app, const Profile& profile) {
                         profile.configMarks, cpStatus);
         Module1::msgCmt(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-        ui::writeEndLine(app, ui::kReadEndText);
+        run::writeEndLine(app, run::kReadEndText);
     }
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable(app);

@@ -15,7 +15,7 @@
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/VerifyDifferences.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 
 #include <algorithm>
 #include <optional>
@@ -122,7 +122,7 @@ void verifyEnds(App& app, const std::string& report) {
     app.host().DoEvents();
     app.clock().sleep(200);
     app.host().DoEvents();
-    ui::writeEndLine(app, ui::kVerifyEndText);
+    run::writeEndLine(app, run::kVerifyEndText);
 }
 
 bool configWordMatches(std::int32_t expected, std::int32_t read, std::int32_t mask) {

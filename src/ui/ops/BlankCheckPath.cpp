@@ -8,8 +8,8 @@
 #include "device/model/DeviceTable.h"
 #include "link/ops/BlankChecks.h"
 #include "link/ops/CalibrationKeeping.h"
-#include "ui/ops/OperationKeyGroups.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationKeyGroups.h"
+#include "run/OperationLog.h"
 #include "ui/ops/OwnPaths.h"
 
 namespace corvex::ui {
@@ -78,17 +78,17 @@ void reportByKey(App& app, const Areas& areas) {
     const std::string summary = areas.summary();
     const std::string erased(kErased);
     const std::string notErased(kNotErased);
-    const BlankReport group = operationTraitsOf(app.device.values.PGM_TYPE).blank;
+    const run::BlankReport group = run::operationTraitsOf(app.device.values.PGM_TYPE).blank;
     switch (group) {
-    case BlankReport::Oscillator12:
+    case run::BlankReport::Oscillator12:
         report(app, summary == "OK--OK", erased + "\r\n" + oscillatorStatus(app), notErased,
                "\r\n" + areaLine("プログラムメモリ　ｏｒ　ＩＤ", areas.program) +
                    areaLine("ＣＯＮＦＩＧワード", areas.configuration) + oscillatorBoxLine(app) +
                    protectionText(areas));
         return;
-    case BlankReport::Calibration12:
-    case BlankReport::Calibration14: {
-        const bool twelveBit = group == BlankReport::Calibration12;
+    case run::BlankReport::Calibration12:
+    case run::BlankReport::Calibration14: {
+        const bool twelveBit = group == run::BlankReport::Calibration12;
         // Only a word this check has read is shown: the bytes may hold an earlier chip's word.
         const std::string calibration =
             twelveBit || areas.calibration == "OK" ? "\r\n" + calibrationText(app) : "";
@@ -100,23 +100,23 @@ void reportByKey(App& app, const Areas& areas) {
                    protectionText(areas));
         return;
     }
-    case BlankReport::ThreeAreas:
+    case run::BlankReport::ThreeAreas:
         report(app, summary == "OKOKOK", erased, notErased,
                areaLine("プログラムメモリ", areas.program) +
                    areaLine("ＥＥＰＲＯＭデータメモリ", areas.eeprom) +
                    areaLine("ＣＯＮＦＩＧ　，　ＩＤ　", areas.configuration) +
                    protectionText(areas));
         return;
-    case BlankReport::WithoutEeprom:
-    case BlankReport::WithEeprom:
+    case run::BlankReport::WithoutEeprom:
+    case run::BlankReport::WithEeprom:
         report(app, summary == "OKOKOK" || summary == "OK--OK", erased + "\r\n", notErased + "\r\n",
                areaLine("プログラムメモリ", areas.program) +
-                   (group == BlankReport::WithEeprom
+                   (group == run::BlankReport::WithEeprom
                         ? areaLine("ＥＥＰＲＯＭデータメモリ", areas.eeprom)
                         : std::string()) +
                    areaLine("ＣＯＮＦＩＧ　，　ＩＤ", areas.configuration) + protectionText(areas));
         return;
-    case BlankReport::None:
+    case run::BlankReport::None:
         return;
     }
 }
@@ -136,10 +136,10 @@ void blankCheckPath(App& app) {
     areas.protection = configuration.protection;
     // The program-memory check of the "12C6" chips leaves the calibration word out: it is read
     // on its own for the report.
-    if (operationTraitsOf(app.device.values.PGM_TYPE).blank == BlankReport::Calibration14)
+    if (run::operationTraitsOf(app.device.values.PGM_TYPE).blank == run::BlankReport::Calibration14)
         areas.calibration = Mod_MCU::Word_Read(app).value_or(areas.calibration);
     reportByKey(app, areas);
-    writeEndLine(app, kBlankEndText);
+    run::writeEndLine(app, run::kBlankEndText);
 }
 
 } // namespace corvex::ui

@@ -131,7 +131,7 @@ struct ExtendedCells {
     Cell chipErase, eraseEE, erasePGM, programEE, programPGM, readPGM, readEE;
 };
 
-constexpr std::array<Cell, kOperationCommands> cells(ExtendedCells e, MainCells m = {}) {
+constexpr std::array<Cell, run::kOperationCommands> cells(ExtendedCells e, MainCells m = {}) {
     return {m.blank,    m.verify,    m.program,    m.read,    e.chipErase, e.eraseEE,
             e.erasePGM, e.programEE, e.programPGM, e.readPGM, e.readEE};
 }

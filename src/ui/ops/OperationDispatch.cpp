@@ -67,7 +67,7 @@ const DispatchRow* dispatchRowOf(std::string_view device) {
     return nullptr;
 }
 
-DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command,
+DispatchOutcome dispatch(App& app, std::string_view device, run::OperationCommand command,
                          std::span<const families::FamilyModule* const> modules) {
     const DispatchRow* row = dispatchRowOf(device);
     if (!row)
@@ -119,7 +119,7 @@ DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand com
     return failures.show(app) ? DispatchOutcome::Stopped : DispatchOutcome::Done;
 }
 
-DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command) {
+DispatchOutcome dispatch(App& app, std::string_view device, run::OperationCommand command) {
     return dispatch(app, device, command, families::builtModules());
 }
 

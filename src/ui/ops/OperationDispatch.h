@@ -9,6 +9,7 @@
 
 #include "core/model/RunState.h"
 #include "families/FamilyModule.h"
+#include "run/OperationCommand.h"
 
 #include <array>
 #include <span>
@@ -20,22 +21,6 @@ class App;
 }
 
 namespace corvex::ui {
-
-// The four main-window commands, then the seven area buttons of the extended window.
-enum class OperationCommand {
-    Blank,
-    Verify,
-    Program,
-    Read,
-    ChipErase,
-    EraseEE,
-    ErasePGM,
-    ProgramEE,
-    ProgramPGM,
-    ReadPGM,
-    ReadEE,
-};
-inline constexpr std::size_t kOperationCommands = 11;
 
 struct CellStep {
     enum class Kind {
@@ -70,7 +55,7 @@ using Cell = std::span<const CellStep>;
 struct DispatchRow {
     std::string_view module;
     std::string_view variant; // "" for the module's own row, else the device table's variant
-    std::array<Cell, kOperationCommands> cells;
+    std::array<Cell, run::kOperationCommands> cells;
 };
 
 // The table, for tests.
@@ -88,8 +73,8 @@ enum class DispatchOutcome {
 
 // Runs the cell of command for device when every procedure it names is among modules (the
 // built modules in the program).
-DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command,
+DispatchOutcome dispatch(App& app, std::string_view device, run::OperationCommand command,
                          std::span<const families::FamilyModule* const> modules);
-DispatchOutcome dispatch(App& app, std::string_view device, OperationCommand command);
+DispatchOutcome dispatch(App& app, std::string_view device, run::OperationCommand command);
 
 } // namespace corvex::ui

@@ -8,9 +8,12 @@
 #include "device/model/PgmTypeTraits.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/Mod_MCU.h"
+#include "run/MainCommandClosing.h"
 #include "ui/ops/OwnPaths.h"
 
 namespace corvex::ui {
+
+using run::OperationCommand;
 
 namespace {
 
@@ -60,26 +63,6 @@ bool OperationRun::isFree(const App& app) {
     return !app.run.control.Operation_Busy;
 }
 
-void closeMainCommand(App& app, OperationCommand command) {
-    auto& main = app.frmMain();
-    Mod_MCU::Com_Release(app);
-    if (command != OperationCommand::Read && main.mnuLock.Checked()) {
-        main.Command_program.Enabled = true;
-        main.Command_blank.Enabled = true;
-        main.Command_Verify.Enabled = true;
-    } else {
-        Module1::Control_Enable(app);
-    }
-    main.MousePointer = forms::vbDefault;
-    if (command == OperationCommand::Program) {
-        main.Command_program.SetFocus();
-        return;
-    }
-    main.Refresh();
-    if (command == OperationCommand::Read)
-        app.device.values.config.CFG_Read_Flag = false;
-}
-
 void runMainCommand(App& app, OperationCommand command) {
     if (!OperationRun::isFree(app))
         return;
@@ -98,7 +81,7 @@ void mainCommand(App& app, OperationCommand command) {
     if (command == OperationCommand::Read)
         link::DoEvents(app);
     if (Module1::Device_Select_Check(app) != "OK") {
-        closeMainCommand(app, command);
+        run::closeMainCommand(app, command);
         if (command != OperationCommand::Program)
             main.Combo_device.SetFocus();
         return;
@@ -109,7 +92,7 @@ void mainCommand(App& app, OperationCommand command) {
     link::DoEvents(app);
     const std::string board = Mod_MCU::Board_Check(app);
     if (board == "NG") {
-        closeMainCommand(app, command);
+        run::closeMainCommand(app, command);
         return;
     }
     if (command == OperationCommand::Read) {
@@ -119,10 +102,10 @@ void mainCommand(App& app, OperationCommand command) {
     switch (dispatch(app, main.Combo_device.Text(), command)) {
     case DispatchOutcome::OwnPath:
         ownPath(app, command);
-        closeMainCommand(app, command);
+        run::closeMainCommand(app, command);
         break;
     case DispatchOutcome::Stopped:
-        closeMainCommand(app, command);
+        run::closeMainCommand(app, command);
         break;
     case DispatchOutcome::Done:
         break;

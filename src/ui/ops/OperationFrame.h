@@ -13,14 +13,9 @@ namespace corvex::ui {
 
 // Runs a main-window command (Blank, Verify, Program or Read) through its frame. Refused while
 // another operation runs.
-void runMainCommand(App& app, OperationCommand command);
+void runMainCommand(App& app, run::OperationCommand command);
 // The same inside an operation that already runs (the extended window's program button).
-void mainCommand(App& app, OperationCommand command);
-
-// The closing steps of a main-window command: the port released, the operation controls
-// unlocked (only Program, Blank check and Verify while the continuous programming mode is on,
-// except after a read), the default pointer, and the command's last step.
-void closeMainCommand(App& app, OperationCommand command);
+void mainCommand(App& app, run::OperationCommand command);
 
 // Marks an operation as running for its lifetime; a second one asks isFree first.
 class OperationRun {

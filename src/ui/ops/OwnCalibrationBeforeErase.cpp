@@ -1,7 +1,7 @@
 #include "ui/ops/OwnCalibrationBeforeErase.h"
 
 #include "app/App.h"
-#include "ui/ops/CalibrationBeforeErase.h"
+#include "run/CalibrationBeforeErase.h"
 #include "ui/ops/CalibrationPanel.h"
 
 namespace corvex::ui {
@@ -31,7 +31,7 @@ bool ownCalibrationBeforeErase(App& app, std::string_view operation) {
     const bool chipValues = app.frmMain().Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     const bool intact = run.kept.Calib_Word_Hi == kRetlw;
     const std::optional<CalibrationEntry> typed = typedCalibration(app, true);
-    const CalibrationChoice choice = calibrationBeforeErase(
+    const run::CalibrationChoice choice = run::calibrationBeforeErase(
         app, {
                  .chip = valuesOf(static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 |
                                                              run.kept.Calib_Word_Lo),
@@ -48,7 +48,7 @@ bool ownCalibrationBeforeErase(App& app, std::string_view operation) {
                                 : std::nullopt,
                  .operation = operation,
              });
-    using Source = CalibrationChoice::Source;
+    using Source = run::CalibrationChoice::Source;
     if (choice.source == Source::Kept || choice.source == Source::Typed) {
         run.kept.Calib_Word_Hi = static_cast<std::uint8_t>(choice.values[0].value >> 8);
         run.kept.Calib_Word_Lo = static_cast<std::uint8_t>(choice.values[0].value);

@@ -16,12 +16,12 @@
 #include "link/ops/ProgramWrite.h"
 #include "link/ops/SmallAreaWrites.h"
 #include "link/ops/SocketCheck.h"
+#include "run/OperationKeyGroups.h"
+#include "run/OverwriteQuestion.h"
+#include "run/ProgrammingJudgement.h"
 #include "ui/ops/CalibrationPanel.h"
-#include "ui/ops/OperationKeyGroups.h"
-#include "ui/ops/OverwriteQuestion.h"
 #include "ui/ops/OwnCalibrationBeforeErase.h"
 #include "ui/ops/OwnPaths.h"
-#include "ui/ops/ProgrammingJudgement.h"
 
 namespace corvex::ui {
 
@@ -73,7 +73,7 @@ bool blankOrConfirmed(App& app) {
         status(app, "ブランクチェック終了。　デバイスは消去されています。");
         return true;
     }
-    return overwriteConfirmed(app, configuration.protection == "CP");
+    return run::overwriteConfirmed(app, configuration.protection == "CP");
 }
 
 // The last program word and, for "12F6", the band-gap bits of configuration word 1: the
@@ -137,7 +137,7 @@ std::string calibrationReadBack(App& app, Key key) {
 }
 
 // Configuration correction, write and verify; false when the run stops.
-bool programConfiguration(App& app, const OperationKeyTraits& traits) {
+bool programConfiguration(App& app, const run::OperationKeyTraits& traits) {
     RunState& run = app.run;
     if (traits.correctsConfiguration) {
         statusAndYield(app, "コンフィグレーションの修正データ修得中..........");
@@ -165,7 +165,7 @@ void programPath(App& app) {
     auto& main = app.frmMain();
     RunState& run = app.run;
     const Key key = pgmtype::keyOf(app.device.values.PGM_TYPE);
-    const OperationKeyTraits& traits = operationTraitsOf(app.device.values.PGM_TYPE);
+    const run::OperationKeyTraits& traits = run::operationTraitsOf(app.device.values.PGM_TYPE);
     const bool calibrated = traits.keepsCalibration;
     // The panel's values are checked before anything reaches the chip.
     const std::optional<CalibrationEntry> panel =
@@ -233,7 +233,7 @@ void programPath(App& app) {
     if (!(run.control.Ext_PGM_Flag && !run.control.Ext_CFG_Flag) &&
         !programConfiguration(app, traits))
         return;
-    judgeProgramming(app);
+    run::judgeProgramming(app);
 }
 
 } // namespace corvex::ui

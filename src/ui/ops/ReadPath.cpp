@@ -10,10 +10,10 @@
 #include "link/ops/MainPort.h"
 #include "link/ops/MemoryRead.h"
 #include "link/ops/SocketCheck.h"
-#include "ui/ops/OperationKeyGroups.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationKeyGroups.h"
+#include "run/OperationLog.h"
+#include "run/ReadVerdict.h"
 #include "ui/ops/OwnPaths.h"
-#include "ui/ops/ReadVerdict.h"
 
 namespace corvex::ui {
 
@@ -39,28 +39,28 @@ void takeConfigurationWords(App& app) {
 
 // The AND of an erased chip's words: 12 bits, 14 bits, or 16 for the parity memory, whose
 // cells hold their check bits as well, and for the PIC18, whose bytes erase to 0xFF.
-std::int32_t erasedAnd(const App& app, ReadErased group) {
-    if (group == ReadErased::Words12)
+std::int32_t erasedAnd(const App& app, run::ReadErased group) {
+    if (group == run::ReadErased::Words12)
         return 0x0FFF;
     const pgmtype::Key key = pgmtype::keyOf(app.device.values.PGM_TYPE);
     return key == pgmtype::Key::EPROM2 || key == pgmtype::Key::k18F_00 ? 0xFFFF : 0x3FFF;
 }
 
 void reportErasedOrProtected(App& app) {
-    const ReadErased group = operationTraitsOf(app.device.values.PGM_TYPE).read;
-    if (group == ReadErased::None)
+    const run::ReadErased group = run::operationTraitsOf(app.device.values.PGM_TYPE).read;
+    if (group == run::ReadErased::None)
         return;
     RunState& run = app.run;
     run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi;
     run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo;
     // Only the data bytes of the EEPROM: the high byte of a 14-bit location is no data.
-    if (group == ReadErased::WithEeprom)
+    if (group == run::ReadErased::WithEeprom)
         run.boardAnds.PGM_And_Lo &= run.boardAnds.EE_And_Lo;
-    if (group == ReadErased::Words12) {
+    if (group == run::ReadErased::Words12) {
         run.boardAnds.PGM_And_Hi &= run.boardAnds.ID_And_Hi;
         run.boardAnds.PGM_And_Lo &= run.boardAnds.ID_And_Lo;
     }
-    showReadVerdict(
+    run::showReadVerdict(
         app, run.boardAnds.PGM_And_Hi * 256 + run.boardAnds.PGM_And_Lo == erasedAnd(app, group),
         app.device.values.config.CP_Set_Flag);
 }
@@ -85,7 +85,7 @@ void readPath(App& app) {
     Mod_HFGrid::HFGrid_Refresh(app);
     reportErasedOrProtected(app);
     main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-    writeEndLine(app, kReadEndText);
+    run::writeEndLine(app, run::kReadEndText);
     app.device.values.config.CFG_Read_Flag = false;
 }
 

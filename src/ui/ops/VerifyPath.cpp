@@ -10,10 +10,10 @@
 #include "link/ops/MainPort.h"
 #include "link/ops/MemoryVerify.h"
 #include "link/ops/SocketCheck.h"
-#include "ui/ops/OperationKeyGroups.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationKeyGroups.h"
+#include "run/OperationLog.h"
+#include "run/VerifyBoxes.h"
 #include "ui/ops/OwnPaths.h"
-#include "ui/ops/VerifyBoxes.h"
 
 namespace corvex::ui {
 
@@ -31,36 +31,36 @@ void report(App& app) {
     const RunState& run = app.run;
     const std::string all = run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result;
     const bool verified = all == "OK--OK" || all == "OKOKOK";
-    switch (operationTraitsOf(app.device.values.PGM_TYPE).verify) {
-    case VerifyReport::Words12:
+    switch (run::operationTraitsOf(app.device.values.PGM_TYPE).verify) {
+    case run::VerifyReport::Words12:
         if (run.steps.PGM_Result + run.steps.CFG_Result == "OKOK") {
             Module1::msgCmt(app, kVerified, "");
             return;
         }
         Module1::msgCmt(app, kDifferent, "");
-        verifyDifferencesBox(app, "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.steps.PGM_Result +
-                                      "　　　　　\r" + "Ｃｏｎｆｉｇ.ワード \t：　" +
-                                      run.steps.CFG_Result +
-                                      (run.steps.CFG_Result == "NG"
-                                           ? "　　（0x" + run.report.Verify_CFG_Text + "）　　"
-                                           : std::string()));
+        run::verifyDifferencesBox(app, "プログラムメモリ　ｏｒ　ＩＤ\t：　" + run.steps.PGM_Result +
+                                           "　　　　　\r" + "Ｃｏｎｆｉｇ.ワード \t：　" +
+                                           run.steps.CFG_Result +
+                                           (run.steps.CFG_Result == "NG"
+                                                ? "　　（0x" + run.report.Verify_CFG_Text + "）　　"
+                                                : std::string()));
         return;
-    case VerifyReport::Calibrated: {
+    case run::VerifyReport::Calibrated: {
         const std::string calibration = "\r\nマイコン内部のＢＧ(コンフィグ内)データ:0x" +
                                         run.report.CFG_Read_Text.substr(0, 1) +
                                         " ,キャリブレーションデータ:0x" +
                                         run.report.Calib_Read_Text;
         Module1::msgCmt(app, verified ? kVerified : kDifferent, calibration);
         if (!verified)
-            verifyDifferencesBox(app, verifyAreasText(run));
+            run::verifyDifferencesBox(app, run::verifyAreasText(run));
         return;
     }
-    case VerifyReport::Areas:
+    case run::VerifyReport::Areas:
         Module1::msgCmt(app, verified ? kVerified : kDifferent, "");
         if (!verified)
-            verifyDifferencesBox(app, verifyAreasText(run));
+            run::verifyDifferencesBox(app, run::verifyAreasText(run));
         return;
-    case VerifyReport::None:
+    case run::VerifyReport::None:
         return;
     }
 }
@@ -81,7 +81,7 @@ void verifyPath(App& app) {
     const link::ConfigCheck configuration = Mod_MCU::Verify_CFG(app);
     run.steps.CFG_Result = configuration.result.value_or(run.steps.CFG_Result);
     if (configuration.protection == "CP") {
-        verifySkippedAsProtected(app);
+        run::verifySkippedAsProtected(app);
         return;
     }
     step(app, "ベリファイ中..........プログラムメモリー");
@@ -89,8 +89,8 @@ void verifyPath(App& app) {
     step(app, "ベリファイ中..........ＥＥＰＲＯＭデータメモリ");
     run.steps.EE_Result = Mod_MCU::Verify_EE(app);
     report(app);
-    verifyClosingPauses(app);
-    writeEndLine(app, kVerifyEndText);
+    run::verifyClosingPauses(app);
+    run::writeEndLine(app, run::kVerifyEndText);
 }
 
 } // namespace corvex::ui

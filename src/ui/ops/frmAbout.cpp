@@ -5,9 +5,9 @@
 
 #include "app/App.h"
 #include "core/model/ProgramVersion.h"
+#include "core/ops/VersionDisplay.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/SupportPage.h"
-#include "ui/ops/VersionDisplay.h"
 
 namespace corvex {
 

@@ -7,6 +7,7 @@
 #include "core/ops/DeviceSelectCheck.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/Mod_MCU.h"
+#include "run/MainCommandClosing.h"
 #include "ui/ops/AreaPaths.h"
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace corvex::ui {
+
+using run::OperationCommand;
 
 namespace {
 
@@ -138,7 +141,7 @@ void frmExtend_Program::Cmd_PGM_Program_Click() {
     }
     app_.run.control.Ext_PGM_Flag = false;
     app_.run.control.Ext_CFG_Flag = false;
-    closeMainCommand(app_, OperationCommand::Program);
+    run::closeMainCommand(app_, OperationCommand::Program);
     app_.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     MousePointer = forms::vbDefault;
 }

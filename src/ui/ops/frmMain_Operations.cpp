@@ -4,6 +4,8 @@
 
 namespace corvex::ui {
 
+using run::OperationCommand;
+
 void frmMain::Command_blank_Click() {
     runMainCommand(app_, OperationCommand::Blank);
 }

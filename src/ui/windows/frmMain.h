@@ -245,7 +245,7 @@ public:
     void Command_read_Click();
     // Opens the extended-programming window, sized for the device (ui/ops/frmExtend_Program.cpp).
     void Cmd_Extend_Program_Click();
-    // Appends the line of a programming run to the operation log (ui/ops/OperationLog.cpp).
+    // Appends the line of a programming run to the operation log (run/OperationLog.cpp).
     void LOG_data_write();
 
     // Opens the program-memory usage window (core/ops/frmMemStatus.cpp).

@@ -167,7 +167,7 @@ TEST(Otp12, DeviceListNamesOfThePartsReachTheModule) {
         Bench12 bench(device);
         App& app = bench.app();
         app.link.MSCom.setPortOpen(false);
-        ui::runMainCommand(app, ui::OperationCommand::Blank);
+        ui::runMainCommand(app, run::OperationCommand::Blank);
         EXPECT_TRUE(bench.status().starts_with("デバイスは消去されています。\r\n"
                                                "キャリブレーションデータ格納アドレス(0x"))
             << device << ": " << bench.status();
@@ -179,15 +179,15 @@ TEST(Otp12, ProtectedChipIsNotVerifiedAndButtonsReachTheModule) {
     App& app = bench.app();
     app.link.MSCom.setPortOpen(false);
     bench.chip().program(bench.chip().configAddress(), 0x0FF7);
-    ui::runMainCommand(app, ui::OperationCommand::Verify);
+    ui::runMainCommand(app, run::OperationCommand::Verify);
     EXPECT_EQ(app.run.protect.CP_Status, "CP");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].title, "ベリファイ");
-    ui::runMainCommand(app, ui::OperationCommand::Read);
+    ui::runMainCommand(app, run::OperationCommand::Read);
     EXPECT_TRUE(bench.status().starts_with("redコード") ||
                 bench.status().starts_with("読み出し完了。"))
         << bench.status();
-    ui::runMainCommand(app, ui::OperationCommand::Blank);
+    ui::runMainCommand(app, run::OperationCommand::Blank);
     EXPECT_TRUE(bench.status().starts_with("デバイスは消去されてません。")) << bench.status();
     EXPECT_FALSE(app.link.MSCom.PortOpen());
 }

@@ -97,13 +97,13 @@ TEST(Buttons12, EveryDeviceOfTheModulesThroughTheMainWindow) {
         app.link.MSCom.setPortOpen(false);
         bench.fillImage(0x2A);
         app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-        ui::runMainCommand(app, ui::OperationCommand::Program);
+        ui::runMainCommand(app, run::OperationCommand::Program);
         EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << device;
-        ui::runMainCommand(app, ui::OperationCommand::Verify);
+        ui::runMainCommand(app, run::OperationCommand::Verify);
         EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << device;
-        ui::runMainCommand(app, ui::OperationCommand::Read);
+        ui::runMainCommand(app, run::OperationCommand::Read);
         EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << device;
-        ui::runMainCommand(app, ui::OperationCommand::Blank);
+        ui::runMainCommand(app, run::OperationCommand::Blank);
         EXPECT_TRUE(app.run.report.Status12_Msg.ends_with("★DEVICE NOT ERASED")) << device;
         EXPECT_FALSE(app.link.MSCom.PortOpen()) << device;
         EXPECT_TRUE(app.frmMain().Command_program.Enabled()) << device;

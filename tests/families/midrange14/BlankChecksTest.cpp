@@ -51,7 +51,7 @@ TEST(BlankAll, TheButtonReachesTheModule) {
         test::FamilyBench bench(device, *profile);
         cutDown(bench, 0);
         bench.main().mnuLock.Checked = true;
-        EXPECT_EQ(ui::dispatch(bench.app(), device, ui::OperationCommand::Blank),
+        EXPECT_EQ(ui::dispatch(bench.app(), device, run::OperationCommand::Blank),
                   ui::DispatchOutcome::Done);
         EXPECT_EQ(bench.sent().rfind(bench.mode() + "bs", 0), 0u) << device;
         EXPECT_TRUE(startsWith(bench.status(), "デバイスは消去されています。\r\n")) << device;

@@ -17,7 +17,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 const std::string kEnd = ":00000001FF\r\n";
 

@@ -139,17 +139,17 @@ TEST(CalibrationWordErase, ChipEraseCodesByTheCalibrationBox) {
 TEST(CalibrationWordErase, ExtendedWindowButtons) {
     struct Case {
         const char* device;
-        ui::OperationCommand command;
+        run::OperationCommand command;
         std::string sent;
         bool program, eeprom, id; // erased afterwards
     };
     const Case cases[] = {
-        {"PIC16F887", ui::OperationCommand::ChipErase, "nbd\x07nbd\x0Enbd\x0F"s, true, true, true},
-        {"PIC16F917", ui::OperationCommand::ChipErase, "nbd\x07nbd\x0Enbd\x0F"s, true, true, true},
-        {"QX-BRD887", ui::OperationCommand::ChipErase, "nbD\x07nbD\x0EnbD\x0F"s, true, true, true},
-        {"PIC16F887", ui::OperationCommand::ErasePGM, "nbd\x0E"s, true, false, false},
-        {"PIC16F917", ui::OperationCommand::EraseEE, "nbd\x0F"s, false, true, false},
-        {"QX-BRD887", ui::OperationCommand::EraseEE, "nbD\x0F"s, false, true, false},
+        {"PIC16F887", run::OperationCommand::ChipErase, "nbd\x07nbd\x0Enbd\x0F"s, true, true, true},
+        {"PIC16F917", run::OperationCommand::ChipErase, "nbd\x07nbd\x0Enbd\x0F"s, true, true, true},
+        {"QX-BRD887", run::OperationCommand::ChipErase, "nbD\x07nbD\x0EnbD\x0F"s, true, true, true},
+        {"PIC16F887", run::OperationCommand::ErasePGM, "nbd\x0E"s, true, false, false},
+        {"PIC16F917", run::OperationCommand::EraseEE, "nbd\x0F"s, false, true, false},
+        {"QX-BRD887", run::OperationCommand::EraseEE, "nbD\x0F"s, false, true, false},
     };
     for (const Case& c : cases) {
         const std::string at = c.device + " "s + c.sent;

@@ -69,7 +69,7 @@ TEST(CalibrationWordProgram, CalibrationKeptByTheBox) {
         v.EEPROM_BYTE = 2;
         auto& main = app.frmMain();
         main.Chk_12F_CalibData_Select.Value = c.box ? forms::vbChecked : forms::vbUnchecked;
-        ui::runMainCommand(app, ui::OperationCommand::Program);
+        ui::runMainCommand(app, run::OperationCommand::Program);
         EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << at << bench.status();
         const std::string sent = bench.bench().transcript();
         EXPECT_NE(sent.find(c.erase), std::string::npos) << at;

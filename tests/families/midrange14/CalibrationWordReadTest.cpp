@@ -200,7 +200,7 @@ TEST(CalibrationWordRead, ReselectingTheDeviceResetsTheSelectors) {
     test::OperationBench bench("PIC16F887");
     App& app = bench.app();
     auto& main = app.frmMain();
-    ui::runMainCommand(app, ui::OperationCommand::Read);
+    ui::runMainCommand(app, run::OperationCommand::Read);
     EXPECT_EQ(main.Combo_FCAL.Text(), "+5");
     EXPECT_EQ(main.Combo_POR.Text(), "011 (最小値)");
     const auto list = app.device.Device_List;

@@ -24,7 +24,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 // The letters of each exchange of a module, as the board's faults name them.
 struct SheetLetters {

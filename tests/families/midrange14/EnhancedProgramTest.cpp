@@ -17,7 +17,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 struct LetterCase {
     const char* device;

@@ -125,23 +125,24 @@ TEST(EraseSteps, AnswersAndTexts) {
 TEST(EraseButtons, ReachTheModule) {
     struct Case {
         const char* device;
-        ui::OperationCommand command;
+        run::OperationCommand command;
         ui::DispatchOutcome outcome;
         std::string sent;
     };
     for (const Case& c : {
-             Case{"PIC16F684", ui::OperationCommand::ChipErase, ui::DispatchOutcome::Done,
+             Case{"PIC16F684", run::OperationCommand::ChipErase, ui::DispatchOutcome::Done,
                   "nbd\x0E"
                   "nbd\x0E"
                   "nbd\x0F"},
-             Case{"PIC16F684", ui::OperationCommand::ErasePGM, ui::DispatchOutcome::Done,
+             Case{"PIC16F684", run::OperationCommand::ErasePGM, ui::DispatchOutcome::Done,
                   "nbd\x0E"},
-             Case{"PIC16F684", ui::OperationCommand::EraseEE, ui::DispatchOutcome::Done, "nbd\x0F"},
-             Case{"PIC12F609", ui::OperationCommand::ChipErase, ui::DispatchOutcome::Done,
+             Case{"PIC16F684", run::OperationCommand::EraseEE, ui::DispatchOutcome::Done,
+                  "nbd\x0F"},
+             Case{"PIC12F609", run::OperationCommand::ChipErase, ui::DispatchOutcome::Done,
                   "nbd\x0E"
                   "nbd\x0E"
                   "nbd\x0F"},
-             Case{"PIC12F609", ui::OperationCommand::EraseEE, ui::DispatchOutcome::OwnPath, ""},
+             Case{"PIC12F609", run::OperationCommand::EraseEE, ui::DispatchOutcome::OwnPath, ""},
          }) {
         test::FamilyBench bench(c.device,
                                 c.device == std::string("PIC12F609") ? PIC12F609 : PIC16F6XX);

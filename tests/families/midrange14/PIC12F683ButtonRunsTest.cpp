@@ -3,9 +3,9 @@
 // a board that stops answering or answers without its end mark, which log nothing. Each run
 // releases the port and gives the buttons back.
 #include "core/ops/SelectedDeviceChecksum.h"
+#include "run/OperationLog.h"
 #include "ui/ops/OperationBench.h"
 #include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
 
 #include "F683Bench.h"
 
@@ -14,7 +14,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 // The configuration word with its code-protect bit 6 clear.
 constexpr std::uint16_t kProtectedConfig = 0x3FB4;
@@ -51,7 +51,7 @@ TEST(PIC12F683BlankRun, ProtectedChip) {
     EXPECT_EQ(f.bench.status(), "このＰＩＣはコードプロテクトされています。 ");
     EXPECT_EQ(f.app().run.protect.CP_Status, "CP");
     EXPECT_TRUE(f.bench.host().boxes.empty());
-    EXPECT_NE(f.bench.log().find(ui::kBlankEndText), std::string::npos) << f.bench.log();
+    EXPECT_NE(f.bench.log().find(run::kBlankEndText), std::string::npos) << f.bench.log();
     f.expectClosed("protected");
 }
 
@@ -103,7 +103,7 @@ TEST(PIC12F683ReadRun, ErasedChip) {
     EXPECT_EQ(buffers.CFG_Image[17], 0x5A);
     EXPECT_EQ(f.app().run.protect.CP_Status, "");
     EXPECT_EQ(f.app().frmMain().LblCheckSUM.Caption(), Mod_MCU::CheckSUM_Calc(f.app()));
-    EXPECT_NE(f.bench.log().find(ui::kReadEndText), std::string::npos) << f.bench.log();
+    EXPECT_NE(f.bench.log().find(run::kReadEndText), std::string::npos) << f.bench.log();
     EXPECT_FALSE(f.app().device.values.config.CFG_Read_Flag);
     f.expectClosed("erased");
 }
@@ -123,7 +123,7 @@ TEST(PIC12F683ReadRun, ProtectedChip) {
     EXPECT_EQ(buffers.PGM_Buffer[1], 0x00);
     EXPECT_EQ(buffers.CFG_Image[14] << 8 | buffers.CFG_Image[15], kProtectedConfig);
     EXPECT_EQ(f.app().frmMain().Text_Config1.Caption(), "3FB4");
-    EXPECT_NE(f.bench.log().find(ui::kReadEndText), std::string::npos) << f.bench.log();
+    EXPECT_NE(f.bench.log().find(run::kReadEndText), std::string::npos) << f.bench.log();
     f.expectClosed("protected");
 }
 
@@ -217,7 +217,7 @@ TEST(PIC12F683VerifyRun, SilentConfigurationReadIsNoProtection) {
     EXPECT_NE(f.bench.host().boxes[0].prompt.find("コンフィグレーションワード　\t：　NG"),
               std::string::npos)
         << f.bench.host().boxes[0].prompt;
-    EXPECT_NE(f.bench.log().find(ui::kVerifyEndText), std::string::npos) << f.bench.log();
+    EXPECT_NE(f.bench.log().find(run::kVerifyEndText), std::string::npos) << f.bench.log();
     f.expectClosed("silent");
 }
 

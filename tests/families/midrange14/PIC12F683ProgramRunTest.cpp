@@ -12,7 +12,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 // The PIC12F683 chosen as the user chooses it, cut down to eight program words and two EEPROM
 // locations, with an image to program: program words, EEPROM bytes, ID words 1 to 4 and an

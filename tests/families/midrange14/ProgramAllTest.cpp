@@ -13,7 +13,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 // A device chosen as the user chooses it, its program memory cut down to eight words and its
 // EEPROM to two locations, so that each run is short; the chip's own calibration used.

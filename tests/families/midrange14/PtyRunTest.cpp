@@ -13,7 +13,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 TEST(PtyBoard, ProgramVerifyReadBack) {
     test::BoardSimProcess board(std::string(CORVEX_BINARY_DIR) + "/sim/boardsim",

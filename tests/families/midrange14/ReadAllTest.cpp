@@ -86,8 +86,8 @@ TEST(ReadAll, FailedArea) {
 // The read button and the extended window's program-memory read reach the module: its
 // configuration read takes the calibration word too (nine words).
 TEST(ReadAll, TheCommandsReachTheModule) {
-    for (const ui::OperationCommand command :
-         {ui::OperationCommand::Read, ui::OperationCommand::ReadPGM}) {
+    for (const run::OperationCommand command :
+         {run::OperationCommand::Read, run::OperationCommand::ReadPGM}) {
         test::FamilyBench bench("PIC16F684", PIC16F6XX);
         cutDown(bench, 2);
         EXPECT_EQ(ui::dispatch(bench.app(), "PIC16F684", command), ui::DispatchOutcome::Done);

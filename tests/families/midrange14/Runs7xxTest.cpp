@@ -20,7 +20,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 std::uint16_t wordOf(const std::vector<std::uint8_t>& bytes, std::size_t n) {
     return static_cast<std::uint16_t>(bytes[2 * n] << 8 | bytes[2 * n + 1]);

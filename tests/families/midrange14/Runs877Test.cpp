@@ -17,7 +17,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 std::size_t count(const std::string& text, std::string_view part) {
     std::size_t n = 0;

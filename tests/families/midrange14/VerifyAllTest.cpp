@@ -11,7 +11,7 @@
 namespace corvex::families::midrange14 {
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 // A device, the configuration word that protects its program memory, and the bit of
 // configuration word 1 that protects its data EEPROM while clear.

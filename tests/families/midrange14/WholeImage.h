@@ -56,10 +56,10 @@ inline bool holds(std::span<const std::uint8_t> buffer, const std::vector<std::u
 // cleared buffers: the chip verifies and gives the whole image back.
 inline void expectVerifiedAndReadBack(App& app, const WholeImage& image) {
     const auto status = [&app] { return app.frmMain().LabelCmt.Caption(); };
-    ui::runMainCommand(app, ui::OperationCommand::Verify);
+    ui::runMainCommand(app, run::OperationCommand::Verify);
     EXPECT_EQ(status(), "ベリファイは正常終了しました。 ");
     clearImage(app, image);
-    ui::runMainCommand(app, ui::OperationCommand::Read);
+    ui::runMainCommand(app, run::OperationCommand::Read);
     EXPECT_EQ(status(), "読み出し完了。 ");
     EXPECT_TRUE(holds(app.buffers.PGM_Buffer, image.program));
     EXPECT_TRUE(holds(app.buffers.EE_Buffer, image.eeprom));

@@ -15,7 +15,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 class Pic18ChangedId : public testing::TestWithParam<const char*> {};
 

@@ -21,7 +21,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 void setDeviceId(sim::Chip& chip, std::uint8_t low, std::uint8_t high) {
     chip.set(0x3FFFFE, low);

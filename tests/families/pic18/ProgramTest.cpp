@@ -16,7 +16,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 // Something written in program memory: the low byte of word 1, where the image has 0x07.
 void writtenChip(sim::Chip& chip) {

@@ -19,7 +19,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 constexpr char kEepromRefused[] = "ＥＥＰＲＯＭデータメモリー消去..........失敗しました。 ";
 

@@ -24,7 +24,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 constexpr const char* kThreeDevices[] = {"PIC18F2431", "PIC18F4585", "PIC18F2420"};
 

@@ -15,7 +15,7 @@ namespace corvex::ui {
 namespace {
 
 using families::FamilyModule;
-using Command = OperationCommand;
+using Command = run::OperationCommand;
 
 constexpr std::pair<families::Procedure FamilyModule::*, const char*> kSlots[] = {
     {&FamilyModule::Blank_All, "Blank_All"},         {&FamilyModule::Verify_All, "Verify_All"},

@@ -7,9 +7,9 @@
 #include "core/ops/HexFiles.h"
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "link/ops/Mod_MCU.h"
+#include "run/MainCommandClosing.h"
 #include "support/BufferBench.h"
 #include "support/OverwriteAnswer.h"
-#include "ui/ops/OperationFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST(OwnPaths, APic18ChipReadsAsErasedUntilAByteIsWritten) {
         const std::string board = Mod_MCU::Board_Check(app);
         ASSERT_EQ(board, "OK") << name;
         readPath(app);
-        closeMainCommand(app, OperationCommand::Read);
+        run::closeMainCommand(app, run::OperationCommand::Read);
         EXPECT_EQ(bench.status(),
                   write ? "読み出し完了。 " : "読み出し完了。　デバイスは消去されています。 ")
             << name;

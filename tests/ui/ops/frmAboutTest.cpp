@@ -1,6 +1,6 @@
 #include "ui/windows/frmAbout.h"
 
-#include "ui/ops/VersionDisplay.h"
+#include "core/ops/VersionDisplay.h"
 
 #include "support/BoardBench.h"
 

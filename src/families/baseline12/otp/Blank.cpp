@@ -6,8 +6,8 @@
 #include "families/baseline12/BlankChecks.h"
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/RunFrame.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 #include <optional>
 
@@ -131,8 +131,8 @@ void Blank_All(App& app, const Profile& profile) {
                 (found.cp == "CP" ? "このデバイスはコードプロテクトされています。" : ""),
             forms::vbExclamation, "ブランクチェック");
     }
-    ui::writeEndLine(app, ui::kBlankEndText);
-    ui::closeMainCommand(app, ui::OperationCommand::Blank);
+    run::writeEndLine(app, run::kBlankEndText);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::baseline12::otp

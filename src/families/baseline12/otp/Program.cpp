@@ -11,9 +11,9 @@
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/otp/Blank.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/OverwriteQuestion.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
+#include "run/OverwriteQuestion.h"
 
 #include <array>
 #include <cmath>
@@ -58,7 +58,7 @@ bool blankOrConsented(App& app, const Profile& profile) {
         return true;
     }
     Module1::msgCmt(app, "デバイスにコードが書き込まれています。", "");
-    if (ui::askOverwrite(app,
+    if (run::askOverwrite(app,
                          run.protect.CP_Status == "CP"
                              ? "書込み済みです。(コードプロテクトされています｡)"
                              : "書込み済みです。",
@@ -153,17 +153,17 @@ void report(App& app, const Profile& profile) {
         "\r\n" + lastWordText(profile, programSize(app)) + run.report.Verify_Calib_Text;
     if (run.steps.PGM_Result == "OK" && run.steps.CFG_Result == "OK") {
         ++run.counters.Pass_Count;
-        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+        run.counters.Pgm_Result_Msg = run::successResultMessage(
             elapsed, time, run.counters.Pass_Count, run.counters.Pgm_Count);
         Module1::msgCmt(app, run.counters.Pgm_Result_Msg, extra);
     } else {
         ++run.counters.Error_Count;
         run.counters.Pgm_Result_Msg =
-            ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+            run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
         Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, extra);
         app.host().MsgBox(
-            ui::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.steps.PGM_Result) +
-                ui::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.steps.CFG_Result),
+            run::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.steps.PGM_Result) +
+                run::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.steps.CFG_Result),
             forms::vbInformation, "ベリファイ");
     }
     app.frmMain().LOG_data_write();
@@ -229,7 +229,7 @@ void Program_All(App& app, const Profile& profile) {
     run.steps.CFG_Result = "NG";
     run.report.Verify_Calib_Text.clear();
     programRun(app, profile);
-    ui::closeMainCommand(app, ui::OperationCommand::Program);
+    run::closeMainCommand(app, run::OperationCommand::Program);
 }
 
 void CFG_Word_From_Grid(App& app) {

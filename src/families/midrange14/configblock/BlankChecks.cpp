@@ -11,8 +11,8 @@
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 namespace corvex::families::midrange14::configblock {
 
@@ -122,9 +122,9 @@ void Blank_All(App& app, const Profile& sheet) {
             app.host().MsgBox(reportBox(program, eeprom, config),
                               forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
         }
-        ui::writeEndLine(app, ui::kBlankEndText);
+        run::writeEndLine(app, run::kBlankEndText);
     }
-    ui::closeMainCommand(app, ui::OperationCommand::Blank);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::midrange14::configblock

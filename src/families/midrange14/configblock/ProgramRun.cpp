@@ -10,9 +10,9 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Programming.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
-#include "ui/ops/OverwriteQuestion.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
+#include "run/OverwriteQuestion.h"
 
 #include <cmath>
 
@@ -67,9 +67,9 @@ bool blankOrConfirmed(App& app, const Profile& sheet) {
         app,
         "プログラミング..........ブランクチェック終了。　デバイスにコードが書き込まれています。",
         "");
-    if (ui::askOverwrite(app, run.protect.CP_Status == "CP"
-                                  ? "書込み済みです。(コードプロテクトされています｡)"
-                                  : "書込み済みです。"))
+    if (run::askOverwrite(app, run.protect.CP_Status == "CP"
+                                   ? "書込み済みです。(コードプロテクトされています｡)"
+                                   : "書込み済みです。"))
         return true;
     return stop(app, "プログラミング..........上書き操作をキャンセルしました。");
 }
@@ -173,19 +173,19 @@ void summarise(App& app) {
     const std::string time = timeOfDay(app.clock().localNow());
     if (run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK") {
         ++run.counters.Pass_Count;
-        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+        run.counters.Pgm_Result_Msg = run::successResultMessage(
             elapsed, time, run.counters.Pass_Count, run.counters.Pgm_Count);
         Module1::msgCmt(app, run.counters.Pgm_Result_Msg, "");
         return;
     }
     ++run.counters.Error_Count;
     run.counters.Pgm_Result_Msg =
-        ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+        run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
     Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, "");
     app.host().MsgBox(
-        ui::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", run.steps.PGM_Result) +
-            ui::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", run.steps.EE_Result) +
-            ui::programmingAreaLine("コンフィグレーションワード", "= 　", run.steps.CFG_Result),
+        run::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", run.steps.PGM_Result) +
+            run::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", run.steps.EE_Result) +
+            run::programmingAreaLine("コンフィグレーションワード", "= 　", run.steps.CFG_Result),
         forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
 
@@ -203,10 +203,10 @@ void Program_All(App& app, const Profile& sheet) {
     // run from the extended window, the first verification that failed.
     std::string shown = main.LabelCmt.Caption();
     shown.erase(shown.find_last_not_of(' ') + 1);
-    ui::writeProgrammingLine(app, !end.ended || summarised || end.failedVerification.empty()
-                                      ? shown
-                                      : end.failedVerification);
-    ui::closeMainCommand(app, ui::OperationCommand::Program);
+    run::writeProgrammingLine(app, !end.ended || summarised || end.failedVerification.empty()
+                                       ? shown
+                                       : end.failedVerification);
+    run::closeMainCommand(app, run::OperationCommand::Program);
 }
 
 } // namespace corvex::families::midrange14::configblock

@@ -14,8 +14,8 @@
 #include "families/midrange14/configblock/Replies.h"
 #include "link/ops/ReadTexts.h"
 #include "link/ops/ReplyProgress.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ void showVerdict(App& app) {
         Module1::msgCmt(app, "リード..........リード終了。　デバイスにコードが書き込まれています。",
                         "");
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-    ui::writeEndLine(app, ui::kReadEndText);
+    run::writeEndLine(app, run::kReadEndText);
 }
 
 } // namespace
@@ -157,7 +157,7 @@ void Read_All(App& app, const Profile& sheet) {
     app.frmMain().MousePointer = forms::vbHourglass;
     if (readAreas(app, sheet))
         showVerdict(app);
-    ui::closeMainCommand(app, ui::OperationCommand::Read);
+    run::closeMainCommand(app, run::OperationCommand::Read);
 }
 
 } // namespace corvex::families::midrange14::configblock

@@ -14,8 +14,8 @@
 #include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
 #include "link/ops/VerifyDifferences.h"
-#include "ui/ops/OperationFrame.h"
-#include "ui/ops/OperationLog.h"
+#include "run/MainCommandClosing.h"
+#include "run/OperationLog.h"
 
 namespace corvex::families::midrange14::configblock {
 
@@ -192,9 +192,9 @@ void Verify_All(App& app, const Profile& sheet) {
         app.host().DoEvents();
         app.clock().sleep(200);
         app.host().DoEvents();
-        ui::writeEndLine(app, ui::kVerifyEndText);
+        run::writeEndLine(app, run::kVerifyEndText);
     }
-    ui::closeMainCommand(app, ui::OperationCommand::Verify);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
 }
 
 } // namespace corvex::families::midrange14::configblock

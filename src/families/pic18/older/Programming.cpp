@@ -8,7 +8,7 @@
 #include "families/pic18/Write.h"
 #include "families/pic18/older/ConfigSpace.h"
 #include "families/pic18/older/ProgramMemory.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 
 #include <cmath>
 
@@ -138,13 +138,13 @@ void summary(App& app, const Profile& profile) {
     const auto seconds =
         static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
     if (passed) {
-        run.counters.Pgm_Result_Msg = ui::successResultMessage(
+        run.counters.Pgm_Result_Msg = run::successResultMessage(
             seconds, time, run.counters.Pass_Count, run.counters.Pgm_Count);
         Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
         return;
     }
     run.counters.Pgm_Result_Msg =
-        ui::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
+        run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
     Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg);
     app.host().MsgBox(programFailureReport(profile.engine, run.steps.PGM_Result,
                                            run.steps.EE_Result, run.steps.CFG_Result),

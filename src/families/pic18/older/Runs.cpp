@@ -14,7 +14,7 @@
 #include "families/pic18/older/ProgramMemory.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/ReadTexts.h"
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 
 #include <algorithm>
 #include <optional>
@@ -98,7 +98,7 @@ void Read_All(App& app, const Profile& profile) {
                                                    ands.CFG_And_Hi, app.run.protect.CP_Status);
         Module1::msgCmt(app, summary.message, summary.extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
-        ui::writeEndLine(app, ui::kReadEndText);
+        run::writeEndLine(app, run::kReadEndText);
     }
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable(app);
@@ -135,7 +135,7 @@ void Blank_All(App& app, const Profile& profile) {
             blankReport(steps.PGM_Step_Result, steps.EE_Step_Result, steps.CFG_Step_Result, cp),
             forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
-    ui::writeEndLine(app, ui::kBlankEndText);
+    run::writeEndLine(app, run::kBlankEndText);
     Mod_MCU::Com_Release(app);
     PIC18_MODULE::Control_Enable_After_Run(app);
     main.MousePointer = forms::vbDefault;

@@ -17,7 +17,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 namespace older = families::pic18::older;
 
 struct Stop {

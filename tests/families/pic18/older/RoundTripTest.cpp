@@ -15,7 +15,7 @@ using namespace corvex;
 
 namespace {
 
-using ui::OperationCommand;
+using run::OperationCommand;
 
 struct Sheet {
     const char* device;

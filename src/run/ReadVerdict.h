@@ -6,10 +6,10 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::ui {
+namespace corvex::run {
 
 // erased: the AND of what was read is the erased pattern; protectedChip: the configuration
 // read shows code protection. Erased comes first.
 void showReadVerdict(App& app, bool erased, bool protectedChip);
 
-} // namespace corvex::ui
+} // namespace corvex::run

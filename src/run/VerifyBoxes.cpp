@@ -1,10 +1,10 @@
-#include "ui/ops/VerifyBoxes.h"
+#include "run/VerifyBoxes.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/MainPort.h"
 
-namespace corvex::ui {
+namespace corvex::run {
 
 namespace {
 
@@ -42,4 +42,4 @@ void verifyClosingPauses(App& app) {
     link::DoEvents(app);
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -10,7 +10,7 @@ class App;
 struct RunState;
 } // namespace corvex
 
-namespace corvex::ui {
+namespace corvex::run {
 
 // The status line and the stop box of a chip whose code protection stopped the verification.
 void verifySkippedAsProtected(App& app);
@@ -25,4 +25,4 @@ void verifyDifferencesBox(App& app, const std::string& text);
 // Two pauses of 200 ms with the window events run around them.
 void verifyClosingPauses(App& app);
 
-} // namespace corvex::ui
+} // namespace corvex::run

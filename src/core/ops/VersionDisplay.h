@@ -1,6 +1,7 @@
 #pragma once
 // Vb_common.Version_Display: loads the version window without showing it and writes its
-// version ("V0.1.0"), title and the two texts about the program.
+// version ("V0.1.0"), title and the two texts about the program. Start-up calls it; the
+// version window's handlers define it (ui/ops/frmAbout.cpp).
 
 namespace corvex {
 class App;

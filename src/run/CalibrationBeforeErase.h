@@ -18,7 +18,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::ui {
+namespace corvex::run {
 
 struct CalibrationCheck {
     // The chip's calibration values as read before the erase, as the messages name them.
@@ -59,4 +59,4 @@ struct CalibrationChoice {
 
 CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check);
 
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace corvex::ui {
+namespace corvex::run {
 
 enum class BlankReport {
     None,
@@ -39,4 +39,4 @@ struct OperationKeyTraits {
 
 const OperationKeyTraits& operationTraitsOf(std::string_view pgmType);
 
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -7,7 +7,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::ui {
+namespace corvex::run {
 
 // Run from the extended window's program-memory button, the EEPROM (and, without the
 // configuration flag, the configuration) counts as not done. A run passes with "OKOKOK",
@@ -15,4 +15,4 @@ namespace corvex::ui {
 // values kept for the device.
 void judgeProgramming(App& app);
 
-} // namespace corvex::ui
+} // namespace corvex::run

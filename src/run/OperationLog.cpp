@@ -1,12 +1,12 @@
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
 #include "core/ops/StatusLine.h"
 #include "platform/AppendFile.h"
-#include "ui/ops/OperationKeyGroups.h"
+#include "run/OperationKeyGroups.h"
 
-namespace corvex::ui {
+namespace corvex::run {
 
 namespace {
 
@@ -68,8 +68,12 @@ void writeProgrammingLine(App& app, std::string_view result) {
              }));
 }
 
+} // namespace corvex::run
+
+namespace corvex::ui {
+
 void frmMain::LOG_data_write() {
-    writeProgrammingLine(app_, app_.run.counters.Pgm_Result_Msg);
+    run::writeProgrammingLine(app_, app_.run.counters.Pgm_Result_Msg);
 }
 
 } // namespace corvex::ui

@@ -1,14 +1,14 @@
-#include "ui/ops/CalibrationBeforeErase.h"
+#include "run/CalibrationBeforeErase.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
-#include "ui/ops/KeptCalibrationFile.h"
+#include "run/KeptCalibrationFile.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-namespace corvex::ui {
+namespace corvex::run {
 
 namespace {
 
@@ -176,4 +176,4 @@ CalibrationChoice calibrationBeforeErase(App& app, const CalibrationCheck& check
     return replacement(app, check);
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run

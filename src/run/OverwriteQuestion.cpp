@@ -1,10 +1,10 @@
-#include "ui/ops/OverwriteQuestion.h"
+#include "run/OverwriteQuestion.h"
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/MainPort.h"
 
-namespace corvex::ui {
+namespace corvex::run {
 
 bool askOverwrite(App& app, std::string_view found, std::string_view question) {
     auto& hint = app.frmHint();
@@ -26,4 +26,4 @@ bool overwriteConfirmed(App& app, bool codeProtected) {
     return false;
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run

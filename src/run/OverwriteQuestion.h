@@ -9,7 +9,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::ui {
+namespace corvex::run {
 
 // Leaves the answer in run.control.Dialog_Answer (1 yes, 2 no) and returns whether it was yes.
 bool askOverwrite(App& app, std::string_view found, std::string_view question = "上書きしますか？");
@@ -19,4 +19,4 @@ bool askOverwrite(App& app, std::string_view found, std::string_view question = 
 // status line. True for yes.
 bool overwriteConfirmed(App& app, bool codeProtected);
 
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -11,7 +11,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::ui {
+namespace corvex::run {
 
 // The texts of the end lines.
 inline constexpr std::string_view kReadEndText = "リード 操作終了";
@@ -46,4 +46,4 @@ void appendLogLine(App& app, std::string_view text);
 // An end line: a Tab, the text, a Tab, the date and time.
 void writeEndLine(App& app, std::string_view text);
 
-} // namespace corvex::ui
+} // namespace corvex::run

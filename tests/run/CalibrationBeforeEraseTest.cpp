@@ -3,19 +3,19 @@
 // each removed by its own chip's run, missing, damaged or for another device when erased
 // values are found, the entries of several chips offered one after the other, and a work
 // folder that takes no file.
-#include "ui/ops/CalibrationBeforeErase.h"
+#include "run/CalibrationBeforeErase.h"
 #include "core/model/KeptCalibration.h"
 #include "platform/FileIo.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 #include "support/WorkFolderApp.h"
-#include "ui/ops/KeptCalibrationFile.h"
+#include "run/KeptCalibrationFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-namespace corvex::ui {
+namespace corvex::run {
 namespace {
 
 using Source = CalibrationChoice::Source;
@@ -311,4 +311,4 @@ TEST(NoWorkFolder, NothingIsKeptAndNothingAsked) {
 }
 
 } // namespace
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -1,10 +1,10 @@
 // The lines of the operation log, to the byte.
-#include "ui/ops/OperationLog.h"
+#include "run/OperationLog.h"
 #include "support/WorkFolderApp.h"
 
 #include <gtest/gtest.h>
 
-namespace corvex::ui {
+namespace corvex::run {
 namespace {
 
 TEST(OperationLog, ResultMessages) {
@@ -60,4 +60,4 @@ TEST(OperationLog, ALogThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
 }
 
 } // namespace
-} // namespace corvex::ui
+} // namespace corvex::run

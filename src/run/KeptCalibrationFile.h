@@ -14,7 +14,7 @@ namespace corvex {
 class App;
 }
 
-namespace corvex::ui {
+namespace corvex::run {
 
 // The kept file of the selected device; empty without a work folder.
 std::string keptCalibrationPath(App& app);
@@ -47,4 +47,4 @@ KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& value
 // the file goes with its last entry.
 void forgetKeptCalibration(App& app);
 
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -1,8 +1,8 @@
-#include "ui/ops/OperationKeyGroups.h"
+#include "run/OperationKeyGroups.h"
 
 #include <utility>
 
-namespace corvex::ui {
+namespace corvex::run {
 
 namespace {
 
@@ -46,4 +46,4 @@ const OperationKeyTraits& operationTraitsOf(std::string_view pgmType) {
     return kNone;
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run

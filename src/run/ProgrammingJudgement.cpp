@@ -1,14 +1,14 @@
-#include "ui/ops/ProgrammingJudgement.h"
+#include "run/ProgrammingJudgement.h"
 
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
 #include "core/ops/StatusLine.h"
-#include "ui/ops/KeptCalibrationFile.h"
-#include "ui/ops/OperationLog.h"
+#include "run/KeptCalibrationFile.h"
+#include "run/OperationLog.h"
 
 #include <cmath>
 
-namespace corvex::ui {
+namespace corvex::run {
 
 void judgeProgramming(App& app) {
     RunState& run = app.run;
@@ -47,4 +47,4 @@ void judgeProgramming(App& app) {
     app.host().MsgBox(box, forms::vbInformation | forms::vbOKOnly, "ベリファイ");
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run

@@ -1,10 +1,10 @@
-#include "ui/ops/ReadVerdict.h"
+#include "run/ReadVerdict.h"
 
 #include "core/ops/StatusLine.h"
 
 #include <string_view>
 
-namespace corvex::ui {
+namespace corvex::run {
 
 void showReadVerdict(App& app, bool erased, bool protectedChip) {
     std::string_view text = "読み出し完了。";
@@ -16,4 +16,4 @@ void showReadVerdict(App& app, bool erased, bool protectedChip) {
     Module1::msgCmt(app, text, "");
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run

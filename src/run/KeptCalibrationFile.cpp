@@ -1,4 +1,4 @@
-#include "ui/ops/KeptCalibrationFile.h"
+#include "run/KeptCalibrationFile.h"
 
 #include "app/App.h"
 #include "core/model/GeneralDate.h"
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace corvex::ui {
+namespace corvex::run {
 
 std::string keptCalibrationPath(App& app) {
     const std::string folder = app.frmMain().workFolder();
@@ -78,4 +78,4 @@ void forgetKeptCalibration(App& app) {
     std::filesystem::remove(path, ignored);
 }
 
-} // namespace corvex::ui
+} // namespace corvex::run
