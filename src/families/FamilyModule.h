@@ -10,6 +10,8 @@
 // family's profile (a template on a constant profile gives a plain function pointer;
 // SlotBinder.h, which also says how step results pass).
 
+#include "run/MainCommandClosing.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -58,6 +60,10 @@ struct FamilyModule {
 
     // The calibration words the module's sheet keeps across an erase (0 for none).
     std::size_t calibrationWords = 0;
+
+    // What the frame that ran one of the main-window runs above enables again when it closes
+    // the run.
+    run::ControlsBack controlsBack = run::ControlsBack::MainWindow;
 };
 
 } // namespace families

@@ -27,15 +27,4 @@ void Control_Enable(App& app) {
     app.host().DoEvents();
 }
 
-void Control_Enable_After_Run(App& app) {
-    auto& main = app.frmMain();
-    if (!main.mnuLock.Checked()) {
-        Control_Enable(app);
-        return;
-    }
-    main.Command_program.Enabled = true;
-    main.Command_blank.Enabled = true;
-    main.Command_Verify.Enabled = true;
-}
-
 } // namespace corvex::PIC18_MODULE

@@ -13,8 +13,5 @@ void Control_Disable(App& app);
 // extended window's data-EEPROM buttons only for a device with data EEPROM, and lets window
 // events run.
 void Control_Enable(App& app);
-// The end of a blank check, verification or programming run: in the continuous programming
-// mode (mnuLock checked) only the program, blank-check and verify buttons, else every control.
-void Control_Enable_After_Run(App& app);
 
 } // namespace corvex::PIC18_MODULE

@@ -7,7 +7,6 @@
 #include "families/baseline12/BlankReport.h"
 #include "families/baseline12/BlankSequence.h"
 #include "families/baseline12/RunFrame.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 namespace corvex::families::baseline12 {
@@ -54,7 +53,6 @@ void Blank_All(App& app, const Profile& profile) {
         run::writeEndLine(app, run::kBlankEndText);
     }
     Module1::msgCmt(app, run.report.Status12_Msg, "");
-    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::baseline12

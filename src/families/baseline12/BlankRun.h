@@ -12,7 +12,7 @@ class App;
 namespace corvex::families::baseline12 {
 
 // The whole run: locked controls, the checks, "PROTOCOL ERROR" for a malformed reply or the
-// report and a log line, the port released, the controls unlocked.
+// report and a log line; the frame that started it releases the port and unlocks.
 void Blank_All(App& app, const Profile& profile);
 
 } // namespace corvex::families::baseline12

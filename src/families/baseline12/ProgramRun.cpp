@@ -9,7 +9,6 @@
 #include "families/baseline12/OsccalKeeping.h"
 #include "families/baseline12/RunFrame.h"
 #include "run/KeptCalibrationFile.h"
-#include "run/MainCommandClosing.h"
 #include "run/OverwriteQuestion.h"
 
 namespace corvex::families::baseline12 {
@@ -123,7 +122,6 @@ void Program_All(App& app, const Profile& profile) {
     if (profile.osccalBoxes && run.report.Status12_Msg == profile.successLine)
         run::forgetKeptCalibration(app);
     Module1::msgCmt(app, run.report.Status12_Msg, "");
-    run::closeMainCommand(app, run::OperationCommand::Program);
 }
 
 void ID_Buffer_Set(App& app) {

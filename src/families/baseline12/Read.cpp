@@ -11,7 +11,6 @@
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/RunFrame.h"
 #include "link/ops/ReadTexts.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 #include "run/ReadVerdict.h"
 
@@ -115,7 +114,7 @@ void showReadResult(App& app) {
     run.boardAnds.PGM_And_Hi &= run.boardAnds.CFG_And_Hi & run.boardAnds.ID_And_Hi;
     run.boardAnds.PGM_And_Lo &= run.boardAnds.CFG_And_Lo & run.boardAnds.ID_And_Lo;
     run::showReadVerdict(app, (run.boardAnds.PGM_And_Hi << 8 | run.boardAnds.PGM_And_Lo) == 0x0FFF,
-                        config.CP_Set_Flag);
+                         config.CP_Set_Flag);
     app.frmMain().LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
     run::writeEndLine(app, run::kReadEndText);
 }
@@ -139,7 +138,6 @@ void Read_All(App& app, const Profile& profile) {
     main.Lbl_ID_Dev.Caption = "";
     main.Lbl_Calib_ReadWrite_Data.Text = "--";
     readAll(app, profile);
-    run::closeMainCommand(app, run::OperationCommand::Read);
 }
 
 } // namespace corvex::families::baseline12

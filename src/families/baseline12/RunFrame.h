@@ -1,6 +1,6 @@
 #pragma once
-// What every whole run of a 12-bit flash module does before its steps (the main window's
-// command closes it with its own closing steps, run/MainCommandClosing.h).
+// What every whole run of a 12-bit flash module does before its steps (the frame that started
+// the run closes it).
 
 namespace corvex {
 class App;

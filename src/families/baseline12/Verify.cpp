@@ -8,7 +8,6 @@
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/RunFrame.h"
 #include "link/ops/VerifyDifferences.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 #include <algorithm>
@@ -69,7 +68,6 @@ void Verify_All(App& app, const Profile& profile) {
         run.steps.PGM_Step_Result = Verify_PGM(app, profile);
         verifyReport(app, profile);
     }
-    run::closeMainCommand(app, run::OperationCommand::Verify);
 }
 
 ConfigVerified Verify_CFG(App& app, const Profile& profile) {

@@ -8,7 +8,6 @@
 #include "families/midrange14/AreaReply.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "link/ops/ReadTexts.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 #include "run/ReadVerdict.h"
 
@@ -141,7 +140,6 @@ void Read_All(App& app, const Profile& profile) {
     if (readAreas(app, profile))
         showReadResult(app);
     app.device.values.config.CFG_Read_Flag = false;
-    run::closeMainCommand(app, run::OperationCommand::Read);
 }
 
 } // namespace corvex::families::midrange14

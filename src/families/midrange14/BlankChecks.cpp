@@ -8,7 +8,6 @@
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Exchanges.h"
 #include "families/midrange14/RunResults.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 #include <chrono>
@@ -114,7 +113,6 @@ void Blank_All(App& app, const Profile& profile) {
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
     run::writeEndLine(app, run::kBlankEndText);
-    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::midrange14

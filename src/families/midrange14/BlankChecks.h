@@ -22,7 +22,7 @@ std::string Blank_EE(App& app, const Profile& profile);
 std::string blankEeprom(App& app, const Profile& profile);
 // Program memory, EEPROM and configuration space, all three whatever each finds; the status
 // line, the report box of a chip that is not blank, the log line; the controls locked
-// meanwhile and the port released at the end.
+// meanwhile (the frame that started the run releases the port at its end).
 void Blank_All(App& app, const Profile& profile);
 
 } // namespace corvex::families::midrange14

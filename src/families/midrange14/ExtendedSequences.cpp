@@ -7,7 +7,6 @@
 #include "families/midrange14/Programming.h"
 #include "families/midrange14/Verification.h"
 #include "link/ops/Mod_MCU.h"
-#include "run/MainCommandClosing.h"
 
 namespace corvex::families::midrange14 {
 
@@ -93,7 +92,6 @@ void Write_PGM_CFG(App& app, const Profile& profile) {
         app.frmExtend_Program().MousePointer = forms::vbDefault;
         return;
     }
-    run::closeMainCommand(app, run::OperationCommand::Program);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 

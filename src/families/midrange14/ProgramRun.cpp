@@ -10,7 +10,6 @@
 #include "families/midrange14/RunResults.h"
 #include "families/midrange14/Verification.h"
 #include "link/ops/Mod_MCU.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
 #include "run/ProgrammingJudgement.h"
@@ -139,7 +138,6 @@ void Program_All(App& app, const Profile& profile) {
     beginProgrammingRun(app, profile, "");
     if (programRun(app, profile))
         run::judgeProgramming(app);
-    run::closeMainCommand(app, run::OperationCommand::Program);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 

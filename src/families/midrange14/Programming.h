@@ -15,7 +15,8 @@ namespace corvex::families::midrange14 {
 
 // Device check, blank check (unless skipped) and the overwrite question, chip erase, program
 // memory and EEPROM written and verified, configuration space written and verified; the run
-// judged, counted and logged. The port released and the controls given back on every way out.
+// judged, counted and logged; then the calibration box ticked again. The frame that started
+// the run releases the port and gives the controls back.
 // From the extended window's program-memory button (Ext_PGM_Flag) the EEPROM is left alone.
 void Program_All(App& app, const Profile& profile);
 
@@ -26,7 +27,8 @@ void Program_All(App& app, const Profile& profile);
 void beginProgrammingRun(App& app, const Profile& profile, std::string_view calibrationLabel);
 
 // Program memory written and verified, then the configuration space; the status line says
-// how it ended. The port stays open for the window's button.
+// how it ended, and a failure ticks the calibration box again. The port stays open for the
+// window's button.
 void Write_PGM_CFG(App& app, const Profile& profile);
 
 // The data EEPROM erased, written and verified; the port released.

@@ -26,8 +26,8 @@ std::string Verify_EE(App& app, const Profile& profile, std::string_view earlier
 
 // The chip check (unless the sheet's verify run has none), the configuration space, then
 // (unless the chip is code-protected)
-// program memory and EEPROM; the report, the log line with the outcome, the port released and
-// the controls given back.
+// program memory and EEPROM; the report and the log line with the outcome (the frame that
+// started the run releases the port and gives the controls back).
 void Verify_All(App& app, const Profile& profile);
 
 } // namespace corvex::families::midrange14

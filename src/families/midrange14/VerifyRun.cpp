@@ -6,7 +6,6 @@
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/RunResults.h"
 #include "families/midrange14/Verification.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 #include "run/VerifyBoxes.h"
 
@@ -97,7 +96,6 @@ void Verify_All(App& app, const Profile& profile) {
     const bool goOn = !profile.identity.runs.verifyChecks || run.steps.CFG_Step_Result != "NG";
     if (goOn && verifyAreas(app, profile))
         report(app, profile);
-    run::closeMainCommand(app, run::OperationCommand::Verify);
 }
 
 } // namespace corvex::families::midrange14

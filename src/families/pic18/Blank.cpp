@@ -9,7 +9,6 @@
 #include "families/pic18/EepromSize.h"
 #include "families/pic18/SecondsShown.h"
 #include "link/ops/DeviceExchange.h"
-#include "link/ops/Mod_MCU.h"
 #include "run/OperationLog.h"
 
 #include <algorithm>
@@ -164,10 +163,6 @@ void Blank_All(App& app, const Profile& profile) {
                           forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
     run::writeEndLine(app, run::kBlankEndText);
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable_After_Run(app);
-    main.MousePointer = 0;
-    main.Refresh();
 }
 
 } // namespace corvex::families::pic18

@@ -24,7 +24,7 @@ std::string Blank_CFG(App& app, const Profile& profile);
 void blankAreas(App& app, const Profile& profile);
 // The blank-check button's operation: the areas the profile's chips have (an area they lack
 // counts as blank), the status line, the report box when something is not blank, the log
-// line; the controls locked and the port released around it.
+// line; the controls locked meanwhile (the frame that started it releases the port).
 void Blank_All(App& app, const Profile& profile);
 
 // A line of the report box: the area's label, a tab, the word for its result ("OK": blank).

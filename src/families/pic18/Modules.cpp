@@ -31,6 +31,7 @@ template <const Profile& P> constexpr families::FamilyModule moduleOf() {
         .Verify_PGM = keptOnSheet<Verify_PGM, P, &StepResults::PGM_Result>,
         .Read_PGM = keptOnSheet<Read_PGM, P, &StepResults::PGM_Step_Result>,
         .Read_CFG = keptOnSheet<Read_CFG, P, &StepResults::CFG_Step_Result>,
+        .controlsBack = run::ControlsBack::BothWindows,
     };
     if (P.eraseByAreas) {
         module.Chip_Erase = nullptr;

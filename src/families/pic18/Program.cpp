@@ -11,7 +11,6 @@
 #include "families/pic18/Erase.h"
 #include "families/pic18/Verify.h"
 #include "families/pic18/Write.h"
-#include "link/ops/Mod_MCU.h"
 #include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
 
@@ -227,10 +226,6 @@ void programmingFrame(App& app, bool showsEeprom, const std::function<bool()>& r
         // The log says how this run ended, not how an earlier one did.
         app.run.counters.Pgm_Result_Msg = statusShown(app);
     main.LOG_data_write();
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable_After_Run(app);
-    main.MousePointer = forms::vbDefault;
-    main.Command_program.SetFocus();
 }
 
 void Program_All(App& app, const Profile& profile) {

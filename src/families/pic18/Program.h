@@ -44,8 +44,8 @@ bool erasedForProgramming(App& app, const Profile& profile, const RunStart& star
 // What every PIC18 programming run does around its steps: the hourglass, the start time, the
 // controls locked, the views redrawn (the EEPROM view when showsEeprom), the three results set
 // to "OK"; then run, which returns false when the run stopped before its summary (the log line
-// then takes the status line as it stands); then the log line, the port released, the
-// controls given back and the focus on the program button.
+// then takes the status line as it stands); then the log line. The frame that started the run
+// releases the port, gives the controls back and puts the focus on the program button.
 void programmingFrame(App& app, bool showsEeprom, const std::function<bool()>& run);
 
 // The box after a run that did not verify: one line per area the profile's chips have.

@@ -171,11 +171,6 @@ void Read_All(App& app, const Profile& profile) {
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         run::writeEndLine(app, run::kReadEndText);
     }
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable(app);
-    main.MousePointer = 0;
-    main.Refresh();
-    app.device.values.config.CFG_Read_Flag = false;
 }
 
 } // namespace corvex::families::pic18

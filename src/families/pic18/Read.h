@@ -24,8 +24,8 @@ std::string Read_EE(App& app, const Profile& profile);
 // state; sets CFG_Read_Flag. "OK", or "NG" when a reply did not come.
 std::string Read_CFG(App& app, const Profile& profile);
 // The read button's operation: device check, the readers of the areas the profile's chips
-// have, the summary, the checksum and the log line; the controls locked and the port released
-// around it.
+// have, the summary, the checksum and the log line; the controls locked meanwhile (the frame
+// that started it releases the port).
 void Read_All(App& app, const Profile& profile);
 
 // The status line at the end of a whole read.

@@ -13,7 +13,6 @@
 #include "families/pic18/EepromSize.h"
 #include "families/pic18/Replies.h"
 #include "link/ops/DeviceExchange.h"
-#include "link/ops/Mod_MCU.h"
 #include "link/ops/VerifyDifferences.h"
 #include "run/OperationLog.h"
 
@@ -279,10 +278,6 @@ void Verify_All(App& app, const Profile& profile) {
         verifyEnds(app, verifyReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
                                      run.steps.CFG_Result, run.report.CFG_Verify_Marks,
                                      config->ID_Verify_Result));
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable_After_Run(app);
-    main.MousePointer = 0;
-    main.Refresh();
 }
 
 } // namespace corvex::families::pic18

@@ -48,8 +48,8 @@ std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
 void verifyEnds(App& app, const std::string& report);
 // The verify button's operation: device check, configuration, then program memory and the
 // EEPROM (when the profile's chips have one) unless the chip is code-protected; the status
-// line, the report box on a difference, the log line; the controls locked and the port
-// released around it.
+// line, the report box on a difference, the log line; the controls locked meanwhile (the frame
+// that started it releases the port).
 void Verify_All(App& app, const Profile& profile);
 
 // Whether configuration word `read` holds what `expected` holds in the bits of mask.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvex::ui {
@@ -65,6 +66,32 @@ const DispatchRow* dispatchRowOf(std::string_view device) {
         if (row.module == entry->module && row.variant == entry->variant)
             return &row;
     return nullptr;
+}
+
+run::ControlsBack controlsBackOf(std::string_view device) {
+    const DispatchRow* row = dispatchRowOf(device);
+    const families::FamilyModule* module = row ? families::familyModuleNamed(row->module) : nullptr;
+    return module ? module->controlsBack : run::ControlsBack::MainWindow;
+}
+
+std::optional<run::OperationCommand> wholeRunIn(std::string_view device,
+                                                run::OperationCommand command) {
+    using families::FamilyModule;
+    using run::OperationCommand;
+    static constexpr std::pair<families::Procedure FamilyModule::*, OperationCommand> kRuns[] = {
+        {&FamilyModule::Blank_All, OperationCommand::Blank},
+        {&FamilyModule::Verify_All, OperationCommand::Verify},
+        {&FamilyModule::Program_All, OperationCommand::Program},
+        {&FamilyModule::Read_All, OperationCommand::Read},
+    };
+    const DispatchRow* row = dispatchRowOf(device);
+    if (!row)
+        return std::nullopt;
+    for (const CellStep& step : row->cells[static_cast<std::size_t>(command)])
+        for (const auto& [slot, runCommand] : kRuns)
+            if (step.kind == CellStep::Kind::Call && step.slot == slot)
+                return runCommand;
+    return std::nullopt;
 }
 
 DispatchOutcome dispatch(App& app, std::string_view device, run::OperationCommand command,

@@ -9,9 +9,11 @@
 
 #include "core/model/RunState.h"
 #include "families/FamilyModule.h"
+#include "run/MainCommandClosing.h"
 #include "run/OperationCommand.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +72,16 @@ enum class DispatchOutcome {
     Done,    // the cell ran to its end; the procedures did the command's work
     Stopped, // a step that stops or decides the cell failed
 };
+
+// How the module of device's row enables the controls again when a frame closes one of its
+// main-window runs: the main window's way for a device without a row or a built module.
+run::ControlsBack controlsBackOf(std::string_view device);
+
+// The main-window command whose whole run (a module's Blank_All, Verify_All, Program_All or
+// Read_All) the cell of command runs for device, as some area buttons of the extended window
+// do; nullopt when it runs none.
+std::optional<run::OperationCommand> wholeRunIn(std::string_view device,
+                                                run::OperationCommand command);
 
 // Runs the cell of command for device when every procedure it names is among modules (the
 // built modules in the program).

@@ -99,7 +99,8 @@ void mainCommand(App& app, OperationCommand command) {
         app.buffers.LastAddressOfUserDataForPIC18_Byte = app.device.values.EEPROM_BYTE;
         app.buffers.LastAddressOfUserCodeForPIC18_Word = app.device.values.PGM_SIZE_WORD;
     }
-    switch (dispatch(app, main.Combo_device.Text(), command)) {
+    const std::string device = main.Combo_device.Text();
+    switch (dispatch(app, device, command)) {
     case DispatchOutcome::OwnPath:
         ownPath(app, command);
         run::closeMainCommand(app, command);
@@ -108,6 +109,7 @@ void mainCommand(App& app, OperationCommand command) {
         run::closeMainCommand(app, command);
         break;
     case DispatchOutcome::Done:
+        run::closeMainCommand(app, command, controlsBackOf(device));
         break;
     }
 }

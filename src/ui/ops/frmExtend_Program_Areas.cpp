@@ -63,8 +63,15 @@ bool checked(App& app) {
     return Module1::Device_Select_Check(app) == "OK" && boardAnswers(app);
 }
 
+// A button whose cell runs a module's whole main-window run closes that run as the main
+// window's command does.
 DispatchOutcome dispatchArea(App& app, OperationCommand command) {
-    return dispatch(app, app.frmMain().Combo_device.Text(), command);
+    const std::string device = app.frmMain().Combo_device.Text();
+    const DispatchOutcome outcome = dispatch(app, device, command);
+    if (outcome == DispatchOutcome::Done)
+        if (const auto whole = wholeRunIn(device, command))
+            run::closeMainCommand(app, *whole, controlsBackOf(device));
+    return outcome;
 }
 
 // Runs body as one operation with both windows locked; refused while another runs.

@@ -9,6 +9,7 @@
 #include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     Mod_HFGrid::HFGrid_Refresh(app);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     families::baseline12::Program_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Program);
     ASSERT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     ASSERT_EQ(bench.config(), 0x0FEB);
 
@@ -41,6 +43,7 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
     ASSERT_EQ(bench.config(), 0x0FFF);
     bench.reopen();
     families::baseline12::Blank_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     // The report says what the chip holds ...
     EXPECT_NE(app.run.report.Status12_Msg.find("●CONFIG = BLANK"), std::string::npos)
         << app.run.report.Status12_Msg;
@@ -51,10 +54,12 @@ TEST_P(BlankKeepsImage12, LoadedConfigurationSurvivesEraseAndBlankCheck) {
 
     bench.reopen();
     families::baseline12::Program_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Program);
     EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     EXPECT_EQ(bench.config(), 0x0FEB);
     bench.reopen();
     families::baseline12::Verify_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
 }
 
@@ -73,8 +78,10 @@ TEST_P(BlankKeepsImage12, VerifyAfterBlankCheckStillComparesTheLoadedIdWords) {
     app.buffers.CFG_Image[14] = 0x0F;
     app.buffers.CFG_Image[15] = 0xFF;
     families::baseline12::Blank_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     bench.reopen();
     families::baseline12::Verify_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "ERROR") << bench.status();
     EXPECT_EQ(app.buffers.CFG_Image[1], 0xF1);
 }

@@ -6,6 +6,7 @@
 #include "families/baseline12/ProgramRun.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ struct CalibrationBench : Bench12 {
     }
     std::string program() {
         families::baseline12::Program_All(app(), profile);
+        run::closeMainCommand(app(), run::OperationCommand::Program);
         return app().run.report.Status12_Msg;
     }
 };

@@ -8,6 +8,7 @@
 #include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 #include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ TEST(BoardFaults12, StreamWithoutItsEndMarkFailsTheRunThoughTheChipVerifies) {
         bench.board().inject(
             sim::Fault::wrongEndMark(std::string(bench.profile.writeLetters), {'R'}));
         families::baseline12::Program_All(app, bench.profile);
+        run::closeMainCommand(app, run::OperationCommand::Program);
         EXPECT_EQ(app.run.report.Status12_Msg, "red PROGRAMING FALSE !! ( PROGRAM AREA )")
             << device;
         for (std::uint32_t a = 0; a + 1 < kWords; ++a)
@@ -136,6 +138,7 @@ TEST(BoardFaults12, ProgramReadWithoutEndMarkSaysSo) {
     Bench12 bench("PIC16F54", kWords);
     bench.board().inject(sim::Fault::noEndMark("rsp"));
     families::baseline12::Read_All(bench.app(), bench.profile);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Read);
     EXPECT_EQ(bench.status(),
               "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 ");
 }
@@ -160,6 +163,7 @@ TEST(BoardFaults12, ClosedOverwriteQuestionErasesNothing) {
     bench.chip().program(0, 0x0123);
     bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     families::baseline12::Program_All(bench.app(), bench.profile);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Program);
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.app().run.control.Dialog_Answer, 2);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
@@ -173,6 +177,7 @@ TEST(BoardFaults12, MalformedReplyIsAProtocolErrorAfterEveryCheck) {
     Bench12 bench("PIC10F200", kWords);
     bench.board().inject(sim::Fault::noEndMark("br"));
     families::baseline12::Blank_All(bench.app(), bench.profile);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "PROTOCOL ERROR");
     EXPECT_EQ(bench.app().run.steps.OSCCAL_Step_Result, "ERROR");
     EXPECT_EQ(bench.app().run.steps.ID_Step_Result, "BLANK");

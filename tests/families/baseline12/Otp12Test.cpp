@@ -6,6 +6,7 @@
 #include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ TEST(Otp12, BlankCheckOfANewChipTranscript) {
     Bench12 bench("PIC12C508A", kWords);
     bench.clearTranscript();
     families::baseline12::otp::Blank_All(bench.app(), families::baseline12::kPIC12C5XXX);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
     EXPECT_TRUE(bench.status().starts_with(
         "デバイスは消去されています。\r\n"
         "キャリブレーションデータ格納アドレス(0x0003)のデータは0x0C24 です。 "))
@@ -61,6 +63,7 @@ TEST(Otp12, WrittenChipIsReportedInABox) {
     bench.chip().program(bench.words(), 0x0001); // an ID word
     bench.chip().program(bench.chip().configAddress(), 0x0FF7);
     families::baseline12::otp::Blank_All(bench.app(), families::baseline12::kPIC12C5XXX);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
     EXPECT_TRUE(bench.status().starts_with("デバイスは消去されてません。\r\n"));
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt,
@@ -93,6 +96,7 @@ TEST(Otp12, WrittenChipReportsItsOwnCalibrationWord) {
     bench.chip().program(0, 0x0A25);
     bench.clearTranscript();
     families::baseline12::otp::Blank_All(app, families::baseline12::kPIC12C5XXX);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     EXPECT_TRUE(bench.status().starts_with(
         "デバイスは消去されてません。\r\n"
         "キャリブレーションデータ格納アドレス(0x0003)のデータは0x0C24 です。 "))
@@ -109,6 +113,7 @@ TEST(Otp12, WrittenChipReportsItsOwnCalibrationWord) {
     bench.reopen();
     bench.board().inject(sim::Fault::silence("br"));
     families::baseline12::otp::Blank_All(app, families::baseline12::kPIC12C5XXX);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     EXPECT_EQ(bench.status().find("キャリブレーション"), std::string::npos) << bench.status();
     EXPECT_TRUE(bench.status().starts_with("デバイスは消去されてません。")) << bench.status();
     EXPECT_EQ(bench.host().boxes.size(), 1u);
@@ -127,6 +132,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     app.buffers.PGM_Buffer[2 * p - 1] = 0x77;
 
     families::baseline12::Verify_All(app, otp);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
     EXPECT_EQ(app.run.steps.CFG_Step_Result, "OK");
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
@@ -137,6 +143,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
     bench.reopen();
     families::baseline12::Read_All(app, otp);
+    run::closeMainCommand(app, run::OperationCommand::Read);
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。 \r\n")) << bench.status();
     for (std::size_t i = 0; i < written.size(); ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
@@ -152,6 +159,7 @@ TEST_P(OtpVerifyRead, ProgrammedChipVerifiesReadsBackAndFailsASecondProgram) {
     }
     bench.reopen();
     families::baseline12::Verify_All(app, otp);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG");
     EXPECT_TRUE(bench.status().starts_with("ベリファイエラーを検出しました。")) << bench.status();
     ASSERT_EQ(bench.host().boxes.size(), 1u);

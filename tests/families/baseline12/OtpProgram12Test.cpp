@@ -5,6 +5,7 @@
 #include "families/baseline12/otp/Program.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 #include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ struct OtpBench : Bench12 {
     void program() {
         reopen();
         families::baseline12::otp::Program_All(app(), families::baseline12::kPIC12C5XXX);
+        run::closeMainCommand(app(), run::OperationCommand::Program);
     }
 };
 
@@ -95,6 +97,7 @@ TEST(OtpProgram12, SecondProgramWithOtherDataStopsTheStream) {
 
         bench.reopen();
         families::baseline12::Verify_All(app, families::baseline12::kPIC12C5XXX);
+        run::closeMainCommand(app, run::OperationCommand::Verify);
         EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG") << c.change;
     }
 }

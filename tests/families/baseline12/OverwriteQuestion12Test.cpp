@@ -6,6 +6,7 @@
 #include "families/baseline12/ProgramRun.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 #include "support/OverwriteAnswer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ TEST_P(NewOrErasedChip12, ProgramsWithoutTheQuestion) {
     bench.fillImage(0x0E1);
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     families::baseline12::Program_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Program);
     EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
 
@@ -34,6 +36,7 @@ TEST_P(NewOrErasedChip12, ProgramsWithoutTheQuestion) {
     families::baseline12::Chip_Erase(app, bench.profile);
     bench.reopen();
     families::baseline12::Program_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Program);
     EXPECT_EQ(app.run.report.Status12_Msg, bench.profile.successLine) << bench.status();
     EXPECT_TRUE(bench.host().shownModal.empty());
     EXPECT_EQ(bench.programWord(0), 0x0E1);
@@ -59,6 +62,7 @@ TEST_P(WrittenChip12, IsAskedAboutAndKeptOnNo) {
     bench.fillImage(0x0E1);
     test::answerOverwrite(bench.host(), false);
     families::baseline12::Program_All(bench.app(), bench.profile);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Program);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmHint"});
     EXPECT_EQ(bench.app().run.report.Status12_Msg, "OVER WRITE CANCELED");
     EXPECT_EQ(bench.chip().read(address), c.word);

@@ -10,6 +10,7 @@
 #include "ui/ops/OperationFrame.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     const std::uint16_t backup = bench.backup();
 
     families::baseline12::Blank_All(app, profile);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
         profile.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))
@@ -40,6 +42,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
     bench.reopen();
     families::baseline12::Program_All(app, profile);
+    run::closeMainCommand(app, run::OperationCommand::Program);
     EXPECT_EQ(app.run.report.Status12_Msg, profile.successLine) << bench.status();
     for (std::uint32_t a = 0; a + 1 < p; ++a)
         ASSERT_EQ(bench.programWord(a), (a * 0x2B7u + 0x155) & 0x0FFF) << "word " << a;
@@ -52,6 +55,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
 
     bench.reopen();
     families::baseline12::Verify_All(app, profile);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_TRUE(bench.status().starts_with("ベリファイは正常終了しました。")) << bench.status();
     const std::vector<std::uint8_t> written(app.buffers.PGM_Buffer.begin(),
                                             app.buffers.PGM_Buffer.begin() + 2 * p);
@@ -60,6 +64,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     app.buffers.CFG_Image.fill(0);
     bench.reopen();
     families::baseline12::Read_All(app, profile);
+    run::closeMainCommand(app, run::OperationCommand::Read);
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
     for (std::uint32_t i = 0; i < 2 * p; ++i)
         ASSERT_EQ(app.buffers.PGM_Buffer[i], written[i]) << "byte " << i;
@@ -72,6 +77,7 @@ TEST_P(RoundTrip12, BlankProgramVerifyReadEraseBlank) {
     EXPECT_EQ(bench.status(), "DEVICE ERASED ");
     bench.reopen();
     families::baseline12::Blank_All(app, profile);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     EXPECT_TRUE(app.run.report.Status12_Msg.ends_with(
         profile.calibration ? "◎DEVICE ERASED ( CALIB AND BACKUP OSC DATA EXIST )"
                             : "◎DVICE BULK ERASED ( COMPLETE )"))

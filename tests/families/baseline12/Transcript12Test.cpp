@@ -7,6 +7,7 @@
 #include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -224,17 +225,21 @@ TEST_P(Transcript12, EveryByteBothWays) {
     case Run::BlankCheck:
         bench.clearTranscript();
         families::baseline12::Blank_All(app, bench.profile);
+        run::closeMainCommand(app, run::OperationCommand::Blank);
         break;
     case Run::Program:
         smallImage(bench);
         bench.clearTranscript();
         families::baseline12::Program_All(app, bench.profile);
+        run::closeMainCommand(app, run::OperationCommand::Program);
         outcome = app.run.report.Status12_Msg;
         break;
     case Run::ReadAndVerify:
         families::baseline12::Read_All(app, bench.profile);
+        run::closeMainCommand(app, run::OperationCommand::Read);
         bench.reopen();
         families::baseline12::Verify_All(app, bench.profile);
+        run::closeMainCommand(app, run::OperationCommand::Verify);
         break;
     case Run::ChipErase:
         families::baseline12::Chip_Erase(app, bench.profile);

@@ -4,6 +4,7 @@
 #include "families/baseline12/ReadVerify.h"
 
 #include "Bench12.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ TEST_P(VerifyLastWord12, NamesTheDevicesOwnLastAddress) {
         app.buffers.CFG_Image[k] = 0x0F;
     app.buffers.CFG_Image[14] = 0x0F;
     families::baseline12::Verify_All(app, bench.profile);
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_TRUE(bench.status().starts_with(std::string("ベリファイは正常終了しました。 \r\n") +
                                            c.text + "\r\n"))
         << bench.status();

@@ -5,6 +5,7 @@
 #include "ui/ops/OperationDispatch.h"
 
 #include "FamilyBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ TEST(BlankAll, ErasedChipByteForByte) {
     test::FamilyBench bench("PIC16F684", PIC16F6XX);
     cutDown(bench, 2);
     Blank_All(bench.app(), PIC16F6XX);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
     EXPECT_EQ(bench.transcript(),
               "> \"nbs\" 00 08\n< \"?\" FF \"@\"\n"
               "> \"nrsd\" 00 02\n< 00 FF 00 FF \"@\"\n"
@@ -53,6 +55,7 @@ TEST(BlankAll, TheButtonReachesTheModule) {
         bench.main().mnuLock.Checked = true;
         EXPECT_EQ(ui::dispatch(bench.app(), device, run::OperationCommand::Blank),
                   ui::DispatchOutcome::Done);
+        run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
         EXPECT_EQ(bench.sent().rfind(bench.mode() + "bs", 0), 0u) << device;
         EXPECT_TRUE(startsWith(bench.status(), "デバイスは消去されています。\r\n")) << device;
         EXPECT_TRUE(bench.main().Command_blank.Enabled());
@@ -93,6 +96,7 @@ TEST(BlankAll, ReportBox) {
         cutDown(bench, c.eeprom);
         bench.chip().program(c.address, c.value);
         Blank_All(bench.app(), *c.profile);
+        run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
         EXPECT_TRUE(startsWith(bench.status(), "デバイスは消去されてません。\r\n")) << c.device;
         ASSERT_EQ(bench.host().boxes.size(), 1u) << c.device;
         EXPECT_EQ(bench.host().boxes[0].prompt, c.box) << c.device;
@@ -112,6 +116,7 @@ TEST(BlankAll, CommunicationError) {
         cutDown(bench, 2);
         bench.board().inject(fault);
         Blank_All(bench.app(), PIC16F6XX);
+        run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
         EXPECT_TRUE(startsWith(bench.status(), "通信エラーが発生しました。\r\n"));
         EXPECT_TRUE(bench.host().boxes.empty());
         EXPECT_NE(bench.sent().find("nrsc"), std::string::npos);

@@ -7,6 +7,7 @@
 
 #include "CalibrationWordSheets.h"
 #include "FamilyBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ TEST(CalibrationWordBlank, VerdictsOverChipStates) {
         else if (std::string(c.what) != "fresh")
             chip.program(0, 0);
         Blank_All(bench.app(), test::calibrationSheetOf(c.device));
+        run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
         const bool blank = c.program && c.data && c.config;
         EXPECT_EQ(bench.app().run.protect.CP_Status, c.protectedChip ? "CP" : "--") << at;
         if (blank) {

@@ -8,6 +8,7 @@
 #include "ui/ops/OperationFrame.h"
 
 #include "FamilyBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ TEST_P(CalibrationWordRead, WrittenChipIntoClearedBuffers) {
     std::fill(app.buffers.CFG_Image.begin(), app.buffers.CFG_Image.end(), 0);
 
     Read_All(app, *d.profile);
+    run::closeMainCommand(app, run::OperationCommand::Read);
     EXPECT_EQ(bench.status().rfind("読み出し完了。 ", 0), 0u) << bench.status();
     for (std::uint32_t w = 0; w < words; ++w)
         ASSERT_EQ(app.buffers.PGM_Buffer[2 * w] << 8 | app.buffers.PGM_Buffer[2 * w + 1],
@@ -102,6 +104,7 @@ TEST_P(CalibrationWordRead, ErasedChipWithFactoryCalibration) {
     v.PGM_SIZE_WORD = 8;
     v.EEPROM_BYTE = 0;
     Read_All(app, *d.profile);
+    run::closeMainCommand(app, run::OperationCommand::Read);
     EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u)
         << bench.status();
     EXPECT_EQ(selectorTexts(bench.main(), *d.profile), d.selectors);
@@ -119,6 +122,7 @@ TEST_P(CalibrationWordRead, ErasedChipWithItsEeprom) {
     app.device.values.PGM_SIZE_WORD = 8;
     app.buffers.EE_Buffer.fill(0x5A);
     Read_All(app, *d.profile);
+    run::closeMainCommand(app, run::OperationCommand::Read);
     EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u)
         << bench.status();
     for (std::size_t k = 0; k < locations; ++k) {

@@ -4,6 +4,7 @@
 #include "families/midrange14/Erase.h"
 
 #include "EnhancedBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ TEST_P(EnhancedBlank, AreasOfTheChip) {
     s.change(bench);
     App& app = bench.app();
     Blank_All(app, PIC16F19xx);
+    run::closeMainCommand(app, run::OperationCommand::Blank);
     const bool blank = std::string(s.program) + s.eeprom + s.config == "YBYBYB";
     EXPECT_TRUE(bench.status().starts_with(blank ? "デバイスは消去されています。\r\n "
                                                  : "デバイスは消去されてません。\r\n "))

@@ -5,6 +5,7 @@
 #include "families/midrange14/ConfigSpace.h"
 
 #include "EnhancedBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST_P(EnhancedReadFrames, ReadOperationByteForByte) {
     bench.chip().set(0x000F, 0x0123);
     bench.chip().setEeprom(1, 0x5A);
     Read_All(bench.app(), *c.sheet);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Read);
     const std::string erased8 =
         "\"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF";
     EXPECT_EQ(bench.transcript(),

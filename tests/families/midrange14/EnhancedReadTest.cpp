@@ -5,6 +5,7 @@
 #include "families/midrange14/AreaReads.h"
 
 #include "EnhancedBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST_P(EnhancedRead, WrittenChipComesBackWhole) {
     values.CONFIG_Present[4] = 1;
     values.config.CFG_Value[4] = 0x1234;
     Read_All(app, bench.profile());
+    run::closeMainCommand(app, run::OperationCommand::Read);
 
     EXPECT_TRUE(bench.status().starts_with("読み出し完了。 ")) << bench.status();
     const sim::Chip& chip = bench.chip();
@@ -89,6 +91,7 @@ TEST(EnhancedRead, FreshChipReadsAsErased) {
     for (const char* device : {"PIC16F1827", "PIC16F1939"}) {
         test::EnhancedBench bench(device);
         Read_All(bench.app(), bench.profile());
+        run::closeMainCommand(bench.app(), run::OperationCommand::Read);
         EXPECT_TRUE(bench.status().starts_with("読み出し完了。　デバイスは消去されています。 "))
             << device << ": " << bench.status();
         EXPECT_EQ(bench.config(9), 0x2A4C);

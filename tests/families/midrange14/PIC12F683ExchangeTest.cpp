@@ -5,6 +5,7 @@
 #include "families/midrange14/ConfigSpace.h"
 
 #include "F683Bench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ TEST(PIC12F683Exchange, DeviceCheckTakesThePowerUpOrderTheRestSendsN) {
 TEST(PIC12F683Exchange, BlankCheckOfAFreshChip) {
     test::F683Bench bench;
     Blank_All(bench.app(), bench.sheet());
+    run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
     EXPECT_EQ(bench.transcript(), "> \"nbs\" 00 08\n< \"?\" FF \"@\"\n"
                                   "> \"nrsd\" 00 02\n< 00 FF 00 FF \"@\"\n"
                                   "> \"nrsc\" 00 10\n" +
@@ -69,6 +71,7 @@ TEST(PIC12F683Exchange, ProgrammingRun) {
     setWord(image, 6, 0x1234);
     setWord(image, 8, 0x0000);
     Program_All(app, bench.sheet());
+    run::closeMainCommand(app, run::OperationCommand::Program);
     EXPECT_EQ(bench.transcript(),
               // Device check, blank checks, program memory and configuration, then EEPROM
               // erased.
@@ -158,6 +161,7 @@ TEST(PIC12F683Read, WrittenChipIntoTheBuffersAndPanel) {
     bench.chip().program(3, 0x2A05);
     bench.chip().setEeprom(1, 0x77);
     Read_All(app, bench.sheet());
+    run::closeMainCommand(app, run::OperationCommand::Read);
     EXPECT_EQ(bench.transcript(), "> \"nrsc\" 00 08\n< " + kFirstEight +
                                       "\n> \"@\"\n< \"@\"\n"
                                       "> \"nrsp\" 00 08\n"
@@ -189,6 +193,7 @@ TEST(PIC12F683Verify, ProtectedChipIsNotVerified) {
     test::F683Bench bench;
     bench.chip().program(0x2007, 0x3FB4);
     Verify_All(bench.app(), bench.sheet());
+    run::closeMainCommand(bench.app(), run::OperationCommand::Verify);
     EXPECT_EQ(bench.sent().find("rsp"), std::string::npos);
     EXPECT_EQ(bench.status(), "ベリファイ..........このデバイスはコードプロテクトされています。 ");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
@@ -223,6 +228,7 @@ TEST(PIC12F683Verify, DifferencesAndTheErrorBox) {
     image[14] = 0x3F;
     image[15] = 0xFF;
     Verify_All(app, bench.sheet());
+    run::closeMainCommand(app, run::OperationCommand::Verify);
     EXPECT_TRUE(bench.status().starts_with("ベリファイエラーを検出しました。 ")) << bench.status();
     const std::string program = app.frmMain().RichTxtPgmMem.Text();
     EXPECT_NE(program.find("Error　 アドレス:0x0005 , 正:0x3F00 , 誤:0x3FFF\r\n"),
@@ -311,6 +317,7 @@ TEST(PIC12F683Blank, ReportBox) {
     test::F683Bench bench;
     bench.chip().program(0, 0x0000);
     Blank_All(bench.app(), bench.sheet());
+    run::closeMainCommand(bench.app(), run::OperationCommand::Blank);
     EXPECT_TRUE(bench.status().starts_with("このＰＩＣには、コードが書き込まれています。"));
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt,

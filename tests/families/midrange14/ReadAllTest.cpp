@@ -4,6 +4,7 @@
 #include "ui/ops/OperationDispatch.h"
 
 #include "FamilyBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST(ReadAll, ErasedChipByteForByte) {
     cutDown(bench, 2);
     bench.chip().setEeprom(1, 0x5A);
     Read_All(bench.app(), PIC16F6XX);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Read);
     EXPECT_EQ(bench.transcript(),
               "> \"nrsc\" 00 08\n"
               "< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 10 85 \"?\" FF\n"
@@ -47,6 +49,7 @@ TEST(ReadAll, ErasedChipWithoutEeprom) {
     cutDown(bench, 0);
     bench.chip().set(0x2008, 0x3FFF);
     Read_All(bench.app(), PIC12F609);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Read);
     EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "--");
     EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u);
 }
@@ -56,6 +59,7 @@ TEST(ReadAll, ProtectedChip) {
     cutDown(bench, 2);
     bench.chip().set(0x2007, 0x3FBF);
     Read_All(bench.app(), PIC16F6XX);
+    run::closeMainCommand(bench.app(), run::OperationCommand::Read);
     EXPECT_EQ(bench.status().rfind("コードプロテクトされています。", 0), 0u);
 }
 
@@ -77,6 +81,7 @@ TEST(ReadAll, FailedArea) {
         cutDown(bench, 2);
         bench.board().inject(c.fault);
         Read_All(bench.app(), PIC16F6XX);
+        run::closeMainCommand(bench.app(), run::OperationCommand::Read);
         EXPECT_EQ(bench.app().run.steps.*c.result, "NG");
         EXPECT_EQ(bench.status(), c.status);
         EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);

@@ -9,6 +9,7 @@
 #include "families/midrange14/Erase.h"
 
 #include "FamilyBench.h"
+#include "run/MainCommandClosing.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ protected:
         App& app = bench->app();
         EXPECT_EQ(Chip_Erase(app, *d.profile), "OK");
         Blank_All(app, *d.profile);
+        run::closeMainCommand(app, run::OperationCommand::Blank);
         EXPECT_EQ(bench->status().rfind("デバイスは消去されています。", 0), 0u);
         EXPECT_TRUE(bench->host().boxes.empty());
         app.link.MSCom.setPortOpen(true);

@@ -4,6 +4,7 @@
 #include "families/pic18/Read.h"
 #include "families/pic18/older/Modules.h"
 
+#include "run/MainCommandClosing.h"
 #include "sim/ChipModel.h"
 #include "support/Pic18Bench.h"
 
@@ -149,6 +150,8 @@ TEST(PIC18_DeviceCheck, TheTextsShowTheIdWhereTheModuleDoes) {
         test::Pic18Bench other(c.device, *sim::findChipModel(c.other));
         other.host().answerMsgBox(forms::vbCancel);
         c.module->Read_All(other.app());
+        run::closeMainCommand(other.app(), run::OperationCommand::Read,
+                              run::ControlsBack::BothWindows);
         const std::string& id = other.app().run.identity.Devid_Text;
         EXPECT_TRUE(id.starts_with("[DEVID1:0x")) << c.device << " " << id;
         const std::string shown = c.showsId ? id : "";
@@ -164,6 +167,8 @@ TEST(PIC18_DeviceCheck, TheTextsShowTheIdWhereTheModuleDoes) {
 
         test::Pic18Bench empty(c.device, sim::emptySocket(sim::Core::Pic18));
         c.module->Read_All(empty.app());
+        run::closeMainCommand(empty.app(), run::OperationCommand::Read,
+                              run::ControlsBack::BothWindows);
         EXPECT_EQ(empty.status(), noChip + (c.showsId ? "　　[DEVID1:0x0000 , DEVID2:0x00]" : ""))
             << c.device;
         EXPECT_EQ(empty.app().frmMain().LabelCmt.ForeColor(), forms::vbRed) << c.device;
@@ -176,6 +181,7 @@ TEST(PIC18_DeviceCheck, ReadAllStopsAtAFailedCheck) {
     test::Pic18Bench bench("PIC18F1320", sim::emptySocket(sim::Core::Pic18));
     App& app = bench.app();
     families::pic18::Read_All(app, families::pic18::kPIC18F1320);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(bench.sent().find("Xrsp"), std::string::npos);
     EXPECT_EQ(bench.workFile("LOG_NEW0.txt"), "");
     EXPECT_TRUE(app.frmMain().Command_read.Enabled());

@@ -3,6 +3,7 @@
 #include "families/pic18/Blank.h"
 #include "families/pic18/Modules.h"
 
+#include "run/MainCommandClosing.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,8 @@ TEST_P(Pic18Erase, EachEraseLeavesItsAreaBlank) {
         EXPECT_EQ(bench.status(),
                   "チップ消去..........チップイレース（コードプロテクト解除）しました。 ");
         module.Blank_All(bench.app());
+        run::closeMainCommand(bench.app(), run::OperationCommand::Blank,
+                              run::ControlsBack::BothWindows);
         EXPECT_EQ(bench.app().run.steps.Result_List, "OKOKOK");
     }
     if (module.Erase_EE) {

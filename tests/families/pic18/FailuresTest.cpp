@@ -1,6 +1,7 @@
 #include "families/pic18/Blank.h"
 #include "families/pic18/Read.h"
 
+#include "run/MainCommandClosing.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ TEST(PIC18_ReadFailures, AProgramChunkThatDoesNotComeEndsTheRead) {
     bench.board().inject(sim::Fault::truncate("Xrsp", 40)); // two chunks and a half
     app.buffers.PGM_Buffer[0x40] = 0x77;
     families::pic18::Read_All(app, families::pic18::kPIC18F1320);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.steps.PGM_Step_Result, "NG");
     EXPECT_EQ(bench.status(), "プログラムメモリ リードエラー。 ");
     EXPECT_EQ(app.buffers.PGM_Buffer[0x1F], 0xFF); // the chunks taken are kept
@@ -39,6 +41,7 @@ TEST(PIC18_ReadFailures, TheControlsStayLockedWhileTheEepromAndConfigurationAreR
             unlockedMidway = true;
     };
     families::pic18::Read_All(app, families::pic18::kPIC18F1320);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_FALSE(unlockedMidway);
     EXPECT_TRUE(app.frmMain().Command_read.Enabled());
 }
@@ -62,6 +65,7 @@ TEST(PIC18_ReadFailures, EepromReplyShortOrWithoutEndMark) {
         bench.board().inject(c.fault);
         const auto start = bench.clock().now();
         families::pic18::Read_All(app, families::pic18::kPIC18F1320);
+        run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
         EXPECT_LE(bench.clock().now() - start, seconds(12));
         EXPECT_EQ(app.run.steps.EE_Step_Result, "NG");
         EXPECT_EQ(bench.status(), c.status);
@@ -76,6 +80,7 @@ TEST(PIC18_ReadFailures, ASilentConfigurationReadIsAFailure) {
     test::injectWhenShown(bench, "リード..........コンフィギュレーション",
                           sim::Fault::silence("Xrsc"));
     families::pic18::Read_All(app, families::pic18::kPIC18F1320);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.steps.CFG_Step_Result, "NG");
     EXPECT_EQ(bench.status(),
               "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。 ");
@@ -104,6 +109,7 @@ TEST(PIC18_BlankFailures, EachAreaFailsWithinItsBound) {
         bench.board().inject(c.fault);
         const auto start = bench.clock().now();
         families::pic18::Blank_All(app, families::pic18::kPIC18F1320);
+        run::closeMainCommand(app, run::OperationCommand::Blank, run::ControlsBack::BothWindows);
         EXPECT_LE(bench.clock().now() - start, c.atMost) << c.results;
         EXPECT_EQ(app.run.steps.Result_List, c.results);
         ASSERT_EQ(bench.host().boxes.size(), 1u);
@@ -136,6 +142,7 @@ TEST(PIC18_Blank, WithTheLockMenuOnlyThreeButtonsComeBack) {
     App& app = bench.app();
     app.frmMain().mnuLock.Checked = true;
     families::pic18::Blank_All(app, families::pic18::kPIC18F1320);
+    run::closeMainCommand(app, run::OperationCommand::Blank, run::ControlsBack::BothWindows);
     auto& main = app.frmMain();
     EXPECT_TRUE(main.Command_program.Enabled());
     EXPECT_TRUE(main.Command_blank.Enabled());

@@ -7,6 +7,7 @@
 #include "families/pic18/Modules.h"
 #include "families/pic18/Read.h"
 
+#include "run/MainCommandClosing.h"
 #include "support/Pic18Bench.h"
 #include "support/Pic18RunStops.h"
 
@@ -28,6 +29,7 @@ TEST(PIC18F2515_Program, TheRunErasesTheConfigurationAndTheBlocks) {
     app.frmMain().mnuBlankSkip.Enabled = true;
     app.frmMain().mnuBlankSkip.Checked = true;
     families::pic18::kModulePIC18F2515.Program_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Program, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.counters.Pass_Count, 1);
     const std::string transcript = bench.transcript();
     const std::size_t from = transcript.find("> \"nXbd\"");
@@ -70,8 +72,11 @@ TEST(PIC18F2515_Program, StopPoints) {
          "Xrsc\" 30 00 01 00 00 10"},
     };
     for (const test::RunStop& stop : stops)
-        test::expectRunStops("PIC18F2515", stop,
-                             [](App& app) { families::pic18::kModulePIC18F2515.Program_All(app); });
+        test::expectRunStops("PIC18F2515", stop, [](App& app) {
+            families::pic18::kModulePIC18F2515.Program_All(app);
+            run::closeMainCommand(app, run::OperationCommand::Program,
+                                  run::ControlsBack::BothWindows);
+        });
 }
 
 // A failed verification: the box has the program-memory and configuration lines only.
@@ -81,6 +86,7 @@ TEST(PIC18F2515_Program, TheFailureBoxHasNoEepromLine) {
     test::fillPic18Image(app);
     bench.board().inject(sim::Fault::truncate("Xrsp", 100));
     families::pic18::kModulePIC18F2515.Program_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Program, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.counters.Error_Count, 1);
     ASSERT_EQ(bench.host().boxes.size(), 1u);
     EXPECT_EQ(bench.host().boxes[0].prompt, "ＦＬＡＳＨコードメモリ　　　\t=　 NG　　　　　\r\n"

@@ -3,6 +3,7 @@
 
 #include "core/ops/ControlLock.h"
 #include "families/pic18/Modules.h"
+#include "run/MainCommandClosing.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,7 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
     const bool eeprom = c.module->Read_EE != nullptr;
     bench.clearTranscript();
     c.module->Read_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(bench.status(), c.readMessage());
     EXPECT_EQ(app.run.protect.CP_Status, c.state->cpStatus);
     EXPECT_EQ(app.run.report.CFG_Verify_Marks, c.marks());
@@ -134,6 +136,7 @@ TEST_P(Pic18ReadBlank, ReadAllAndBlankAllReportTheChip) {
     const std::size_t boxes = bench.host().boxes.size();
     bench.clearTranscript();
     c.module->Blank_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Blank, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.steps.Result_List, c.state->blankResults);
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, eeprom);
     EXPECT_EQ(app.run.protect.CP_Status, c.state->cpStatus);
@@ -188,6 +191,7 @@ TEST(PIC18_ReadWithoutEeprom, TheEepromMarkIsNoProtection) {
     app.device.values.CP_MASK_CF5 = 0xC003;
     writeSome(bench.chip());
     families::pic18::kModulePIC18F2450.Read_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.protect.CP_Status, "-D");
     EXPECT_EQ(bench.status(), "リード..........リード終了。　 コードメモリ、ｺﾝﾌｨｸﾞﾜｰﾄﾞ[--o----] "
                               "にデーターが書かれています。");

@@ -4,6 +4,7 @@
 
 #include "families/pic18/Modules.h"
 
+#include "run/MainCommandClosing.h"
 #include "support/Pic18Bench.h"
 #include "support/Pic18Transcripts.h"
 
@@ -39,6 +40,7 @@ const std::string kConfig16 = "00 05 1F 1F 00 82 85 00 03 \"@\" 03 \"`\" 03 \"@\
 // the last chunk's "@" and drops the board's end mark.
 TEST_F(Pic18WithoutEepromTranscript, ReadAll) {
     families::pic18::kModulePIC18F2450.Read_All(bench.app());
+    run::closeMainCommand(bench.app(), run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(transcript(), kDeviceCheck +
                                 "> \"nXrsp\" 00 00 01 00 00 \" \"\n"
                                 "< 12 \"4\" FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
@@ -60,6 +62,7 @@ TEST_F(Pic18WithoutEepromTranscript, VerifyAll) {
     app.buffers.PGM_Buffer[0] = 0x34;
     app.buffers.PGM_Buffer[1] = 0x12;
     families::pic18::kModulePIC18F2450.Verify_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Verify, run::ControlsBack::BothWindows);
     EXPECT_EQ(transcript(), kDeviceCheck +
                                 "> \"nXrsc \" 00 01 00 00 10\n"
                                 "< " +

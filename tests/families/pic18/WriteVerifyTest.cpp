@@ -3,6 +3,7 @@
 #include "families/pic18/Verify.h"
 #include "families/pic18/Write.h"
 
+#include "run/MainCommandClosing.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
     app.link.MSCom.setPortOpen(true);
     bench.clearTranscript();
     GetParam().module->Verify_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Verify, run::ControlsBack::BothWindows);
     EXPECT_EQ(bench.sent().find("Xrsd") != std::string::npos, hasEeprom(GetParam()));
     EXPECT_EQ(app.run.steps.Result_List, "OKOKOK");
     EXPECT_EQ(bench.status(), "ベリファイは正常終了しました。 ");
@@ -66,6 +68,7 @@ TEST_P(Pic18WriteVerify, WrittenImageVerifiesAndReadsBack) {
     std::fill_n(app.buffers.PGM_Buffer.begin(), 0x1000, 0);
     app.link.MSCom.setPortOpen(true);
     GetParam().module->Read_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + 0x2000, app.buffers.PGM_Buffer.begin()));
     EXPECT_EQ(app.device.values.config.CFG_Value[2], 0x1E0E);
     EXPECT_EQ(app.frmMain().Text_ID.Text(), "12345678");
@@ -87,6 +90,7 @@ TEST_P(Pic18WriteVerify, ChangedCellsOfEachAreaAreListed) {
     bench.chip().set(0x300002, bench.chip().read(0x300002) ^ 0x01);
     app.link.MSCom.setPortOpen(true);
     GetParam().module->Verify_All(app);
+    run::closeMainCommand(app, run::OperationCommand::Verify, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.steps.Result_List, eeprom ? "NGNGNG" : "NGOKNG");
     const std::string pgm = app.frmMain().RichTxtPgmMem.Text();
     EXPECT_NE(pgm.find("Error　 アドレス:0x0123 , 正:0x12F5 , 誤:0x1200\r\n"), std::string::npos);

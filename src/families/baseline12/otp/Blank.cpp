@@ -6,7 +6,6 @@
 #include "families/baseline12/BlankChecks.h"
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/RunFrame.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 #include <optional>
@@ -132,7 +131,6 @@ void Blank_All(App& app, const Profile& profile) {
             forms::vbExclamation, "ブランクチェック");
     }
     run::writeEndLine(app, run::kBlankEndText);
-    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::baseline12::otp

@@ -11,7 +11,6 @@
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/otp/Blank.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
 
@@ -59,10 +58,10 @@ bool blankOrConsented(App& app, const Profile& profile) {
     }
     Module1::msgCmt(app, "デバイスにコードが書き込まれています。", "");
     if (run::askOverwrite(app,
-                         run.protect.CP_Status == "CP"
-                             ? "書込み済みです。(コードプロテクトされています｡)"
-                             : "書込み済みです。",
-                         "上書きしますか？"))
+                          run.protect.CP_Status == "CP"
+                              ? "書込み済みです。(コードプロテクトされています｡)"
+                              : "書込み済みです。",
+                          "上書きしますか？"))
         return true;
     Module1::msgCmt(app, "上書き操作をキャンセルしました。", "");
     return false;
@@ -163,7 +162,8 @@ void report(App& app, const Profile& profile) {
         Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, extra);
         app.host().MsgBox(
             run::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.steps.PGM_Result) +
-                run::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　", run.steps.CFG_Result),
+                run::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　",
+                                         run.steps.CFG_Result),
             forms::vbInformation, "ベリファイ");
     }
     app.frmMain().LOG_data_write();
@@ -229,7 +229,6 @@ void Program_All(App& app, const Profile& profile) {
     run.steps.CFG_Result = "NG";
     run.report.Verify_Calib_Text.clear();
     programRun(app, profile);
-    run::closeMainCommand(app, run::OperationCommand::Program);
 }
 
 void CFG_Word_From_Grid(App& app) {

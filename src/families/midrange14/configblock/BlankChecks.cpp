@@ -11,7 +11,6 @@
 #include "families/midrange14/ConfigSpaceReply.h"
 #include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 namespace corvex::families::midrange14::configblock {
@@ -124,7 +123,6 @@ void Blank_All(App& app, const Profile& sheet) {
         }
         run::writeEndLine(app, run::kBlankEndText);
     }
-    run::closeMainCommand(app, run::OperationCommand::Blank);
 }
 
 } // namespace corvex::families::midrange14::configblock

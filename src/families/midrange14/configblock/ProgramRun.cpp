@@ -10,7 +10,6 @@
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Programming.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
 
@@ -206,7 +205,6 @@ void Program_All(App& app, const Profile& sheet) {
     run::writeProgrammingLine(app, !end.ended || summarised || end.failedVerification.empty()
                                        ? shown
                                        : end.failedVerification);
-    run::closeMainCommand(app, run::OperationCommand::Program);
 }
 
 } // namespace corvex::families::midrange14::configblock

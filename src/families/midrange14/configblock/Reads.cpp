@@ -14,7 +14,6 @@
 #include "families/midrange14/configblock/Replies.h"
 #include "link/ops/ReadTexts.h"
 #include "link/ops/ReplyProgress.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 #include <algorithm>
@@ -157,7 +156,6 @@ void Read_All(App& app, const Profile& sheet) {
     app.frmMain().MousePointer = forms::vbHourglass;
     if (readAreas(app, sheet))
         showVerdict(app);
-    run::closeMainCommand(app, run::OperationCommand::Read);
 }
 
 } // namespace corvex::families::midrange14::configblock

@@ -14,7 +14,6 @@
 #include "families/midrange14/Exchanges.h"
 #include "families/midrange14/configblock/Replies.h"
 #include "link/ops/VerifyDifferences.h"
-#include "run/MainCommandClosing.h"
 #include "run/OperationLog.h"
 
 namespace corvex::families::midrange14::configblock {
@@ -194,7 +193,6 @@ void Verify_All(App& app, const Profile& sheet) {
         app.host().DoEvents();
         run::writeEndLine(app, run::kVerifyEndText);
     }
-    run::closeMainCommand(app, run::OperationCommand::Verify);
 }
 
 } // namespace corvex::families::midrange14::configblock

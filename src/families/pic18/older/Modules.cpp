@@ -39,6 +39,7 @@ template <const Profile& P> constexpr families::FamilyModule moduleOf() {
         .Read_PGM = keptOnSheet<older::Read_PGM, P, &StepResults::PGM_Step_Result>,
         .Read_CFG = keptOnSheet<older::Read_CFG, P, &StepResults::CFG_Step_Result>,
         .Read_EE = keptOnSheet<pic18::Read_EE, P.engine, &StepResults::EE_Step_Result>,
+        .controlsBack = run::ControlsBack::BothWindows,
     };
 }
 

@@ -100,11 +100,6 @@ void Read_All(App& app, const Profile& profile) {
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         run::writeEndLine(app, run::kReadEndText);
     }
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable(app);
-    main.MousePointer = forms::vbDefault;
-    main.Refresh();
-    app.device.values.config.CFG_Read_Flag = false;
 }
 
 std::string blankReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
@@ -136,10 +131,6 @@ void Blank_All(App& app, const Profile& profile) {
             forms::vbOKOnly | forms::vbExclamation, "ブランクチェック");
     }
     run::writeEndLine(app, run::kBlankEndText);
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable_After_Run(app);
-    main.MousePointer = forms::vbDefault;
-    main.Refresh();
 }
 
 std::string verifyReport(std::string_view pgm, std::string_view ee, std::string_view cfg,
@@ -166,10 +157,6 @@ void Verify_All(App& app, const Profile& profile) {
     if (id)
         verifyEnds(app, verifyReport(steps.PGM_Result, steps.EE_Result, steps.CFG_Result,
                                      app.run.report.CFG_Verify_Marks, *id));
-    Mod_MCU::Com_Release(app);
-    PIC18_MODULE::Control_Enable_After_Run(app);
-    main.MousePointer = forms::vbDefault;
-    main.Refresh();
 }
 
 } // namespace corvex::families::pic18::older

@@ -8,6 +8,7 @@
 #include "ui/ops/OperationFrame.h"
 
 #include "core/ops/StatusLine.h"
+#include "run/MainCommandClosing.h"
 
 #include "support/Pic18Bench.h"
 
@@ -128,6 +129,7 @@ TEST(PIC18_OlderRules, AConfigurationReplyWithoutItsEndMarkFailsTheRead) {
         }
     };
     older::Read_All(app, older::kPIC18F452);
+    run::closeMainCommand(app, run::OperationCommand::Read, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.steps.CFG_Step_Result, "NG");
     EXPECT_EQ(bench.status(), "コンフィギュレーションワード読み出し失敗。　　終了コードを受信で"
                               "きませんでした。 ");
@@ -222,6 +224,7 @@ TEST(PIC18_OlderRules, AProtectedChipIsNotVerified) {
     App& app = bench.app();
     bench.chip().set(0x300008, 0x0E); // CP0 on
     older::Verify_All(app, older::kPIC18F452);
+    run::closeMainCommand(app, run::OperationCommand::Verify, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.protect.CP_Status, "P-");
     EXPECT_EQ(bench.status(),
               "ベリファイ..........プログラムメモリーがコードプロテクトされています。 ");
@@ -241,6 +244,7 @@ TEST(PIC18_OlderRules, TheBlankCheckBox) {
     bench.chip().set(0x000010, 0x00);
     bench.chip().set(0x300009, 0x40); // CPD on
     older::Blank_All(app, older::kPIC18F452);
+    run::closeMainCommand(app, run::OperationCommand::Blank, run::ControlsBack::BothWindows);
     EXPECT_EQ(app.run.steps.Result_List, "NGNGNB");
     EXPECT_EQ(bench.status(), "デバイスは消去されてません。\r\n ");
     ASSERT_EQ(bench.host().boxes.size(), 1u);
