@@ -27,12 +27,6 @@ std::string failureResultMessage(std::string_view timeOfDay, std::int32_t passes
     return "プログラミング失敗。　終了時刻：" + std::string(timeOfDay) + counts(passes, runs);
 }
 
-std::string programmingAreaLine(std::string_view label, std::string_view separator,
-                                std::string_view result) {
-    return std::string(label) + "\t" + std::string(separator) + std::string(result) +
-           "　　　　　\r\n";
-}
-
 std::string programmingLine(const ProgrammingRecord& record) {
     std::string line = std::string(record.result) + "  " + std::string(record.device) +
                        "  ID:" + std::string(record.id);

@@ -24,10 +24,6 @@ std::string successResultMessage(std::int64_t seconds, std::string_view timeOfDa
                                  std::int32_t passes, std::int32_t runs);
 std::string failureResultMessage(std::string_view timeOfDay, std::int32_t passes,
                                  std::int32_t runs);
-// One area's line of the box after a programming run that did not verify: the label, a Tab,
-// the separator, the result, five ideographic spaces and CR LF.
-std::string programmingAreaLine(std::string_view label, std::string_view separator,
-                                std::string_view result);
 
 // The fields of a programming run's line; calibration is empty for the keys without a
 // calibration word, where the line has no such field.

@@ -1,6 +1,5 @@
 #include "families/pic18/Program.h"
 
-#include "core/model/GeneralDate.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/PIC18_MODULE_ControlLock.h"
 #include "core/ops/PIC18_MODULE_Views.h"
@@ -11,10 +10,10 @@
 #include "families/pic18/Erase.h"
 #include "families/pic18/Verify.h"
 #include "families/pic18/Write.h"
-#include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
+#include "run/ProgrammingSummary.h"
 
-#include <cmath>
+#include <vector>
 
 namespace corvex::families::pic18 {
 
@@ -149,29 +148,6 @@ bool programRun(App& app, const Profile& profile) {
     return true;
 }
 
-// The counted result of a run that reached its end, on the status line and in
-// run.counters.Pgm_Result_Msg; the report box when an area did not verify.
-void summary(App& app, const Profile& profile) {
-    auto& run = app.run;
-    run.counters.Time_Op_Start = app.clock().seconds() - run.counters.Time_Op_Start;
-    const std::string time = timeOfDay(app.clock().localNow());
-    if (run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK") {
-        ++run.counters.Pass_Count;
-        run.counters.Pgm_Result_Msg = run::successResultMessage(
-            static_cast<std::int64_t>(std::floor(run.counters.Time_Op_Start)), time,
-            run.counters.Pass_Count, run.counters.Pgm_Count);
-        Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
-        return;
-    }
-    ++run.counters.Error_Count;
-    run.counters.Pgm_Result_Msg =
-        run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
-    Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg);
-    app.host().MsgBox(programFailureReport(profile, run.steps.PGM_Result, run.steps.EE_Result,
-                                           run.steps.CFG_Result),
-                      forms::vbInformation | forms::vbOKOnly, "ベリファイ");
-}
-
 } // namespace
 
 bool erasedForProgramming(App& app, const Profile& profile, const RunStart& start) {
@@ -198,16 +174,19 @@ bool erasedForProgramming(App& app, const Profile& profile, const RunStart& star
     return true;
 }
 
-std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,
-                                 std::string_view cfg) {
+void summarise(App& app, const Profile& profile) {
+    static constexpr std::string_view kPassing[] = {"OKOKOK"};
     static constexpr AreaTexts kLabels{"ＦＬＡＳＨコードメモリ　　　", "ＥＥＰＲＯＭデータメモリ　",
                                        "コンフィグレーションワード"};
-    return areaLines(profile, kLabels, {pgm, ee, cfg},
-                     [](Area area, std::string_view label, std::string_view result) {
-                         // The configuration line's separator has its blanks the other way.
-                         return run::programmingAreaLine(
-                             label, area == Area::Config ? "= 　" : "=　 ", result);
-                     });
+    const StepResults& steps = app.run.steps;
+    const AreaTexts results{steps.PGM_Result, steps.EE_Result, steps.CFG_Result};
+    std::vector<run::AreaLine> lines;
+    for (std::size_t n = 0; n < kAllAreas.size(); ++n)
+        if (profile.has(kAllAreas[n]))
+            // The configuration line's separator has its blanks the other way.
+            lines.push_back(
+                {kLabels[n], kAllAreas[n] == Area::Config ? "= 　" : "=　 ", results[n]});
+    run::summariseProgramming(app, {.passing = kPassing, .lines = lines});
 }
 
 void programmingFrame(App& app, bool showsEeprom, const std::function<bool()>& run) {
@@ -232,7 +211,7 @@ void Program_All(App& app, const Profile& profile) {
     programmingFrame(app, profile.has(Area::Eeprom), [&] {
         if (!programRun(app, profile))
             return false;
-        summary(app, profile);
+        summarise(app, profile);
         return true;
     });
 }

@@ -48,8 +48,8 @@ bool erasedForProgramming(App& app, const Profile& profile, const RunStart& star
 // releases the port, gives the controls back and puts the focus on the program button.
 void programmingFrame(App& app, bool showsEeprom, const std::function<bool()>& run);
 
-// The box after a run that did not verify: one line per area the profile's chips have.
-std::string programFailureReport(const Profile& profile, std::string_view pgm, std::string_view ee,
-                                 std::string_view cfg);
+// The summary of a run that reached its end: it passes when every area verified; the box
+// after a failure has a line for each area the profile's chips have.
+void summarise(App& app, const Profile& profile);
 
 } // namespace corvex::families::pic18

@@ -1,7 +1,6 @@
 #include "families/baseline12/otp/Program.h"
 
 #include "app/App.h"
-#include "core/model/GeneralDate.h"
 #include "core/model/HexDigits.h"
 #include "core/ops/BufferViews.h"
 #include "core/ops/ControlLock.h"
@@ -11,11 +10,10 @@
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/ReadVerify.h"
 #include "families/baseline12/otp/Blank.h"
-#include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
+#include "run/ProgrammingSummary.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -144,28 +142,16 @@ bool configurationWrite(App& app, const Profile& profile) {
 }
 
 void report(App& app, const Profile& profile) {
-    RunState& run = app.run;
-    const auto elapsed =
-        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
-    const std::string time = timeOfDay(app.clock().localNow());
+    // A one-time-programmable chip has no EEPROM: its result stays "--".
+    static constexpr std::string_view kPassing[] = {"OK--OK"};
+    const StepResults& steps = app.run.steps;
+    const run::AreaLine lines[] = {
+        {"プログラムメモリ　　　　", "=　 ", steps.PGM_Result},
+        {"ＣＯＮＦＩＧ. ワード　　　", "= 　", steps.CFG_Result},
+    };
     const std::string extra =
-        "\r\n" + lastWordText(profile, programSize(app)) + run.report.Verify_Calib_Text;
-    if (run.steps.PGM_Result == "OK" && run.steps.CFG_Result == "OK") {
-        ++run.counters.Pass_Count;
-        run.counters.Pgm_Result_Msg = run::successResultMessage(
-            elapsed, time, run.counters.Pass_Count, run.counters.Pgm_Count);
-        Module1::msgCmt(app, run.counters.Pgm_Result_Msg, extra);
-    } else {
-        ++run.counters.Error_Count;
-        run.counters.Pgm_Result_Msg =
-            run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
-        Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, extra);
-        app.host().MsgBox(
-            run::programmingAreaLine("プログラムメモリ　　　　", "=　 ", run.steps.PGM_Result) +
-                run::programmingAreaLine("ＣＯＮＦＩＧ. ワード　　　", "= 　",
-                                         run.steps.CFG_Result),
-            forms::vbInformation, "ベリファイ");
-    }
+        "\r\n" + lastWordText(profile, programSize(app)) + app.run.report.Verify_Calib_Text;
+    run::summariseProgramming(app, {.passing = kPassing, .lines = lines, .extra = extra});
     app.frmMain().LOG_data_write();
 }
 

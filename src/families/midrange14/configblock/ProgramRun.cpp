@@ -6,14 +6,12 @@
 #include "families/midrange14/configblock/ConfigBlock.h"
 
 #include "app/App.h"
-#include "core/model/GeneralDate.h"
 #include "core/ops/StatusLine.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Programming.h"
 #include "run/OperationLog.h"
 #include "run/OverwriteQuestion.h"
-
-#include <cmath>
+#include "run/ProgrammingSummary.h"
 
 namespace corvex::families::midrange14::configblock {
 
@@ -164,28 +162,16 @@ RunEnd programRun(App& app, const Profile& sheet) {
     return writtenAndVerified(app, sheet);
 }
 
-// The counters, the result line and, for a run that did not verify, the box of the areas.
+// The summary of a run that got through its verifications: every area verified passes.
 void summarise(App& app) {
-    RunState& run = app.run;
-    const auto elapsed =
-        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
-    const std::string time = timeOfDay(app.clock().localNow());
-    if (run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK") {
-        ++run.counters.Pass_Count;
-        run.counters.Pgm_Result_Msg = run::successResultMessage(
-            elapsed, time, run.counters.Pass_Count, run.counters.Pgm_Count);
-        Module1::msgCmt(app, run.counters.Pgm_Result_Msg, "");
-        return;
-    }
-    ++run.counters.Error_Count;
-    run.counters.Pgm_Result_Msg =
-        run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
-    Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg, "");
-    app.host().MsgBox(
-        run::programmingAreaLine("ＦＬＡＳＨコードメモリ　　　", "=　 ", run.steps.PGM_Result) +
-            run::programmingAreaLine("ＥＥＰＲＯＭデータメモリ　", "=　 ", run.steps.EE_Result) +
-            run::programmingAreaLine("コンフィグレーションワード", "= 　", run.steps.CFG_Result),
-        forms::vbInformation | forms::vbOKOnly, "ベリファイ");
+    static constexpr std::string_view kPassing[] = {"OKOKOK"};
+    const StepResults& steps = app.run.steps;
+    const run::AreaLine lines[] = {
+        {"ＦＬＡＳＨコードメモリ　　　", "=　 ", steps.PGM_Result},
+        {"ＥＥＰＲＯＭデータメモリ　", "=　 ", steps.EE_Result},
+        {"コンフィグレーションワード", "= 　", steps.CFG_Result},
+    };
+    run::summariseProgramming(app, {.passing = kPassing, .lines = lines});
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "families/pic18/older/Runs.h"
 
-#include "core/model/GeneralDate.h"
 #include "core/ops/StatusLine.h"
 #include "families/pic18/Blank.h"
 #include "families/pic18/Program.h"
@@ -8,9 +7,6 @@
 #include "families/pic18/Write.h"
 #include "families/pic18/older/ConfigSpace.h"
 #include "families/pic18/older/ProgramMemory.h"
-#include "run/OperationLog.h"
-
-#include <cmath>
 
 namespace corvex::families::pic18::older {
 
@@ -131,24 +127,7 @@ void summary(App& app, const Profile& profile) {
         Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
         return;
     }
-    const bool passed =
-        run.steps.PGM_Result + run.steps.EE_Result + run.steps.CFG_Result == "OKOKOK";
-    ++(passed ? run.counters.Pass_Count : run.counters.Error_Count);
-    const std::string time = timeOfDay(app.clock().localNow());
-    const auto seconds =
-        static_cast<std::int64_t>(std::floor(app.clock().seconds() - run.counters.Time_Op_Start));
-    if (passed) {
-        run.counters.Pgm_Result_Msg = run::successResultMessage(
-            seconds, time, run.counters.Pass_Count, run.counters.Pgm_Count);
-        Module1::msgCmt(app, run.counters.Pgm_Result_Msg);
-        return;
-    }
-    run.counters.Pgm_Result_Msg =
-        run::failureResultMessage(time, run.counters.Pass_Count, run.counters.Pgm_Count);
-    Module1::msgCmt(app, "red" + run.counters.Pgm_Result_Msg);
-    app.host().MsgBox(programFailureReport(profile.engine, run.steps.PGM_Result,
-                                           run.steps.EE_Result, run.steps.CFG_Result),
-                      forms::vbInformation | forms::vbOKOnly, "ベリファイ");
+    summarise(app, profile.engine);
 }
 
 } // namespace
