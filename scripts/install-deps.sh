@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-noto-cjk qt6-translations-l10n
-    srecord gputils xdg-user-dirs
+    srecord gputils xdg-user-dirs xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
