@@ -179,8 +179,8 @@ void Board::start(const std::string& key, const Handler& handler) {
         endExchange();
         return;
     }
-    if (fault(FaultKind::Silence))
-        silent_.emplace(Scratch{chip_, state_});
+    if (fault(FaultKind::Silence) || fault(FaultKind::Refuse))
+        scratch_.emplace(Scratch{chip_, state_});
     const Handler run = handler;
     Exchange ex(*this);
     run(ex);
@@ -204,7 +204,7 @@ void Board::endExchange() {
     readBuffer_.clear();
     replyPending_ = false;
     replyThen_ = nullptr;
-    silent_.reset();
+    scratch_.reset();
     std::erase_if(faults_, [](const ArmedFault& f) { return f.fired && !f.fault.persistent; });
     current_.clear();
     inExchange_ = false;
@@ -290,6 +290,12 @@ void Board::emitEndMark() {
     if (ArmedFault* wrong = fault(FaultKind::WrongEndMark)) {
         wrong->fired = true;
         emit(wrong->fault.bytes);
+        return;
+    }
+    if (ArmedFault* refuse = fault(FaultKind::Refuse)) {
+        refuse->fired = true;
+        const std::uint8_t refusal = '*';
+        emit(std::span<const std::uint8_t>(&refusal, 1));
         return;
     }
     const std::uint8_t mark = kEndMark;

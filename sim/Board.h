@@ -142,13 +142,13 @@ private:
     bool disconnected_ = false;
     // A cut exchange: its bytes are lost until the line is quiet again.
     bool cut_ = false;
-    // A silent exchange works on copies of the chip and the board's state, dropped at its end:
-    // the board takes the exchange's bytes but neither answers nor changes anything.
+    // A silent or refused exchange works on copies of the chip and the board's state, dropped
+    // at its end: the board takes the exchange's bytes but changes nothing.
     struct Scratch {
         Chip chip;
         BoardState state;
     };
-    std::optional<Scratch> silent_;
+    std::optional<Scratch> scratch_;
 
     std::string letters_; // a command's letters so far
     std::string current_; // the command of the exchange in progress; empty when idle

@@ -369,8 +369,17 @@ bool Chip::erase(EraseTarget target) {
                 set(configAddress() + static_cast<std::uint32_t>(model_.config.size() + i), mask_);
         return true;
     case EraseArea::Eeprom:
-        if (eepromProtected())
+        // A PIC18's bulk erase of the data EEPROM takes a protected one too and clears its
+        // protection (CPD) with it, as Microchip's PIC18 programming specifications say; the
+        // 12- and 14-bit chips refuse it while protected.
+        if (model_.core == Core::Pic18) {
+            if (pic18Bit(kCodeProtect + 1, kDataBit)) {
+                const std::uint32_t address = kPic18Config + kCodeProtect + 1;
+                set(address, static_cast<std::uint16_t>(raw(address) | 1u << kDataBit));
+            }
+        } else if (eepromProtected()) {
             return false;
+        }
         std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
         return true;
     case EraseArea::Configuration:

@@ -105,8 +105,9 @@ public:
     // Erases an area. Chip: program memory, EEPROM, ID and configuration (the protection with
     // them); device ID and calibration stay. ProgramAndConfiguration (14-bit): the same but the
     // EEPROM, and the calibration words the target names where the chip lets them go.
-    // Program and Eeprom are refused while the area is
-    // code-protected; the PIC18 boot block and blocks are erased whatever guards them. False,
+    // Program is refused while code-protected, Eeprom while protected on the 12- and 14-bit
+    // cores (a PIC18 takes it and clears CPD); the PIC18 boot block and blocks are erased
+    // whatever guards them. False,
     // nothing changed, on an OTP part, an empty socket or an area the chip does not have.
     bool erase(EraseTarget target);
     // The PIC18 erase that the two table-write values select (the chip's erase keys); false

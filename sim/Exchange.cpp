@@ -13,11 +13,11 @@ Micros Exchange::now() const {
 }
 
 Chip& Exchange::chip() {
-    return board_.silent_ ? board_.silent_->chip : board_.chip_;
+    return board_.scratch_ ? board_.scratch_->chip : board_.chip_;
 }
 
 BoardState& Exchange::state() {
-    return board_.silent_ ? board_.silent_->state : board_.state_;
+    return board_.scratch_ ? board_.scratch_->state : board_.state_;
 }
 
 void Exchange::read(std::size_t n, Continuation next) {

@@ -21,6 +21,8 @@ enum class FaultKind {
     Disconnect,   // after `at` more bytes the board is gone: nothing in, nothing out
     Cut,          // the cable is cut as the exchange starts: the board neither acts on the chip
                   // nor answers until the line has been quiet for a while (the PC gave up)
+    Refuse,       // the chip refuses what the exchange asks: nothing changes, and the board
+                  // answers "*" in place of its end mark (an erase a chip does not take)
 };
 
 struct Fault {
@@ -79,6 +81,9 @@ struct Fault {
     }
     static Fault cut(std::string command, bool persistent = false) {
         return {FaultKind::Cut, std::move(command), 0, {}, persistent, 0};
+    }
+    static Fault refuse(std::string command, bool persistent = false) {
+        return {FaultKind::Refuse, std::move(command), 0, {}, persistent, 0};
     }
     static Fault disconnectAfter(std::size_t bytes) {
         return {FaultKind::Disconnect, {}, bytes, {}, false, 0};

@@ -51,7 +51,7 @@ std::optional<std::size_t> count(std::string_view text) {
 } // namespace
 
 std::optional<Fault> parseFault(std::string_view text, bool persistent) {
-    static constexpr std::array<std::pair<std::string_view, FaultKind>, 9> kinds{{
+    static constexpr std::array<std::pair<std::string_view, FaultKind>, 10> kinds{{
         {"silence", FaultKind::Silence},
         {"no-end-mark", FaultKind::NoEndMark},
         {"wrong-end-mark", FaultKind::WrongEndMark},
@@ -61,6 +61,7 @@ std::optional<Fault> parseFault(std::string_view text, bool persistent) {
         {"failure", FaultKind::FailureMark},
         {"disconnect", FaultKind::Disconnect},
         {"cut", FaultKind::Cut},
+        {"refuse", FaultKind::Refuse},
     }};
     const std::vector<std::string_view> fields = splitFields(text);
     if (fields.size() > 4)

@@ -28,6 +28,7 @@ TEST(FaultTextTest, TrailingFieldsMayBeLeftOut) {
     EXPECT_EQ(parseFault("truncate:?:10", false)->at, 10u);
     EXPECT_EQ(parseFault("disconnect::5", false)->kind, FaultKind::Disconnect);
     EXPECT_EQ(parseFault("cut:bw", false)->kind, FaultKind::Cut);
+    EXPECT_EQ(parseFault("refuse:Xbk", false)->kind, FaultKind::Refuse);
     EXPECT_EQ(parseFault("no-end-mark:rsc", false)->kind, FaultKind::NoEndMark);
     EXPECT_EQ(parseFault("garbage:?::FF00", false)->bytes, (Bytes{0xFF, 0x00}));
     EXPECT_EQ(parseFault("abort:wee:1:4041", false)->kind, FaultKind::AbortMark);

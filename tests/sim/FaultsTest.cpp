@@ -142,6 +142,20 @@ TEST_F(FaultsTest, ACutExchangeNeverReachesTheBoard) {
     EXPECT_EQ(board.state().powerDelayMs, 7);
 }
 
+// A refused exchange: "*" in place of the end mark, and nothing it would change is changed.
+TEST_F(FaultsTest, ARefusedExchangeAnswersItsRefusalAndChangesNothing) {
+    board.inject(Fault::refuse("mD"));
+    board.inject(Fault::refuse("E"));
+    pc.letters("mD");
+    pc.byte(7);
+    EXPECT_EQ(pc.await(1, 1s), Bytes{7});
+    EXPECT_NE(board.state().powerDelayMs, 7) << "a refused exchange does not act";
+    pc.letters("E");
+    EXPECT_EQ(pc.await(1, 1s), bytesOf("*"));
+    pc.letters("E");
+    EXPECT_EQ(pc.await(1, 1s), bytesOf("@")) << "a one-shot refusal is spent";
+}
+
 TEST_F(FaultsTest, FaultForAnyCommandWaitsForOneItChanges) {
     board.inject(Fault::noEndMark());
     pc.letters("n?");

@@ -1,8 +1,9 @@
 // The bulk erases of the PIC18F2515 and PIC18F4585 family as the programmer sends them by their
 // 3C0005h:3C0004h words: the data EEPROM (0084h), the configuration (0082h), the boot block
 // (0081h) and blocks 0 to 2 (0180h, 0280h, 0480h) each take their own area and leave the ID
-// locations; only the chip erase (3F8Fh) takes those. A code-protected data EEPROM refuses its
-// own erase; the configuration erase takes the protection, the chip erase everything.
+// locations; only the chip erase (3F8Fh) takes those. A code-protected data EEPROM takes its own
+// erase, which clears its protection (DS39622, section 3.1.1: with CPD = 0 the data EEPROM is
+// erased by 0084h); the configuration erase takes the protection, the chip erase everything.
 #include "sim/Chip.h"
 #include "sim/ChipCatalog.h"
 
@@ -44,7 +45,8 @@ TEST(Pic18AreaErase, OnlyTheChipEraseTakesTheIdLocations) {
     }
 }
 
-TEST(Pic18AreaErase, AProtectedDataEepromRefusesItsEraseUntilTheConfigurationErase) {
+// Each protected area's own erase takes it with its protection; the others stay protected.
+TEST(Pic18AreaErase, AProtectedDataEepromTakesItsOwnEraseAndLosesItsProtection) {
     const auto model = findChipModel("PIC18F4585");
     ASSERT_TRUE(model);
     Chip chip(*model);
@@ -53,13 +55,17 @@ TEST(Pic18AreaErase, AProtectedDataEepromRefusesItsEraseUntilTheConfigurationEra
     chip.set(0x300009, 0x00); // CPB and CPD
     ASSERT_TRUE(chip.codeProtected());
     ASSERT_TRUE(chip.eepromProtected());
-    EXPECT_FALSE(chip.eraseByValues(0x000000, 0x048484));
+    EXPECT_TRUE(chip.eraseByValues(0x000000, 0x048484));
+    EXPECT_FALSE(chip.eepromProtected());
+    EXPECT_EQ(chip.readEeprom(3), 0xFF);
+    EXPECT_TRUE(chip.codeProtected()) << "the EEPROM erase leaves the program memory's protection";
+    EXPECT_EQ(chip.raw(0x300009) & 0x40, 0) << "and the boot block's";
+    chip.setEeprom(3, 0x5A);
+    chip.set(0x300009, 0x00);
     EXPECT_TRUE(chip.eraseByValues(0x000000, 0x048282));
     EXPECT_FALSE(chip.codeProtected());
     EXPECT_FALSE(chip.eepromProtected());
-    EXPECT_EQ(chip.readEeprom(3), 0x5A);
-    EXPECT_TRUE(chip.eraseByValues(0x000000, 0x048484));
-    EXPECT_EQ(chip.readEeprom(3), 0xFF);
+    EXPECT_EQ(chip.readEeprom(3), 0x5A) << "the configuration erase leaves the data";
 }
 
 } // namespace

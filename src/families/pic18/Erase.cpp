@@ -111,9 +111,8 @@ std::string Erase_CFG(App& app, const Profile& profile) {
 }
 
 std::string eraseForProgramming(App& app, const Profile& profile) {
-    // The data EEPROM erases go out whatever they answer: a chip whose data EEPROM is
-    // code-protected refuses them, and the chip erase after them takes the protection and
-    // the data EEPROM with it.
+    // The data EEPROM erases go out whatever they answer: should a chip refuse them, the chip
+    // erase after them takes the protection and the data EEPROM with it.
     if (!profile.eraseByAreas) {
         for (int n = 0; n < profile.eepromErasesBeforeChipErase; ++n)
             app.run.steps.EE_Step_Result = Erase_EE(app, profile);

@@ -20,8 +20,8 @@ constexpr CellStep judged(families::Procedure FamilyModule::*slot,
     return {
         .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Stops};
 }
-// The erases of a chip erase cell all go out, whatever the earlier ones answer (a protected
-// chip refuses its EEPROM erases). The one that takes the code protection decides the cell;
+// The erases of a chip erase cell all go out, whatever the earlier ones answer (should a chip
+// refuse its EEPROM erases). The one that takes the code protection decides the cell;
 // the failure of another stays shown below the cell's last text.
 constexpr CellStep deciding(families::Procedure FamilyModule::*slot) {
     return {.kind = Kind::Call,
@@ -33,6 +33,13 @@ constexpr CellStep shown(families::Procedure FamilyModule::*slot,
                          std::string StepResults::*result) {
     return {
         .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Shown};
+}
+// An erase step whose area the deciding erase after it takes too: its failure is shown only
+// when that erase fails as well.
+constexpr CellStep covered(families::Procedure FamilyModule::*slot,
+                           std::string StepResults::*result) {
+    return {
+        .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Covered};
 }
 constexpr CellStep status(std::string_view text) {
     return {.kind = Kind::Status, .text = text};
@@ -68,9 +75,10 @@ constexpr CellStep kChipEraseByAreasWithoutEeprom[] = {
     shown(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
     status("終了しました。"),
 };
+// The chip erase takes the data EEPROM with the code protection.
 constexpr CellStep kChipEraseAfterEepromErase[] = {
-    shown(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    shown(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    covered(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    covered(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
     deciding(&FamilyModule::Chip_Erase),
 };
 // EEPROM and program-memory erase.

@@ -29,31 +29,37 @@ families::Procedure procedureOf(const DispatchRow& row, const CellStep& step,
 // The status texts that the failed steps of a cell left, for a cell that runs on past them.
 class CellFailures {
 public:
-    // The failure that the status line shows now.
-    void add(App& app, bool decides) {
+    // The failure that the status line shows now, of a step that fails as failure says.
+    void add(App& app, CellStep::Failure failure) {
         std::string text =
             (app.frmMain().LabelCmt.ForeColor() == forms::vbRed ? "red" : "") + statusShown(app);
-        if (decides && !verdict_)
+        if (failure == CellStep::Failure::Decides && !verdict_)
             verdict_ = std::move(text);
-        else if (std::ranges::find(shown_, text) == shown_.end())
-            shown_.push_back(std::move(text));
+        else if (std::ranges::find(shown_, text, &Failed::text) == shown_.end())
+            shown_.push_back({std::move(text), failure == CellStep::Failure::Covered});
     }
     // Whether a step that decides the cell failed.
     bool decided() const { return verdict_.has_value(); }
     // The status line ends with the deciding step's failure, then with each other failure on a
-    // line of its own unless the status line shows it already; true when the cell failed.
+    // line of its own unless the status line shows it already (a covered failure only after a
+    // deciding one); true when the cell failed.
     bool show(App& app) const {
         if (verdict_)
             Module1::msgCmt(app, *verdict_, "");
-        for (const std::string& text : shown_)
-            if (statusText(text, "").text != app.frmMain().LabelCmt.Caption())
-                Module1::msgCmt_Add(app, text, "");
+        for (const Failed& failed : shown_)
+            if ((decided() || !failed.covered) &&
+                statusText(failed.text, "").text != app.frmMain().LabelCmt.Caption())
+                Module1::msgCmt_Add(app, failed.text, "");
         return decided();
     }
 
 private:
+    struct Failed {
+        std::string text;
+        bool covered;
+    };
     std::optional<std::string> verdict_;
-    std::vector<std::string> shown_;
+    std::vector<Failed> shown_;
 };
 
 } // namespace
@@ -122,7 +128,7 @@ DispatchOutcome dispatch(App& app, std::string_view device, run::OperationComman
                 break;
             if (step.failure == CellStep::Failure::Stops)
                 return DispatchOutcome::Stopped;
-            failures.add(app, step.failure == CellStep::Failure::Decides);
+            failures.add(app, step.failure);
             break;
         case CellStep::Kind::CalibrationSelect:
             app.frmMain().Chk_12F_CalibData_Select.Value = 1;

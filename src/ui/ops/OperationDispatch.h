@@ -43,6 +43,9 @@ struct CellStep {
         // The cell runs on; at its end the step's text is shown again below the status line,
         // so that a later step's text does not hide it.
         Shown,
+        // As Shown, but only when a step that decides the cell failed: the deciding step's
+        // erase takes the step's area too, so once it succeeds the step's failure is moot.
+        Covered,
     };
     Kind kind = Kind::Call;
     families::Procedure families::FamilyModule::*slot = nullptr;

@@ -136,7 +136,7 @@ TEST(PIC18_EraseTranscript, EraseByAreas) {
 }
 
 // The programming run's erase is decided by the erases that take the protection and the
-// program memory: a refused EEPROM erase (a protected data EEPROM) decides nothing, a refused
+// program memory: a refused EEPROM erase decides nothing, a refused
 // configuration, block or chip erase fails it. Every erase goes out whatever the others
 // answer.
 TEST(PIC18_EraseFailures, WhatDecidesTheProgrammingRunsErase) {

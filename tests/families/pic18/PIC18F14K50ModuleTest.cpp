@@ -198,7 +198,7 @@ TEST(PIC18F14K50_Program, TheEepromSurvivesARunThatStopsBeforeTheErase) {
     }
 }
 
-// A data EEPROM erase that fails (a protected data EEPROM refuses it) does not end the run:
+// A data EEPROM erase that fails (a chip that refuses it) does not end the run:
 // the second one and the chip erase still go out, and the chip erase decides.
 TEST(PIC18F14K50_Program, AFailedEepromEraseLeavesTheChipEraseToDecide) {
     test::Pic18Bench bench("PIC18F14K50");

@@ -1,8 +1,11 @@
 // Code-protected chips of the modules whose erase takes several steps (the PIC18F14K50 group
 // with its EEPROM erases before the chip erase, the PIC18F4585 and PIC18F2515 erased area by
-// area): a protected chip refuses the data EEPROM erase, and the erase that takes the
-// protection still goes out and decides. The extended window's chip erase and the programming
-// run recover such a chip; the failed steps stay shown.
+// area). A protected chip takes the erase of its data EEPROM (Microchip's PIC18 programming
+// specifications: a bulk erase clears the protection of what it erases); a chip that refuses it
+// all the same is met with an injected refusal. The erase that takes the protection goes out
+// and decides whatever the EEPROM erase answered; the extended window's chip erase and the
+// programming run recover such a chip. A refused EEPROM erase stays shown where the data
+// EEPROM kept its data, and is not shown where the chip erase after it took the data EEPROM.
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -27,7 +31,12 @@ struct ProtectedCase {
     const char* device;
     int erases;               // the erases the extended window's chip erase sends
     const char* erasedStatus; // the status line after it
-    bool eepromRefused;       // the chip has a data EEPROM, whose erase it refuses
+    // The letters of the data EEPROM erase, whose refusal is injected ("Xbk": both EEPROM
+    // erases of the 14K50 group; "Xbd": the first erase of an erase by areas); nullptr for a
+    // chip without data EEPROM.
+    const char* eepromErase;
+    // The data EEPROM keeps its data when its erase is refused: nothing after it erases it.
+    bool refusalKeepsData;
 };
 
 void PrintTo(const ProtectedCase& c, std::ostream* os) {
@@ -35,11 +44,19 @@ void PrintTo(const ProtectedCase& c, std::ostream* os) {
 }
 
 const ProtectedCase kProtectedCases[] = {
-    {"PIC18F14K50", 3, "チップ消去..........チップイレース（コードプロテクト解除）しました。 \r\n",
-     true},
-    {"PIC18F4585", 6, "終了しました。 \r\n", true},
-    {"PIC18F2515", 5, "終了しました。 ", false},
+    {"PIC18F14K50", 3, "チップ消去..........チップイレース（コードプロテクト解除）しました。 ",
+     "Xbk", false},
+    {"PIC18F4585", 6, "終了しました。 ", "Xbd", true},
+    {"PIC18F2515", 5, "終了しました。 ", nullptr, false},
 };
+
+// A refusal of the chip's data EEPROM erase, for every EEPROM erase of the 14K50 group's chip
+// erase cell (the one-shot fault of an erase by areas hits its first erase, the EEPROM's).
+std::optional<sim::Fault> eepromRefusal(const ProtectedCase& c) {
+    if (!c.eepromErase)
+        return std::nullopt;
+    return sim::Fault::refuse(c.eepromErase, std::string(c.eepromErase) == "Xbk");
+}
 
 // Something in program memory and the data EEPROM, then CP and CPD set: configuration bytes
 // 0x300008 and 0x300009 = 0.
@@ -80,33 +97,49 @@ void programsVerifiesAndReadsBack(test::Pic18Bench& bench) {
 class Pic18ProtectedChip : public testing::TestWithParam<ProtectedCase> {};
 
 // The extended window's chip erase sends every erase of its row; the chip is then unprotected
-// and blank in program memory, and the refused EEPROM erase is shown below the end text.
+// and blank in program memory. A protected data EEPROM takes its erase; a refused one is shown
+// below the end text only where the data EEPROM kept its data.
 TEST_P(Pic18ProtectedChip, TheExtendedWindowsChipEraseRecoversIt) {
     const ProtectedCase& c = GetParam();
-    test::Pic18Bench bench(c.device);
-    App& app = bench.app();
-    protectWrittenChip(bench.chip());
-    app.frmMain().Cmd_Extend_Program_Click();
-    app.frmExtend_Program().Cmd_Chip_Erace.press();
-    const std::string sent = bench.sent();
-    EXPECT_EQ(countOf(sent, "Xbk") + countOf(sent, "Xbd"), static_cast<std::size_t>(c.erases));
-    EXPECT_EQ(bench.status(), c.erasedStatus + std::string(c.eepromRefused ? kEepromRefused : ""));
-    EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
-    if (c.eepromRefused) {
-        EXPECT_EQ(app.run.steps.EE_Step_Result, "NG");
+    for (const bool refused : {false, true}) {
+        const std::optional<sim::Fault> refusal = eepromRefusal(c);
+        if (refused && !refusal)
+            continue;
+        SCOPED_TRACE(refused ? "EEPROM erase refused" : "EEPROM erase taken");
+        test::Pic18Bench bench(c.device);
+        App& app = bench.app();
+        protectWrittenChip(bench.chip());
+        if (refused)
+            bench.board().inject(*refusal);
+        app.frmMain().Cmd_Extend_Program_Click();
+        app.frmExtend_Program().Cmd_Chip_Erace.press();
+        const std::string sent = bench.sent();
+        EXPECT_EQ(countOf(sent, "Xbk") + countOf(sent, "Xbd"), static_cast<std::size_t>(c.erases));
+        const bool shown = refused && c.refusalKeepsData;
+        EXPECT_EQ(bench.status(),
+                  c.erasedStatus + std::string(shown ? "\r\n" + std::string(kEepromRefused) : ""));
+        EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
+        if (refusal) {
+            EXPECT_EQ(app.run.steps.EE_Step_Result, refused ? "NG" : "OK");
+        }
+        EXPECT_FALSE(bench.chip().codeProtected());
+        EXPECT_FALSE(bench.chip().eepromProtected());
+        if (refusal) {
+            EXPECT_EQ(bench.chip().readEeprom(3), shown ? 0x5A : 0xFF);
+        }
+        EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
+        programsVerifiesAndReadsBack(bench);
     }
-    EXPECT_FALSE(bench.chip().codeProtected());
-    EXPECT_FALSE(bench.chip().eepromProtected());
-    EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
-    programsVerifiesAndReadsBack(bench);
 }
 
-// The programming run itself gets past the refused EEPROM erase: the erase that takes the
+// The programming run itself gets past a refused EEPROM erase: the erase that takes the
 // protection decides, and the run programs the chip.
 TEST_P(Pic18ProtectedChip, TheProgrammingRunRecoversIt) {
     const ProtectedCase& c = GetParam();
     test::Pic18Bench bench(c.device);
     protectWrittenChip(bench.chip());
+    if (const std::optional<sim::Fault> refusal = eepromRefusal(c))
+        bench.board().inject(*refusal);
     programsVerifiesAndReadsBack(bench);
     EXPECT_EQ(bench.app().run.counters.Pgm_Count, 1);
 }
@@ -115,24 +148,27 @@ INSTANTIATE_TEST_SUITE_P(Modules, Pic18ProtectedChip, testing::ValuesIn(kProtect
 
 // The erase that takes the protection decides the chip erase of the extended window: when the
 // PIC18F4585's configuration erase or the PIC18F14K50's chip erase fails, the erases after it
-// still go out, the end text is left out and the status line ends with that failure, the
-// refused EEPROM erase below it.
+// still go out, the end text is left out and the status line ends with that failure, a refused
+// EEPROM erase below it.
 TEST(Pic18ProtectedChipErase, AFailedProtectionEraseDecides) {
     const struct {
         const char* device;
         EraseCode DeviceValues::*key;
+        const char* eepromLetters;
         std::size_t erases;
         const char* failure;
     } cases[] = {
-        {"PIC18F4585", &DeviceValues::ERASE3C0005_04_CONFIG, 6,
+        {"PIC18F4585", &DeviceValues::ERASE3C0005_04_CONFIG, "Xbd", 6,
          "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。 \r\n"},
-        {"PIC18F14K50", &DeviceValues::ERASE3C0005_04_CHIP, 3,
+        {"PIC18F14K50", &DeviceValues::ERASE3C0005_04_CHIP, "Xbk", 3,
          "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。 \r\n"},
     };
     for (const auto& c : cases) {
         test::Pic18Bench bench(c.device);
         App& app = bench.app();
         protectWrittenChip(bench.chip());
+        bench.board().inject(
+            sim::Fault::refuse(c.eepromLetters, std::string(c.eepromLetters) == "Xbk"));
         // Values that name no erase of the chip: the board answers "*".
         (app.device.values.*c.key)._2L = 0x77;
         app.frmMain().Cmd_Extend_Program_Click();

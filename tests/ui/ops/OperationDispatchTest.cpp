@@ -44,6 +44,8 @@ const char* failureMark(CellStep::Failure failure) {
         return "=";
     case CellStep::Failure::Shown:
         return "^";
+    case CellStep::Failure::Covered:
+        return "~";
     case CellStep::Failure::Unread:
         break;
     }
@@ -51,7 +53,8 @@ const char* failureMark(CellStep::Failure failure) {
 }
 
 // The cell as text: "Module.Slot" per call (with "!" when its failure stops the cell, "=" when
-// it decides the cell, "^" when it stays shown), "(C)" for the calibration switch, "msg:" and
+// it decides the cell, "^" when it stays shown, "~" when it stays shown only after a deciding
+// failure), "(C)" for the calibration switch, "msg:" and
 // the text, "pause", "release", "forget" (the configuration read); "" for no case.
 std::string describe(std::string_view device, Command command) {
     const DispatchRow* row = dispatchRowOf(device);
@@ -132,7 +135,7 @@ const TableCase kTable[] = {
      "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE^, PIC18F4585.Erase_CFG=, "
      "PIC18F4585.Erase_Block^, msg:終了しました。"},
     {"PIC18F13K50", Command::ChipErase,
-     "PIC18F14K50.Erase_EE^, PIC18F14K50.Erase_EE^, PIC18F14K50.Chip_Erase="},
+     "PIC18F14K50.Erase_EE~, PIC18F14K50.Erase_EE~, PIC18F14K50.Chip_Erase="},
     {"PIC12C508", Command::ChipErase, ""},
     // EEPROM and program-memory erase.
     {"PIC16F690", Command::EraseEE, "PIC16F6XX.Erase_EE"},
@@ -315,7 +318,9 @@ constexpr FamilyModule kUnerasable4585{.name = "PIC18F4585",
 
 // A chip erase cell sends every erase whatever the earlier ones answered. The erase that
 // takes the code protection decides: when it fails, the cell fails without its end text and
-// the status line ends with that failure. Every other failure is shown again on a line below.
+// the status line ends with that failure. Every other failure is shown again on a line below,
+// but the refused EEPROM erases of the 14K50 group only when its chip erase, which takes the
+// data EEPROM too, fails as well.
 TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
     struct Case {
         const FamilyModule* module; // the one module built
@@ -329,7 +334,7 @@ TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
          "PIC18F14K50",
          DispatchOutcome::Done,
          {"Erase_EE", "Erase_EE", "Chip_Erase"},
-         "Chip_Erase done \r\nErase_EE refused "},
+         "Chip_Erase done "},
         {&kUnerasable14K50,
          "PIC18F14K50",
          DispatchOutcome::Stopped,
