@@ -5,6 +5,7 @@
 #include "run/KeptCalibrationFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,15 +61,28 @@ struct Candidate {
     std::string savedAt;
 };
 
+// Whether the entry's values agree with every value the chip still holds.
+bool agrees(const Candidate& candidate, const CalibrationValues& held) {
+    return std::ranges::all_of(held, [&](const CalibrationValue& value) {
+        const auto kept = std::ranges::find(candidate.values, value.name, &CalibrationValue::name);
+        return kept != candidate.values.end() && kept->value == value.value;
+    });
+}
+
 // The kept entries that hold the chip's values, the latest kept first: the chip taken out of
-// the latest cut-off run is the likeliest to be back.
+// the latest cut-off run is the likeliest to be back. A chip that still holds some of its
+// values is known by them: only the entries that agree with them can be its own, unless none
+// does.
 std::vector<Candidate> candidates(const KeptCalibrationLookup& lookup,
                                   const CalibrationCheck& check) {
     std::vector<Candidate> found;
     for (auto entry = lookup.entries.rbegin(); entry != lookup.entries.rend(); ++entry)
         if (const auto values = keptValuesFor(*entry, check.chip))
             found.push_back({*values, entry->savedAt});
-    return found;
+    std::vector<Candidate> agreeing;
+    std::ranges::copy_if(found, std::back_inserter(agreeing),
+                         [&](const Candidate& candidate) { return agrees(candidate, check.held); });
+    return agreeing.empty() ? found : agreeing;
 }
 
 // The kept entries, one question each: "はい" writes the entry; with more entries to come

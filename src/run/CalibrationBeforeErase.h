@@ -38,6 +38,11 @@ struct CalibrationCheck {
     // off after its erase with only some values written back: its values are erased too, and
     // the kept file is not replaced by them.
     CalibrationValues erasedForms{};
+    // The chip's values whose form shows that the chip still holds them as its own (an intact
+    // OSCCAL word, a calibration word that is not erased), under the names of chip. A chip that
+    // holds some of its values is offered only the kept entries that agree with every one of
+    // them; where none agrees, or it holds none, every entry is offered.
+    CalibrationValues held{};
     // The panel's values under the names of chip; nullopt when its boxes hold none usable.
     std::optional<CalibrationValues> typed{};
     // What stops: "プログラミング" or "消去".

@@ -78,4 +78,16 @@ void forgetKeptCalibration(App& app) {
     std::filesystem::remove(path, ignored);
 }
 
+bool forgetKeptCalibrationHeld(App& app, const CalibrationValues& readBack) {
+    std::optional<CalibrationValues>& entry = app.run.kept.Kept_Calibration_Entry;
+    if (!entry)
+        return true;
+    if (!sameValues(*entry, readBack)) {
+        entry.reset();
+        return false;
+    }
+    forgetKeptCalibration(app);
+    return true;
+}
+
 } // namespace corvex::run

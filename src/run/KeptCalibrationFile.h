@@ -1,9 +1,10 @@
 #pragma once
 // The kept calibration values of the selected device in the work folder, one entry per chip:
 // looked up before an erase that finds a chip's calibration erased, an entry added before an
-// erase that takes an intact chip's values, and that entry removed once the chip's run has
-// written and verified them. A missing work folder keeps nothing; a folder that cannot be
-// written is reported by the caller.
+// erase that takes an intact chip's values, and that entry removed once the chip holds them
+// again (its run has written and verified them, its erase has written them back and read them
+// back). A missing work folder keeps nothing; a folder that cannot be written is reported by
+// the caller.
 
 #include "core/model/KeptCalibration.h"
 
@@ -46,5 +47,11 @@ KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& value
 // its run has written and verified the chip's calibration; the other chips' entries stay, and
 // the file goes with its last entry.
 void forgetKeptCalibration(App& app);
+
+// After an erase that wrote the chip's values back, with those values as read back from the
+// chip: when they are the values of the chip's entry (RunState's Kept_Calibration_Entry), the
+// chip holds them again and the entry is removed. False when they differ: the entry stays for
+// the chip's next run. True when the run answers for no entry.
+bool forgetKeptCalibrationHeld(App& app, const CalibrationValues& readBack);
 
 } // namespace corvex::run

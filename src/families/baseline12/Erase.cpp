@@ -78,8 +78,11 @@ void Chip_Erase(App& app, const Profile& profile) {
     if (profile.osccalBoxes) {
         run.steps.OSCCAL_Step_Result = Write_OSCCAL(app, profile);
         run.steps.BackupOSC_Step_Result = Write_Backup_OSCCAL(app, profile);
-        written =
-            run.steps.OSCCAL_Step_Result == "CALIB" && run.steps.BackupOSC_Step_Result == "CALIB";
+        // Words that went back after an erase are read again: the chip holds its values once
+        // more and needs their kept entry no longer.
+        written = run.steps.OSCCAL_Step_Result == "CALIB" &&
+                  run.steps.BackupOSC_Step_Result == "CALIB" &&
+                  (run.steps.PGM_Step_Result == "ERROR" || calibrationHeldAgain(app, profile));
     }
     if (run.steps.PGM_Step_Result == "ERROR")
         Module1::msgCmt(app, "ERASE FALSE", "");

@@ -7,6 +7,7 @@
 #include "families/baseline12/BlankChecks.h"
 #include "families/baseline12/Exchanges.h"
 #include "run/CalibrationBeforeErase.h"
+#include "run/KeptCalibrationFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -47,6 +48,11 @@ std::uint16_t typedWord(std::string_view text) {
                : Hex3_To_Word(characterAt(text, 0), characterAt(text, 1), characterAt(text, 2));
 }
 
+// The two words as the kept file and the messages name them.
+CalibrationValues values(std::uint16_t osccal, std::uint16_t backupWord) {
+    return {{"OSCCAL", osccal, 3}, {"BACKUP", backupWord, 3}};
+}
+
 } // namespace
 
 std::optional<Word12> OSCCAL_Select(App& app, const Profile& profile) {
@@ -78,18 +84,22 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     RunState& run = app.run;
     const Word12 chip = found.chip;
     const Word12 backup{run.kept.BackupOSC_Word_Hi, run.kept.BackupOSC_Word_Lo};
-    const auto values = [](std::uint16_t osccal, std::uint16_t backupWord) {
-        return CalibrationValues{{"OSCCAL", osccal, 3}, {"BACKUP", backupWord, 3}};
-    };
     const std::uint16_t typed = typedWord(found.typedText);
     const bool typedUsable =
         typedOsccalUsable(found.typedText) &&
         isMovlw({static_cast<std::uint8_t>(typed >> 8), static_cast<std::uint8_t>(typed)});
+    const CalibrationValues chipValues = values(chip.value(), backup.value());
+    CalibrationValues held;
+    if (isMovlw(chip))
+        held.push_back(chipValues[0]);
+    if (isMovlw(backup))
+        held.push_back(chipValues[1]);
     const run::CalibrationChoice choice = run::calibrationBeforeErase(
         app, {
-                 .chip = values(chip.value(), backup.value()),
+                 .chip = chipValues,
                  .intact = isMovlw(chip) && isMovlw(backup),
                  .erased = (found.chipOsccal && !isMovlw(chip)) || !isMovlw(backup),
+                 .held = held,
                  .typed = typedUsable ? std::optional(values(typed, typed)) : std::nullopt,
                  .operation = found.operation,
              });
@@ -108,6 +118,20 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
     run.kept.BackupOSC_Word_Lo = static_cast<std::uint8_t>(backupWord);
     main.Text_BackUpOSC_Data.Text = threeDigits(backupWord);
     return {};
+}
+
+bool calibrationHeldAgain(App& app, const Profile& profile) {
+    std::optional<CalibrationValues>& entry = app.run.kept.Kept_Calibration_Entry;
+    if (!entry)
+        return true;
+    const link::Exchange wordRead = singleWord(profile.wordReadLetters);
+    const std::optional<Word12> osccal = readWord(app, wordRead, osccalPosition(app));
+    const std::optional<Word12> backup = readWord(app, wordRead, backupPosition(app));
+    if (!osccal || !backup) {
+        entry.reset();
+        return false;
+    }
+    return run::forgetKeptCalibrationHeld(app, values(osccal->value(), backup->value()));
 }
 
 std::optional<Word12> Read_Backup_OSCCAL(App& app, const Profile& profile) {

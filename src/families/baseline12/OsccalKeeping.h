@@ -38,6 +38,11 @@ struct OsccalBeforeErase {
 };
 std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found);
 
+// After an erase that wrote both words back: reads them again, and removes the chip's kept
+// entry once they are its values. False when they cannot be read or are not those values (the
+// entry stays); true when the run answers for no entry (nothing is read then).
+bool calibrationHeldAgain(App& app, const Profile& profile);
+
 // Whether the chip's own OSCCAL word is the one the programming run writes.
 bool chipOsccalChosen(App& app);
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 namespace corvex::families::midrange14 {
@@ -71,14 +72,19 @@ bool calibrationBeforeErase(App& app, const Profile& profile, bool blankChecked)
     }
     const bool chipValues = main.Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     const bool intact = std::ranges::any_of(*chip, [](std::uint16_t w) { return w != kErased; });
+    const CalibrationValues values = valuesOf(*chip);
+    CalibrationValues held;
+    std::ranges::copy_if(values, std::back_inserter(held),
+                         [](const CalibrationValue& value) { return value.value != kErased; });
     const run::CalibrationChoice choice = run::calibrationBeforeErase(
         app, {
-                 .chip = valuesOf(*chip),
+                 .chip = values,
                  .intact = intact,
                  .taken = !chipValues,
                  .erased = chipValues && !intact,
                  .ownValues = chipValues,
                  .erasedForms = valuesOf(std::vector<std::uint16_t>(chip->size(), kErased)),
+                 .held = held,
                  .typed = valuesOf(selectorWords(app, profile)),
              });
     using Source = run::CalibrationChoice::Source;

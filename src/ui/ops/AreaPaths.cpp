@@ -13,6 +13,7 @@
 #include "link/ops/MemoryVerify.h"
 #include "link/ops/Mod_MCU.h"
 #include "link/ops/SmallAreaWrites.h"
+#include "run/KeptCalibrationFile.h"
 #include "ui/ops/CalibrationPanel.h"
 #include "ui/ops/OwnCalibrationBeforeErase.h"
 
@@ -115,6 +116,24 @@ bool writeBackAfterErase(App& app, const CalibrationEntry& panel) {
     return word && block;
 }
 
+// After the chip's own values went back: the calibration word and the configuration block
+// read again. The chip's kept entry goes once they are its values; false when they cannot be
+// read or are not (the entry stays). What the reads put in the run's kept values is dropped.
+bool heldAgain(App& app) {
+    RunState& run = app.run;
+    if (!ticked(app) || !run.kept.Kept_Calibration_Entry)
+        return true;
+    const KeptAcrossErase written = run.kept;
+    const bool read = step(app, 100, Mod_MCU::Word_Read) && step(app, 100, Mod_MCU::CFG_Word_Read);
+    const CalibrationValues readBack = ownCalibrationValues(run.kept);
+    run.kept = written;
+    if (!read) {
+        run.kept.Kept_Calibration_Entry.reset();
+        return false;
+    }
+    return run::forgetKeptCalibrationHeld(app, readBack);
+}
+
 // An erase of a "12F6" device framed by the calibration keeping; other keys erase only.
 bool eraseKeepingCalibration(App& app, EraseForm form, bool (*erase)(App&)) {
     if (keyOf(app) != Key::k12F6)
@@ -123,7 +142,7 @@ bool eraseKeepingCalibration(App& app, EraseForm form, bool (*erase)(App&)) {
     if (!panel)
         return false;
     const bool erased = erase(app);
-    return writeBackAfterErase(app, *panel) && erased;
+    return writeBackAfterErase(app, *panel) && erased && heldAgain(app);
 }
 
 bool chipErase(App& app) {

@@ -26,22 +26,32 @@ CalibrationValues valuesOf(std::uint16_t word, std::uint8_t bandGap) {
 
 } // namespace
 
+CalibrationValues ownCalibrationValues(const KeptAcrossErase& kept) {
+    return valuesOf(static_cast<std::uint16_t>(kept.Calib_Word_Hi << 8 | kept.Calib_Word_Lo),
+                    kept.BG_Bits);
+}
+
 bool ownCalibrationBeforeErase(App& app, std::string_view operation) {
     RunState& run = app.run;
     const bool chipValues = app.frmMain().Chk_12F_CalibData_Select.Value() == forms::vbChecked;
     const bool intact = run.kept.Calib_Word_Hi == kRetlw;
+    const bool bandGapErased = configurationErased(run.kept.CFG_Work);
     const std::optional<CalibrationEntry> typed = typedCalibration(app, true);
+    const CalibrationValues chip = ownCalibrationValues(run.kept);
+    CalibrationValues held;
+    if (intact)
+        held.push_back(chip[0]);
+    if (!bandGapErased)
+        held.push_back(chip[1]);
     const run::CalibrationChoice choice = run::calibrationBeforeErase(
         app, {
-                 .chip = valuesOf(static_cast<std::uint16_t>(run.kept.Calib_Word_Hi << 8 |
-                                                             run.kept.Calib_Word_Lo),
-                                  run.kept.BG_Bits),
+                 .chip = chip,
                  .intact = intact,
                  .erased = chipValues && !intact,
                  .ownValues = chipValues,
-                 .erasedForms = configurationErased(run.kept.CFG_Work)
-                                    ? CalibrationValues{{"BG", kErasedBandGap, 0}}
-                                    : CalibrationValues{},
+                 .erasedForms = bandGapErased ? CalibrationValues{{"BG", kErasedBandGap, 0}}
+                                              : CalibrationValues{},
+                 .held = held,
                  .typed = typed ? std::optional(valuesOf(
                                       static_cast<std::uint16_t>(kRetlw << 8 | typed->calibration),
                                       typed->bandGap))

@@ -4,6 +4,9 @@
 // work folder while intact; when erased and the chip's own values are to be written back,
 // replaced by the values the user accepts.
 
+#include "core/model/KeptCalibration.h"
+#include "core/model/RunState.h"
+
 #include <string_view>
 
 namespace corvex {
@@ -11,6 +14,9 @@ class App;
 }
 
 namespace corvex::ui {
+
+// The calibration word and band-gap bits of kept as the kept file and the messages name them.
+CalibrationValues ownCalibrationValues(const KeptAcrossErase& kept);
 
 // operation: what stops, "プログラミング" or "消去". False when it stops; the status line
 // says why.

@@ -204,11 +204,13 @@ std::vector<Case> cases() {
              blankRead("r8p"),
          ""},
         {"ChipErasePic10F200", "PIC10F200", Run::ChipErase,
+         // The words read, the erase, the words written back and read again.
          kOsccalReads + bulkErase("bd") +
              "> \"NbW\" 00 05 0C \"$\"\n"
              "< \"@\"\n"
              "> \"NbW\" 00 0A 0C \"$\"\n"
-             "< \"@\"\n",
+             "< \"@\"\n" +
+             kOsccalReads,
          "DEVICE ERASED "},
         {"ChipErasePic16F57", "PIC16F57", Run::ChipErase, bulkErase("bD"), ""},
     };

@@ -3,6 +3,7 @@
 // both windows while an area button runs.
 #include "OperationBench.h"
 #include "core/ops/ControlLock.h"
+#include "sim/Transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,39 @@ TEST(ExtendedWindow, TwelveF6EraseKeepsTheChipsCalibration) {
             EXPECT_EQ(after.id0, 0x3FFF);
         }
     }
+}
+
+// Every byte of a chip erase that keeps the chip's own values: the calibration word and the
+// configuration block read, the erase, both written back and read again, the EEPROM erase.
+TEST(ExtendedWindow, TwelveF6ChipEraseTranscript) {
+    OperationBench bench("PIC12F629");
+    App& app = bench.app();
+    bench.chip().set(bench.chip().configAddress(), 0x2184);
+    auto& window = openWindow(app);
+    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    bench.bench().clearTranscript();
+    window.Cmd_Chip_Erace.press();
+    const std::string boardCheck = "> \"***?\"\n"
+                                   "< \"QX-BRD877A V6.76\" 0D 0A\n"
+                                   "> \"mD\" 05\n"
+                                   "< 05\n";
+    const std::string calibrationRead =
+        "> \"nbr\" 04 00\n"
+        "< \"4H@\"\n"
+        "> \"nrsc\" 00 08\n"
+        "< \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF \"?\" FF 0F 85 ";
+    std::string blockWrite = "> \"nwec\" 00 08\n";
+    for (const char* word : {"\"?\" FF", "\"?\" FF", "\"?\" FF", "\"?\" FF", "\"?\" FF", "\"?\" FF",
+                             "0F 85", "\"/\" FF"})
+        blockWrite += "< \"R\"\n> " + std::string(word) + "\n";
+    EXPECT_EQ(sim::render(bench.bench().board().transcript()),
+              boardCheck + calibrationRead + "\"!\" 84\n> \"@\"\n< \"@\"\n" + boardCheck +
+                  "> \"nbd\" 07\n< \"@\"\n"
+                  "> \"nbw\" 04 00 \"4H\"\n< \"@\"\n" +
+                  blockWrite + "< \"@\"\n" + calibrationRead +
+                  "\"/\" FF\n> \"@\"\n< \"@\"\n"
+                  "> \"nbd\" 09\n< \"@\"\n");
+    EXPECT_EQ(bench.status(), "チップイレースしました。 ");
 }
 
 TEST(ExtendedWindow, TwelveF6EraseWritesThePanelsValuesWhenTheBoxIsClear) {

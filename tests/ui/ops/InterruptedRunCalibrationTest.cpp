@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 namespace corvex::ui {
@@ -33,6 +34,9 @@ struct Interrupted {
     std::vector<std::uint16_t> (*calibration)(const sim::Chip&);
     // The kept values' first name, as the messages show it.
     const char* firstName;
+    // The chip is read before its cut run, so that the panel shows the chip's own values: a
+    // run that writes the panel's values writes them.
+    bool readFirst = false;
 };
 
 std::vector<std::uint16_t> boardOwn(const sim::Chip& chip) {
@@ -54,6 +58,10 @@ std::vector<std::uint16_t> calibrationWord(const sim::Chip& chip) {
 }
 
 using sim::Fault;
+
+void PrintTo(const Interrupted& c, std::ostream* os) {
+    *os << c.device;
+}
 
 const Interrupted kCases[] = {
     {"PIC12F675", Fault::cut("wee"), true, false, boardOwn, "OSCCAL"},
@@ -98,8 +106,17 @@ protected:
         bench.bench().clearTranscript();
         app().frmMain().Command_program.press();
     }
+    // The main window's read of the chip, the image to program put back after it.
+    void readChip() {
+        bench.host().boxes.clear();
+        app().frmMain().Command_read.press();
+        ASSERT_TRUE(bench.host().boxes.empty()) << bench.host().boxes.front().prompt;
+        prepare(app());
+    }
     // The run that loses the board in its program write, after the erase.
     void cutRun() {
+        if (GetParam().readFirst)
+            readChip();
         bench.bench().board().inject(GetParam().interruption);
         program(GetParam().chipValuesInCutRun);
         ASSERT_NE(calibration(), factory) << "the cut run left the calibration as it was";
@@ -290,6 +307,8 @@ TEST_P(PartlyErasedRun, ClosingTheQuestionStopsBeforeTheEraseAndKeepsTheFile) {
 // selectors' words, cut between their two calibration words.
 const Interrupted kPartlyErased[] = {
     {"PIC12F675", Fault::cut("wec"), true, true, boardOwn, "OSCCAL"},
+    {"PIC12F508", Fault::abortAt("weJ", Fault::kLastItem, {'*'}), true, true, osccalAndBackup,
+     "OSCCAL"},
     {"PIC16F913", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
      calibrationWord<0x2008, 2>, "CALIB1"},
     {"PIC16F636", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
@@ -362,6 +381,115 @@ TEST_P(AnotherChipBetween, TwoChipsCutOffGetEachTheirOwnValuesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, AnotherChipBetween, ::testing::ValuesIn(kCases), caseName);
+
+// Chip A's run is cut off, chip B is erased from the extended window, and A is put back. The
+// erase keeps B's values, writes them back and reads them back: B holds them again, so its
+// entry goes and A's entry is the only one, as it was.
+class ErasedBetween : public AnotherChipBetween {
+protected:
+    void chipErase() {
+        app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+        bench.host().boxes.clear();
+        app().frmMain().Cmd_Extend_Program_Click();
+        app().frmExtend_Program().Cmd_Chip_Erace.press();
+        app().frmExtend_Program().Hide();
+    }
+};
+
+TEST_P(ErasedBetween, AnIntactChipsEraseLeavesNothingKept) {
+    chipErase();
+    expectNoQuestion();
+    EXPECT_EQ(calibration(), factory) << bench.status();
+    EXPECT_FALSE(kept()) << keptText();
+}
+
+TEST_P(ErasedBetween, ChipAIsOfferedItsOwnValuesAloneWhenItIsBack) {
+    cutRun();
+    const std::string keptA = keptText();
+    swapChips();
+    const std::vector<std::uint16_t> factoryB = calibration();
+    chipErase();
+    expectNoQuestion();
+    EXPECT_EQ(calibration(), factoryB) << bench.status();
+    EXPECT_EQ(keptText(), keptA) << "chip B's erase leaves chip A's entry alone";
+    swapChips();
+    secondRunWritesTheKeptValues();
+}
+
+// Values whose read-back fails are no values the chip is known to hold again: the erase says
+// it failed and the entry stays.
+TEST_P(ErasedBetween, ValuesThatDoNotReadBackKeepTheEntry) {
+    const bool boardOwnKeeping = std::string(GetParam().device) == "PIC12F675";
+    // The reads before the erase: the 12F6's calibration word; the 12-bit OSCCAL and backup.
+    bench.bench().board().inject(sim::Fault::silence("br").after(boardOwnKeeping ? 1 : 2));
+    chipErase();
+    EXPECT_NE(bench.status().find(boardOwnKeeping ? "チップイレースに失敗しました。"
+                                                  : "キャリブレーションデータの書込み失敗"),
+              std::string::npos)
+        << bench.status();
+    EXPECT_EQ(calibration(), factory);
+    EXPECT_TRUE(kept());
+}
+
+const Interrupted kErasedBetween[] = {
+    {"PIC12F675", Fault::cut("wee"), true, false, boardOwn, "OSCCAL"},
+    {"PIC12F508", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL"},
+    {"PIC10F200", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, ErasedBetween, ::testing::ValuesIn(kErasedBetween), caseName);
+
+// Chips A and B both cut off after writing back some of their values: put back, each is offered
+// only the entry that agrees with what it still holds (the latest kept, B's, is not offered to
+// A), in one question, and gets its own values.
+class PartlyHeldBetween : public AnotherChipBetween {
+protected:
+    // The question offers one entry, whose values the chip gets.
+    void offeredAloneAndWritten(const std::vector<std::uint16_t>& own) {
+        bench.host().answerMsgBox(forms::vbYes);
+        program(true);
+        ASSERT_EQ(bench.host().boxes.size(), 1u) << bench.status();
+        EXPECT_EQ(bench.host().boxes[0].prompt.find("件中"), std::string::npos)
+            << bench.host().boxes[0].prompt;
+        EXPECT_EQ(calibration(), own) << bench.status();
+    }
+};
+
+TEST_P(PartlyHeldBetween, EachChipIsOfferedOnlyTheEntryThatAgreesWithIt) {
+    cutRun();
+    const std::vector<std::uint16_t> cutA = calibration();
+    swapChips();
+    const std::vector<std::uint16_t> factoryB = calibration();
+    if (GetParam().readFirst)
+        readChip();
+    bench.bench().board().inject(GetParam().interruption);
+    program(GetParam().chipValuesInCutRun);
+    ASSERT_NE(calibration(), factoryB) << bench.status();
+    ASSERT_NE(calibration(), cutA) << "chip B holds values of its own";
+
+    swapChips();
+    offeredAloneAndWritten(factory);
+    EXPECT_TRUE(kept()) << "chip B's entry stays";
+    swapChips();
+    offeredAloneAndWritten(factoryB);
+    EXPECT_FALSE(kept());
+}
+
+// The 12F6 run cut at its configuration write (its calibration word back, the band-gap bits
+// erased); the 12-bit run whose stream stops before its last word, the backup OSCCAL word
+// (the OSCCAL word back, the backup erased); the two-word modules' runs that write the words the
+// panel shows, the chip's own after a read, cut between their two calibration words.
+const Interrupted kPartlyHeld[] = {
+    {"PIC12F675", Fault::cut("wec"), true, true, boardOwn, "OSCCAL"},
+    {"PIC12F508", Fault::abortAt("weJ", Fault::kLastItem, {'*'}), true, true, osccalAndBackup,
+     "OSCCAL"},
+    {"PIC16F913", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
+     calibrationWord<0x2008, 2>, "CALIB1", true},
+    {"PIC16F636", Fault::abortAt("wec", 9, {'*', 0x3F, 0xFF, '*'}), false, true,
+     calibrationWord<0x2008, 2>, "CALIB1", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, PartlyHeldBetween, ::testing::ValuesIn(kPartlyHeld), caseName);
 
 // The 14-bit modules write the calibration word as their selectors spell it: a kept word the
 // selectors cannot spell is not replaced by another; the run stops before the erase and keeps
