@@ -179,7 +179,11 @@ void Board::start(const std::string& key, const Handler& handler) {
         endExchange();
         return;
     }
-    if (fault(FaultKind::Silence) || fault(FaultKind::Refuse))
+    // A refusal is spent by the exchange it hits, whether or not that exchange has an end mark.
+    ArmedFault* refuse = fault(FaultKind::Refuse);
+    if (refuse)
+        refuse->fired = true;
+    if (fault(FaultKind::Silence) || refuse)
         scratch_.emplace(Scratch{chip_, state_});
     const Handler run = handler;
     Exchange ex(*this);

@@ -370,8 +370,9 @@ bool Chip::erase(EraseTarget target) {
         return true;
     case EraseArea::Eeprom:
         // A PIC18's bulk erase of the data EEPROM takes a protected one too and clears its
-        // protection (CPD) with it, as Microchip's PIC18 programming specifications say; the
-        // 12- and 14-bit chips refuse it while protected.
+        // protection (CPD) with it, as Microchip's PIC18 programming documents give it (DS39622:
+        // a data EEPROM with CPD = 0 is erased by 0084h); the 12- and 14-bit chips refuse it
+        // while protected.
         if (model_.core == Core::Pic18) {
             if (pic18Bit(kCodeProtect + 1, kDataBit)) {
                 const std::uint32_t address = kPic18Config + kCodeProtect + 1;

@@ -1,12 +1,13 @@
 #pragma once
 // What every run that erases a chip with factory calibration does with that calibration just
 // before the erase, whatever the family: an intact chip's values are kept in the work folder,
-// in an entry of their own beside those of other chips (until the chip's run has written and
-// verified them), so that a run cut off after its erase does not lose them; a chip whose
-// values are already erased (an earlier run was cut off) is not erased again with those values
-// to be written back: the run stops and offers the kept entries, one after the other (an erased
-// chip shows nothing that tells whose they are: the user knows the chip), or, without them,
-// the panel's values, and goes on only after the user's yes.
+// in an entry of their own beside those of other chips (until the chip holds them again), so
+// that a run cut off after its erase does not lose them; a chip whose values are already erased
+// (an earlier run was cut off) is not erased again with those values to be written back: the
+// run stops and offers the kept entries, one after the other (a chip erased whole shows nothing
+// that tells whose they are: the user knows the chip; one that still holds some of its values
+// is offered the entries that agree with them), or, without them, the panel's values, and goes
+// on only after the user's yes.
 
 #include "core/model/KeptCalibration.h"
 

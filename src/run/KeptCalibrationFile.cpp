@@ -78,7 +78,7 @@ void forgetKeptCalibration(App& app) {
     std::filesystem::remove(path, ignored);
 }
 
-bool forgetKeptCalibrationHeld(App& app, const CalibrationValues& readBack) {
+bool forgetKeptCalibrationIfHeld(App& app, const CalibrationValues& readBack) {
     std::optional<CalibrationValues>& entry = app.run.kept.Kept_Calibration_Entry;
     if (!entry)
         return true;

@@ -52,6 +52,6 @@ void forgetKeptCalibration(App& app);
 // chip: when they are the values of the chip's entry (RunState's Kept_Calibration_Entry), the
 // chip holds them again and the entry is removed. False when they differ: the entry stays for
 // the chip's next run. True when the run answers for no entry.
-bool forgetKeptCalibrationHeld(App& app, const CalibrationValues& readBack);
+bool forgetKeptCalibrationIfHeld(App& app, const CalibrationValues& readBack);
 
 } // namespace corvex::run

@@ -6,10 +6,10 @@
 #include "run/CalibrationBeforeErase.h"
 #include "core/model/KeptCalibration.h"
 #include "platform/FileIo.h"
+#include "run/KeptCalibrationFile.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 #include "support/WorkFolderApp.h"
-#include "run/KeptCalibrationFile.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,26 @@ TEST_F(Folder, EachChipsRunKeepsAndForgetsOnlyItsOwnEntry) {
     // Forgotten once: a second judgement of the same run changes nothing.
     forgetKeptCalibration(app());
     EXPECT_EQ(keptFile(), onlyA);
+}
+
+// An erase that wrote the chip's values back removes its entry only when they read back as
+// the entry holds them; values read back otherwise leave the file as it was.
+TEST_F(Folder, AnEraseRemovesItsEntryOnlyWhenTheValuesReadBackEqual) {
+    calibrationBeforeErase(app(), {.chip = kOther, .intact = true});
+    const std::string onlyB = keptFile();
+    calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
+    const std::string both = keptFile();
+    const CalibrationValues otherBandGap{{"OSCCAL", 0x3480, 4}, {"BG", 1, 0}};
+    EXPECT_FALSE(forgetKeptCalibrationIfHeld(app(), otherBandGap));
+    EXPECT_EQ(keptFile(), both);
+    EXPECT_FALSE(app().run.kept.Kept_Calibration_Entry);
+
+    calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
+    EXPECT_TRUE(forgetKeptCalibrationIfHeld(app(), kIntact));
+    EXPECT_EQ(keptFile(), onlyB);
+    // A run that answers for no entry has nothing to remove.
+    EXPECT_TRUE(forgetKeptCalibrationIfHeld(app(), kOther));
+    EXPECT_EQ(keptFile(), onlyB);
 }
 
 // A chip is known by its values: the same values kept again are the same entry, and its
@@ -235,6 +255,36 @@ TEST_F(Folder, APartlyErasedChipIsOfferedEveryEntry) {
         Source::Chip);
     EXPECT_TRUE(host().boxes.empty());
     EXPECT_EQ(keptFile(), both);
+}
+
+// A partly erased chip that still holds some of its values is offered only the entries that
+// agree with them, in a box of its own; where none agrees, every entry as before.
+TEST_F(Folder, APartlyErasedChipIsOfferedTheEntriesThatAgreeWithWhatItHolds) {
+    calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
+    calibrationBeforeErase(app(), {.chip = kOther, .intact = true});
+    const CalibrationValues erasedForms{{"BG", 3, 0}};
+    const auto partlyHolding = [&](std::uint16_t osccal) {
+        const CalibrationValues chip{{"OSCCAL", osccal, 4}, {"BG", 3, 0}};
+        return CalibrationCheck{.chip = chip,
+                                .intact = true,
+                                .ownValues = true,
+                                .erasedForms = erasedForms,
+                                .held = {chip[0]}};
+    };
+    host().answerMsgBox(forms::vbYes);
+    const CalibrationChoice agreeing = calibrationBeforeErase(app(), partlyHolding(0x3480));
+    EXPECT_EQ(agreeing.values, kIntact);
+    ASSERT_EQ(host().boxes.size(), 1u);
+    EXPECT_EQ(host().boxes[0].style,
+              forms::vbYesNo | forms::vbExclamation | forms::vbDefaultButton2);
+    EXPECT_EQ(host().boxes[0].prompt.find("件中"), std::string::npos) << host().boxes[0].prompt;
+    EXPECT_EQ(app().run.kept.Kept_Calibration_Entry, kIntact);
+
+    host().boxes.clear();
+    host().answerMsgBox(forms::vbNo);
+    host().answerMsgBox(forms::vbYes);
+    EXPECT_EQ(calibrationBeforeErase(app(), partlyHolding(0x3466)).values, kIntact);
+    EXPECT_EQ(host().boxes.size(), 2u) << "no entry agrees: both are offered, the latest first";
 }
 
 // The erased form is the chip's own value when the kept file holds it too.

@@ -150,6 +150,11 @@ TEST_F(FaultsTest, ARefusedExchangeAnswersItsRefusalAndChangesNothing) {
     pc.byte(7);
     EXPECT_EQ(pc.await(1, 1s), Bytes{7});
     EXPECT_NE(board.state().powerDelayMs, 7) << "a refused exchange does not act";
+    pc.letters("mD");
+    pc.byte(7);
+    EXPECT_EQ(pc.await(1, 1s), Bytes{7});
+    EXPECT_EQ(board.state().powerDelayMs, 7)
+        << "a refusal of an exchange without end mark is spent";
     pc.letters("E");
     EXPECT_EQ(pc.await(1, 1s), bytesOf("*"));
     pc.letters("E");

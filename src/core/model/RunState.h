@@ -115,8 +115,9 @@ struct KeptAcrossErase {
     // blank check of a 14-bit flash chip read them.
     std::vector<std::uint16_t> Calib_Words_Read;
     // The values of the kept file's entry for the chip of this run (its intact values, or the
-    // kept ones chosen for it): removed from the file once the run has written and verified
-    // the chip's calibration. nullopt: the run answers for no entry.
+    // kept ones chosen for it): removed from the file once the chip holds them again (the run
+    // has written and verified them, or an erase has written them back and read them back).
+    // nullopt: the run answers for no entry.
     std::optional<CalibrationValues> Kept_Calibration_Entry;
 };
 

@@ -131,7 +131,7 @@ bool calibrationHeldAgain(App& app, const Profile& profile) {
         entry.reset();
         return false;
     }
-    return run::forgetKeptCalibrationHeld(app, values(osccal->value(), backup->value()));
+    return run::forgetKeptCalibrationIfHeld(app, values(osccal->value(), backup->value()));
 }
 
 std::optional<Word12> Read_Backup_OSCCAL(App& app, const Profile& profile) {

@@ -131,7 +131,7 @@ bool heldAgain(App& app) {
         run.kept.Kept_Calibration_Entry.reset();
         return false;
     }
-    return run::forgetKeptCalibrationHeld(app, readBack);
+    return run::forgetKeptCalibrationIfHeld(app, readBack);
 }
 
 // An erase of a "12F6" device framed by the calibration keeping; other keys erase only.

@@ -33,10 +33,14 @@ public:
     void add(App& app, CellStep::Failure failure) {
         std::string text =
             (app.frmMain().LabelCmt.ForeColor() == forms::vbRed ? "red" : "") + statusShown(app);
+        const bool covered = failure == CellStep::Failure::Covered;
         if (failure == CellStep::Failure::Decides && !verdict_)
             verdict_ = std::move(text);
-        else if (std::ranges::find(shown_, text, &Failed::text) == shown_.end())
-            shown_.push_back({std::move(text), failure == CellStep::Failure::Covered});
+        else if (const auto same = std::ranges::find(shown_, text, &Failed::text);
+                 same != shown_.end())
+            same->covered = same->covered && covered;
+        else
+            shown_.push_back({std::move(text), covered});
     }
     // Whether a step that decides the cell failed.
     bool decided() const { return verdict_.has_value(); }

@@ -1,7 +1,7 @@
 // Code-protected chips of the modules whose erase takes several steps (the PIC18F14K50 group
 // with its EEPROM erases before the chip erase, the PIC18F4585 and PIC18F2515 erased area by
-// area). A protected chip takes the erase of its data EEPROM (Microchip's PIC18 programming
-// specifications: a bulk erase clears the protection of what it erases); a chip that refuses it
+// area). A protected chip takes the erase of its data EEPROM (a PIC18 bulk erase clears the
+// protection of what it erases); a chip that refuses it
 // all the same is met with an injected refusal. The erase that takes the protection goes out
 // and decides whatever the EEPROM erase answered; the extended window's chip erase and the
 // programming run recover such a chip. A refused EEPROM erase stays shown where the data

@@ -439,6 +439,28 @@ const Interrupted kErasedBetween[] = {
 
 INSTANTIATE_TEST_SUITE_P(Families, ErasedBetween, ::testing::ValuesIn(kErasedBetween), caseName);
 
+// The 12F6 erase with the calibration box clear writes the panel's values: it answers for no
+// entry, reads nothing back and leaves the entry of a chip cut off before it as it was.
+class PanelValuesErase : public ErasedBetween {};
+
+TEST_P(PanelValuesErase, LeavesTheKeptFileAlone) {
+    cutRun();
+    const std::string keptA = keptText();
+    swapChips();
+    app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    bench.host().boxes.clear();
+    bench.bench().clearTranscript();
+    app().frmMain().Cmd_Extend_Program_Click();
+    app().frmExtend_Program().Cmd_Chip_Erace.press();
+    expectNoQuestion();
+    EXPECT_EQ(bench.status(), "チップイレースしました。 ");
+    EXPECT_EQ(bench.bench().sent().find("br"), std::string::npos) << bench.bench().sent();
+    EXPECT_EQ(keptText(), keptA);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, PanelValuesErase, ::testing::Values(kErasedBetween[0]),
+                         caseName);
+
 // Chips A and B both cut off after writing back some of their values: put back, each is offered
 // only the entry that agrees with what it still holds (the latest kept, B's, is not offered to
 // A), in one question, and gets its own values.
