@@ -78,11 +78,13 @@ void forgetKeptCalibration(App& app) {
     std::filesystem::remove(path, ignored);
 }
 
-bool forgetKeptCalibrationIfHeld(App& app, const CalibrationValues& readBack) {
+bool forgetKeptCalibrationIfHeld(
+    App& app, const std::function<std::optional<CalibrationValues>()>& readBack) {
     std::optional<CalibrationValues>& entry = app.run.kept.Kept_Calibration_Entry;
     if (!entry)
         return true;
-    if (!sameValues(*entry, readBack)) {
+    const std::optional<CalibrationValues> values = readBack();
+    if (!values || !sameValues(*entry, *values)) {
         entry.reset();
         return false;
     }

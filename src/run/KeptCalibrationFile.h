@@ -8,6 +8,8 @@
 
 #include "core/model/KeptCalibration.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,12 @@ KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& value
 // the file goes with its last entry.
 void forgetKeptCalibration(App& app);
 
-// After an erase that wrote the chip's values back, with those values as read back from the
-// chip: when they are the values of the chip's entry (RunState's Kept_Calibration_Entry), the
-// chip holds them again and the entry is removed. False when they differ: the entry stays for
-// the chip's next run. True when the run answers for no entry.
-bool forgetKeptCalibrationIfHeld(App& app, const CalibrationValues& readBack);
+// After an erase that wrote the chip's values back: when the run answers for an entry
+// (RunState's Kept_Calibration_Entry), readBack reads the values from the chip (nullopt: the
+// read failed), and when they are the entry's values the chip holds them again and the entry
+// is removed. False when they cannot be read or differ: the entry stays for the chip's next
+// run. True, with nothing read, when the run answers for no entry.
+bool forgetKeptCalibrationIfHeld(App& app,
+                                 const std::function<std::optional<CalibrationValues>()>& readBack);
 
 } // namespace corvex::run

@@ -81,16 +81,28 @@ TEST_F(Folder, AnEraseRemovesItsEntryOnlyWhenTheValuesReadBackEqual) {
     const std::string onlyB = keptFile();
     calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
     const std::string both = keptFile();
+    const auto reading = [](std::optional<CalibrationValues> values) {
+        return [values] { return values; };
+    };
     const CalibrationValues otherBandGap{{"OSCCAL", 0x3480, 4}, {"BG", 1, 0}};
-    EXPECT_FALSE(forgetKeptCalibrationIfHeld(app(), otherBandGap));
+    EXPECT_FALSE(forgetKeptCalibrationIfHeld(app(), reading(otherBandGap)));
     EXPECT_EQ(keptFile(), both);
     EXPECT_FALSE(app().run.kept.Kept_Calibration_Entry);
 
     calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
-    EXPECT_TRUE(forgetKeptCalibrationIfHeld(app(), kIntact));
+    EXPECT_FALSE(forgetKeptCalibrationIfHeld(app(), reading(std::nullopt)));
+    EXPECT_EQ(keptFile(), both);
+
+    calibrationBeforeErase(app(), {.chip = kIntact, .intact = true});
+    EXPECT_TRUE(forgetKeptCalibrationIfHeld(app(), reading(kIntact)));
     EXPECT_EQ(keptFile(), onlyB);
-    // A run that answers for no entry has nothing to remove.
-    EXPECT_TRUE(forgetKeptCalibrationIfHeld(app(), kOther));
+    // A run that answers for no entry reads nothing and has nothing to remove.
+    bool read = false;
+    EXPECT_TRUE(forgetKeptCalibrationIfHeld(app(), [&] {
+        read = true;
+        return std::optional(kOther);
+    }));
+    EXPECT_FALSE(read);
     EXPECT_EQ(keptFile(), onlyB);
 }
 

@@ -121,17 +121,14 @@ std::string osccalBeforeErase(App& app, const OsccalBeforeErase& found) {
 }
 
 bool calibrationHeldAgain(App& app, const Profile& profile) {
-    std::optional<CalibrationValues>& entry = app.run.kept.Kept_Calibration_Entry;
-    if (!entry)
-        return true;
-    const link::Exchange wordRead = singleWord(profile.wordReadLetters);
-    const std::optional<Word12> osccal = readWord(app, wordRead, osccalPosition(app));
-    const std::optional<Word12> backup = readWord(app, wordRead, backupPosition(app));
-    if (!osccal || !backup) {
-        entry.reset();
-        return false;
-    }
-    return run::forgetKeptCalibrationIfHeld(app, values(osccal->value(), backup->value()));
+    return run::forgetKeptCalibrationIfHeld(app, [&]() -> std::optional<CalibrationValues> {
+        const link::Exchange wordRead = singleWord(profile.wordReadLetters);
+        const std::optional<Word12> osccal = readWord(app, wordRead, osccalPosition(app));
+        const std::optional<Word12> backup = readWord(app, wordRead, backupPosition(app));
+        if (!osccal || !backup)
+            return std::nullopt;
+        return values(osccal->value(), backup->value());
+    });
 }
 
 std::optional<Word12> Read_Backup_OSCCAL(App& app, const Profile& profile) {

@@ -120,18 +120,16 @@ bool writeBackAfterErase(App& app, const CalibrationEntry& panel) {
 // read again. The chip's kept entry goes once they are its values; false when they cannot be
 // read or are not (the entry stays). What the reads put in the run's kept values is dropped.
 bool heldAgain(App& app) {
-    RunState& run = app.run;
-    if (!ticked(app) || !run.kept.Kept_Calibration_Entry)
-        return true;
-    const KeptAcrossErase written = run.kept;
-    const bool read = step(app, 100, Mod_MCU::Word_Read) && step(app, 100, Mod_MCU::CFG_Word_Read);
-    const CalibrationValues readBack = ownCalibrationValues(run.kept);
-    run.kept = written;
-    if (!read) {
-        run.kept.Kept_Calibration_Entry.reset();
-        return false;
-    }
-    return run::forgetKeptCalibrationIfHeld(app, readBack);
+    return !ticked(app) ||
+           run::forgetKeptCalibrationIfHeld(app, [&]() -> std::optional<CalibrationValues> {
+               RunState& run = app.run;
+               const KeptAcrossErase written = run.kept;
+               const bool read =
+                   step(app, 100, Mod_MCU::Word_Read) && step(app, 100, Mod_MCU::CFG_Word_Read);
+               const CalibrationValues readBack = ownCalibrationValues(run.kept);
+               run.kept = written;
+               return read ? std::optional(readBack) : std::nullopt;
+           });
 }
 
 // An erase of a "12F6" device framed by the calibration keeping; other keys erase only.
