@@ -296,8 +296,7 @@ void Board::emitEndMark() {
         emit(wrong->fault.bytes);
         return;
     }
-    if (ArmedFault* refuse = fault(FaultKind::Refuse)) {
-        refuse->fired = true;
+    if (fault(FaultKind::Refuse)) {
         const std::uint8_t refusal = '*';
         emit(std::span<const std::uint8_t>(&refusal, 1));
         return;

@@ -373,13 +373,11 @@ bool Chip::erase(EraseTarget target) {
         // protection (CPD) with it, as Microchip's PIC18 programming documents give it (DS39622:
         // a data EEPROM with CPD = 0 is erased by 0084h); the 12- and 14-bit chips refuse it
         // while protected.
-        if (model_.core == Core::Pic18) {
-            if (pic18Bit(kCodeProtect + 1, kDataBit)) {
-                const std::uint32_t address = kPic18Config + kCodeProtect + 1;
-                set(address, static_cast<std::uint16_t>(raw(address) | 1u << kDataBit));
-            }
-        } else if (eepromProtected()) {
-            return false;
+        if (eepromProtected()) {
+            if (model_.core != Core::Pic18)
+                return false;
+            const std::uint32_t address = kPic18Config + kCodeProtect + 1;
+            set(address, static_cast<std::uint16_t>(raw(address) | 1u << kDataBit));
         }
         std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
         return true;

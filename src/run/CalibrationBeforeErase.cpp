@@ -61,14 +61,6 @@ struct Candidate {
     std::string savedAt;
 };
 
-// Whether the entry's values agree with every value the chip still holds.
-bool agrees(const Candidate& candidate, const CalibrationValues& held) {
-    return std::ranges::all_of(held, [&](const CalibrationValue& value) {
-        const auto kept = std::ranges::find(candidate.values, value.name, &CalibrationValue::name);
-        return kept != candidate.values.end() && kept->value == value.value;
-    });
-}
-
 // The kept entries that hold the chip's values, the latest kept first: the chip taken out of
 // the latest cut-off run is the likeliest to be back. A chip that still holds some of its
 // values is known by them: only the entries that agree with them can be its own, unless none
@@ -80,8 +72,9 @@ std::vector<Candidate> candidates(const KeptCalibrationLookup& lookup,
         if (const auto values = keptValuesFor(*entry, check.chip))
             found.push_back({*values, entry->savedAt});
     std::vector<Candidate> agreeing;
-    std::ranges::copy_if(found, std::back_inserter(agreeing),
-                         [&](const Candidate& candidate) { return agrees(candidate, check.held); });
+    std::ranges::copy_if(found, std::back_inserter(agreeing), [&](const Candidate& candidate) {
+        return holdsValues(candidate.values, check.held);
+    });
     return agreeing.empty() ? found : agreeing;
 }
 

@@ -1,5 +1,6 @@
 // boardsim as a program: it serves the board on a pseudo-terminal with the real clock. Every
 // wait here is bounded; nothing sleeps for a fixed time.
+#include "support/Occurrences.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -189,11 +190,7 @@ TEST(BoardsimTest, FaultsFromTheCommandLineAndTheTranscriptFile) {
     // Times, and so the way bytes share lines, differ from run to run; what was sent does not.
     const std::string written = dir.read("transcript.txt");
     const auto count = [&](const std::string& what) {
-        std::size_t n = 0;
-        for (std::size_t at = written.find(what); at != std::string::npos;
-             at = written.find(what, at + 1))
-            ++n;
-        return n;
+        return corvex::test::occurrences(written, what);
     };
     EXPECT_EQ(count("?"), 2u);
     EXPECT_EQ(count("< \"QX-BRD877A V6.76\" 0D 0A\n"), 1u);

@@ -152,12 +152,15 @@ KeptCalibrationRead readKeptCalibration(std::string_view text, std::string_view 
     return read;
 }
 
+bool holdsValues(const CalibrationValues& kept, const CalibrationValues& values) {
+    return std::ranges::all_of(values, [&](const CalibrationValue& value) {
+        const auto same = std::ranges::find(kept, value.name, &CalibrationValue::name);
+        return same != kept.end() && same->value == value.value;
+    });
+}
+
 bool sameValues(const CalibrationValues& kept, const CalibrationValues& values) {
-    return kept.size() == values.size() &&
-           std::ranges::all_of(values, [&](const CalibrationValue& value) {
-               const auto same = std::ranges::find(kept, value.name, &CalibrationValue::name);
-               return same != kept.end() && same->value == value.value;
-           });
+    return kept.size() == values.size() && holdsValues(kept, values);
 }
 
 std::string calibrationValueText(const CalibrationValue& value) {

@@ -67,7 +67,9 @@ struct KeptCalibrationRead {
 // names and values are taken from the file: the display form comes from the caller's own values.
 KeptCalibrationRead readKeptCalibration(std::string_view text, std::string_view device);
 
-// Whether an entry holds exactly these values, by name, whatever their order and form.
+// Whether kept holds each of values under its name, whatever their order and form; and whether
+// an entry holds exactly these values.
+bool holdsValues(const CalibrationValues& kept, const CalibrationValues& values);
 bool sameValues(const CalibrationValues& kept, const CalibrationValues& values);
 
 // A value as the messages show it: "OSCCAL = 0x3480", "BG = 2"; the values joined by "　".

@@ -1,10 +1,12 @@
 #include "device/model/DeviceTable.h"
 
 #include "DeviceTableText.h"
+#include "core/model/HexDigits.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace corvex {
 
@@ -83,13 +85,10 @@ constexpr std::uint32_t hexNumber(std::string_view text) {
         throw "devices.csv: a number that does not begin with 0x";
     std::uint32_t value = 0;
     for (char c : text.substr(2)) {
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                 : -1;
-        if (digit < 0)
+        const std::optional<int> digit = hexDigitValue(c, true);
+        if (!digit)
             throw "devices.csv: a number with a character that is no hex digit";
-        value = value * 16 + static_cast<std::uint32_t>(digit);
+        value = value * 16 + static_cast<std::uint32_t>(*digit);
     }
     return value;
 }

@@ -36,13 +36,17 @@ constexpr CheckTexts kModuleTexts{"モジュールチェック中.....",
 constexpr std::string_view kNoEndMark =
     "モジュールチェック失敗。　　終了コードを受信できませんでした。";
 
-// The device field of a chip of device: its device ID in the device table, when the device is
-// one of the sheet's module; nothing for another module's device.
-std::optional<unsigned> expectedField(const Profile& sheet, std::string_view device) {
-    const DeviceRow* row = deviceRowOf(device);
+// The device field of a chip of the row's device: its device ID, when the device is one of the
+// sheet's module; nothing for another module's device or no row.
+std::optional<unsigned> fieldOf(const Profile& sheet, const DeviceRow* row) {
     if (!row || row->module != sheet.name || row->devid == 0)
         return std::nullopt;
     return row->devid >> sheet.identity.fieldShift;
+}
+
+// The device field of a chip of device, as the device table gives it.
+std::optional<unsigned> expectedField(const Profile& sheet, std::string_view device) {
+    return fieldOf(sheet, deviceRowOf(device));
 }
 
 // The device field of the firmware module a sheet serves: its device's (the module's first
@@ -50,7 +54,7 @@ std::optional<unsigned> expectedField(const Profile& sheet, std::string_view dev
 std::optional<unsigned> moduleField(const Profile& sheet) {
     const auto table = deviceTable();
     const auto row = std::ranges::find(table, sheet.name, &DeviceRow::module);
-    return row == table.end() ? std::nullopt : expectedField(sheet, row->name);
+    return row == table.end() ? std::nullopt : fieldOf(sheet, &*row);
 }
 
 // The module check's end: the sheet's module, none in the socket (red), or another module,

@@ -94,14 +94,24 @@ struct Profile {
 // One text per area, in area order (the three results of a run, the labels of a report).
 using AreaTexts = std::array<std::string_view, kAllAreas.size()>;
 
+// each(area, label, result) for each area the sheet's chips have, in area order.
+template <typename Each>
+void forEachArea(const Profile& profile, const AreaTexts& labels, const AreaTexts& results,
+                 Each each) {
+    for (std::size_t n = 0; n < kAllAreas.size(); ++n)
+        if (profile.has(kAllAreas[n]))
+            each(kAllAreas[n], labels[n], results[n]);
+}
+
 // The lines of a report: line(area, label, result) for each area the sheet's chips have.
 template <typename Line>
 std::string areaLines(const Profile& profile, const AreaTexts& labels, const AreaTexts& results,
                       Line line) {
     std::string lines;
-    for (std::size_t n = 0; n < kAllAreas.size(); ++n)
-        if (profile.has(kAllAreas[n]))
-            lines += line(kAllAreas[n], labels[n], results[n]);
+    forEachArea(profile, labels, results,
+                [&](Area area, std::string_view label, std::string_view result) {
+                    lines += line(area, label, result);
+                });
     return lines;
 }
 

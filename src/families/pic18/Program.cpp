@@ -181,11 +181,11 @@ void summarise(App& app, const Profile& profile) {
     const StepResults& steps = app.run.steps;
     const AreaTexts results{steps.PGM_Result, steps.EE_Result, steps.CFG_Result};
     std::vector<run::AreaLine> lines;
-    for (std::size_t n = 0; n < kAllAreas.size(); ++n)
-        if (profile.has(kAllAreas[n]))
-            // The configuration line's separator has its blanks the other way.
-            lines.push_back(
-                {kLabels[n], kAllAreas[n] == Area::Config ? "= 　" : "=　 ", results[n]});
+    forEachArea(profile, kLabels, results,
+                [&](Area area, std::string_view label, std::string_view result) {
+                    // The configuration line's separator has its blanks the other way.
+                    lines.push_back({label, area == Area::Config ? "= 　" : "=　 ", result});
+                });
     run::summariseProgramming(app, {.passing = kPassing, .lines = lines});
 }
 

@@ -14,32 +14,31 @@ using Kind = CellStep::Kind;
 constexpr CellStep call(families::Procedure FamilyModule::*slot, std::string_view module = {}) {
     return {.kind = Kind::Call, .slot = slot, .module = module};
 }
+// A call whose result a failure reads.
+constexpr CellStep read(families::Procedure FamilyModule::*slot, std::string StepResults::*result,
+                        CellStep::Failure failure) {
+    return {.kind = Kind::Call, .slot = slot, .result = result, .failure = failure};
+}
 // An erase step whose result must be "OK" for the cell to go on.
 constexpr CellStep judged(families::Procedure FamilyModule::*slot,
                           std::string StepResults::*result) {
-    return {
-        .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Stops};
+    return read(slot, result, CellStep::Failure::Stops);
 }
 // The erases of a chip erase cell all go out, whatever the earlier ones answer (should a chip
 // refuse its EEPROM erases). The one that takes the code protection decides the cell;
 // the failure of another stays shown below the cell's last text.
 constexpr CellStep deciding(families::Procedure FamilyModule::*slot) {
-    return {.kind = Kind::Call,
-            .slot = slot,
-            .result = &StepResults::PGM_Step_Result,
-            .failure = CellStep::Failure::Decides};
+    return read(slot, &StepResults::PGM_Step_Result, CellStep::Failure::Decides);
 }
 constexpr CellStep shown(families::Procedure FamilyModule::*slot,
                          std::string StepResults::*result) {
-    return {
-        .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Shown};
+    return read(slot, result, CellStep::Failure::Shown);
 }
 // An erase step whose area the deciding erase after it takes too: its failure is shown only
 // when that erase fails as well.
 constexpr CellStep covered(families::Procedure FamilyModule::*slot,
                            std::string StepResults::*result) {
-    return {
-        .kind = Kind::Call, .slot = slot, .result = result, .failure = CellStep::Failure::Covered};
+    return read(slot, result, CellStep::Failure::Covered);
 }
 constexpr CellStep status(std::string_view text) {
     return {.kind = Kind::Status, .text = text};

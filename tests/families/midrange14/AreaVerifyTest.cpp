@@ -4,6 +4,7 @@
 #include "families/midrange14/Verification.h"
 
 #include "FamilyBench.h"
+#include "support/Occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,7 @@ TEST_F(AreaVerify, ListingStopsAfter101Lines) {
         bench.chip().set(w, 0x0000);
     EXPECT_EQ(Verify_PGM(bench.app(), bench.profile()), "NG");
     const std::string view = programView();
-    std::size_t lines = 0;
-    for (std::size_t at = view.find("Error　"); at != std::string::npos;
-         at = view.find("Error　", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 101u);
+    EXPECT_EQ(test::occurrences(view, "Error　"), 101u);
     EXPECT_TRUE(view.ends_with("誤:0x0000\r\nこれ以降もエラーがある可能性があります。\r\n\r\n"));
     EXPECT_NE(view.find("アドレス:0x0064 "), std::string::npos);
     EXPECT_EQ(view.find("アドレス:0x0065 "), std::string::npos);

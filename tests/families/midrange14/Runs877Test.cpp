@@ -11,6 +11,7 @@
 
 #include "StopBox.h"
 #include "WholeImage.h"
+#include "support/Occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,6 @@ namespace corvex::families::midrange14 {
 namespace {
 
 using run::OperationCommand;
-
-std::size_t count(const std::string& text, std::string_view part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 // Program, verify, read back into cleared buffers, chip erase from the extended window, blank
 // check: the whole memory of the PIC16F877A as device6.ini gives it.
@@ -187,7 +181,8 @@ TEST(Runs877, VerifyRunOfTheFirmwareModuleChecksNoModule) {
         ui::runMainCommand(run.bench.app(), OperationCommand::Verify);
         const std::string transcript = run.bench.bench().transcript();
         const bool module = std::string_view(device) == "QX-BRD877";
-        EXPECT_EQ(count(transcript, module ? "r8c\" 00 08" : "rsc\" 00 08"), module ? 1u : 2u)
+        EXPECT_EQ(test::occurrences(transcript, module ? "r8c\" 00 08" : "rsc\" 00 08"),
+                  module ? 1u : 2u)
             << transcript;
         EXPECT_EQ(run.bench.status(), "ベリファイは正常終了しました。 ") << device;
     }

@@ -4,6 +4,7 @@
 #include "families/pic18/Modules.h"
 
 #include "run/MainCommandClosing.h"
+#include "support/Occurrences.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -167,11 +168,7 @@ TEST(PIC18_EraseFailures, WhatDecidesTheProgrammingRunsErase) {
         bench.board().inject(sim::Fault::wrongEndMark(c.letters, {'*'}).after(c.passing));
         EXPECT_EQ(eraseForProgramming(bench.app(), *c.sheet), c.result) << name;
         const std::string sent = bench.sent();
-        std::size_t erases = 0;
-        for (std::size_t at = sent.find("nXb"); at != std::string::npos;
-             at = sent.find("nXb", at + 1))
-            ++erases;
-        EXPECT_EQ(erases, c.erases) << name;
+        EXPECT_EQ(test::occurrences(sent, "nXb"), c.erases) << name;
     }
 }
 

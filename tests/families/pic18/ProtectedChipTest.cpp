@@ -9,6 +9,7 @@
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
+#include "support/Occurrences.h"
 #include "support/OverwriteAnswer.h"
 #include "support/Pic18Bench.h"
 
@@ -67,13 +68,6 @@ void protectWrittenChip(sim::Chip& chip) {
     chip.set(0x300009, 0x00);
 }
 
-std::size_t countOf(const std::string& text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 // The chip programs, verifies and reads back the image.
 void programsVerifiesAndReadsBack(test::Pic18Bench& bench) {
     App& app = bench.app();
@@ -114,7 +108,8 @@ TEST_P(Pic18ProtectedChip, TheExtendedWindowsChipEraseRecoversIt) {
         app.frmMain().Cmd_Extend_Program_Click();
         app.frmExtend_Program().Cmd_Chip_Erace.press();
         const std::string sent = bench.sent();
-        EXPECT_EQ(countOf(sent, "Xbk") + countOf(sent, "Xbd"), static_cast<std::size_t>(c.erases));
+        EXPECT_EQ(test::occurrences(sent, "Xbk") + test::occurrences(sent, "Xbd"),
+                  static_cast<std::size_t>(c.erases));
         const bool shown = refused && c.refusalKeepsData;
         EXPECT_EQ(bench.status(),
                   c.erasedStatus + std::string(shown ? "\r\n" + std::string(kEepromRefused) : ""));
@@ -174,7 +169,8 @@ TEST(Pic18ProtectedChipErase, AFailedProtectionEraseDecides) {
         app.frmMain().Cmd_Extend_Program_Click();
         app.frmExtend_Program().Cmd_Chip_Erace.press();
         const std::string sent = bench.sent();
-        EXPECT_EQ(countOf(sent, "Xbk") + countOf(sent, "Xbd"), c.erases) << c.device;
+        EXPECT_EQ(test::occurrences(sent, "Xbk") + test::occurrences(sent, "Xbd"), c.erases)
+            << c.device;
         EXPECT_EQ(bench.status(), c.failure + std::string(kEepromRefused)) << c.device;
         EXPECT_TRUE(bench.chip().codeProtected()) << c.device;
     }

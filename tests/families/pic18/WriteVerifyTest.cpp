@@ -4,6 +4,7 @@
 #include "families/pic18/Write.h"
 
 #include "run/MainCommandClosing.h"
+#include "support/Occurrences.h"
 #include "support/Pic18Bench.h"
 
 #include <gtest/gtest.h>
@@ -186,11 +187,7 @@ TEST(PIC18_Verify, AtMostOneHundredAndOneDifferenceLines) {
             app.buffers.PGM_Buffer[2 * w] = 0x12;
         EXPECT_EQ(families::pic18::Verify_PGM(app, families::pic18::kPIC18F2550), "NG");
         const std::string view = app.frmMain().RichTxtPgmMem.Text();
-        std::size_t lines = 0;
-        for (std::size_t at = view.find("Error　"); at != std::string::npos;
-             at = view.find("Error　", at + 1))
-            ++lines;
-        EXPECT_EQ(lines, c.lines) << c.differing;
+        EXPECT_EQ(test::occurrences(view, "Error　"), c.lines) << c.differing;
         EXPECT_EQ(view.find("これ以降もエラーがある可能性があります。\r\n\r\n") !=
                       std::string::npos,
                   c.note)

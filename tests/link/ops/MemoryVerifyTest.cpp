@@ -4,6 +4,7 @@
 
 #include "VerifyBench.h"
 #include "link/ops/VerifyDifferences.h"
+#include "support/Occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -120,10 +121,7 @@ TEST_P(VerifyCutOff, ListsAtMost101Lines) {
         bench.chip().set(static_cast<std::uint32_t>(w), 0x0000);
     EXPECT_EQ(Mod_MCU::Verify_PGM(bench.app()), "NG");
     const std::string view = bench.programView();
-    std::size_t lines = 0;
-    for (std::size_t at = view.find("Error"); at != std::string::npos;
-         at = view.find("Error", at + 1))
-        ++lines;
+    const std::size_t lines = test::occurrences(view, "Error");
     const bool cut = differences > 100;
     EXPECT_EQ(lines, static_cast<std::size_t>(cut ? 101 : differences));
     EXPECT_EQ(view.ends_with(kCutNote), cut);
@@ -244,11 +242,7 @@ TEST(MemoryVerifyProgram, Pic18BlockCountRoundsHalfToEven) {
         bench.bench().clearTranscript();
         const link::StepResult pgm = Mod_MCU::Verify_PGM(bench.app());
         const std::string sent = bench.bench().sent();
-        std::size_t reads = 0;
-        for (std::size_t at = sent.find("Xrsp"); at != std::string::npos;
-             at = sent.find("Xrsp", at + 1))
-            ++reads;
-        EXPECT_EQ(reads, c.blocks);
+        EXPECT_EQ(test::occurrences(sent, "Xrsp"), c.blocks);
         if (c.blocks == 0) {
             EXPECT_EQ(pgm, "OK");
         }

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "core/ops/StatusLine.h"
+#include "core/ops/StatusShown.h"
 #include "families/midrange14/ConfigSpace.h"
 #include "families/midrange14/Programming.h"
 #include "run/OperationLog.h"
@@ -179,15 +180,13 @@ void summarise(App& app) {
 void Program_All(App& app, const Profile& sheet) {
     beginProgrammingRun(app, sheet, "--");
     RunState& run = app.run;
-    auto& main = app.frmMain();
     const RunEnd end = programRun(app, sheet);
     const bool summarised = end.ended && !run.control.Ext_PGM_Flag;
     if (summarised)
         summarise(app);
     // The log line says how this run ended: its summary, the text it stopped with, or, for a
     // run from the extended window, the first verification that failed.
-    std::string shown = main.LabelCmt.Caption();
-    shown.erase(shown.find_last_not_of(' ') + 1);
+    const std::string shown = statusShown(app);
     run::writeProgrammingLine(app, !end.ended || summarised || end.failedVerification.empty()
                                        ? shown
                                        : end.failedVerification);
