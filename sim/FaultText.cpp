@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 #include <vector>
 
 namespace corvex::sim {
@@ -50,8 +49,8 @@ std::optional<std::size_t> count(std::string_view text) {
 
 } // namespace
 
-std::optional<Fault> parseFault(std::string_view text, bool persistent) {
-    static constexpr std::array<std::pair<std::string_view, FaultKind>, 10> kinds{{
+std::span<const FaultKindName> faultKindNames() {
+    static constexpr std::array<FaultKindName, 10> kinds{{
         {"silence", FaultKind::Silence},
         {"no-end-mark", FaultKind::NoEndMark},
         {"wrong-end-mark", FaultKind::WrongEndMark},
@@ -63,11 +62,15 @@ std::optional<Fault> parseFault(std::string_view text, bool persistent) {
         {"cut", FaultKind::Cut},
         {"refuse", FaultKind::Refuse},
     }};
+    return kinds;
+}
+
+std::optional<Fault> parseFault(std::string_view text, bool persistent) {
     const std::vector<std::string_view> fields = splitFields(text);
     if (fields.size() > 4)
         return std::nullopt;
     std::optional<FaultKind> kind;
-    for (const auto& [name, k] : kinds)
+    for (const auto& [name, k] : faultKindNames())
         if (fields[0] == name)
             kind = k;
     const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : ""; };

@@ -3,6 +3,7 @@
 #include "sim/ChipCatalog.h"
 #include "sim/FaultText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,42 @@ void slowDownProgramBlankCheck(ChipModel& chip) {
     chip.times.scanWord = kPIC18F8720Scan / 0x10000;
 }
 
+// The help's description column: where it starts, and where its lines end.
+constexpr std::size_t kDescriptionColumn = 25;
+constexpr std::size_t kHelpWidth = 84;
+
+// An option's line of the help with its description's words laid out in the description
+// column, on as many lines as they need (the option itself is shorter than the column).
+std::string helpLines(std::string_view option, std::string_view description) {
+    std::string out;
+    std::string line = "  " + std::string(option);
+    line.resize(kDescriptionColumn, ' ');
+    while (!description.empty()) {
+        const std::size_t end = std::min(description.find(' '), description.size());
+        const std::string_view word = description.substr(0, end);
+        description.remove_prefix(std::min(end + 1, description.size()));
+        const bool lineEmpty = line.size() == kDescriptionColumn;
+        if (!lineEmpty && line.size() + 1 + word.size() > kHelpWidth) {
+            out += line + '\n';
+            line.assign(kDescriptionColumn, ' ');
+        } else if (!lineEmpty) {
+            line += ' ';
+        }
+        line += word;
+    }
+    return out + line + '\n';
+}
+
+// The --fault option with every fault kind the parser takes.
+std::string faultHelp() {
+    std::string kinds;
+    for (const FaultKindName& kind : faultKindNames())
+        kinds += (kinds.empty() ? "" : ", ") + std::string(kind.name);
+    return helpLines("--fault FAULT", "a fault that strikes once, FAULT being "
+                                      "KIND[:COMMAND[:AT[:HEXBYTES]]] with KIND one of " +
+                                          kinds + " (e.g. wrong-end-mark:rsc::23)");
+}
+
 } // namespace
 
 std::string usage() {
@@ -68,11 +105,8 @@ std::string usage() {
            "                         the PIC18F8720)\n"
            "  --disconnect-after N   the board vanishes after sending N bytes\n"
            "  --stuck-eeprom N       data EEPROM location N of the chip keeps its byte\n"
-           "                         whatever is written (may be given more than once)\n"
-           "  --fault FAULT          a fault that strikes once, FAULT being\n"
-           "                         KIND[:COMMAND[:AT[:HEXBYTES]]] with KIND one of silence,\n"
-           "                         no-end-mark, wrong-end-mark, garbage, truncate, abort,\n"
-           "                         failure, disconnect (e.g. wrong-end-mark:rsc::23)\n"
+           "                         whatever is written (may be given more than once)\n" +
+           faultHelp() +
            "  --fault-always FAULT   the same, striking every time\n"
            "  --transcript FILE      write every byte with its time to FILE on exit\n"
            "  --timing-report FILE   write to FILE on exit how late the bytes went out against\n"

@@ -1,11 +1,16 @@
 // boardsim's command line, in process: every device of the device database can be the chip in
-// its socket, the wire runs at 57600 baud unless told otherwise, and a device file it cannot
-// use is refused with the reason.
+// its socket, the wire runs at 57600 baud unless told otherwise, a device file it cannot use
+// is refused with the reason, and the help names every fault kind.
 #include "PcSide.h"
+#include "sim/FaultText.h"
 #include "sim/boardsim/Options.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
 
 namespace corvex::sim::test {
 namespace {
@@ -151,6 +156,28 @@ TEST(BoardsimOptionsTest, AHexFileToLoadIntoTheChip) {
     EXPECT_EQ(parsed.options->hexText, ":020000000100FD\r\n:00000001FF\r\n");
     EXPECT_EQ(parseOptions({"--load", dir.file("none.hex")}).error,
               "cannot read the HEX file " + dir.file("none.hex"));
+}
+
+// The help names every kind of fault, each by the name --fault takes.
+TEST(BoardsimOptionsTest, TheHelpNamesEveryFaultKind) {
+    const std::string help = boardsim::usage();
+    const std::size_t from = help.find("KIND one of ");
+    const std::size_t to = help.find(" (e.g.", from);
+    ASSERT_NE(to, std::string::npos) << help;
+    std::string list = help.substr(from + 12, to - from - 12);
+    std::ranges::replace(list, ',', ' ');
+    std::istringstream words(list);
+    std::set<FaultKind> named;
+    for (std::string word; words >> word;) {
+        const std::optional<Fault> fault = parseFault(word, false);
+        ASSERT_TRUE(fault) << word;
+        named.insert(fault->kind);
+    }
+    EXPECT_EQ(named,
+              (std::set<FaultKind>{FaultKind::Silence, FaultKind::NoEndMark,
+                                   FaultKind::WrongEndMark, FaultKind::Garbage, FaultKind::Truncate,
+                                   FaultKind::AbortMark, FaultKind::FailureMark,
+                                   FaultKind::Disconnect, FaultKind::Cut, FaultKind::Refuse}));
 }
 
 } // namespace
