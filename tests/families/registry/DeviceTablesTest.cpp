@@ -94,8 +94,9 @@ TEST(DeviceTables, TheTableAndTheDeviceListHoldTheSameDevices) {
             << row.name
             << (unlisted ? " is marked unlisted but the device list has it"
                          : " is missing from the device list");
-        if (!unlisted)
+        if (!unlisted) {
             EXPECT_EQ(algorithmKeyOf(deviceFile, row.name), row.pgmType) << row.name;
+        }
     }
     for (const std::string& name : list.names)
         EXPECT_TRUE(names.contains(name)) << name << " is in the device list, not in the table";
@@ -142,9 +143,10 @@ TEST(DeviceTables, EveryModuleTheTablesNameIsBuilt) {
             << "no device takes the dispatch row of " << row.module << " " << row.variant;
         for (const ui::Cell& cell : row.cells)
             for (const ui::CellStep& step : cell)
-                if (step.kind == ui::CellStep::Kind::Call && !step.module.empty())
+                if (step.kind == ui::CellStep::Kind::Call && !step.module.empty()) {
                     EXPECT_NE(families::familyModuleNamed(step.module), nullptr)
                         << step.module << " (a cell of " << row.module << ") is not built";
+                }
     }
     for (DeviceGroup group : deviceGroups())
         EXPECT_NE(families::familyModuleNamed(familyInitModuleOf(group)), nullptr)
@@ -185,9 +187,10 @@ TEST(DeviceTables, EveryDeviceOfARowGetsTheSetUpOfItsRow) {
         EXPECT_EQ(setUpOf(row.name), setUpOf(other->second))
             << row.name << " is set up otherwise than " << other->second << ", in the same row";
         const FamilyModule* module = moduleOf(row);
-        if (module && module->Device_Init)
+        if (module && module->Device_Init) {
             EXPECT_EQ(setUpOf(row.name), row.module)
                 << row.name << ": its module's Device_Init must set it up";
+        }
     }
 }
 
@@ -246,9 +249,10 @@ TEST(DeviceTables, EmulatedChipsHoldTheCalibrationWordsOfTheirSheets) {
         EXPECT_EQ(words.size(), module->calibrationWords) << row->name;
         for (std::uint16_t word : words)
             EXPECT_NE(word, 0x3FFF) << row->name;
-        if (module->calibrationWords > 0)
+        if (module->calibrationWords > 0) {
             EXPECT_FALSE(setUpOf(row->name).empty())
                 << row->name << ": its calibration words need the device panel's set-up";
+        }
     }
 }
 
