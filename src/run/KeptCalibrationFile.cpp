@@ -57,15 +57,17 @@ KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& value
     return KeptCalibrationSave::Saved;
 }
 
-void forgetKeptCalibration(App& app) {
-    const std::optional<CalibrationValues> done =
-        std::exchange(app.run.kept.Kept_Calibration_Entry, std::nullopt);
+namespace {
+
+// Removes the entry that holds values; the other chips' entries stay, and the file goes with
+// its last entry.
+void removeKeptEntry(App& app, const CalibrationValues& values) {
     KeptCalibrationLookup lookup = lookUpKeptCalibration(app);
-    if (!done || lookup.status != KeptCalibrationLookup::Status::Kept)
+    if (lookup.status != KeptCalibrationLookup::Status::Kept)
         return;
     std::vector<KeptCalibration>& entries = lookup.entries;
     if (std::erase_if(entries, [&](const KeptCalibration& entry) {
-            return sameValues(entry.values, *done);
+            return sameValues(entry.values, values);
         }) == 0)
         return;
     const std::string path = keptCalibrationPath(app);
@@ -78,17 +80,26 @@ void forgetKeptCalibration(App& app) {
     std::filesystem::remove(path, ignored);
 }
 
+} // namespace
+
+void forgetKeptCalibration(App& app) {
+    if (const std::optional<CalibrationValues> done =
+            std::exchange(app.run.kept.Kept_Calibration_Entry, std::nullopt))
+        removeKeptEntry(app, *done);
+}
+
 bool forgetKeptCalibrationIfHeld(
     App& app, const std::function<std::optional<CalibrationValues>()>& readBack) {
-    std::optional<CalibrationValues>& entry = app.run.kept.Kept_Calibration_Entry;
+    // The run gives its entry up before anything is read: the read-back may change the run's
+    // state as it likes, the entry compared and removed is this one.
+    const std::optional<CalibrationValues> entry =
+        std::exchange(app.run.kept.Kept_Calibration_Entry, std::nullopt);
     if (!entry)
         return true;
     const std::optional<CalibrationValues> values = readBack();
-    if (!values || !sameValues(*entry, *values)) {
-        entry.reset();
+    if (!values || !sameValues(*entry, *values))
         return false;
-    }
-    forgetKeptCalibration(app);
+    removeKeptEntry(app, *entry);
     return true;
 }
 

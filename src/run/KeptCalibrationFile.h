@@ -51,10 +51,11 @@ KeptCalibrationSave saveKeptCalibration(App& app, const CalibrationValues& value
 void forgetKeptCalibration(App& app);
 
 // After an erase that wrote the chip's values back: when the run answers for an entry
-// (RunState's Kept_Calibration_Entry), readBack reads the values from the chip (nullopt: the
-// read failed), and when they are the entry's values the chip holds them again and the entry
-// is removed. False when they cannot be read or differ: the entry stays for the chip's next
-// run. True, with nothing read, when the run answers for no entry.
+// (RunState's Kept_Calibration_Entry), the run gives it up, readBack reads the values from the
+// chip (nullopt: the read failed; it may change the run's state freely), and when they are the
+// entry's values the chip holds them again and the entry is removed. False when they cannot be
+// read or differ: the entry stays in the file for the chip's next run. True, with nothing
+// read, when the run answers for no entry.
 bool forgetKeptCalibrationIfHeld(App& app,
                                  const std::function<std::optional<CalibrationValues>()>& readBack);
 
