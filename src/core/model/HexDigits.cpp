@@ -4,20 +4,6 @@
 
 namespace corvex {
 
-std::optional<std::uint32_t> hexNumber(std::string_view text, std::size_t maxDigits,
-                                       bool lowerCase) {
-    if (text.empty() || text.size() > maxDigits)
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (const char c : text) {
-        const std::optional<int> digit = hexDigitValue(c, lowerCase);
-        if (!digit)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(*digit);
-    }
-    return value;
-}
-
 namespace {
 
 // Start of the last n characters of text, counting a UTF-8 sequence as one character the

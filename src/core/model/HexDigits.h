@@ -51,9 +51,21 @@ constexpr std::optional<int> hexDigitValue(char c, bool lowerCase) {
 }
 
 // The value of one to maxDigits hexadecimal digits (lower-case letters as for hexDigitValue);
-// nullopt for an empty or longer text or one with any other character.
-std::optional<std::uint32_t> hexNumber(std::string_view text, std::size_t maxDigits,
-                                       bool lowerCase);
+// nullopt for an empty or longer text or one with any other character. Constant: the device
+// table reads its numbers with it when the program is compiled.
+constexpr std::optional<std::uint32_t> hexNumber(std::string_view text, std::size_t maxDigits,
+                                                 bool lowerCase) {
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        const std::optional<int> digit = hexDigitValue(c, lowerCase);
+        if (!digit)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint32_t>(*digit);
+    }
+    return value;
+}
 
 } // namespace corvex
 

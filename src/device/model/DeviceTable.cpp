@@ -77,20 +77,17 @@ constexpr std::uint32_t valueOf(std::span<const Named> names, std::string_view w
     throw "devices.csv: a group or trait that the program does not know";
 }
 
-// "0x0520" as a number; an empty column is 0.
-constexpr std::uint32_t hexNumber(std::string_view text) {
+// "0x0520" as a number: the table writes its numbers after "0x", up to 32 bits; an empty column
+// is 0.
+constexpr std::uint32_t prefixedHexNumber(std::string_view text) {
     if (text.empty())
         return 0;
-    if (!text.starts_with("0x") || text.size() == 2)
+    if (!text.starts_with("0x"))
         throw "devices.csv: a number that does not begin with 0x";
-    std::uint32_t value = 0;
-    for (char c : text.substr(2)) {
-        const std::optional<int> digit = hexDigitValue(c, true);
-        if (!digit)
-            throw "devices.csv: a number with a character that is no hex digit";
-        value = value * 16 + static_cast<std::uint32_t>(*digit);
-    }
-    return value;
+    const std::optional<std::uint32_t> value = hexNumber(text.substr(2), 8, true);
+    if (!value)
+        throw "devices.csv: a number that is not 0x and one to eight hex digits";
+    return *value;
 }
 
 // The space-separated trait words of a row.
@@ -144,7 +141,7 @@ constexpr DeviceRow rowOf(std::string_view line) {
     }
     if (n != kColumns)
         throw "devices.csv: a row with fewer columns than the table has";
-    const std::uint32_t devid = hexNumber(columns[Devid]);
+    const std::uint32_t devid = prefixedHexNumber(columns[Devid]);
     if (devid > 0xFFFF)
         throw "devices.csv: a device ID beyond 16 bits";
     return {
@@ -154,7 +151,7 @@ constexpr DeviceRow rowOf(std::string_view line) {
         .module = columns[Module],
         .variant = columns[Variant],
         .group = static_cast<DeviceGroup>(valueOf(kGroups, columns[Group])),
-        .idRecord = hexNumber(columns[IdRecord]),
+        .idRecord = prefixedHexNumber(columns[IdRecord]),
         .traits = traitsOf(columns[Traits]),
     };
 }
