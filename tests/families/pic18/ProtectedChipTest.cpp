@@ -32,10 +32,10 @@ struct ProtectedCase {
     const char* device;
     int erases;               // the erases the extended window's chip erase sends
     const char* erasedStatus; // the status line after it
-    // The letters of the data EEPROM erase, whose refusal is injected ("Xbk": both EEPROM
-    // erases of the 14K50 group; "Xbd": the first erase of an erase by areas); nullptr for a
-    // chip without data EEPROM.
-    const char* eepromErase;
+    // The refusal of the chip's data EEPROM erase: of both EEPROM erases of the 14K50 group's
+    // chip erase cell (a refusal that lasts), of the first erase of an erase by areas, the
+    // EEPROM's (a one-shot refusal); none for a chip without data EEPROM.
+    std::optional<sim::Fault> eepromRefusal;
     // The data EEPROM keeps its data when its erase is refused: nothing after it erases it.
     bool refusalKeepsData;
 };
@@ -44,20 +44,13 @@ void PrintTo(const ProtectedCase& c, std::ostream* os) {
     *os << c.device;
 }
 
-const ProtectedCase kProtectedCases[] = {
-    {"PIC18F14K50", 3, "チップ消去..........チップイレース（コードプロテクト解除）しました。 ",
-     "Xbk", false},
-    {"PIC18F4585", 6, "終了しました。 ", "Xbd", true},
-    {"PIC18F2515", 5, "終了しました。 ", nullptr, false},
-};
-
-// A refusal of the chip's data EEPROM erase, for every EEPROM erase of the 14K50 group's chip
-// erase cell (the one-shot fault of an erase by areas hits its first erase, the EEPROM's).
-std::optional<sim::Fault> eepromRefusal(const ProtectedCase& c) {
-    if (!c.eepromErase)
-        return std::nullopt;
-    return sim::Fault::refuse(c.eepromErase, std::string(c.eepromErase) == "Xbk");
-}
+const ProtectedCase kPic18F14K50{
+    "PIC18F14K50", 3, "チップ消去..........チップイレース（コードプロテクト解除）しました。 ",
+    sim::Fault::refuse("Xbk", true), false};
+const ProtectedCase kPic18F4585{"PIC18F4585", 6, "終了しました。 ", sim::Fault::refuse("Xbd"),
+                                true};
+const ProtectedCase kPic18F2515{"PIC18F2515", 5, "終了しました。 ", std::nullopt, false};
+const ProtectedCase kProtectedCases[] = {kPic18F14K50, kPic18F4585, kPic18F2515};
 
 // Something in program memory and the data EEPROM, then CP and CPD set: configuration bytes
 // 0x300008 and 0x300009 = 0.
@@ -96,7 +89,7 @@ class Pic18ProtectedChip : public testing::TestWithParam<ProtectedCase> {};
 TEST_P(Pic18ProtectedChip, TheExtendedWindowsChipEraseRecoversIt) {
     const ProtectedCase& c = GetParam();
     for (const bool refused : {false, true}) {
-        const std::optional<sim::Fault> refusal = eepromRefusal(c);
+        const std::optional<sim::Fault>& refusal = c.eepromRefusal;
         if (refused && !refusal)
             continue;
         SCOPED_TRACE(refused ? "EEPROM erase refused" : "EEPROM erase taken");
@@ -133,8 +126,8 @@ TEST_P(Pic18ProtectedChip, TheProgrammingRunRecoversIt) {
     const ProtectedCase& c = GetParam();
     test::Pic18Bench bench(c.device);
     protectWrittenChip(bench.chip());
-    if (const std::optional<sim::Fault> refusal = eepromRefusal(c))
-        bench.board().inject(*refusal);
+    if (c.eepromRefusal)
+        bench.board().inject(*c.eepromRefusal);
     programsVerifiesAndReadsBack(bench);
     EXPECT_EQ(bench.app().run.counters.Pgm_Count, 1);
 }
@@ -147,32 +140,31 @@ INSTANTIATE_TEST_SUITE_P(Modules, Pic18ProtectedChip, testing::ValuesIn(kProtect
 // EEPROM erase below it.
 TEST(Pic18ProtectedChipErase, AFailedProtectionEraseDecides) {
     const struct {
-        const char* device;
+        const ProtectedCase& chip;
         EraseCode DeviceValues::*key;
-        const char* eepromLetters;
-        std::size_t erases;
         const char* failure;
     } cases[] = {
-        {"PIC18F4585", &DeviceValues::ERASE3C0005_04_CONFIG, "Xbd", 6,
+        {kPic18F4585, &DeviceValues::ERASE3C0005_04_CONFIG,
          "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。 \r\n"},
-        {"PIC18F14K50", &DeviceValues::ERASE3C0005_04_CHIP, "Xbk", 3,
+        {kPic18F14K50, &DeviceValues::ERASE3C0005_04_CHIP,
          "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。 \r\n"},
     };
     for (const auto& c : cases) {
-        test::Pic18Bench bench(c.device);
+        const char* device = c.chip.device;
+        test::Pic18Bench bench(device);
         App& app = bench.app();
         protectWrittenChip(bench.chip());
-        bench.board().inject(
-            sim::Fault::refuse(c.eepromLetters, std::string(c.eepromLetters) == "Xbk"));
+        bench.board().inject(*c.chip.eepromRefusal);
         // Values that name no erase of the chip: the board answers "*".
         (app.device.values.*c.key)._2L = 0x77;
         app.frmMain().Cmd_Extend_Program_Click();
         app.frmExtend_Program().Cmd_Chip_Erace.press();
         const std::string sent = bench.sent();
-        EXPECT_EQ(test::occurrences(sent, "Xbk") + test::occurrences(sent, "Xbd"), c.erases)
-            << c.device;
-        EXPECT_EQ(bench.status(), c.failure + std::string(kEepromRefused)) << c.device;
-        EXPECT_TRUE(bench.chip().codeProtected()) << c.device;
+        EXPECT_EQ(test::occurrences(sent, "Xbk") + test::occurrences(sent, "Xbd"),
+                  static_cast<std::size_t>(c.chip.erases))
+            << device;
+        EXPECT_EQ(bench.status(), c.failure + std::string(kEepromRefused)) << device;
+        EXPECT_TRUE(bench.chip().codeProtected()) << device;
     }
 }
 

@@ -23,6 +23,20 @@ namespace {
 
 using test::OperationBench;
 
+// The extended window's erase of a chip whose values it keeps, writes back and reads back,
+// for the rows of the erased-between tables.
+struct KeepingErase {
+    // The program-memory erase (消 去) in place of the chip erase.
+    bool programMemory = false;
+    // A read-back that fails: the first read after the write-back goes unanswered.
+    sim::Fault unanswered{};
+    // A read-back of other values: a whole reply of other values goes out ahead of the
+    // board's own for the last read after the write-back.
+    sim::Fault otherValues{};
+    // The erase's text when the read-back fails or differs.
+    const char* failure = "";
+};
+
 struct Interrupted {
     const char* device;
     // How the run is cut off after its erase: the cable cut at the program write, say.
@@ -37,6 +51,7 @@ struct Interrupted {
     // The chip is read before its cut run, so that the panel shows the chip's own values: a
     // run that writes the panel's values writes them.
     bool readFirst = false;
+    KeepingErase erase{};
 };
 
 std::vector<std::uint16_t> boardOwn(const sim::Chip& chip) {
@@ -387,17 +402,18 @@ INSTANTIATE_TEST_SUITE_P(Families, AnotherChipBetween, ::testing::ValuesIn(kCase
 // entry goes and A's entry is the only one, as it was.
 class ErasedBetween : public AnotherChipBetween {
 protected:
-    void chipErase() {
+    void erase() {
         app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
         bench.host().boxes.clear();
         app().frmMain().Cmd_Extend_Program_Click();
-        app().frmExtend_Program().Cmd_Chip_Erace.press();
-        app().frmExtend_Program().Hide();
+        auto& window = app().frmExtend_Program();
+        (GetParam().erase.programMemory ? window.Cmd_PGM_Erase : window.Cmd_Chip_Erace).press();
+        window.Hide();
     }
 };
 
 TEST_P(ErasedBetween, AnIntactChipsEraseLeavesNothingKept) {
-    chipErase();
+    erase();
     expectNoQuestion();
     EXPECT_EQ(calibration(), factory) << bench.status();
     EXPECT_FALSE(kept()) << keptText();
@@ -408,7 +424,7 @@ TEST_P(ErasedBetween, ChipAIsOfferedItsOwnValuesAloneWhenItIsBack) {
     const std::string keptA = keptText();
     swapChips();
     const std::vector<std::uint16_t> factoryB = calibration();
-    chipErase();
+    erase();
     expectNoQuestion();
     EXPECT_EQ(calibration(), factoryB) << bench.status();
     EXPECT_EQ(keptText(), keptA) << "chip B's erase leaves chip A's entry alone";
@@ -416,25 +432,58 @@ TEST_P(ErasedBetween, ChipAIsOfferedItsOwnValuesAloneWhenItIsBack) {
     secondRunWritesTheKeptValues();
 }
 
-// Values whose read-back fails are no values the chip is known to hold again: the erase says
-// it failed and the entry stays.
+// Values whose read-back fails, or reads other values, are no values the chip is known to
+// hold again: the erase says it failed and the entry stays.
 TEST_P(ErasedBetween, ValuesThatDoNotReadBackKeepTheEntry) {
-    const bool boardOwnKeeping = std::string(GetParam().device) == "PIC12F675";
-    // The reads before the erase: the 12F6's calibration word; the 12-bit OSCCAL and backup.
-    bench.bench().board().inject(sim::Fault::silence("br").after(boardOwnKeeping ? 1 : 2));
-    chipErase();
-    EXPECT_NE(bench.status().find(boardOwnKeeping ? "チップイレースに失敗しました。"
-                                                  : "キャリブレーションデータの書込み失敗"),
-              std::string::npos)
-        << bench.status();
-    EXPECT_EQ(calibration(), factory);
-    EXPECT_TRUE(kept());
+    const KeepingErase& row = GetParam().erase;
+    for (const sim::Fault& readBack : {row.unanswered, row.otherValues}) {
+        SCOPED_TRACE(readBack.kind == sim::FaultKind::Silence ? "unanswered" : "other values");
+        bench.bench().board().inject(readBack);
+        erase();
+        EXPECT_NE(bench.status().find(row.failure), std::string::npos) << bench.status();
+        EXPECT_EQ(calibration(), factory);
+        EXPECT_TRUE(kept());
+    }
 }
 
+// The board's own algorithm's erases read the calibration word ("br") and the configuration
+// block ("rsc") before the erase and again after the write-back; the other values are band-gap
+// bits 1 where the chip has 2.
+KeepingErase boardOwnErase(bool programMemory, const char* failure) {
+    sim::Bytes block;
+    for (int word = 0; word < 7; ++word)
+        block.insert(block.end(), {0x3F, 0xFF});
+    block.insert(block.end(), {0x1F, 0xFF, sim::kEndMark});
+    return {programMemory, Fault::silence("br").after(1), Fault::garbage("rsc", block).after(1),
+            failure};
+}
+
+// The 12-bit erases read the OSCCAL and backup words ("br") before the erase and again after the
+// write-back, erases passing before the one whose read-back is hit; the other values are a
+// backup word of MOVLW 0.
+KeepingErase twelveBitErase(std::size_t erasesBefore) {
+    const std::size_t reads = 4 * erasesBefore;
+    return {false, Fault::silence("br").after(reads + 2),
+            Fault::garbage("br", {0x0C, 0x00, sim::kEndMark}).after(reads + 3),
+            "キャリブレーションデータの書込み失敗"};
+}
+
+const KeepingErase kBoardOwnChipErase = boardOwnErase(false, "チップイレースに失敗しました。");
+const KeepingErase kBoardOwnProgramMemoryErase =
+    boardOwnErase(true, "プログラムメモリ、コンフィグ、ＩＤの消去に失敗しました。");
+
+// The PIC12F510's chip erase is two erases one after the other: each keeps, writes back and
+// reads back the chip's values, and the read-back of the second decides.
 const Interrupted kErasedBetween[] = {
-    {"PIC12F675", Fault::cut("wee"), true, false, boardOwn, "OSCCAL"},
-    {"PIC12F508", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL"},
-    {"PIC10F200", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL"},
+    {"PIC12F675", Fault::cut("wee"), true, false, boardOwn, "OSCCAL", false, kBoardOwnChipErase},
+    {"PIC16F676", Fault::cut("wee"), true, false, boardOwn, "OSCCAL", false,
+     kBoardOwnProgramMemoryErase},
+    {"PIC12F508", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL", false,
+     twelveBitErase(0)},
+    {"PIC10F200", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL", false,
+     twelveBitErase(0)},
+    {"PIC12F510", Fault::cut("weJ"), true, true, osccalAndBackup, "OSCCAL", false,
+     twelveBitErase(1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, ErasedBetween, ::testing::ValuesIn(kErasedBetween), caseName);
