@@ -402,9 +402,13 @@ INSTANTIATE_TEST_SUITE_P(Families, AnotherChipBetween, ::testing::ValuesIn(kCase
 // entry goes and A's entry is the only one, as it was.
 class ErasedBetween : public AnotherChipBetween {
 protected:
-    void erase() {
-        app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    // The row's erase from the extended window, with the calibration box ticked (the chip's
+    // own values) or clear (the panel's).
+    void erase(bool chipValues = true) {
+        app().frmMain().Chk_12F_CalibData_Select.Value =
+            chipValues ? forms::vbChecked : forms::vbUnchecked;
         bench.host().boxes.clear();
+        bench.bench().clearTranscript();
         app().frmMain().Cmd_Extend_Program_Click();
         auto& window = app().frmExtend_Program();
         (GetParam().erase.programMemory ? window.Cmd_PGM_Erase : window.Cmd_Chip_Erace).press();
@@ -496,11 +500,7 @@ TEST_P(PanelValuesErase, LeavesTheKeptFileAlone) {
     cutRun();
     const std::string keptA = keptText();
     swapChips();
-    app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
-    bench.host().boxes.clear();
-    bench.bench().clearTranscript();
-    app().frmMain().Cmd_Extend_Program_Click();
-    app().frmExtend_Program().Cmd_Chip_Erace.press();
+    erase(false);
     expectNoQuestion();
     EXPECT_EQ(bench.status(), "チップイレースしました。 ");
     EXPECT_EQ(bench.bench().sent().find("br"), std::string::npos) << bench.bench().sent();
