@@ -8,6 +8,16 @@ namespace corvex::tools {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
 std::string fileNameOf(const std::string& path) {
     return fs::path(path).filename().string();
 }
@@ -25,6 +35,24 @@ std::vector<std::string> sourceCandidates(const std::string& hexPath, ToolKind k
     std::string upper = lower;
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
     return {withExtension(hexPath, lower), withExtension(hexPath, upper)};
+}
+
+std::vector<std::string> hexFileSpellings(const std::string& hexPath) {
+    const fs::path hex(hexPath);
+    const fs::path folder = hex.parent_path();
+    const std::string extension = lowerCase(hex.extension().string());
+    std::vector<std::string> found;
+    std::error_code error;
+    fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const fs::path name = entry->path().filename();
+        std::error_code typeError;
+        if (name.stem() == hex.stem() && lowerCase(name.extension().string()) == extension &&
+            entry->is_regular_file(typeError))
+            found.push_back((folder / name).string());
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 bool isToolFile(const std::string& path) {

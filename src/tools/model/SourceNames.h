@@ -26,6 +26,11 @@ std::string hexPathFor(const std::string& sourcePath);
 // system prog.hex may come from prog.asm or prog.ASM (prog.c or prog.C for the compilers).
 std::vector<std::string> sourceCandidates(const std::string& hexPath, ToolKind kind);
 
+// The files of a build's HEX file as they lie in its folder: the regular files named like
+// hexPath but for the letter case of the extension (LED.hex, LED.HEX), which on the system
+// the tools come from are one file. Sorted; nothing else in the folder is ever listed.
+std::vector<std::string> hexFileSpellings(const std::string& hexPath);
+
 // Whether a path names a program that can be started: a regular file with an execute bit.
 bool isToolFile(const std::string& path);
 

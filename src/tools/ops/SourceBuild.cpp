@@ -65,6 +65,24 @@ void openErrorFile(App& app, const std::string& source) {
         openTextFile(app, errorFile, app.settings().read("EditerA", "True") == "True");
 }
 
+// Removes the old HEX file in every letter case of its extension: where the tools come from
+// those names are one file, and a stale one must not pass for the build's output.
+void removeOldHexFile(const std::string& hexPath) {
+    for (const auto& file : hexFileSpellings(hexPath)) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+}
+
+// The HEX file the tool wrote: hexPath itself, or its name with the extension in the tool's
+// letter case (gpasm writes LED.hex for a loaded LED.HEX). hexPath when there is none.
+std::string writtenHexFile(const std::string& hexPath) {
+    const auto written = hexFileSpellings(hexPath);
+    if (written.empty() || std::ranges::find(written, hexPath) != written.end())
+        return hexPath;
+    return written.front();
+}
+
 void showInformation(App& app, const std::vector<std::string>& arguments,
                      const std::string& source) {
     auto& settingsWindow = app.frmMPASMWIN();
@@ -103,8 +121,7 @@ bool buildAndReload(App& app) {
         return false;
     }
 
-    std::error_code ignored;
-    std::filesystem::remove(app.buffers.Hex_File_Path, ignored);
+    removeOldHexFile(app.buffers.Hex_File_Path);
     const auto arguments =
         buildArguments(tool, app.settings().read("AsmOption", ""), fileNameOf(*source));
     showInformation(app, arguments, *source);
@@ -122,6 +139,7 @@ bool buildAndReload(App& app) {
     }
     app.host().DoEvents();
     app.clock().sleep(ToolSettleMs);
+    app.buffers.Hex_File_Path = writtenHexFile(app.buffers.Hex_File_Path);
 
     if (!judgedByHexFile(kind)) {
         Module1::msgCmt(app, "");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -81,19 +82,52 @@ struct SourceBuild : ::testing::Test {
 } // namespace
 
 TEST_F(SourceBuild, GpasmBuildsTheSourceOfTheLoadedHexFileAndReloadsIt) {
-    const std::string source = dir.write("rel.2/prog.asm", GoodSource);
-    app.buffers.Hex_File_Path = dir.write("rel.2/prog.hex", "stale");
-    app.frmMain().mnuASMwithRELOAD_Click();
-    ASSERT_EQ(runner->started.size(), 1u);
-    EXPECT_EQ(runner->started[0].argv, (std::vector<std::string>{"/usr/bin/gpasm", "prog.asm"}));
-    EXPECT_EQ(runner->started[0].folder, dir.file("rel.2"));
-    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
-    EXPECT_EQ(app.buffers.PGM_Buffer[1], 0x01);
-    EXPECT_EQ(app.buffers.PGM_Buffer[2], 0x28);
-    EXPECT_EQ(app.buffers.PGM_Buffer[3], 0x05);
-    EXPECT_TRUE(app.frmMain().RichTxtPgmMem.Text().starts_with("000000: 3001 2805 "));
-    // The reload is the open command's: the caption names the file.
-    EXPECT_EQ(app.frmMain().Caption(), app.startUp.Title_Text + dir.file("rel.2/prog.hex"));
+    // The HEX file is removed in whatever letter case its extension has (one file where the
+    // tools come from), and the one the tool wrote is reloaded. Files of another name, and the
+    // same name in another folder, are left alone.
+    const struct {
+        std::string folder, loaded;
+        std::vector<std::string> stale;
+        std::string written;
+    } cases[] = {
+        {"rel.2", "LED.hex", {"LED.hex"}, "LED.hex"},
+        {"upper", "LED.HEX", {"LED.HEX"}, "LED.hex"},
+        {"both", "LED.hex", {"LED.HEX", "LED.Hex"}, "LED.hex"},
+    };
+    const std::vector<std::string> neighbours = {"led.hex", "LED.HEX.bak", "LED2.HEX",
+                                                 "LED.hEX/keep"};
+    dir.write("LED.HEX", "kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        runner->started.clear();
+        std::ranges::fill(app.buffers.PGM_Buffer, 0x3F);
+        dir.write(c.folder + "/LED.asm", GoodSource);
+        for (const auto& name : c.stale)
+            dir.write(c.folder + "/" + name, "stale");
+        for (const auto& name : neighbours)
+            dir.write(c.folder + "/" + name, "kept");
+        app.buffers.Hex_File_Path = dir.file(c.folder + "/" + c.loaded);
+        app.frmMain().mnuASMwithRELOAD_Click();
+        ASSERT_EQ(runner->started.size(), 1u);
+        EXPECT_EQ(runner->started[0].argv, (std::vector<std::string>{"/usr/bin/gpasm", "LED.asm"}));
+        EXPECT_EQ(runner->started[0].folder, dir.file(c.folder));
+        EXPECT_EQ(status(), "ファイルロード完了 ");
+        EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x30);
+        EXPECT_EQ(app.buffers.PGM_Buffer[1], 0x01);
+        EXPECT_EQ(app.buffers.PGM_Buffer[2], 0x28);
+        EXPECT_EQ(app.buffers.PGM_Buffer[3], 0x05);
+        EXPECT_TRUE(app.frmMain().RichTxtPgmMem.Text().starts_with("000000: 3001 2805 "));
+        // The reload is the open command's: the caption names the file written.
+        const std::string written = dir.file(c.folder + "/" + c.written);
+        EXPECT_EQ(app.buffers.Hex_File_Path, written);
+        EXPECT_EQ(app.frmMain().Caption(), app.startUp.Title_Text + written);
+        for (const auto& name : c.stale)
+            EXPECT_EQ(std::filesystem::exists(dir.file(c.folder + "/" + name)), name == c.written)
+                << name;
+        for (const auto& name : neighbours)
+            EXPECT_EQ(dir.read(c.folder + "/" + name), "kept") << name;
+    }
+    EXPECT_EQ(dir.read("LED.HEX"), "kept");
     EXPECT_TRUE(editorStarts().empty());
 }
 
@@ -105,14 +139,33 @@ TEST_F(SourceBuild, UpperCaseSourceIsFoundForItsHexFile) {
 }
 
 TEST_F(SourceBuild, AssemblyErrorOpensTheListingInTheEditorAndClearsTheBuffers) {
-    dir.write("bad.asm", BadSource);
-    app.buffers.Hex_File_Path = dir.file("bad.hex");
-    app.buffers.PGM_Buffer[0] = 0x12;
-    app.frmMain().mnuAsmReloadProgram_Click();
-    EXPECT_EQ(status(), "アセンブルエラーを検出しました。 ");
-    EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x3F); // the erased value
-    EXPECT_EQ(editorStarts(),
-              (std::vector<std::vector<std::string>>{{EditorStandIn, "-f", dir.file("bad.lst")}}));
+    // A stale HEX file whose extension differs only in letter case is the old file too: it
+    // is removed with it and never taken for the failed build's output.
+    const struct {
+        std::string folder, loaded;
+        std::vector<std::string> stale;
+    } cases[] = {
+        {"plain", "bad.hex", {}},
+        {"lower", "bad.hex", {"bad.HEX"}},
+        {"upper", "bad.HEX", {"bad.hex"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        runner->started.clear();
+        dir.write(c.folder + "/bad.asm", BadSource);
+        for (const auto& name : c.stale)
+            dir.write(c.folder + "/" + name, ":020000000130CD\r\n:00000001FF\r\n");
+        app.buffers.Hex_File_Path = dir.file(c.folder + "/" + c.loaded);
+        app.buffers.PGM_Buffer[0] = 0x12;
+        app.frmMain().mnuAsmReloadProgram_Click();
+        EXPECT_EQ(status(), "アセンブルエラーを検出しました。 ");
+        EXPECT_EQ(app.buffers.PGM_Buffer[0], 0x3F); // the erased value
+        EXPECT_EQ(editorStarts(), (std::vector<std::vector<std::string>>{
+                                      {EditorStandIn, "-f", dir.file(c.folder + "/bad.lst")}}));
+        for (const auto& name : c.stale)
+            EXPECT_FALSE(std::filesystem::exists(dir.file(c.folder + "/" + name))) << name;
+    }
+    EXPECT_EQ(app.run.counters.Pgm_Count, 0);
 }
 
 TEST_F(SourceBuild, AnEditorThatDoesNotStartIsSaid) {
