@@ -66,12 +66,13 @@ void openErrorFile(App& app, const std::string& source) {
 }
 
 // Removes the old HEX file in every letter case of its extension: where the tools come from
-// those names are one file, and a stale one must not pass for the build's output.
+// those names are one file, and a stale one must not pass for the build's output. hexPath
+// itself goes even from a folder that cannot be listed.
 void removeOldHexFile(const std::string& hexPath) {
-    for (const auto& file : hexFileSpellings(hexPath)) {
-        std::error_code ignored;
+    std::error_code ignored;
+    std::filesystem::remove(hexPath, ignored);
+    for (const auto& file : hexFileSpellings(hexPath))
         std::filesystem::remove(file, ignored);
-    }
 }
 
 // The HEX file the tool wrote: hexPath itself, or its name with the extension in the tool's
