@@ -132,15 +132,23 @@ bool heldAgain(App& app) {
            });
 }
 
+// How an erase framed by the calibration keeping ended.
+enum class Erasure {
+    Stopped, // before the erase: the values to write back could not be had, nothing was sent
+    Failed,
+    Done,
+};
+
 // An erase of a "12F6" device framed by the calibration keeping; other keys erase only.
-bool eraseKeepingCalibration(App& app, EraseForm form, bool (*erase)(App&)) {
+Erasure eraseKeepingCalibration(App& app, EraseForm form, bool (*erase)(App&)) {
     if (keyOf(app) != Key::k12F6)
-        return erase(app);
+        return erase(app) ? Erasure::Done : Erasure::Failed;
     const std::optional<CalibrationEntry> panel = keepBeforeErase(app, form);
     if (!panel)
-        return false;
+        return Erasure::Stopped;
     const bool erased = erase(app);
-    return writeBackAfterErase(app, *panel) && erased && heldAgain(app);
+    return writeBackAfterErase(app, *panel) && erased && heldAgain(app) ? Erasure::Done
+                                                                        : Erasure::Failed;
 }
 
 bool chipErase(App& app) {
@@ -199,7 +207,12 @@ void released(App& app) {
 void chipErasePath(App& app) {
     status(app, "チップイレース.....");
     link::DoEvents(app);
-    bool erased = eraseKeepingCalibration(app, EraseForm::Chip, chipErase);
+    const Erasure chip = eraseKeepingCalibration(app, EraseForm::Chip, chipErase);
+    // A stop before the erase leaves the chip whole, its data EEPROM too: nothing more goes
+    // out, and the status line keeps why it stopped.
+    if (chip == Erasure::Stopped)
+        return;
+    bool erased = chip == Erasure::Done;
     switch (keyOf(app)) {
     case Key::FLASH4_9:
     case Key::FLASH4:
@@ -217,9 +230,13 @@ void chipErasePath(App& app) {
 }
 
 void programMemoryErasePath(App& app) {
-    const bool erased = eraseKeepingCalibration(app, EraseForm::ProgramMemory, programMemoryErase);
-    status(app, erased ? "プログラムメモリ、コンフィグ、ＩＤの消去しました。"
-                       : "プログラムメモリ、コンフィグ、ＩＤの消去に失敗しました。");
+    const Erasure erasure =
+        eraseKeepingCalibration(app, EraseForm::ProgramMemory, programMemoryErase);
+    if (erasure == Erasure::Stopped)
+        return;
+    status(app, erasure == Erasure::Done
+                    ? "プログラムメモリ、コンフィグ、ＩＤの消去しました。"
+                    : "プログラムメモリ、コンフィグ、ＩＤの消去に失敗しました。");
 }
 
 void dataErasePath(App& app) {

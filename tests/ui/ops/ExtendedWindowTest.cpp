@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
 namespace corvex::ui {
 namespace {
 
@@ -175,18 +178,69 @@ TEST(ExtendedWindow, TwelveF6EraseWritesThePanelsValuesWhenTheBoxIsClear) {
     EXPECT_EQ(bench.status(), "チップイレースしました。 ");
 }
 
-TEST(ExtendedWindow, AFailedCalibrationReadStopsBeforeTheErase) {
+// A "12F6" chip erase that cannot have the values to write back stops before its erase:
+// nothing more goes to the chip, whose program memory and data EEPROM keep what they hold,
+// and the status line keeps why.
+struct StoppedErase {
+    const char* name;
+    bool chipValues;         // the calibration box ticked
+    const char* calibration; // the panel's calibration value
+    std::optional<sim::Fault> fault;
+    bool calibrationErased; // the chip's calibration word erased by a run cut off before
+    // To the question for the values to write in place of the erased ones; 0: none asked.
+    int answer;
+    const char* status;
+};
+
+void PrintTo(const StoppedErase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ExtendedWindowStop : public ::testing::TestWithParam<StoppedErase> {};
+
+TEST_P(ExtendedWindowStop, TheChipKeepsItsProgramAndEeprom) {
+    const StoppedErase& row = GetParam();
     OperationBench bench("PIC12F629");
     App& app = bench.app();
     sim::Chip& chip = bench.chip();
     chip.set(5, 0x0123);
+    const std::uint8_t eeprom[] = {0x41, 0x42, 0x43, 0x44};
+    for (std::uint32_t a = 0; a < 4; ++a)
+        chip.setEeprom(a, eeprom[a]);
+    if (row.calibrationErased)
+        chip.set(static_cast<std::uint32_t>(app.device.values.PGM_SIZE_WORD) - 1, 0x3FFF);
+    const std::uint16_t calibration = wordsOf(bench).calibration;
+    auto& main = app.frmMain();
     auto& window = openWindow(app);
-    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-    bench.bench().board().inject(sim::Fault::silence("br"));
+    main.Chk_12F_CalibData_Select.Value = row.chipValues ? forms::vbChecked : forms::vbUnchecked;
+    main.Text_Calib_Data.Text = row.calibration;
+    main.Text_BG.Text = "2";
+    if (row.fault)
+        bench.bench().board().inject(*row.fault);
+    if (row.answer != 0)
+        bench.host().answerMsgBox(row.answer);
+    bench.bench().clearTranscript();
     window.Cmd_Chip_Erace.press();
+    EXPECT_EQ(bench.bench().sent().find("bd"), std::string::npos) << bench.bench().sent();
+    for (std::uint32_t a = 0; a < 4; ++a)
+        EXPECT_EQ(chip.readEeprom(a), eeprom[a]) << a;
     EXPECT_EQ(chip.read(5), 0x0123);
-    EXPECT_EQ(bench.status(), "チップイレースに失敗しました。 ");
+    EXPECT_EQ(wordsOf(bench).calibration, calibration);
+    EXPECT_NE(bench.status().find(row.status), std::string::npos) << bench.status();
+    EXPECT_EQ(bench.host().pendingAnswers(), 0u);
 }
+
+const StoppedErase kStoppedErases[] = {
+    {"CalibrationReadFails", true, "80", sim::Fault::silence("br"), false, 0,
+     "キャリブレーションデータを読み出せませんでした。　消去を中止しました。"},
+    {"ErasedValuesQuestionDeclined", true, "80", std::nullopt, true, forms::vbNo,
+     "キャリブレーションデータが消去されています。　消去を中止しました。"},
+    {"PanelValueNotValid", false, "G1", std::nullopt, false, 0,
+     "キャリブレーションデータは１６進数２桁で入力してください。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(TwelveF6, ExtendedWindowStop, ::testing::ValuesIn(kStoppedErases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExtendedWindow, BothWindowsAreLockedWhileAnAreaButtonRuns) {
     OperationBench bench("PIC16F84A");
