@@ -27,8 +27,9 @@ constexpr CellStep judged(families::Procedure FamilyModule::*slot,
 // The erases of a chip erase cell all go out, whatever the earlier ones answer (should a chip
 // refuse its EEPROM erases). The one that takes the code protection decides the cell;
 // the failure of another stays shown below the cell's last text.
-constexpr CellStep deciding(families::Procedure FamilyModule::*slot) {
-    return read(slot, &StepResults::PGM_Step_Result, CellStep::Failure::Decides);
+constexpr CellStep deciding(families::Procedure FamilyModule::*slot,
+                            std::string StepResults::*result = &StepResults::PGM_Step_Result) {
+    return read(slot, result, CellStep::Failure::Decides);
 }
 constexpr CellStep shown(families::Procedure FamilyModule::*slot,
                          std::string StepResults::*result) {
@@ -82,10 +83,12 @@ constexpr CellStep kChipEraseAfterEepromErase[] = {
 };
 // EEPROM and program-memory erase.
 constexpr CellStep kEraseEE[] = {call(&FamilyModule::Erase_EE)};
+// All three go out whatever the earlier ones answer; the last decides, and an earlier
+// failure is shown only when it fails too.
 constexpr CellStep kEraseEEThrice[] = {
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
-    judged(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    covered(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    covered(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    deciding(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
 };
 constexpr CellStep kErasePGM[] = {call(&FamilyModule::Erase_PGM)};
 constexpr CellStep kEraseBlock[] = {call(&FamilyModule::Erase_Block)};

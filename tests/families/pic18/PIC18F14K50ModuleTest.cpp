@@ -9,6 +9,7 @@
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
+#include "support/Occurrences.h"
 #include "support/OverwriteAnswer.h"
 #include "support/Pic18Bench.h"
 #include "support/QuietBefore.h"
@@ -220,15 +221,18 @@ TEST(PIC18F14K50_Program, AFailedEepromEraseLeavesTheChipEraseToDecide) {
     EXPECT_EQ(app.run.counters.Pgm_Count, 1);
 }
 
-// The extended window's EEPROM erase sends its three erases; the chip erase two and then the
-// chip's.
+// The extended window's EEPROM erase sends its three erases, the first one refused too; the
+// chip erase two and then the chip's.
 TEST(PIC18F14K50_ExtendedWindow, TheErasesOfTheWindow) {
     test::Pic18Bench bench("PIC18LF14K50");
     App& app = bench.app();
     bench.chip().setEeprom(0, 0x00);
     app.frmMain().Cmd_Extend_Program_Click();
     auto& window = app.frmExtend_Program();
+    bench.clearTranscript();
+    bench.board().inject(sim::Fault::wrongEndMark("Xbk", {'*'}));
     window.Cmd_DATA_Erase.press();
+    EXPECT_EQ(test::occurrences(bench.sent(), "nXbk"), 3u) << bench.sent();
     EXPECT_EQ(bench.chip().readEeprom(0), 0xFF);
     EXPECT_EQ(app.run.steps.EE_Step_Result, "OK");
     bench.clearTranscript();

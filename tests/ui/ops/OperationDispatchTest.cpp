@@ -141,7 +141,7 @@ const TableCase kTable[] = {
     {"PIC16F690", Command::EraseEE, "PIC16F6XX.Erase_EE"},
     {"PIC16F737", Command::EraseEE, ""},
     {"PIC18F14K50", Command::EraseEE,
-     "PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!, PIC18F14K50.Erase_EE!"},
+     "PIC18F14K50.Erase_EE~, PIC18F14K50.Erase_EE~, PIC18F14K50.Erase_EE="},
     {"PIC18F2450", Command::EraseEE, ""},
     {"PIC16F57", Command::ErasePGM, "PIC16F57.Erase_PGM"},
     {"PIC18F8722", Command::ErasePGM, "PIC18F8722.Erase_Block"},
@@ -277,13 +277,6 @@ TEST(Dispatch, RunsTheCellsStepsInOrder) {
     EXPECT_EQ(main.Chk_12F_CalibData_Select.Value(), forms::vbChecked);
 }
 
-TEST(Dispatch, AFailedEraseStepStopsTheCell) {
-    test::TestApp t;
-    EXPECT_EQ(dispatch(t.app, "PIC18F14K50", Command::EraseEE, kFailingModules),
-              DispatchOutcome::Stopped);
-    EXPECT_EQ(calls(*t.host), std::vector<std::string>{"Erase_EE"});
-}
-
 // Erase steps of a chip erase cell: each names itself, puts its text up and leaves its result.
 template <const char* Name, std::string StepResults::*Result, bool Erased> void erase(App& app) {
     record<Name>(app);
@@ -307,6 +300,15 @@ constexpr FamilyModule kProtected14K50{
     .name = "PIC18F14K50", .Chip_Erase = chipErase<true>, .Erase_EE = eraseEE<false>};
 constexpr FamilyModule kUnerasable14K50{
     .name = "PIC18F14K50", .Chip_Erase = chipErase<false>, .Erase_EE = eraseEE<false>};
+// An EEPROM that refuses its first erase only (before it, no erase has left a result).
+void eepromRefusingItsFirstErase(App& app) {
+    if (app.run.steps.EE_Step_Result.empty())
+        eraseEE<false>(app);
+    else
+        eraseEE<true>(app);
+}
+constexpr FamilyModule kFirstEepromEraseRefused14K50{.name = "PIC18F14K50",
+                                                     .Erase_EE = eepromRefusingItsFirstErase};
 constexpr FamilyModule kProtected4585{.name = "PIC18F4585",
                                       .Erase_EE = eraseEE<false>,
                                       .Erase_Block = eraseBlock<true>,
@@ -320,11 +322,13 @@ constexpr FamilyModule kUnerasable4585{.name = "PIC18F4585",
 // takes the code protection decides: when it fails, the cell fails without its end text and
 // the status line ends with that failure. Every other failure is shown again on a line below,
 // but the refused EEPROM erases of the 14K50 group only when its chip erase, which takes the
-// data EEPROM too, fails as well.
+// data EEPROM too, fails as well. The 14K50 group's EEPROM erase cell sends its three erases
+// alike, and the last decides.
 TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
     struct Case {
         const FamilyModule* module; // the one module built
         const char* device;
+        Command command;
         DispatchOutcome outcome;
         std::vector<std::string> calls;
         const char* status;
@@ -332,32 +336,63 @@ TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
     const Case cases[] = {
         {&kProtected14K50,
          "PIC18F14K50",
+         Command::ChipErase,
          DispatchOutcome::Done,
          {"Erase_EE", "Erase_EE", "Chip_Erase"},
          "Chip_Erase done "},
         {&kUnerasable14K50,
          "PIC18F14K50",
+         Command::ChipErase,
          DispatchOutcome::Stopped,
          {"Erase_EE", "Erase_EE", "Chip_Erase"},
          "Chip_Erase refused \r\nErase_EE refused "},
         {&kProtected4585,
          "PIC18F4585",
+         Command::ChipErase,
          DispatchOutcome::Done,
          {"Erase_EE", "Erase_CFG", "Erase_Block"},
          "終了しました。 \r\nErase_EE refused "},
         {&kUnerasable4585,
          "PIC18F4585",
+         Command::ChipErase,
          DispatchOutcome::Stopped,
          {"Erase_EE", "Erase_CFG", "Erase_Block"},
          "Erase_CFG refused \r\nErase_Block refused "},
+        {&kFirstEepromEraseRefused14K50,
+         "PIC18F14K50",
+         Command::EraseEE,
+         DispatchOutcome::Done,
+         {"Erase_EE", "Erase_EE", "Erase_EE"},
+         "Erase_EE done "},
+        {&kUnerasable14K50,
+         "PIC18F14K50",
+         Command::EraseEE,
+         DispatchOutcome::Stopped,
+         {"Erase_EE", "Erase_EE", "Erase_EE"},
+         "Erase_EE refused "},
     };
     for (const Case& c : cases) {
         test::TestApp t;
-        EXPECT_EQ(dispatch(t.app, c.device, Command::ChipErase, std::span(&c.module, 1)), c.outcome)
+        EXPECT_EQ(dispatch(t.app, c.device, c.command, std::span(&c.module, 1)), c.outcome)
             << c.status;
         EXPECT_EQ(calls(*t.host), c.calls) << c.status;
         EXPECT_EQ(t.app.frmMain().LabelCmt.Caption(), c.status);
     }
+}
+
+constexpr char kWritePGM[] = "Write_PGM";
+constexpr FamilyModule kUnerasable2420{.name = "PIC18F2420",
+                                       .Erase_Block = eraseBlock<false>,
+                                       .Write_PGM = record<kWritePGM>,
+                                       .Verify_PGM = record<kWritePGM>};
+
+// The block erase before a program-memory write: the write does not go out after it failed.
+TEST(Dispatch, AFailedEraseStepStopsTheCell) {
+    test::TestApp t;
+    const FamilyModule* module = &kUnerasable2420;
+    EXPECT_EQ(dispatch(t.app, "PIC18F2420", Command::ProgramPGM, std::span(&module, 1)),
+              DispatchOutcome::Stopped);
+    EXPECT_EQ(calls(*t.host), std::vector<std::string>{"Erase_Block"});
 }
 
 TEST(Dispatch, AMissingModuleOrSlotLeavesTheCommandToItsOwnPath) {
