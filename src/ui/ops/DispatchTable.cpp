@@ -111,23 +111,25 @@ constexpr CellStep kEraseWriteVerify[] = {
 // Program-memory read, with the end text of the 14-bit modules: a full-width space before
 // 読み出し (F) or a half-width one (H). After it the grid no longer shows the words as read.
 constexpr CellStep kForgetConfigRead{.kind = Kind::ForgetConfigRead};
+constexpr CellStep kReadEndFull =
+    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了");
+constexpr CellStep kReadEndHalf =
+    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了");
 constexpr CellStep kReadPGMCFGFull[] = {
-    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
-    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了"),
-    kForgetConfigRead};
+    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), kReadEndFull, kForgetConfigRead};
 constexpr CellStep kReadPGMCFGHalf[] = {
-    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
-    status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了"),
-    kForgetConfigRead};
+    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), kReadEndHalf, kForgetConfigRead};
 constexpr CellStep kReadPGMCFG[] = {call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
                                     kForgetConfigRead};
 constexpr CellStep kReadPGMCFGOf2550[] = {
     call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG, "PIC18F2550"), kForgetConfigRead};
 constexpr CellStep kReadEE[] = {call(&FamilyModule::Read_EE)};
-// The reads of the PIC12F683, after which the window releases the port; the configuration
-// words stay shown as read until the next read run.
-constexpr CellStep kReadPGMCFGReleasing[] = {
-    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), {.kind = Kind::ReleasePort}};
+// The reads of the PIC12F683, after which the window releases the port.
+constexpr CellStep kReadPGMCFGHalfReleasing[] = {call(&FamilyModule::Read_PGM),
+                                                 call(&FamilyModule::Read_CFG),
+                                                 kReadEndHalf,
+                                                 {.kind = Kind::ReleasePort},
+                                                 kForgetConfigRead};
 constexpr CellStep kReadEEReleasing[] = {call(&FamilyModule::Read_EE), {.kind = Kind::ReleasePort}};
 
 constexpr Cell kNone{};
@@ -198,7 +200,7 @@ const DispatchRow kRows[] = {
             kNone})},
     {"PIC12C5XXX", "", cells({kNone, kNone, kNone, kNone, kNone, kNone, kNone})},
     {"PIC12F683", "",
-     cells({kChipErase, kEraseEE, kErasePGM, kWriteEEAll, kNone, kReadPGMCFGReleasing,
+     cells({kChipErase, kEraseEE, kErasePGM, kWriteEEAll, kNone, kReadPGMCFGHalfReleasing,
             kReadEEReleasing})},
     {"PIC16F877", "", cells(kFirmwareModule)},
     {"PIC16F877A", "", cells(kFirmwareModule)},

@@ -228,10 +228,10 @@ TEST(PIC12F683ProgramRun, ExtendedWindowKeepsTheEeprom) {
         << b.log();
 }
 
-// The extended window's program-memory read: the PIC12F683 keeps the configuration words
-// shown as read until the next read run and releases the port; the PIC16F887's read forgets
-// them at its end and leaves the port to the next operation.
-TEST(PIC12F683ExtendedRead, KeepsTheWordsShownAsRead) {
+// The extended window's program-memory read ends with its family's text and forgets the
+// configuration words read; the PIC12F683 releases the port, the PIC16F887 leaves it to the
+// next operation.
+TEST(PIC12F683ExtendedRead, EndsWithItsTextAndForgetsTheWordsRead) {
     for (const bool f683 : {true, false}) {
         test::OperationBench bench(f683 ? "PIC12F683" : "PIC16F887");
         App& app = bench.app();
@@ -239,10 +239,11 @@ TEST(PIC12F683ExtendedRead, KeepsTheWordsShownAsRead) {
         bench.chip().program(0x2007, 0x3FD4);
         app.frmExtend_Program().Cmd_PGM_Read_Click();
         EXPECT_EQ(app.buffers.CFG_Image[15], 0xD4) << f683;
-        EXPECT_EQ(app.device.values.config.CFG_Read_Flag, f683);
-        EXPECT_EQ(app.link.MSCom.PortOpen(), !f683);
-        ui::runMainCommand(app, OperationCommand::Read);
+        EXPECT_EQ(bench.status(),
+                  f683 ? "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了 "
+                       : "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了 ");
         EXPECT_FALSE(app.device.values.config.CFG_Read_Flag) << f683;
+        EXPECT_EQ(app.link.MSCom.PortOpen(), !f683);
     }
 }
 

@@ -181,10 +181,10 @@ TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
     for (const auto& [device, text] : cases)
         EXPECT_TRUE(describe(device, Command::ReadPGM).ends_with(std::string(text) + ", forget"))
             << device;
-    // The PIC12F683's reads end with the port released instead, the configuration words shown
-    // as read.
-    EXPECT_EQ(describe("PIC12F683", Command::ReadPGM),
-              "PIC12F683.Read_PGM, PIC12F683.Read_CFG, release");
+    // The PIC12F683's reads release the port too.
+    EXPECT_EQ(describe("PIC12F683", Command::ReadPGM), "PIC12F683.Read_PGM, PIC12F683.Read_CFG, " +
+                                                           std::string(kHalf) +
+                                                           ", release, forget");
     EXPECT_EQ(describe("PIC12F683", Command::ReadEE), "PIC12F683.Read_EE, release");
     EXPECT_EQ(describe("PIC16F57", Command::ReadPGM), "");
     EXPECT_EQ(describe("PIC10F206", Command::ReadPGM), "PIC10F200.Read_All");
