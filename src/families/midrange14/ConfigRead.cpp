@@ -93,8 +93,9 @@ std::string Read_CFG(App& app, const Profile& profile) {
     }
     const std::span<const std::uint8_t> r(reply.bytes.data(), 2 * words);
     std::copy(r.begin(), r.end(), app.buffers.CFG_Image.begin());
-    const WordAnds ands =
-        andsOf(r, profile.layout.erasedTestTakesCalibration ? words : profile.layout.blankWords);
+    // The read's erased test ANDs the words the blank check ANDs: the factory calibration words
+    // stay out of it, so that a new chip reads as erased as its blank check finds it.
+    const WordAnds ands = andsOf(r, profile.layout.blankWords);
     app.run.boardAnds.CFG_And_Hi = ands.high;
     app.run.boardAnds.CFG_And_Lo = ands.low;
     app.run.protect.CP_Status = "";

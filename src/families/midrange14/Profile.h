@@ -141,14 +141,12 @@ struct ConfigLayout {
     std::size_t wordsRead;          // read, verified and blank-checked from word 0 on
     ByCalibrationBox wordsWritten;  // written from word 0 on
     ByCalibrationBox wordsCompared; // verified from word 0 on (words 4 to 6 never)
-    std::size_t blankWords;         // the blank check ANDs words 0-3 and 7 up to this count
+    // The blank check and the read's erased test AND words 0-3 and 7 up to this count: never
+    // a calibration word, which a new chip holds from the factory.
+    std::size_t blankWords;
     std::size_t firstCalibrationWord;
     std::size_t calibrationWords; // 0, 1 or 2
     std::size_t configWords;      // configuration words from word 7 on: 1 or 2
-    // Whether the read's erased test takes the calibration words too; without them it ANDs
-    // the words the blank check ANDs, so that a chip with its factory calibration can read as
-    // erased.
-    bool erasedTestTakesCalibration;
     // Bytes compared in fewer bits than their own (a high byte's low six, a low byte's eight).
     std::span<const CompareMask> compareMasks;
     // The bit of configuration word 1 that protects the data EEPROM while it is clear; 0 for

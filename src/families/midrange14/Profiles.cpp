@@ -35,7 +35,6 @@ constexpr Profile kTemplate{
             .firstCalibrationWord = 8,
             .calibrationWords = 1,
             .configWords = 1,
-            .erasedTestTakesCalibration = true,
             .compareMasks = {},
             .dataProtect = 0x0080,
         },
@@ -129,9 +128,9 @@ constexpr std::array<DeviceLetters, 2> kF88xProgramLetters{{
 
 // The PIC16F882 to PIC16F887: ten words of configuration space, configuration word 2 at word
 // 8 and the calibration word (FCAL, three-bit POR and BOR) at word 9, on the page's own
-// selectors; the erase codes 7 and 18 keep or take the calibration word. The read's erased
-// test leaves the calibration word out, as the blank check does; the verification compares
-// only bits 10-8 of configuration word 2.
+// selectors; the erase codes 7 and 18 keep or take the calibration word; the blank check and
+// the read's erased test take configuration word 2 too; the verification compares only bits
+// 10-8 of configuration word 2.
 constexpr Profile pic16f88x() {
     Profile p = kTemplate;
     p.name = "PIC16F88X";
@@ -143,7 +142,6 @@ constexpr Profile pic16f88x() {
     p.layout.blankWords = 9;
     p.layout.firstCalibrationWord = 9;
     p.layout.configWords = 2;
-    p.layout.erasedTestTakesCalibration = false;
     p.layout.compareMasks = kF88xCompareMasks;
     p.erase.keepCalibration = 7;
     p.erase.releaseCalibration = 18;

@@ -70,9 +70,9 @@ TEST(ReadConfig, DeviceLabelAndAnds) {
     EXPECT_EQ(Read_CFG(bench.app(), PIC16F6XX), "OK");
     EXPECT_EQ(bench.main().Lbl_ID_Dev.Caption(), "084");
     EXPECT_EQ(bench.app().run.protect.CP_Status, "");
-    // The calibration word 0x2152 is in the ANDs with the ID words and the configuration word.
-    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Hi, 0x21);
-    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Lo, 0x52);
+    // The ANDs take the ID words and the configuration word, not the calibration word 0x2152.
+    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Hi, 0x3F);
+    EXPECT_EQ(bench.app().run.boardAnds.CFG_And_Lo, 0xFE);
 }
 
 // A PIC16F684 calibration word whose BOR field is 0: the seven-step list has no such item.

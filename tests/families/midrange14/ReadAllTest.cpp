@@ -40,18 +40,35 @@ TEST(ReadAll, ErasedChipByteForByte) {
     EXPECT_EQ(bench.app().run.steps.CFG_Step_Result, "OK");
     EXPECT_EQ(bench.app().buffers.EE_Buffer[3], 0x5A);
     EXPECT_FALSE(bench.app().device.values.config.CFG_Read_Flag);
-    // The factory calibration word takes part in the erased test: not erased.
-    EXPECT_EQ(bench.status().rfind("読み出し完了。 ", 0), 0u);
+    // The EEPROM location written above: not erased.
+    EXPECT_EQ(bench.status().rfind("読み出し完了。 ", 0), 0u) << bench.status();
 }
 
-TEST(ReadAll, ErasedChipWithoutEeprom) {
-    test::FamilyBench bench("PIC12F609", PIC12F609);
-    cutDown(bench, 0);
-    bench.chip().set(0x2008, 0x3FFF);
-    Read_All(bench.app(), PIC12F609);
-    run::closeMainCommand(bench.app(), run::OperationCommand::Read);
-    EXPECT_EQ(bench.app().run.steps.EE_Step_Result, "--");
-    EXPECT_EQ(bench.status().rfind("読み出し完了。　デバイスは消去されています。 ", 0), 0u);
+// A new chip of each sheet, erased but for its factory calibration words, reads as erased, as
+// its blank check finds it; a written ID word is still seen.
+TEST(ReadAll, NewChipReadsAsErased) {
+    struct Case {
+        const char* device;
+        const Profile* profile;
+        std::int32_t eeprom;
+        bool idWritten;
+        std::string_view status;
+    };
+    constexpr std::string_view kErased = "読み出し完了。　デバイスは消去されています。 ";
+    for (const Case& c : {Case{"PIC16F684", &PIC16F6XX, 2, false, kErased},
+                          Case{"PIC12F635", &PIC1XF63X, 2, false, kErased},
+                          Case{"PIC12F609", &PIC12F609, 0, false, kErased},
+                          Case{"PIC12F609", &PIC12F609, 0, true, "読み出し完了。 "}}) {
+        test::FamilyBench bench(c.device, *c.profile);
+        cutDown(bench, c.eeprom);
+        ASSERT_NE(bench.chip().read(0x2008), 0x3FFF) << c.device;
+        if (c.idWritten)
+            bench.chip().program(0x2001, 0x3FFE);
+        Read_All(bench.app(), *c.profile);
+        run::closeMainCommand(bench.app(), run::OperationCommand::Read);
+        EXPECT_EQ(bench.app().run.steps.EE_Step_Result, c.eeprom == 0 ? "--" : "OK");
+        EXPECT_EQ(bench.status().rfind(c.status, 0), 0u) << c.device << ": " << bench.status();
+    }
 }
 
 TEST(ReadAll, ProtectedChip) {
