@@ -61,10 +61,10 @@ std::string programRun(App& app, const Profile& profile) {
         // Only a chip that holds a program, a configuration or ID words is asked about: a new
         // or erased chip, its calibration words aside, is programmed at once.
         if (written && !run::askOverwrite(app,
-                                         run.protect.CP_Status == "PROTECT"
-                                             ? "DEVICE PROGRAMED ( CODE PROTECTED )"
-                                             : "DEVICE PROGRAMED ( NOT PROTECTED )",
-                                         "OVER WRITE  ?"))
+                                          run.protect.CP_Status == "PROTECT"
+                                              ? "DEVICE PROGRAMED ( CODE PROTECTED )"
+                                              : "DEVICE PROGRAMED ( NOT PROTECTED )",
+                                          "OVER WRITE  ?"))
             return "OVER WRITE CANCELED";
     }
     app.host().DoEvents();
@@ -90,12 +90,11 @@ std::string programRun(App& app, const Profile& profile) {
             return "OVER WRITE CANCELED";
     }
     ID_Buffer_Set(app);
-    const std::string streamed = Write_PGM(app, profile, Bulk_Erase(app, profile));
-    // The read-back runs after a failed stream too, so that its differences show; program
-    // memory is written only when the board took the whole stream and the chip reads back as
-    // the buffers hold it.
-    const std::string verified = Verify_PGM_Written(app, profile);
-    run.steps.PGM_Step_Result = streamed == "ERROR" ? streamed : verified;
+    // A failed erase or stream shows its failure as it happens (with the PIC16F5x's box); the
+    // read-back that follows sets the program status from what the chip holds: a chip that
+    // reads back whole is written, one that does not lists its differences.
+    Write_PGM(app, profile, Bulk_Erase(app, profile));
+    run.steps.PGM_Step_Result = Verify_PGM_Written(app, profile);
     run.steps.CFG_Step_Result = Write_CFG(app, profile, run.steps.CFG_Step_Result);
     return resultLine(profile, run);
 }

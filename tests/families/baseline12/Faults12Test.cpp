@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 using namespace corvex;
 using test::Bench12;
 
@@ -106,25 +109,50 @@ TEST(BoardFaults12, StreamThatEndsWellAfterAFailedEraseStillFails) {
     EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
 }
 
-// The board takes every word but closes the stream with another byte than its end mark: the
-// chip reads back as written, yet the run reports the program area failed, since the board
-// never said the stream went in.
-TEST(BoardFaults12, StreamWithoutItsEndMarkFailsTheRunThoughTheChipVerifies) {
-    for (const char* device : {"PIC10F200", "PIC16F57", "PIC16F54"}) {
-        Bench12 bench(device, kWords);
+// A failed bulk erase or program stream shows its failure during the run (the PIC16F5x's box
+// "PROGRAMING FALSE"); the read-back that follows sets the program status again from what the
+// chip holds: a chip that reads back whole is written, one whose stream stopped early is not.
+TEST(BoardFaults12, ReadBackDecidesTheProgramAreaAfterAFailedEraseOrStream) {
+    struct Case {
+        const char* device;
+        sim::Fault fault;
+        const char* line; // empty: the module's success line
+    };
+    const Case cases[] = {
+        // The board takes every word but closes the stream with another byte than "@".
+        {"PIC10F200", sim::Fault::wrongEndMark("weJ", {'R'}), ""},
+        {"PIC16F57", sim::Fault::wrongEndMark("w5g", {'R'}), ""},
+        {"PIC16F54", sim::Fault::wrongEndMark("weJ", {'R'}), ""},
+        // The bulk erase fails on a blank chip; the stream then ends well.
+        {"PIC16F57", sim::Fault::refuse("bD"), ""},
+        {"PIC16F54", sim::Fault::refuse("bd"), ""},
+        // The stream stops at its third word: the chip does not read back as written.
+        {"PIC10F200", sim::Fault::abortAt("weJ", 2, {'*', 0x0F, 0xFF}),
+         "red PROGRAMING FALSE !! ( PROGRAM AREA )"},
+        {"PIC16F57", sim::Fault::abortAt("w5g", 2, {0x0F, 0xFF, '@'}),
+         "red PROGRAMING FALSE !! ( PROGRAM AREA )"},
+    };
+    for (const Case& c : cases) {
+        Bench12 bench(c.device, kWords);
         auto& app = bench.app();
         bench.fillImage(0x0A0);
         app.frmMain().mnuBlankSkip.Enabled = true;
         app.frmMain().mnuBlankSkip.Checked = true;
-        bench.board().inject(
-            sim::Fault::wrongEndMark(std::string(bench.profile.writeLetters), {'R'}));
+        bench.board().inject(c.fault);
         families::baseline12::Program_All(app, bench.profile);
         run::closeMainCommand(app, run::OperationCommand::Program);
-        EXPECT_EQ(app.run.report.Status12_Msg, "red PROGRAMING FALSE !! ( PROGRAM AREA )")
-            << device;
-        for (std::uint32_t a = 0; a + 1 < kWords; ++a)
-            EXPECT_EQ(bench.programWord(a), (a * 0x2B7u + 0x0A0) & 0x0FFF) << device << a;
-        EXPECT_EQ(bench.config(), 0x0FFA) << device;
+        const bool whole = std::string_view(c.line).empty();
+        EXPECT_EQ(app.run.report.Status12_Msg,
+                  whole ? std::string(bench.profile.successLine) : std::string(c.line))
+            << c.device;
+        EXPECT_EQ(app.run.steps.PGM_Step_Result, whole ? "WRITTEN" : "ERROR") << c.device;
+        ASSERT_EQ(bench.host().boxes.size(), bench.profile.streamFailureBox ? 1u : 0u) << c.device;
+        if (bench.profile.streamFailureBox) {
+            EXPECT_EQ(bench.host().boxes[0].prompt, "PROGRAMING FALSE");
+        }
+        for (std::uint32_t a = 0; whole && a + 1 < kWords; ++a)
+            EXPECT_EQ(bench.programWord(a), (a * 0x2B7u + 0x0A0) & 0x0FFF) << c.device << a;
+        EXPECT_EQ(bench.config(), 0x0FFA) << c.device;
     }
 }
 
