@@ -9,15 +9,21 @@
 
 namespace corvex::families::baseline12 {
 
-std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
-                                                  std::string_view letters, std::uint32_t count) {
-    announceStep(app, text);
+std::optional<std::vector<std::uint8_t>> streamWords(App& app, std::string_view letters,
+                                                     std::uint32_t count) {
     const double maximum = 2.0 * count + 1;
     auto words = readWords(app, letters, count, [&app, maximum](std::size_t n) {
         app.host().DoEvents();
         Module1::msgProgressBar(app, "ON", 0, maximum, static_cast<double>(n));
     });
     Module1::msgProgressBar(app, "OFF", 0, 0, 0);
+    return words;
+}
+
+std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
+                                                  std::string_view letters, std::uint32_t count) {
+    announceStep(app, text);
+    auto words = streamWords(app, letters, count);
     if (!words)
         Module1::msgCmt(app, link::kProgramReadNoEndMark, "");
     return words;

@@ -17,8 +17,13 @@ class App;
 
 namespace corvex::families::baseline12 {
 
-// Shows text, then reads count words from the configuration word on with letters: the words
-// without the end mark, or nullopt after the read failure text on the status line.
+// Reads count words from the configuration word on with letters, the progress display on while
+// it runs: the words without the end mark, or nullopt when they did not come whole.
+std::optional<std::vector<std::uint8_t>> streamWords(App& app, std::string_view letters,
+                                                     std::uint32_t count);
+
+// Shows text, then streamWords: the words, or nullopt after the read failure text on the status
+// line.
 std::optional<std::vector<std::uint8_t>> readChip(App& app, std::string_view text,
                                                   std::string_view letters, std::uint32_t count);
 

@@ -86,8 +86,8 @@ TEST(Otp12, EveryProgramMemoryReplyIsCheckedBeforeItIsUsed) {
 }
 
 // A written chip's check stops at the first reply, before the calibration word: the report
-// reads the chip's own word on its own and never shows the word an earlier chip left; a word
-// that cannot be read is not shown.
+// takes the chip's own word from its read stream (word P) and never shows the word an earlier
+// chip left; a word that cannot be read is not shown.
 TEST(Otp12, WrittenChipReportsItsOwnCalibrationWord) {
     Bench12 bench("PIC12C508A", kWords);
     App& app = bench.app();
@@ -105,13 +105,15 @@ TEST(Otp12, WrittenChipReportsItsOwnCalibrationWord) {
                                   "< 0A \"%@\"\n"
                                   "> \"Nrsc\" 00 01\n"
                                   "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 05\n"
-                                  "< 0C \"$@\"\n");
+                                  "> \"Nrsp\" 00 09\n"
+                                  "< 0F FF 0A \"%\" 0F FF 0F FF 0C \"$\" 0F FF 0F FF 0F FF\n"
+                                  "> \"@\"\n"
+                                  "< 0F FF \"@\"\n");
 
     app.run.kept.Calib_Word_Lo = 0x55;
     bench.host().boxes.clear();
     bench.reopen();
-    bench.board().inject(sim::Fault::silence("br"));
+    bench.board().inject(sim::Fault::noEndMark("rsp"));
     families::baseline12::otp::Blank_All(app, families::baseline12::kPIC12C5XXX);
     run::closeMainCommand(app, run::OperationCommand::Blank);
     EXPECT_EQ(bench.status().find("キャリブレーション"), std::string::npos) << bench.status();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -38,12 +39,15 @@ struct OtpBench : Bench12 {
     }
 };
 
+// Programmed, verified, counted and read back into cleared buffers, the calibration word kept;
+// the board's single-word read "b" "r", which the module never uses, stays silent.
 TEST(OtpProgram12, BlankChipIsProgrammedVerifiedAndCounted) {
     for (const char* device : {"PIC12C508A", "PIC12C509A"}) {
         OtpBench bench(device);
         App& app = bench.app();
         const std::uint16_t calibration = bench.osccal();
         const std::uint32_t p = bench.words();
+        bench.board().inject(sim::Fault::silence("br", true));
         bench.program();
         EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
         EXPECT_EQ(app.run.counters.Pass_Count, 1);
@@ -57,6 +61,23 @@ TEST(OtpProgram12, BlankChipIsProgrammedVerifiedAndCounted) {
         EXPECT_EQ(bench.config(), 0x0FFA);
         const std::string kept = "R:" + std::string(calibration == 0x0C24 ? "0C24" : "????");
         EXPECT_EQ(app.frmMain().Lbl_Calib_ReadWrite_Data.Text(), kept + ",W:0C24");
+
+        std::fill(app.buffers.PGM_Buffer.begin(), app.buffers.PGM_Buffer.end(), 0);
+        app.buffers.CFG_Image.fill(0);
+        app.run.kept.Calib_Word_Lo = 0;
+        bench.reopen();
+        families::baseline12::Read_All(app, families::baseline12::kPIC12C5XXX);
+        run::closeMainCommand(app, run::OperationCommand::Read);
+        EXPECT_TRUE(bench.status().starts_with("読み出し完了。")) << bench.status();
+        for (std::uint32_t a = 0; a + 1 < p; ++a)
+            ASSERT_EQ(app.buffers.PGM_Buffer[2 * a] << 8 | app.buffers.PGM_Buffer[2 * a + 1],
+                      (a * 0x2B7u + 0x155) & 0x0FFF)
+                << "word " << a;
+        EXPECT_EQ(app.buffers.PGM_Buffer[2 * p - 2] << 8 | app.buffers.PGM_Buffer[2 * p - 1],
+                  calibration);
+        EXPECT_EQ(app.run.kept.Calib_Word_Lo, calibration & 0xFF);
+        EXPECT_EQ(app.frmMain().Text_ID.Text(), "12AB");
+        EXPECT_EQ(app.buffers.CFG_Image[14] << 8 | app.buffers.CFG_Image[15], 0x0FFA);
     }
 }
 
@@ -129,16 +150,46 @@ TEST(OtpProgram12, UsersCalibrationValueMustBeTwoHexDigits) {
     EXPECT_EQ(bench.app().frmMain().Lbl_Calib_ReadWrite_Data.Text(), "R:0C24,W:0C20");
 }
 
+// A written chip's blank check stops at its first word, before the calibration word: the run
+// takes this chip's word from its read stream (word P), never the one an earlier chip left, and
+// writes nothing when the stream does not come whole.
 TEST(OtpProgram12, CalibrationWordIsReadFromThisChipOrNothingIsWritten) {
-    OtpBench bench("PIC12C508A", 4);
-    bench.app().run.kept.Calib_Word_Hi = 0x0C; // held from an earlier chip
-    bench.app().run.kept.Calib_Word_Lo = 0x99;
-    bench.board().inject(sim::Fault::noEndMark("br"));
-    bench.program();
-    EXPECT_TRUE(bench.status().starts_with("キャリブレーションデータを読み出せませんでした"))
-        << bench.status();
-    EXPECT_EQ(bench.sent().find("Nwsp"), std::string::npos);
-    EXPECT_EQ(bench.app().run.counters.Pass_Count, 0);
+    for (const bool whole : {true, false}) {
+        OtpBench bench("PIC12C508A", 4);
+        App& app = bench.app();
+        app.run.kept.Calib_Word_Hi = 0x0C; // held from an earlier chip
+        app.run.kept.Calib_Word_Lo = 0x99;
+        bench.chip().program(0, 0x0155); // written as the image has it
+        test::answerOverwrite(bench.host(), true);
+        if (!whole)
+            bench.board().inject(sim::Fault::noEndMark("rsp"));
+        bench.clearTranscript();
+        bench.program();
+        EXPECT_EQ(bench.transcript().find("Nbr"), std::string::npos);
+        if (!whole) {
+            EXPECT_TRUE(
+                bench.status().starts_with("キャリブレーションデータを読み出せませんでした"))
+                << bench.status();
+            EXPECT_EQ(bench.sent().find("Nwsp"), std::string::npos);
+            EXPECT_EQ(app.run.counters.Pass_Count, 0);
+            continue;
+        }
+        EXPECT_TRUE(bench.status().starts_with("プログラミング成功。")) << bench.status();
+        EXPECT_EQ(bench.osccal(), 0x0C24);
+        EXPECT_EQ(app.frmMain().Lbl_Calib_ReadWrite_Data.Text(), "R:0C24,W:0C24");
+        EXPECT_TRUE(
+            bench.transcript().starts_with("> \"Nbs\" 00 04\n"
+                                           "< 01 \"U@\"\n"
+                                           "> \"Nrsc\" 00 01\n"
+                                           "< 0F FF \"@\"\n"
+                                           "> \"Nrsp\" 00 09\n"
+                                           "< 0F FF 01 \"U\" 0F FF 0F FF 0C \"$\" 0F FF 0F FF "
+                                           "0F FF\n"
+                                           "> \"@\"\n"
+                                           "< 0F FF \"@\"\n"
+                                           "> \"Nwsp\" 00 09\n"))
+            << bench.transcript();
+    }
 }
 
 TEST(OtpProgram12, TranscriptOfASmallChip) {
@@ -153,8 +204,6 @@ TEST(OtpProgram12, TranscriptOfASmallChip) {
                                   "< 0C \"$@\"\n"
                                   "> \"Nrsc\" 00 01\n"
                                   "< 0F FF \"@\"\n"
-                                  "> \"Nbr\" 00 05\n"
-                                  "< 0C \"$@\"\n"
                                   "> \"Nwsp\" 00 09\n"
                                   "< \"R\"\n"
                                   "> 0F FA\n"

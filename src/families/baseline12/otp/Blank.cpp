@@ -4,6 +4,7 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/StatusLine.h"
 #include "families/baseline12/BlankChecks.h"
+#include "families/baseline12/ChipStreams.h"
 #include "families/baseline12/Exchanges.h"
 #include "families/baseline12/RunFrame.h"
 #include "run/OperationLog.h"
@@ -59,8 +60,11 @@ std::string reportLine(std::string_view area, const std::string& result) {
 } // namespace
 
 bool readChipCalibration(App& app, const Profile& profile) {
-    const std::optional<Word12> word =
-        readWord(app, singleWord(profile.wordReadLetters), osccalPosition(app));
+    const std::uint32_t p = programSize(app);
+    // The read stream: the configuration word, program words 0 to P - 1 and the ID words, so
+    // that stream word P is the last program word, the calibration word.
+    const auto words = streamWords(app, profile.readLetters, p + 5);
+    const std::optional<Word12> word = words ? wordAt(*words, p) : std::nullopt;
     if (!word)
         return false;
     app.run.kept.Calib_Word_Hi = word->hi;
@@ -107,9 +111,9 @@ void Blank_All(App& app, const Profile& profile) {
     beginRun(app);
     app.frmMain().Lbl_Calib_ReadWrite_Data.Text = "--";
     const OtpBlankFindings found = Blank_Sequence(app, profile);
-    // A written chip's check stops before the calibration word: it is read on its own, so that
-    // the report never shows the word an earlier chip or operation left. A word that cannot be
-    // read is not shown.
+    // A written chip's check stops before the calibration word: it is taken from the chip's read
+    // stream, so that the report never shows the word an earlier chip or operation left. A word
+    // that cannot be read is not shown.
     const bool calibrationRead = found.calibrationRead || readChipCalibration(app, profile);
     const RunState& run = app.run;
     const std::string calibration =

@@ -26,8 +26,8 @@ struct OtpBlankFindings {
 };
 OtpBlankFindings Blank_Sequence(App& app, const Profile& profile);
 
-// The chip's own calibration word, read on its own into Calib_Word_Hi/Lo; false, leaving them
-// as they were, when the reply was not one.
+// The chip's own calibration word, the last program word of its read stream, into
+// Calib_Word_Hi/Lo; false, leaving them as they were, when the stream did not come whole.
 bool readChipCalibration(App& app, const Profile& profile);
 
 // The blank-check run: the report on the status line (and in a message box for a chip that is

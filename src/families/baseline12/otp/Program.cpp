@@ -42,17 +42,18 @@ bool keepsChipCalibration(App& app) {
     return app.frmMain().Chk_12F_CalibData_Select.Value() == forms::vbChecked;
 }
 
-// The blank check and, for a written chip, the question; false when the run stops here.
-bool blankOrConsented(App& app, const Profile& profile) {
+// The blank check and, for a written chip, the question: what the check found, or nullopt when
+// the run stops here.
+std::optional<OtpBlankFindings> blankOrConsented(App& app, const Profile& profile) {
     RunState& run = app.run;
     const OtpBlankFindings found = Blank_Sequence(app, profile);
     if (!found.cp.empty())
         run.protect.CP_Status = found.cp;
     if (found.pgm == "ER" || found.cfg == "ER")
-        return false;
+        return std::nullopt;
     if (found.pgm == "OK" && found.cfg == "OK") {
         Module1::msgCmt(app, "ブランクチェック終了。　デバイスは消去されています。", "");
-        return true;
+        return found;
     }
     Module1::msgCmt(app, "デバイスにコードが書き込まれています。", "");
     if (run::askOverwrite(app,
@@ -60,9 +61,9 @@ bool blankOrConsented(App& app, const Profile& profile) {
                               ? "書込み済みです。(コードプロテクトされています｡)"
                               : "書込み済みです。",
                           "上書きしますか？"))
-        return true;
+        return found;
     Module1::msgCmt(app, "上書き操作をキャンセルしました。", "");
-    return false;
+    return std::nullopt;
 }
 
 // The stream's words: the configuration word with its code-protect bits set, program words 0
@@ -163,12 +164,14 @@ void programRun(App& app, const Profile& profile) {
         return;
     }
     announceStep(app, "ブランクチェック中..........");
-    if (!blankOrConsented(app, profile))
+    const std::optional<OtpBlankFindings> found = blankOrConsented(app, profile);
+    if (!found)
         return;
     ++run.counters.Pgm_Count;
     announceStep(app, "プログラムメモリのプログラム中..........", 100);
-    // Never a word held from an earlier chip: this chip's own word, read now.
-    if (!readChipCalibration(app, profile)) {
+    // Never a word held from an earlier chip: this chip's own word, as its blank check read it,
+    // or from its read stream when the check of a written chip stopped before it.
+    if (!found->calibrationRead && !readChipCalibration(app, profile)) {
         Module1::msgCmt(
             app, "redキャリブレーションデータを読み出せませんでした。　書込みを中止しました。", "");
         return;
