@@ -1,7 +1,8 @@
 // The 12/14-bit HEX reader (Module1.HexFile_Read). Bytes are placed by the address map of
 // the 12/14-bit files: program memory below 0x4000, the four ID words at 0x4000, the
-// configuration space at 0x4008-0x41FF, data EEPROM at 0x4200 and again at 0x8000, the
-// configuration description record at 0xFF00. Files of the enhanced midrange devices carry the
+// configuration space at 0x4008-0x40FF (a byte at 0x4100-0x41FF has no place and refuses the
+// file), data EEPROM at 0x4200 and again at 0x8000, the configuration description record at
+// 0xFF00. Files of the enhanced midrange devices carry the
 // same areas under the upper address 0x0001 (configuration at 0x10000, EEPROM at 0x1E000);
 // they are taken to the same places, and for a device with more than 0x2000 words such a file
 // holds program memory up to its end under the upper address 0.
@@ -28,6 +29,9 @@ namespace {
 
 constexpr std::uint32_t IdAddress = 0x4000;
 constexpr std::uint32_t IdBytes = 8; // the four ID words
+// The configuration space that CFG_Image holds in whole words: words 0x2000 to 0x207F, bytes
+// 0x4000 to 0x40FF of the file. The image's last byte is the high half of no word.
+constexpr std::uint32_t ConfigSpaceBytes = PcBuffers::CfgImageBytes / 2 * 2;
 constexpr std::uint32_t EepromAddress = 0x4200;
 constexpr std::uint32_t EepromEnd = 0x4400;
 constexpr std::uint32_t EepromCopyAddress = 0x8000;
@@ -78,7 +82,7 @@ Area areaOf(std::uint32_t a, bool fromIdRecord) {
     if (a < IdAddress + IdBytes)
         return Area::IdWord;
     if (a < EepromAddress) {
-        if (a - IdAddress >= PcBuffers::CfgImageBytes)
+        if (a - IdAddress >= ConfigSpaceBytes)
             return Area::Outside;
         return fromIdRecord ? Area::Unused : Area::ConfigSpace;
     }

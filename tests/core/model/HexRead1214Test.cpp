@@ -254,6 +254,9 @@ TEST_F(Read1214, MalformedFilesAreRefusedAndLeaveEverythingAsItWas) {
         {"length_mismatch.hex", "2行目のデータ数がレコード長の値と合いません。"},
         {"out_of_range.hex", "2行目のアドレス0x4400は読み込める範囲の外です。" + pic18Hint},
         {"cfg_out_of_range.hex", "2行目のアドレス0x40FEは読み込める範囲の外です。" + pic18Hint},
+        // Its last byte, at 0x4100, would be the high byte of word 0x2080, past the image.
+        {"cfg_ends_at_4100.hex", "2行目のアドレス0x40FFは読み込める範囲の外です。" + pic18Hint},
+        {"enhanced_cfg_4100.hex", "3行目のアドレス0x10100は読み込める範囲の外です。" + pic18Hint},
         {"pic18.hex", "7行目のアドレス0x200000は読み込める範囲の外です。" + pic18Hint},
         {"pic18_eeprom_out_of_range.hex",
          "2行目のアドレス0xF007F8は読み込める範囲の外です。" + pic18Hint},
