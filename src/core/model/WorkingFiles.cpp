@@ -49,17 +49,28 @@ void createMissingLogFiles(const std::string& folder) {
     }
 }
 
+// Copies from over to (overwriting it). True when from's content now lives in to as well, or
+// when there is no from: from may then be overwritten in its turn without a loss.
+bool movedUp(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (!fs::exists(from, error) && !error)
+        return true;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && !error;
+}
+
 bool rotateLogFiles(const std::string& folder) {
     const fs::path current = inFolder(folder, "LOG_NEW0.txt");
     std::error_code error;
     const auto size = fs::file_size(current, error);
     if (error || size == 0)
         return false;
+    // A log whose copy one step up failed is the only copy of its content: the rotation stops
+    // there, leaving it and every newer log (LOG_NEW0.txt too) where they are.
     for (int n = OldLogs - 1; n >= 1; --n)
-        fs::copy_file(inFolder(folder, oldLog(n)), inFolder(folder, oldLog(n + 1)),
-                      fs::copy_options::overwrite_existing, error);
-    fs::copy_file(current, inFolder(folder, oldLog(1)), fs::copy_options::overwrite_existing,
-                  error);
+        if (!movedUp(inFolder(folder, oldLog(n)), inFolder(folder, oldLog(n + 1))))
+            return false;
+    if (!movedUp(current, inFolder(folder, oldLog(1))))
+        return false;
     fs::remove(current, error);
     return true;
 }

@@ -17,8 +17,10 @@ void createMissingLogFiles(const std::string& folder);
 
 // When LOG_NEW0.txt is not empty: LOG_OLD8.txt is copied over LOG_OLD9.txt, ..., LOG_OLD1.txt
 // over LOG_OLD2.txt, LOG_NEW0.txt over LOG_OLD1.txt, and LOG_NEW0.txt is deleted (the first log
-// line of the run makes it again). The former LOG_OLD9.txt is lost. A step that fails is
-// skipped. True when the log was rotated.
+// line of the run makes it again). The former LOG_OLD9.txt is lost. A missing log is skipped.
+// A log is overwritten or deleted only after it was copied one step up: when a copy fails,
+// the rotation stops there and the logs below it (LOG_NEW0.txt among them, which the run then
+// goes on writing) stay as they are. True when LOG_NEW0.txt was moved to LOG_OLD1.txt.
 bool rotateLogFiles(const std::string& folder);
 
 // The files of folder, among the working files and the log files, that exist and are marked

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace corvex;
 namespace fs = std::filesystem;
@@ -41,6 +44,33 @@ TEST(WorkingFiles, TheCurrentLogRotatesOnlyWhenItHoldsSomething) {
     EXPECT_TRUE(rotateLogFiles(folder.path()));
     EXPECT_EQ(folder.read("LOG_OLD1.txt"), "run 4");
     EXPECT_EQ(folder.read("LOG_OLD2.txt"), "run 3");
+}
+
+// A log that cannot be copied one step up (here its target is a folder, which stops root as
+// well) is the only copy of its content: it and every newer log stay as they were.
+TEST(WorkingFiles, ARotationThatCannotCopyALogLosesNone) {
+    struct Case {
+        const char* blocked;
+        std::vector<std::pair<std::string, std::string>> kept;
+    };
+    const Case cases[] = {
+        {"LOG_OLD1.txt", {{"LOG_NEW0.txt", "run 3"}}},
+        {"LOG_OLD2.txt", {{"LOG_NEW0.txt", "run 3"}, {"LOG_OLD1.txt", "run 2"}}},
+        {"LOG_OLD9.txt",
+         {{"LOG_NEW0.txt", "run 3"}, {"LOG_OLD1.txt", "run 2"}, {"LOG_OLD8.txt", "run -5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        test::TempDir folder;
+        folder.write("LOG_NEW0.txt", "run 3");
+        folder.write("LOG_OLD1.txt", "run 2");
+        folder.write("LOG_OLD8.txt", "run -5");
+        fs::remove(folder.file(c.blocked));
+        fs::create_directory(folder.file(c.blocked));
+        EXPECT_FALSE(rotateLogFiles(folder.path()));
+        for (const auto& [name, text] : c.kept)
+            EXPECT_EQ(folder.read(name), text) << name;
+    }
 }
 
 TEST(WorkingFiles, FilesMarkedReadOnlyAreFound) {
