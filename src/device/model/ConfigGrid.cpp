@@ -7,15 +7,6 @@
 
 namespace corvex {
 
-namespace {
-
-// The rows of the section the grid reads: 0 to 255.
-std::size_t scannedRows(const DeviceSectionTable& section) {
-    return std::min(section.rows.size(), DeviceSectionTable::MaxRows);
-}
-
-} // namespace
-
 std::string gridWordHeader(std::int32_t word) {
     std::string header = "0x";
     appendHexByte(header, static_cast<std::uint8_t>((word >> 8) & 0xFF));
@@ -30,8 +21,8 @@ GridSettings shownSettings(const DeviceSectionTable& section,
     for (std::size_t row = 0; row < optionNames.size(); ++row) {
         if (optionNames[row].empty())
             continue;
-        for (std::size_t r = 0; r < scannedRows(section); ++r) {
-            const auto& words = section.rows[r].words;
+        for (const SectionRow& sectionRow : section.counted()) {
+            const auto& words = sectionRow.words;
             if (words[1] != optionNames[row])
                 continue;
             const GridSettings::Row named{Vb_common::Str_To_Val(words[3]),
@@ -46,8 +37,8 @@ GridSettings shownSettings(const DeviceSectionTable& section,
 
 bool codeProtected(const DeviceSectionTable& section, const ConfigWords::Table& CFG_Value,
                    int words) {
-    for (std::size_t r = 0; r < scannedRows(section); ++r) {
-        const auto& row = section.rows[r].words;
+    for (const SectionRow& sectionRow : section.counted()) {
+        const auto& row = sectionRow.words;
         if (row[1] != "CP" || row[0].empty())
             continue;
         const int n = row[0].back() - '0';
@@ -63,9 +54,9 @@ bool codeProtected(const DeviceSectionTable& section, const ConfigWords::Table& 
 std::vector<std::string> optionSettings(const DeviceSectionTable& section,
                                         const std::string& name) {
     std::vector<std::string> settings;
-    for (std::size_t r = 0; r < scannedRows(section); ++r)
-        if (section.rows[r].words[1] == name)
-            settings.push_back(section.rows[r].words[2]);
+    for (const SectionRow& row : section.counted())
+        if (row.words[1] == name)
+            settings.push_back(row.words[2]);
     return settings;
 }
 

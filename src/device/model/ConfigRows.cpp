@@ -25,12 +25,12 @@ std::int32_t CFG_Word_Rebuild(const ConfigWords& config, int i, const DeviceSect
     if (!config.CFG_Read_Flag)
         word = (config.CFG_Mask[i] & config.CFG_Xor[i]) | config.CFG_Option[i];
     std::size_t scanStart = 0;
-    const std::size_t rows = std::min(section.rows.size(), DeviceSectionTable::MaxRows);
+    const auto rows = section.counted();
     for (const GridChoice& choice : grid) {
         if (choice.setting.empty())
             continue;
-        for (std::size_t r = scanStart; r < rows; ++r) {
-            const auto& words = section.rows[r].words;
+        for (std::size_t r = scanStart; r < rows.size(); ++r) {
+            const auto& words = rows[r].words;
             if (words[1] == choice.option && words[2] == choice.setting) {
                 word &= Vb_common::Str_To_Val(words[4]) |
                         (Vb_common::Str_To_Val(words[3]) ^ config.CFG_Xor[i]);

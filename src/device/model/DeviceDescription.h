@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,14 @@ struct SectionRow {
 // The original's Device_Section: the stored rows of the selected device's section in file
 // order. Comment rows and empty rows take no row.
 struct DeviceSectionTable {
-    // The consumers read rows 0 to 255; the reader refuses a section with more.
+    // The table holds StoredRows rows; the reader refuses a section with more. The consumers
+    // read rows 0 to 255 (counted()): the last row is stored but never read.
+    static constexpr std::size_t StoredRows = 257;
     static constexpr std::size_t MaxRows = 256;
     std::vector<SectionRow> rows;
+
+    // The rows the consumers read.
+    std::span<const SectionRow> counted() const;
 
     // Word w of row r; the empty text beyond the stored rows and words, as the original's
     // emptied table reads.

@@ -12,11 +12,6 @@ std::string tooManyWords() {
     return "1行の語が多すぎます (65 語まで)。";
 }
 
-std::string noVersion() {
-    return "デバイス情報設定ファイル 'device6.ini'に VERSION "
-           "行がありません。デバイスの一覧は読み込みました。";
-}
-
 std::string fileTooLarge(std::size_t limit) {
     return "ファイルが大きすぎます (" + std::to_string(limit / (1024 * 1024)) + " MB まで)。";
 }

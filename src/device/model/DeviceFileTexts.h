@@ -25,7 +25,6 @@ inline constexpr std::string_view EndOfFile = "EOF を検出しました。";
 
 // Reasons of this program.
 std::string tooManyWords();
-std::string noVersion();
 std::string fileTooLarge(std::size_t limit);
 std::string fileUnreadable(std::string_view path);
 std::string nameMissing();

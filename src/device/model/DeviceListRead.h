@@ -12,8 +12,11 @@
 
 namespace corvex {
 
-// At most this many devices are listed (the original's list has 1024 places shown).
-inline constexpr std::size_t MaxDevices = 1024;
+// The device list holds at most this many names; a file that names more is refused. Only the
+// first ListedDevices of them are offered, in the main window's list, the list file and the
+// chooser: the last name is kept but never listed.
+inline constexpr std::size_t MaxDevices = 1025;
+inline constexpr std::size_t ListedDevices = 1024;
 
 // A section that names a device but could not be selected: its name ("#BEGIN" when the file
 // ends before the name line) and the fault with its line.

@@ -50,8 +50,8 @@ std::optional<DeviceFileError> eachSectionRow(IniItemReader& reader, int beginLi
             return std::nullopt;
         if (key == "#BEGIN")
             return fault(std::string(devicefile::NoEnd), item.line);
-        if (rows++ == DeviceSectionTable::MaxRows)
-            return fault(devicefile::tooManyRows(DeviceSectionTable::MaxRows), item.line);
+        if (rows++ == DeviceSectionTable::StoredRows)
+            return fault(devicefile::tooManyRows(DeviceSectionTable::StoredRows), item.line);
         row.line = item.line;
         joinLongValues(row);
         take(row);
@@ -79,6 +79,10 @@ void joinLongValues(SectionRow& row) {
         w[1] += w[2];
         w[2].clear();
     }
+}
+
+std::span<const SectionRow> DeviceSectionTable::counted() const {
+    return std::span(rows).first(std::min(rows.size(), MaxRows));
 }
 
 const std::string& DeviceSectionTable::word(std::size_t r, std::size_t w) const {

@@ -464,7 +464,7 @@ private:
 
 DeviceFileResult<DeviceDescription> describeDevice(FoundSection section, bool cfgReadFlag) {
     Mapper mapper(cfgReadFlag, section.beginLine);
-    for (const SectionRow& row : section.Device_Section.rows)
+    for (const SectionRow& row : section.Device_Section.counted())
         if (!mapper.take(row))
             break;
     return mapper.finish(std::move(section));
@@ -474,8 +474,12 @@ std::optional<DeviceFileError> sectionFault(const DeviceFileIndex& file,
                                             const DeviceFileIndex::Section& section) {
     Mapper mapper(false, section.beginLine);
     bool mapping = true;
-    if (auto fault = file.eachRow(
-            section, [&](const SectionRow& row) { mapping = mapping && mapper.take(row); }))
+    std::size_t rows = 0;
+    // The rows a selection maps: those of the table's counted part.
+    auto take = [&](const SectionRow& row) {
+        mapping = mapping && rows++ < DeviceSectionTable::MaxRows && mapper.take(row);
+    };
+    if (auto fault = file.eachRow(section, take))
         return fault;
     auto described = mapper.finish({});
     if (!described)

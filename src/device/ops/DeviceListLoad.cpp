@@ -4,7 +4,9 @@
 #include "device/model/DeviceFileTexts.h"
 #include "platform/FileIo.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace corvex {
 
@@ -16,13 +18,6 @@ namespace {
 
 std::string inFolder(const std::string& folder, std::string_view file) {
     return (std::filesystem::path(folder) / file).string();
-}
-
-std::string join(const std::vector<std::string>& notices) {
-    std::string text;
-    for (const std::string& notice : notices)
-        text += (text.empty() ? "" : "\r\r") + notice;
-    return text;
 }
 
 std::string broken(const std::string& reason, int line) {
@@ -82,8 +77,10 @@ void Device_List_Load(App& app, const std::string& workFolder) {
         return fail(text);
     }
 
+    const auto& names = device.Device_List;
+    const auto listed = std::span(names).first(std::min(names.size(), ListedDevices));
     std::string list;
-    for (const std::string& name : device.Device_List)
+    for (const std::string& name : listed)
         list += name + "\n";
     // A list file that already holds these names stays as it is: its replacement would wait
     // for the disk at every start.
@@ -92,17 +89,11 @@ void Device_List_Load(App& app, const std::string& workFolder) {
         return fail(broken(texts::listNotWritten(listPath), 0));
     auto& combo = app.frmMain().Combo_device;
     combo.Clear();
-    for (const std::string& name : device.Device_List)
+    for (const std::string& name : listed)
         combo.AddItem(name);
 
-    // What the list lacks, in one notice: the version row, the devices left out.
-    std::vector<std::string> notices;
-    if (!read.version)
-        notices.push_back(texts::noVersion());
     if (!read.skipped.empty())
-        notices.push_back(skippedLines(read.skipped));
-    if (!notices.empty())
-        app.host().MsgBox(join(notices), forms::vbExclamation, "ｲﾝﾌｫﾒｰｼｮﾝ");
+        app.host().MsgBox(skippedLines(read.skipped), forms::vbExclamation, "ｲﾝﾌｫﾒｰｼｮﾝ");
 }
 
 } // namespace Mod_HFGrid

@@ -12,10 +12,11 @@ class App;
 
 namespace Mod_HFGrid {
 
-// Reads device6.ini of the program folder into Device_List, Ini_Version and the list of
-// Combo_device, and writes the names, one a line, to workFolder/Support_PIC_List.txt. On
-// failure, or when no device can be listed, it shows why and sets Ini_Error to 1. A file
-// without a "VERSION" row, and devices left out of the list, are told in one notice.
+// Reads device6.ini of the program folder into Device_List and Ini_Version, lists the first
+// ListedDevices names in Combo_device and writes them, one a line, to
+// workFolder/Support_PIC_List.txt. On failure, or when no device can be listed, it shows why
+// and sets Ini_Error to 1. Devices left out of the list for a fault of their section are told
+// in a notice. A file without a "VERSION" row has an empty Ini_Version, without a word.
 void Device_List_Load(App& app, const std::string& workFolder);
 
 } // namespace Mod_HFGrid

@@ -3,17 +3,11 @@
 #include "ui/windows/frmDeviceSelect.h"
 
 #include "app/App.h"
+#include "device/model/DeviceListRead.h"
 
 #include <algorithm>
 
 namespace corvex::ui {
-
-namespace {
-
-// The chooser offers the first 1024 names.
-constexpr std::size_t OfferedNames = 1024;
-
-} // namespace
 
 frmDeviceSelect::frmDeviceSelect(App& app) : Form(app.host(), "frmDeviceSelect"), app_(app) {
     design();
@@ -26,7 +20,7 @@ void frmDeviceSelect::Form_Load() {
     Top = main.Top + 2700;
     host().DoEvents();
     const auto& names = app_.device.Device_List;
-    const auto offered = names.begin() + static_cast<long>(std::min(names.size(), OfferedNames));
+    const auto offered = names.begin() + static_cast<long>(std::min(names.size(), ListedDevices));
     Combo_device.Clear();
     for (auto name = names.begin(); name != offered && !name->empty(); ++name)
         Combo_device.AddItem(*name);

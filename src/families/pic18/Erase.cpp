@@ -16,7 +16,7 @@ enum class Erased { Done, Refused, NoReply };
 // Whether the selected device's section gives the erase key (in any letter case, before its
 // end row). The values of a key it lacks are no values of this device.
 bool sectionGives(const App& app, std::string_view key) {
-    for (const SectionRow& row : app.device.Device_Section.rows) {
+    for (const SectionRow& row : app.device.Device_Section.counted()) {
         const std::string name = upperAscii(row.words[0]);
         if (name == "#END")
             break;

@@ -64,6 +64,8 @@ TEST(DeviceListCheck, SaysOfEachSectionWhatASelectionSays) {
          "PGM_TYPE X\n" + sizes + "CFG1" + repeated(" w", 70) + "\n", false},
         {"a fault, then more rows than a table holds",
          "PGM_TYPE X\n" + sizes + repeated("CFG1 A B 1 1\n", 300), false},
+        {"a 257th row, stored and never mapped",
+         flash + repeated("CFG1 A B 1 1\n", 253) + "PGM_TYPE X\n", true},
         {"a fault, then no #END before the next section", "PGM_TYPE X\n" + sizes + "#BEGIN\n",
          false},
         {"#END in other letter case ends the mapping", flash + "#end\nPGM_TYPE X\nCFG0 A\n", true},

@@ -99,7 +99,7 @@ TEST(SectionSearch, FaultsNameTheirLine) {
     std::string manyComments, manyRows = "#BEGIN\nPIC1\n";
     for (int i = 0; i < 130; ++i)
         manyComments += "CMT A B C\n";
-    for (int i = 0; i < 257; ++i)
+    for (int i = 0; i < 258; ++i)
         manyRows += "CFG1 A B 1 1\n";
     const Case cases[] = {
         {"#BEGIN\nPIC1\nPGM_TYPE X\n#BEGIN\nPIC2\n#END\n", "#End が見つかりませんでした。", 4},
@@ -110,7 +110,7 @@ TEST(SectionSearch, FaultsNameTheirLine) {
         {"#BEGIN\nPIC0\n" + longRow + "\n#END\n", "1行の語が多すぎます (65 語まで)。", 3},
         {manyComments + "#BEGIN\nPIC1\n#END\n", "CMT 行が多すぎます (129 行まで)。", 130},
         {manyComments + "#BEGIN\nPIC0\n#END\n", "CMT 行が多すぎます (129 行まで)。", 130},
-        {manyRows + "#END\n", "デバイスの設定行が多すぎます (256 行まで)。", 259},
+        {manyRows + "#END\n", "デバイスの設定行が多すぎます (257 行まで)。", 260},
     };
     for (const auto& c : cases) {
         auto result = findDeviceSection(c.text, "PIC1");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace corvex;
@@ -78,13 +80,16 @@ TEST(DeviceList, FaultsNameTheirLine) {
 
 TEST(DeviceList, MoreDevicesThanTheListHoldsAreRefused) {
     std::string text;
-    for (std::size_t i = 0; i <= MaxDevices; ++i)
+    for (std::size_t i = 0; i < 1025; ++i)
         text += section("PIC" + std::to_string(i));
     auto read = readDeviceList(text);
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.names.size(), 1025u);
+    read = readDeviceList(text + section("PIC1025"));
     ASSERT_TRUE(read.error);
-    EXPECT_EQ(read.error->reason, "デバイスが多すぎます (1024 個まで)。");
-    EXPECT_EQ(read.error->line, 6 * 1024 + 2);
-    EXPECT_EQ(read.names.size(), MaxDevices);
+    EXPECT_EQ(read.error->reason, "デバイスが多すぎます (1025 個まで)。");
+    EXPECT_EQ(read.error->line, 6 * 1025 + 2);
+    EXPECT_EQ(read.names.size(), 1025u);
 }
 
 TEST(DeviceList, SectionsASelectionCannotTakeAreLeftOutWithTheirLine) {
@@ -196,6 +201,25 @@ TEST_F(DeviceListLoad, FillsTheListAndWritesTheListFile) {
     EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC16F84A\nPIC18F2550\nPIC10F200\nQX-BRD877\n");
 }
 
+// The 1025th name is kept in Device_List but offered nowhere.
+TEST_F(DeviceListLoad, TheLastNameTheListHoldsIsKeptButNotListed) {
+    std::string text = "VERSION 1\n";
+    for (int i = 0; i < 1025; ++i)
+        text += section("PIC" + std::to_string(i));
+    program.write("device6.ini", text);
+    load();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(app.device.Ini_Error, 0);
+    ASSERT_EQ(app.device.Device_List.size(), 1025u);
+    EXPECT_EQ(app.device.Device_List.back(), "PIC1024");
+    const auto& listed = app.frmMain().Combo_device.items();
+    ASSERT_EQ(listed.size(), 1024u);
+    EXPECT_EQ(listed.back(), "PIC1023");
+    const std::string listFile = work.read("Support_PIC_List.txt");
+    EXPECT_EQ(std::count(listFile.begin(), listFile.end(), '\n'), 1024);
+    EXPECT_TRUE(listFile.ends_with("\nPIC1023\n"));
+}
+
 TEST_F(DeviceListLoad, TheListFileIsWrittenOnlyWhenItsNamesChange) {
     program.write("device6.ini", fixture("small.ini"));
     load();
@@ -284,10 +308,8 @@ TEST_F(DeviceListLoad, DevicesLeftOutAreNamedWithTheirLinesInOneNotice) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].style, forms::vbExclamation);
     const std::string& prompt = boxes()[0].prompt;
-    // The missing version first, then the devices left out: ten of them, and how many more.
-    EXPECT_TRUE(prompt.starts_with("デバイス情報設定ファイル 'device6.ini'に VERSION "
-                                   "行がありません。デバイスの一覧は読み込みました。\r\r"
-                                   "デバイス情報設定ファイル 'device6.ini'の次のデバイスは、"))
+    // The devices left out, ten of them, and how many more; nothing of the missing version.
+    EXPECT_TRUE(prompt.starts_with("デバイス情報設定ファイル 'device6.ini'の次のデバイスは、"))
         << prompt;
     EXPECT_NE(prompt.find("\r　PIC2: POWER_MODE の値 'vpp' は VPP でも VDD でもありません。 "
                           "(device6.ini 10 行目)\r　PIC3: PGM_TYPE の値がありません。 "
@@ -303,11 +325,11 @@ TEST_F(DeviceListLoad, DevicesLeftOutAreNamedWithTheirLinesInOneNotice) {
     EXPECT_EQ(work.read("Support_PIC_List.txt"), "PIC1\n");
 }
 
-TEST_F(DeviceListLoad, FileWithoutVersionLoadsWithANotice) {
+// Its version caption reads "device6.ini : Ver " with nothing after it.
+TEST_F(DeviceListLoad, FileWithoutVersionLoadsWithoutAWord) {
     program.write("device6.ini", section("PIC1"));
     load();
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].style, forms::vbExclamation);
+    EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(app.device.Ini_Error, 0);
     EXPECT_EQ(app.device.Ini_Version, "");
     EXPECT_EQ(app.frmMain().Combo_device.items(), std::vector<std::string>{"PIC1"});
