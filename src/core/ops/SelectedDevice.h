@@ -7,6 +7,8 @@
 namespace corvex {
 
 BufferDevice bufferDevice(App& app);
+// The same for the values of a device named name in the device list, selected or not.
+BufferDevice bufferDevice(const DeviceValues& values, const std::string& name);
 ConfigWordsView configWords(App& app);
 
 } // namespace corvex

@@ -5,7 +5,9 @@
 // buffers held (a chip just read, say) is not lost to a broken file; and the erased-value fill
 // runs for the device the file is loaded for, after its device tag has chosen it. The device
 // selection that the commands run (it erases the buffers) comes at that point too, not at
-// their start: a cancelled dialog, a missing file or a refused file changes nothing.
+// their start, and a device tag's device is selected only after its reader has been asked
+// whether it takes the file: a cancelled dialog, a missing file or a refused file changes
+// neither the device nor the buffers (the open dialog's folder is remembered all the same).
 
 #include "core/ops/HexFileMenus.h"
 
@@ -27,6 +29,7 @@
 #include "device/model/DeviceTable.h"
 #include "device/model/PgmTypeTraits.h"
 #include "device/ops/ConfigGrid.h"
+#include "device/ops/DeviceInfoRead.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
@@ -110,28 +113,30 @@ std::string deviceTag(const std::string& path) {
     return tag;
 }
 
-// With the assembler settings' option on, the device named in the file's tag is selected; a
-// name the list does not have leaves the device as it is, after saying so. True when the tag
-// selected a device.
-bool selectTaggedDevice(App& app, const std::string& path) {
+// The position in the device list of the device the file's tag names; nothing when the file
+// has no tag, or after saying that the list does not have the name (the device stays).
+std::optional<int> taggedDevice(App& app, const std::string& path) {
     const std::string tag = deviceTag(path);
     if (tag.empty())
-        return false;
-    auto& main = app.frmMain();
-    const auto& list = app.device.Device_List;
+        return std::nullopt;
+    const auto& list = app.frmMain().Combo_device.items();
     const auto found = std::find(list.begin(), list.end(), tag);
     if (found == list.end()) {
         app.host().MsgBox("HEXファイル内に、サポート外のデバイス名(　" + tag +
                               "　)が設定されています。　　　　　　　　\r\n"
                               "現在のデバイス設定のままHEXファイルをロードします。",
                           forms::vbInformation | forms::vbOKOnly);
-        return false;
+        return std::nullopt;
     }
+    return static_cast<int>(found - list.begin());
+}
+
+void selectTaggedDevice(App& app, int position) {
+    auto& main = app.frmMain();
     app.files.Hex_Device_Select = true;
-    main.Combo_device.ListIndex = static_cast<int>(found - list.begin());
+    main.Combo_device.ListIndex = position;
     app.files.Hex_Device_Select = false;
     main.Combo_device_Click();
-    return true;
 }
 
 // Why a load failed, for the caller's status line; nothing after a load.
@@ -158,6 +163,16 @@ Refusal refuse(App& app, std::string reason) {
     app.buffers.Hex_Load_Msg = "NG";
     Module1::msgCmt(app, "ファイルをロードできませんでした。", reason);
     return reason;
+}
+
+// Why the reader of the device at position in the device list would refuse the file, asked
+// before that device is selected: a device whose description cannot be read gives its reason.
+Refusal refusalFor(App& app, int position, const ParsedHexFile& file) {
+    const std::string name = app.frmMain().Combo_device.List(position);
+    const auto description = readProgramFolderDevice(app, name);
+    if (!description)
+        return description.error.reason;
+    return hexFileRefusal(bufferDevice(description.value->values, name), file);
 }
 
 // Refuses a file the reader of the selected device would not take, before anything is
@@ -365,13 +380,20 @@ Refusal openHexFile(App& app) {
     }
     if (chosen)
         storeOpenFolder(app, path);
-    // A file no reader takes (unreadable, too large, malformed, without a record) is refused
-    // before its device tag selects a device, which erases the buffers.
+    // A file no reader takes (unreadable, too large, malformed, without a record), or that the
+    // reader of the device its tag names would refuse, is refused before the tag selects that
+    // device, which erases the buffers.
     ParsedHexFile file = parseHexFile(path);
     if (auto reason = anyDeviceRefusal(file))
         return refuse(app, std::move(*reason));
-    const bool tagged = decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1 &&
-                        selectTaggedDevice(app, path);
+    const std::optional<int> tagged =
+        decimalToInt16(settings::readText(app, "CCSC_option", "0")) == 1 ? taggedDevice(app, path)
+                                                                         : std::nullopt;
+    if (tagged) {
+        if (auto reason = refusalFor(app, *tagged, file))
+            return refuse(app, std::move(*reason));
+        selectTaggedDevice(app, *tagged);
+    }
     const CheckedFile checked = checkedFile(app, std::move(file));
     if (checked.reason)
         return checked.reason;

@@ -33,6 +33,14 @@ DeviceFileResult<DeviceDescription> readDeviceFromFile(DeviceFileCache& cache,
     return readDeviceDescription(*file.index, deviceName, cfgReadFlag);
 }
 
+DeviceFileResult<DeviceDescription> readProgramFolderDevice(App& app,
+                                                            const std::string& deviceName) {
+    auto& device = app.device;
+    const std::string iniPath =
+        (std::filesystem::path(app.folders().program) / texts::FileName).string();
+    return readDeviceFromFile(device.file, iniPath, deviceName, device.values.config.CFG_Read_Flag);
+}
+
 std::string selectionMessage(const DeviceFileError& error) {
     std::string text = std::string(texts::SelectFailed) + "\r　" + error.reason;
     if (error.line > 0)
@@ -135,10 +143,7 @@ void Device_Info_Read(App& app) {
     device.Ini_Error = 0;
     device.Ini_Error_Msg.clear();
     setGridsVisible(app.frmMain(), false);
-    const std::string iniPath =
-        (std::filesystem::path(app.folders().program) / texts::FileName).string();
-    auto read = readDeviceFromFile(device.file, iniPath, device.Device_Name,
-                                   device.values.config.CFG_Read_Flag);
+    auto read = readProgramFolderDevice(app, device.Device_Name);
     if (read) {
         selectDescription(app, std::move(*read.value));
         return;

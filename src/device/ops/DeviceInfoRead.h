@@ -19,6 +19,11 @@ DeviceFileResult<DeviceDescription> readDeviceFromFile(DeviceFileCache& cache,
                                                        const std::string& deviceName,
                                                        bool cfgReadFlag);
 
+// Reads deviceName's section from device6.ini of the program folder, as a selection of it
+// would, without selecting it.
+DeviceFileResult<DeviceDescription> readProgramFolderDevice(App& app,
+                                                            const std::string& deviceName);
+
 // The text of the message box of a failed selection read.
 std::string selectionMessage(const DeviceFileError& error);
 

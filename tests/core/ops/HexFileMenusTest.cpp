@@ -235,7 +235,8 @@ TEST_F(HexFileMenus, BuffersAreErasedForTheDeviceTheTagChose) {
 
 // A broken file with a device tag is refused before the tag selects its device, which would
 // erase the buffers: the device and the buffers stay as they were. So is a tagged text without
-// a single record (a source file chosen by mistake), which no device's reader takes.
+// a single record (a source file chosen by mistake), which no device's reader takes, and a
+// file that the reader of the tag's device refuses.
 TEST_F(HexFileMenus, ABrokenTaggedFileChangesNeitherTheDeviceNorTheBuffers) {
     app.settings().write("CCSC_option", "1");
     open(hexFile("ok", "a.hex", 0x0777));
@@ -246,6 +247,9 @@ TEST_F(HexFileMenus, ABrokenTaggedFileChangesNeitherTheDeviceNorTheBuffers) {
         {";PIC16F628A\r\n:0400000001300528AF\r\n" + End, "2行目のチェックサムが合いません。"},
         {";PIC16F628A\r\n", "ＨＥＸデータのレコードが1行もありません。"},
         {"\tLIST P=16F628A ;PIC16F628A\r\n\tEND\r\n", "ＨＥＸデータのレコードが1行もありません。"},
+        {";PIC12F675\r\n" + hexRecord(0x40FF, {0x00, 0x66}) + End,
+         "2行目のアドレス0x40FFは読み込める範囲の外です。"
+         "ＰＩＣ１８用のファイルをロードしようとした可能性があります。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
