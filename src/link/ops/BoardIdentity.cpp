@@ -53,6 +53,7 @@ void showBoardFound(App& app, std::optional<float> version) {
     auto& link = app.link;
     auto& label = app.frmMain().Label_FirmwareVersion;
     link.Board_Connected = true;
+    link.Firm_Reply = link.FirmModule;
     Module1::msgCmt(
         app, "ライターを COM" + std::to_string(app.settings6.ComNo) + "に検出しました。", "");
     label.Caption = portCaption(app.settings6.ComNo, link.FirmModule);

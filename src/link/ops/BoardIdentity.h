@@ -31,8 +31,10 @@ bool isBoardIdentity(std::string_view firmModule);
 // Characters 13 to 16 as a decimal number, or nothing when they do not form one.
 std::optional<float> firmwareVersion(std::string_view firmModule);
 
-// Shows a board that answered: connection flag, status line, label and colour, version and
-// the "FirmModule" setting. Without a version the previous one stays.
+// Shows a board that answered: connection flag, the reply kept as the board's identity (the
+// firmware that device selection and the version warning quote, whichever exchange found the
+// board), status line, label and colour, version and the "FirmModule" setting. Without a
+// version the previous one stays.
 void showBoardFound(App& app, std::optional<float> version);
 // Shows that no board answers: connection flag off and the label's colour; the label's
 // caption only when asked (the check leaves it).

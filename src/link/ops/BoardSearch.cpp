@@ -76,7 +76,6 @@ void Board_Search(App& app) {
 
     link.FirmModule = link::identityText(hello.bytes);
     if (link::isBoardIdentity(link.FirmModule)) {
-        link.Firm_Reply = link.FirmModule;
         link::showBoardFound(app, link::firmwareVersion(link.FirmModule));
         app.frmMain().mnuFirmwareUpdate.Enabled = true;
         Firm_Version_Check(app);

@@ -30,7 +30,7 @@ struct LinkState {
     bool Board_Connected = false;
     // The first 16 characters of the latest identity reply, whatever they are.
     std::string FirmModule;
-    // The identity reply kept by the latest successful search (the check leaves it alone).
+    // The identity reply of the board found last, by the search or by an operation's check.
     std::string Firm_Reply;
     // Firmware version from characters 13 to 16 of the identity reply, e.g. 6.76.
     float Firm_Version = 0.0f;

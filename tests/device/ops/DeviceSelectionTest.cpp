@@ -6,8 +6,9 @@
 #include "core/ops/SelectedDeviceChecksum.h"
 #include "core/ops/SettingsKeys.h"
 #include "device/ops/DeviceListLoad.h"
+#include "link/ops/Mod_MCU.h"
+#include "support/BoardBench.h"
 #include "support/TempDir.h"
-#include "support/TestApp.h"
 #include "ui/windows/Frm_VPP_DECIDE.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,22 @@ protected:
     }
     // The next power-up question is answered with its first (VPP) or second (VDD) button.
     void answerPowerUp(int button) {
-        t.host->onModal("Frm_VPP_DECIDE", [button](forms::Form& form) {
+        bench.host().onModal("Frm_VPP_DECIDE", [button](forms::Form& form) {
             auto& question = static_cast<ui::Frm_VPP_DECIDE&>(form);
             (button == 1 ? question.Command1 : question.Command2).press();
         });
     }
-    std::size_t questions() const {
-        return static_cast<std::size_t>(
-            std::count(t.host->shownModal.begin(), t.host->shownModal.end(), "Frm_VPP_DECIDE"));
+    std::size_t questions() {
+        return static_cast<std::size_t>(std::count(
+            bench.host().shownModal.begin(), bench.host().shownModal.end(), "Frm_VPP_DECIDE"));
     }
-    std::string stored(const char* key) { return t.settings->read(key, "?"); }
+    std::string stored(const char* key) { return bench.store().read(key, "?"); }
     std::string status() { return window.LabelCmt.Caption(); }
 
     test::TempDir work;
-    test::TestApp t{platform::Folders{"", CORVEX_DATA, ""}};
-    App& app = t.app;
+    // The emulated board on COM3, found only when a test checks for it.
+    test::BoardBench bench{{}, platform::Folders{"", CORVEX_DATA, ""}};
+    App& app = bench.app();
     ui::frmMain& window = app.frmMain();
 };
 
@@ -81,7 +83,7 @@ TEST_F(DeviceSelection, OneSelectionStepByStep) {
     EXPECT_EQ(window.Text_ID.MaxLength(), 4);
     EXPECT_TRUE(window.Lbl_div.Visible());
     EXPECT_EQ(questions(), 0u);
-    EXPECT_TRUE(t.host->boxes.empty());
+    EXPECT_TRUE(bench.host().boxes.empty());
 
     app.run.counters.Pgm_Count = 3;
     select("PIC16F877A");
@@ -106,9 +108,11 @@ TEST_F(DeviceSelection, FirmwareOfTheBoard) {
     EXPECT_EQ(status(), "指定したＰＩＣマイコンは、ファームウエアバージョン QX-BRD877 V6.76 "
                         "以降でサポートしています。 ");
     EXPECT_EQ(window.LabelCmt.ForeColor(), forms::RGB(255, 0, 0));
-    app.link.Board_Connected = true;
-    app.link.Firm_Reply = "QX-BRD877A  6.76";
-    select("PIC16F877A");
+    // The board first answers an operation's check, not a search: its reply is the firmware
+    // every later selection compares with.
+    ASSERT_EQ(Mod_MCU::Board_Check(app), "OK");
+    Mod_MCU::Com_Release(app);
+    select("PIC16F84A");
     EXPECT_EQ(status(), app.device.values.COMMENT + " ");
     EXPECT_EQ(window.LabelCmt.ForeColor(), forms::RGB(0, 0, 0));
 }
@@ -149,7 +153,7 @@ TEST_F(DeviceSelection, FamilyRowsAndThePowerUpQuestion) {
         EXPECT_EQ(window.Combo_POR.Visible(), row.calib88x);
         EXPECT_EQ(window.Label11[2].Visible(), row.calib88x);
         EXPECT_EQ(questions(), row.asked ? 2u : 1u);
-        t.host->shownModal.clear();
+        bench.host().shownModal.clear();
     }
     select("PIC16F785");
     EXPECT_FALSE(window.Chk_12F_CalibData_Select.Enabled());
@@ -262,7 +266,7 @@ TEST_F(DeviceSelection, EveryListedDeviceSelects) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         select(name);
-        EXPECT_TRUE(t.host->boxes.empty());
+        EXPECT_TRUE(bench.host().boxes.empty());
         EXPECT_TRUE(window.SSTab_MCU_Information.Visible());
         EXPECT_TRUE(window.SSTab_Config.TabVisible(0) || !app.device.values.CONFIG_Present[1]);
         const bool pic18 = app.device.values.PGM_TYPE.starts_with("18");

@@ -58,8 +58,8 @@ TEST_F(BoardCheck, PassingCheck) {
     EXPECT_EQ(bench.store().read("FirmModule", ""), "QX-BRD877A");
     EXPECT_EQ(port().InputMode(), platform::ComInputMode::Binary);
     EXPECT_TRUE(port().PortOpen());
-    // The check neither keeps the reply for the version warning nor touches the menu.
-    EXPECT_EQ(link().Firm_Reply, "");
+    // The reply is the board's identity, as after a search.
+    EXPECT_EQ(link().Firm_Reply, "QX-BRD877A V6.76");
     EXPECT_TRUE(bench.host().boxes.empty());
 }
 

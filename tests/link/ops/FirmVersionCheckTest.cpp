@@ -90,20 +90,18 @@ TEST(FirmVersionCheck, SearchWithOldFirmwareWarnsWithItsReply) {
     EXPECT_TRUE(bench.app().link.Board_Connected);
 }
 
-TEST(FirmVersionCheck, CheckWarnsWithTheReplyOfTheLastSearch) {
+// A board that first answers an operation's check (plugged in after start-up) is warned about
+// with its own reply, as after a search.
+TEST(FirmVersionCheck, CheckWarnsWithItsOwnReply) {
     BoardBench bench(test::withIdentity("QX-BRD877A V6.75"));
     bench.host().answerMsgBox(2);
     bench.host().answerMsgBox(2);
     EXPECT_EQ(Mod_MCU::Board_Check(bench.app()), "OK"); // the warning does not stop the operation
     ASSERT_EQ(bench.host().boxes.size(), 1u);
-    EXPECT_EQ(bench.host().boxes[0].prompt, warning("")); // no search has succeeded yet
+    EXPECT_EQ(bench.host().boxes[0].prompt, warning("QX-BRD877A V6.75"));
 
-    bench.board().state().identity = "QX-BRD877A V6.76";
-    Mod_MCU::Board_Search(bench.app()); // connected already: nothing happens
-    bench.app().link.Board_Connected = false;
-    Mod_MCU::Board_Search(bench.app());
-    bench.board().state().identity = "QX-BRD877A V6.75";
+    bench.board().state().identity = "QX-BRD877A V6.74";
     Mod_MCU::Board_Check(bench.app());
     ASSERT_EQ(bench.host().boxes.size(), 2u);
-    EXPECT_EQ(bench.host().boxes[1].prompt, warning("QX-BRD877A V6.76"));
+    EXPECT_EQ(bench.host().boxes[1].prompt, warning("QX-BRD877A V6.74"));
 }
