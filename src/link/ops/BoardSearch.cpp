@@ -52,8 +52,6 @@ void Board_Search(App& app) {
         return;
     }
     Module1::msgCmt(app, "ライターを探しています..... ", "");
-    // The firmware update goes to the board this search finds: until it finds one, none.
-    app.frmMain().mnuFirmwareUpdate.Enabled = false;
 
     auto& port = link::MSCom(app);
     port.setInputMode(platform::ComInputMode::Text);
@@ -77,6 +75,8 @@ void Board_Search(App& app) {
     link.FirmModule = link::identityText(hello.bytes);
     if (link::isBoardIdentity(link.FirmModule)) {
         link::showBoardFound(app, link::firmwareVersion(link.FirmModule));
+        // Once a board was found the update stays at hand: a board whose update failed half
+        // way answers no search, and only a new update repairs it.
         app.frmMain().mnuFirmwareUpdate.Enabled = true;
         Firm_Version_Check(app);
     } else {

@@ -149,9 +149,9 @@ TEST_F(BoardSearch, RtsFollowsCommunicationModeOne) {
     EXPECT_TRUE(bench.line().rts);
 }
 
-// The firmware update needs the board of the last search: a search that finds none, after one
-// that found it, takes the menu item away again.
-TEST_F(BoardSearch, FirmwareUpdateFollowsTheLastSearch) {
+// Once a board was found the firmware update stays at hand: a search that finds none (a board
+// whose update failed half way answers no "?") leaves the menu item to repair it with.
+TEST_F(BoardSearch, FirmwareUpdateStaysOnceABoardWasFound) {
     struct Case {
         const char* what;
         std::function<void(BoardBench&)> fault;
@@ -176,7 +176,7 @@ TEST_F(BoardSearch, FirmwareUpdateFollowsTheLastSearch) {
         c.fault(search);
         Mod_MCU::Board_Search(app);
         EXPECT_FALSE(app.link.Board_Connected);
-        EXPECT_FALSE(app.frmMain().mnuFirmwareUpdate.Enabled());
+        EXPECT_TRUE(app.frmMain().mnuFirmwareUpdate.Enabled());
     }
 }
 

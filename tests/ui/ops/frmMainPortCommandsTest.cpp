@@ -3,6 +3,7 @@
 // again after a firmware update.
 #include "ui/windows/frmMain.h"
 
+#include "link/ops/Mod_MCU.h"
 #include "support/BoardBench.h"
 #include "support/TempDir.h"
 
@@ -137,6 +138,36 @@ TEST_F(PortCommands, AfterAnUpdateTheLabelShowsTheNewFirmware) {
     // A window closed without an update does not search: a silent board is not noticed.
     bench.board().inject(sim::Fault::silence("?", true));
     main.mnuFirmwareUpdate.press();
+    EXPECT_EQ(main.Label_FirmwareVersion.Caption(), "COM3 : QX-BRD877A V6.80");
+}
+
+// A transfer that fails half way leaves a board that answers no "?": the search after the
+// update finds nothing, and the menu item is still there to update the board again.
+TEST_F(PortCommands, AfterAFailedUpdateTheMenuStillOpensTheUpdate) {
+    std::filesystem::create_directories(documents.file("TAVLIN4_TEMP"));
+    main.Label_FirmwareVersion.onDblClick();
+    Mod_MCU::Com_Release(app);
+    bench.store().write("ComNo", std::to_string(test::BoardBench::kComNo));
+    const auto update = [&](forms::Form&) {
+        auto& dialog = app.Dialog_Update();
+        bench.host().answerFileDialog(CORVEX_FIXTURES "/fwupdate/QX-BRD877A_V6.80.hex");
+        dialog.CmdOpen.press();
+        dialog.CmdUpdate.press();
+        dialog.OKButton.press();
+    };
+    bench.board().inject(sim::Fault::truncate("U", 3));
+    bench.host().answerMsgBox(forms::vbOK); // the failed packet's box
+    bench.host().onModal("Dialog_Update", update);
+    main.mnuFirmwareUpdate.press();
+    EXPECT_FALSE(app.link.Board_Connected);
+    EXPECT_EQ(main.Label_FirmwareVersion.Caption(), "COM3 : ライター未接続");
+    ASSERT_TRUE(main.mnuFirmwareUpdate.Enabled());
+
+    bench.clock().sleep(3000); // the board drops the update it was given up on
+    bench.host().onModal("Dialog_Update", update);
+    main.mnuFirmwareUpdate.press();
+    EXPECT_EQ(bench.host().shownModal,
+              (std::vector<std::string>{"Dialog_Update", "Dialog_Update"}));
     EXPECT_EQ(main.Label_FirmwareVersion.Caption(), "COM3 : QX-BRD877A V6.80");
 }
 
