@@ -116,16 +116,15 @@ void restoreRecentList(App& app) {
         item->Visible = !item->Caption().empty();
 }
 
-// Step 18: the board on the stored port, or on the port the port dialog gives when none is
-// stored yet (a first run finds its board at once); nothing more when the dialog gives none.
+// Step 18: the board on the stored port. A first run asks for the port instead and searches
+// nothing: the first operation's board check finds the board and checks its firmware.
 void findBoard(App& app) {
     auto& main = app.frmMain();
     app.settings6.ComNo = 0;
     settings::read(app, "ComNo");
     if (app.settings6.ComNo == 0) {
         app.frmOption().Show(forms::vbModal);
-        if (app.settings6.ComNo == 0 || !app.link.MSCom.PortOpen())
-            return;
+        return;
     }
     const int comNo = app.settings6.ComNo;
     app.link.MSCom.setCommPort(comNo);

@@ -4,6 +4,7 @@
 #include "core/ops/StartUp.h"
 
 #include "core/model/WorkingFiles.h"
+#include "link/ops/Mod_MCU.h"
 #include "support/BoardBench.h"
 #include "support/BufferBench.h"
 #include "support/FakeProcessRunner.h"
@@ -284,11 +285,13 @@ TEST(StartUpWithBoard, FindsTheBoardOnTheStoredPort) {
     EXPECT_TRUE(bench.host().boxes.empty());
 }
 
-// A first run: the port the user chooses in the port dialog is searched at once.
-TEST(StartUpWithBoard, AFirstRunSearchesThePortChosenInTheDialog) {
+// A first run asks for the port and searches no board: the first operation's board check finds
+// it, and device selection then knows its firmware.
+TEST(StartUpWithBoard, AFirstRunAsksForThePortAndLeavesTheBoardToTheFirstCheck) {
     test::TempDir documents;
     test::BoardBench bench({}, {documents.path(), CORVEX_DATA, ""});
     App& app = bench.app();
+    auto& main = app.frmMain();
     bench.host().onModal("frmOption", [](forms::Form& form) {
         auto& dialog = static_cast<ui::frmOption&>(form);
         dialog.Option_Com[test::BoardBench::kComNo - 1].Value = true;
@@ -296,11 +299,17 @@ TEST(StartUpWithBoard, AFirstRunSearchesThePortChosenInTheDialog) {
     });
     EXPECT_EQ(Module1::Main(app, {}), Module1::StartUpEnd::Running);
     EXPECT_EQ(bench.host().shownModal, std::vector<std::string>{"frmOption"});
-    EXPECT_TRUE(app.link.Board_Connected);
-    EXPECT_EQ(app.frmMain().Label_FirmwareVersion.Caption(), "COM3 : QX-BRD877A V6.76");
-    EXPECT_TRUE(app.frmMain().mnuFirmwareUpdate.Enabled());
-    EXPECT_FALSE(app.link.MSCom.PortOpen());
+    EXPECT_EQ(bench.store().read("ComNo", ""), "3");
+    EXPECT_EQ(bench.transcript(), "");
+    EXPECT_FALSE(app.link.Board_Connected);
+    EXPECT_EQ(main.Label_FirmwareVersion.Caption(), "");
     EXPECT_TRUE(bench.host().boxes.empty());
+
+    ASSERT_EQ(Mod_MCU::Board_Check(app), "OK");
+    Mod_MCU::Com_Release(app);
+    main.Combo_device.ListIndex = main.Combo_device.find("PIC16F84A");
+    EXPECT_EQ(main.LabelCmt.Caption(), app.device.values.COMMENT + " ");
+    EXPECT_EQ(main.LabelCmt.ForeColor(), forms::RGB(0, 0, 0));
 }
 
 // As the program is started with a file and its device, the board on the stored port: the
