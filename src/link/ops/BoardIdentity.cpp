@@ -58,6 +58,10 @@ void showBoardFound(App& app, std::optional<float> version) {
         app, "ライターを COM" + std::to_string(app.settings6.ComNo) + "に検出しました。", "");
     label.Caption = portCaption(app.settings6.ComNo, link.FirmModule);
     label.BackColor = kConnectedColour;
+    // The update goes to a board that answered, and the version warning sends the user to
+    // this item. Once a board was found it stays at hand: a board whose update failed half way
+    // answers no identity, and only a new update repairs it.
+    app.frmMain().mnuFirmwareUpdate.Enabled = true;
     if (version)
         link.Firm_Version = *version;
     settings::save(app, &Settings6::FirmModule, link.FirmModule.substr(0, 10));

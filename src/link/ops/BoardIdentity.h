@@ -33,8 +33,8 @@ std::optional<float> firmwareVersion(std::string_view firmModule);
 
 // Shows a board that answered: connection flag, the reply kept as the board's identity (the
 // firmware that device selection and the version warning quote, whichever exchange found the
-// board), status line, label and colour, version and the "FirmModule" setting. Without a
-// version the previous one stays.
+// board), status line, label and colour, the firmware update menu item, version and the
+// "FirmModule" setting. Without a version the previous one stays.
 void showBoardFound(App& app, std::optional<float> version);
 // Shows that no board answers: connection flag off and the label's colour; the label's
 // caption only when asked (the check leaves it).

@@ -75,9 +75,6 @@ void Board_Search(App& app) {
     link.FirmModule = link::identityText(hello.bytes);
     if (link::isBoardIdentity(link.FirmModule)) {
         link::showBoardFound(app, link::firmwareVersion(link.FirmModule));
-        // Once a board was found the update stays at hand: a board whose update failed half
-        // way answers no search, and only a new update repairs it.
-        app.frmMain().mnuFirmwareUpdate.Enabled = true;
         Firm_Version_Check(app);
     } else {
         link::showNoBoard(app, true);

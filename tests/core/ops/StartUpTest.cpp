@@ -303,10 +303,12 @@ TEST(StartUpWithBoard, AFirstRunAsksForThePortAndLeavesTheBoardToTheFirstCheck) 
     EXPECT_EQ(bench.transcript(), "");
     EXPECT_FALSE(app.link.Board_Connected);
     EXPECT_EQ(main.Label_FirmwareVersion.Caption(), "");
+    EXPECT_FALSE(main.mnuFirmwareUpdate.Enabled());
     EXPECT_TRUE(bench.host().boxes.empty());
 
     ASSERT_EQ(Mod_MCU::Board_Check(app), "OK");
     Mod_MCU::Com_Release(app);
+    EXPECT_TRUE(main.mnuFirmwareUpdate.Enabled());
     main.Combo_device.ListIndex = main.Combo_device.find("PIC16F84A");
     EXPECT_EQ(main.LabelCmt.Caption(), app.device.values.COMMENT + " ");
     EXPECT_EQ(main.LabelCmt.ForeColor(), forms::RGB(0, 0, 0));

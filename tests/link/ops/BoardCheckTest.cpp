@@ -58,8 +58,9 @@ TEST_F(BoardCheck, PassingCheck) {
     EXPECT_EQ(bench.store().read("FirmModule", ""), "QX-BRD877A");
     EXPECT_EQ(port().InputMode(), platform::ComInputMode::Binary);
     EXPECT_TRUE(port().PortOpen());
-    // The reply is the board's identity, as after a search.
+    // The reply is the board's identity, and its firmware can be updated, as after a search.
     EXPECT_EQ(link().Firm_Reply, "QX-BRD877A V6.76");
+    EXPECT_TRUE(frm().mnuFirmwareUpdate.Enabled());
     EXPECT_TRUE(bench.host().boxes.empty());
 }
 
