@@ -41,6 +41,8 @@ TextBoxView::TextBoxView(forms::TextBox& box, FormWindow& window)
         QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, selectionMoved);
         QObject::connect(line_, &QLineEdit::selectionChanged, this, selectionMoved);
     } else {
+        // The mouse reaches the box's text area, not the box.
+        lines_->viewport()->installEventFilter(this);
         QObject::connect(lines_, &QPlainTextEdit::textChanged, this, [this] {
             if (!syncing())
                 typed(lines_->toPlainText());

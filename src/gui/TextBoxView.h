@@ -1,7 +1,8 @@
 #pragma once
 // A text box (one line: QLineEdit; MultiLine: QPlainTextEdit). The user's typing writes Text
 // (raising Change); MaxLength limits typing only, never the program's own writes. The caret and
-// selection of a one-line box are kept in SelStart and SelLength.
+// selection of a one-line box are kept in SelStart and SelLength. A click in the box raises
+// Click, as the original's box does (the main window's ID boxes show their tips from it).
 
 #include "forms/TextBox.h"
 #include "gui/ControlView.h"
@@ -18,6 +19,7 @@ public:
 protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
+    bool clicksFromMouse() const override { return true; }
 
 private:
     void typed(const QString& typedText);
