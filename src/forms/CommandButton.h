@@ -4,6 +4,7 @@
 // image of the program's own (the original's pictures are not used).
 
 #include "forms/Control.h"
+#include "forms/Form.h"
 
 namespace corvex::forms {
 
@@ -20,6 +21,17 @@ public:
     Property<std::string> Picture{*this, Prop::Picture};
     Property<bool> Default{*this, Prop::Default, false}; // Enter presses it
     Property<bool> Cancel{*this, Prop::Cancel, false};   // Escape presses it
+
+    // Enter on the Default button, Escape on the Cancel button: raises Click while the button
+    // is enabled and its window can be used, shown or not, as the original does: a window's
+    // cancel button that is never shown still closes it on Escape.
+    void pressByKey() {
+        for (const Control* c = this; c != nullptr; c = c->Container())
+            if (!c->Enabled())
+                return;
+        if (form().Enabled() && form().Visible())
+            fire(onClick);
+    }
 };
 
 } // namespace corvex::forms

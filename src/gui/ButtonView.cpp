@@ -1,5 +1,6 @@
 #include "gui/ButtonView.h"
 
+#include "gui/FormWindow.h"
 #include "gui/Text.h"
 
 #include <QApplication>
@@ -47,15 +48,18 @@ ButtonView::ButtonView(forms::CommandButton& button, FormWindow& window)
         if (!syncing())
             button_.press();
     });
-    escape_ = new QShortcut(
-        QKeySequence(Qt::Key_Escape), widget_, [this] { button_.press(); }, Qt::WindowShortcut);
+    escape_ = std::make_unique<QShortcut>(
+        QKeySequence(Qt::Key_Escape), &window, [this] { button_.pressByKey(); },
+        Qt::WindowShortcut);
     escape_->setEnabled(false);
-    enter_ = new QShortcut(widget_);
+    enter_ = std::make_unique<QShortcut>(&window);
     enter_->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enter_->setContext(Qt::WindowShortcut);
-    QObject::connect(enter_, &QShortcut::activated, this, [this] { button_.press(); });
+    QObject::connect(enter_.get(), &QShortcut::activated, this, [this] { button_.pressByKey(); });
     enter_->setEnabled(false);
 }
+
+ButtonView::~ButtonView() = default;
 
 bool ButtonView::update(Prop prop, int) {
     switch (prop) {

@@ -2,7 +2,8 @@
 // A command button. A button with a picture shows the picture above its caption; a
 // graphical-style button shows its BackColor. Click comes from the widget's own click, so
 // the keyboard (Space, the "&" access key) presses it too. Enter in its window presses a
-// Default button, Escape a Cancel button.
+// Default button, Escape a Cancel button, also one that is never shown: the keys belong to
+// the window, not to the button's widget, which Qt gives no shortcut while it is hidden.
 
 #include "forms/CommandButton.h"
 #include "gui/ControlView.h"
@@ -10,11 +11,14 @@
 #include <QAbstractButton>
 #include <QShortcut>
 
+#include <memory>
+
 namespace corvex::gui {
 
 class ButtonView final : public ControlView {
 public:
     ButtonView(forms::CommandButton& button, FormWindow& window);
+    ~ButtonView() override;
 
 protected:
     bool update(forms::Prop prop, int item) override;
@@ -24,8 +28,9 @@ protected:
 private:
     forms::CommandButton& button_;
     QAbstractButton* widget_;
-    QShortcut* escape_; // owned by the widget
-    QShortcut* enter_;  // owned by the widget
+    // Of the window; they go with the button.
+    std::unique_ptr<QShortcut> escape_;
+    std::unique_ptr<QShortcut> enter_;
 };
 
 } // namespace corvex::gui

@@ -140,6 +140,23 @@ TEST_F(ControlEvents, PressRunsClickOnlyOnAUsableControl) {
     EXPECT_EQ(form.events, (std::vector<std::string>{"Command_ok_Click", "mnuOpen_Click"}));
 }
 
+// Enter and Escape press the Default and Cancel button of a usable window, shown or not.
+TEST_F(ControlEvents, KeyPressesAButtonThatIsEnabledAlsoWhenHidden) {
+    form.Command_ok.Visible = false;
+    form.Command_ok.press();
+    EXPECT_TRUE(form.events.empty());
+    form.Command_ok.pressByKey();
+    form.Command_ok.Enabled = false;
+    form.Command_ok.pressByKey();
+    form.Command_ok.Enabled = true;
+    form.Enabled = false;
+    form.Command_ok.pressByKey();
+    form.Enabled = true;
+    form.Hide();
+    form.Command_ok.pressByKey();
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Command_ok_Click"}));
+}
+
 TEST_F(ControlEvents, TabClickTellsThePreviousTab) {
     form.Tabs.Tab = 2;
     form.Tabs.Tab = 2;
