@@ -3,6 +3,7 @@
 #include "device/model/DeviceFileTexts.h"
 #include "device/model/DeviceValueMapping.h"
 
+#include <algorithm>
 #include <map>
 
 namespace corvex {
@@ -38,6 +39,10 @@ DeviceListRead listDevices(const DeviceFileIndex& file) {
             read.error = stop->error;
     }
     return read;
+}
+
+std::span<const std::string> listedDevices(const std::vector<std::string>& names) {
+    return std::span(names).first(std::min(names.size(), ListedDevices));
 }
 
 DeviceListRead readDeviceList(std::string_view text) {

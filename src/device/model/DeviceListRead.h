@@ -6,6 +6,7 @@
 #include "device/model/DeviceFileIndex.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ namespace corvex {
 // chooser: the last name is kept but never listed.
 inline constexpr std::size_t MaxDevices = 1025;
 inline constexpr std::size_t ListedDevices = 1024;
+
+// The device names the user is offered: the first ListedDevices of names.
+std::span<const std::string> listedDevices(const std::vector<std::string>& names);
 
 // A section that names a device but could not be selected: its name ("#BEGIN" when the file
 // ends before the name line) and the fault with its line.

@@ -4,9 +4,7 @@
 #include "device/model/DeviceFileTexts.h"
 #include "platform/FileIo.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <span>
 
 namespace corvex {
 
@@ -77,8 +75,7 @@ void Device_List_Load(App& app, const std::string& workFolder) {
         return fail(text);
     }
 
-    const auto& names = device.Device_List;
-    const auto listed = std::span(names).first(std::min(names.size(), ListedDevices));
+    const auto listed = listedDevices(device.Device_List);
     std::string list;
     for (const std::string& name : listed)
         list += name + "\n";

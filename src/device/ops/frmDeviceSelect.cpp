@@ -19,16 +19,15 @@ void frmDeviceSelect::Form_Load() {
     Left = main.Left + 700;
     Top = main.Top + 2700;
     host().DoEvents();
-    const auto& names = app_.device.Device_List;
-    const auto offered = names.begin() + static_cast<long>(std::min(names.size(), ListedDevices));
+    const auto offered = listedDevices(app_.device.Device_List);
     Combo_device.Clear();
-    for (auto name = names.begin(); name != offered && !name->empty(); ++name)
+    for (auto name = offered.begin(); name != offered.end() && !name->empty(); ++name)
         Combo_device.AddItem(*name);
     if (main.Combo_device.ListIndex() < Combo_device.ListCount())
         Combo_device.ListIndex = main.Combo_device.ListIndex();
     host().DoEvents();
     const std::string& option = app_.startUp.Cmd_Option1;
-    if (option.empty() || std::find(names.begin(), offered, option) == offered)
+    if (option.empty() || std::ranges::find(offered, option) == offered.end())
         return;
     Combo_device.Text = option;
     app_.startUp.Selected_Device = Combo_device.Text();
