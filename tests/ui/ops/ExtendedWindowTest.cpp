@@ -178,9 +178,9 @@ TEST(ExtendedWindow, TwelveF6EraseWritesThePanelsValuesWhenTheBoxIsClear) {
     EXPECT_EQ(bench.status(), "チップイレースしました。 ");
 }
 
-// A "12F6" chip erase that cannot have the values to write back stops before its erase:
-// nothing more goes to the chip, whose program memory and data EEPROM keep what they hold,
-// and the status line keeps why.
+// A "12F6" chip or program-memory erase that cannot have the values to write back stops before
+// its erase: nothing more goes to the chip, whose program memory and data EEPROM keep what they
+// hold, and the status line keeps why.
 struct StoppedErase {
     const char* name;
     bool chipValues;         // the calibration box ticked
@@ -190,6 +190,7 @@ struct StoppedErase {
     // To the question for the values to write in place of the erased ones; 0: none asked.
     int answer;
     const char* status;
+    bool programMemoryErase = false; // the program-memory erase button, not the chip erase
 };
 
 void PrintTo(const StoppedErase& row, std::ostream* os) {
@@ -220,7 +221,7 @@ TEST_P(ExtendedWindowStop, TheChipKeepsItsProgramAndEeprom) {
     if (row.answer != 0)
         bench.host().answerMsgBox(row.answer);
     bench.bench().clearTranscript();
-    window.Cmd_Chip_Erace.press();
+    (row.programMemoryErase ? window.Cmd_PGM_Erase : window.Cmd_Chip_Erace).press();
     EXPECT_EQ(bench.bench().sent().find("bd"), std::string::npos) << bench.bench().sent();
     for (std::uint32_t a = 0; a < 4; ++a)
         EXPECT_EQ(chip.readEeprom(a), eeprom[a]) << a;
@@ -237,6 +238,8 @@ const StoppedErase kStoppedErases[] = {
      "キャリブレーションデータが消去されています。　消去を中止しました。"},
     {"PanelValueNotValid", false, "G1", std::nullopt, false, 0,
      "キャリブレーションデータは１６進数２桁で入力してください。"},
+    {"ProgramMemoryEraseCalibrationReadFails", true, "80", sim::Fault::silence("br"), false, 0,
+     "キャリブレーションデータを読み出せませんでした。　消去を中止しました。", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(TwelveF6, ExtendedWindowStop, ::testing::ValuesIn(kStoppedErases),
