@@ -26,10 +26,7 @@ public:
     // is enabled and its window can be used, shown or not, as the original does: a window's
     // cancel button that is never shown still closes it on Escape.
     void pressByKey() {
-        for (const Control* c = this; c != nullptr; c = c->Container())
-            if (!c->Enabled())
-                return;
-        if (form().Enabled() && form().Visible())
+        if (usable(true))
             fire(onClick);
     }
 };

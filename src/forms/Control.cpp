@@ -83,9 +83,9 @@ void Control::press() {
         fire(onClick);
 }
 
-bool Control::usable() const {
+bool Control::usable(bool evenHidden) const {
     for (const Control* c = this; c != nullptr; c = c->container_)
-        if (!c->Enabled() || !c->Visible())
+        if (!c->Enabled() || (!evenHidden && !c->Visible()))
             return false;
     return form_ == this || (form_->Enabled() && form_->Visible());
 }

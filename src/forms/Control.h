@@ -139,8 +139,10 @@ public:
     // What a user's click does: raises Click. Ignored while the control cannot be used (it,
     // a container or the form is disabled or hidden), as a real window ignores it.
     virtual void press();
-    // Enabled and visible, and so are all its containers and its form.
-    bool usable() const;
+    // Enabled and visible, and so are all its containers and its form. With evenHidden the
+    // control and its containers may be hidden (a key reaches a window's unseen cancel button);
+    // the form must still be shown.
+    bool usable(bool evenHidden = false) const;
     bool shownOnScreen() const;
 
     // Observers of this control's changes. Returns a token for unobserve.
