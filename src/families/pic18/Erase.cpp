@@ -92,6 +92,10 @@ std::string Chip_Erase(App& app, const Profile& profile) {
                      "チップ消去..........チップイレース（コードプロテクト解除）しました。");
 }
 
+std::string eraseIdLocations(App& app, const Profile& profile) {
+    return chipErase(app, profile, "", "");
+}
+
 std::string Erase_EE(App& app, const Profile& profile) {
     return eraseArea(
         app, profile.exchanges.eepromErase, app.device.values.ERASE3C0005_04_EEPROM,
@@ -119,15 +123,15 @@ std::string eraseForProgramming(App& app, const Profile& profile) {
         return Chip_Erase(app, profile);
     }
     // Every area's erase goes out. The configuration erase takes the code protection, the
-    // blocks program memory; none of them takes the ID locations, which only the chip erase
-    // does, so that erase ends the run's erase, without a text unless it fails: new ID bytes
-    // could not be written over the old ones. It takes the data EEPROM too, so the EEPROM
-    // erase decides nothing. Chips without data EEPROM have no EEPROM erase.
+    // blocks program memory; none of them takes the ID locations, so the chip erase ends the
+    // run's erase: new ID bytes could not be written over the old ones. It takes the data
+    // EEPROM too, so the EEPROM erase decides nothing. Chips without data EEPROM have no
+    // EEPROM erase.
     if (profile.has(Area::Eeprom))
         app.run.steps.EE_Step_Result = Erase_EE(app, profile);
     const std::string config = Erase_CFG(app, profile);
     const std::string blocks = Erase_Block(app, profile);
-    const std::string chip = chipErase(app, profile, "", "");
+    const std::string chip = eraseIdLocations(app, profile);
     return config == "OK" && blocks == "OK" ? chip : "NG";
 }
 

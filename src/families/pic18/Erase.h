@@ -21,6 +21,9 @@ std::string Chip_Erase(App& app, const Profile& profile);
 // The configuration and its code protection, without a text of its own unless it fails; "OK"
 // or "NG".
 std::string Erase_CFG(App& app, const Profile& profile);
+// The chip erase that ends an erase by areas: it takes the ID locations, which no area erase
+// takes (and everything else with them); no text of its own unless it fails. "OK" or "NG".
+std::string eraseIdLocations(App& app, const Profile& profile);
 // The erase of the programming run: the chip erase (after the data EEPROM erases the sheet asks
 // for, their result in run.steps.EE_Step_Result), or by the sheet's eraseByAreas the data
 // EEPROM where the chips have one (its result in run.steps.EE_Step_Result), the configuration,

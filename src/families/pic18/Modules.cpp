@@ -33,8 +33,10 @@ template <const Profile& P> constexpr families::FamilyModule moduleOf() {
         .Read_CFG = keptOnSheet<Read_CFG, P, &StepResults::CFG_Step_Result>,
         .controlsBack = run::ControlsBack::BothWindows,
     };
+    // A chip erased area by area has the configuration erase, and its chip erase is the one
+    // that ends such an erase, for the ID locations.
     if (P.eraseByAreas) {
-        module.Chip_Erase = nullptr;
+        module.Chip_Erase = keptOnSheet<eraseIdLocations, P, &StepResults::PGM_Step_Result>;
         module.Erase_CFG = keptOnSheet<Erase_CFG, P, &StepResults::PGM_Step_Result>;
     }
     if (P.has(Area::Eeprom)) {

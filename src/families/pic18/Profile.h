@@ -45,8 +45,9 @@ struct Profile {
     int eepromWritePauseMs = 1000;
     // The programming run erases area by area (the data EEPROM, the configuration, program
     // memory block by block) and then the chip for the ID locations, which no area erase
-    // takes; the module has the configuration erase in place of the chip erase. The erase
-    // fails when the configuration, block or chip erase does.
+    // takes; the module has the configuration erase, and its chip erase is that last erase,
+    // without a text unless it fails. The erase fails when the configuration, block or chip
+    // erase does.
     bool eraseByAreas = false;
     // The programming run says that the erase succeeded before it goes on.
     bool announcesErased = false;

@@ -25,15 +25,11 @@ constexpr CellStep judged(families::Procedure FamilyModule::*slot,
     return read(slot, result, CellStep::Failure::Stops);
 }
 // The erases of a chip erase cell all go out, whatever the earlier ones answer (should a chip
-// refuse its EEPROM erases). The one that takes the code protection decides the cell;
-// the failure of another stays shown below the cell's last text.
+// refuse its EEPROM erases). Those that take the code protection decide the cell: the first
+// of them that fails leaves the cell's last text, the failure of another stays shown below it.
 constexpr CellStep deciding(families::Procedure FamilyModule::*slot,
                             std::string StepResults::*result = &StepResults::PGM_Step_Result) {
     return read(slot, result, CellStep::Failure::Decides);
-}
-constexpr CellStep shown(families::Procedure FamilyModule::*slot,
-                         std::string StepResults::*result) {
-    return read(slot, result, CellStep::Failure::Shown);
 }
 // An erase step whose area the deciding erase after it takes too: its failure is shown only
 // when that erase fails as well.
@@ -60,19 +56,23 @@ constexpr CellStep kChipEraseKeepingCalibration[] = {kCalibrationSelect,
                                                      call(&FamilyModule::Chip_Erase)};
 constexpr CellStep kChipEraseTwice[] = {kCalibrationSelect, call(&FamilyModule::Chip_Erase),
                                         call(&FamilyModule::Chip_Erase)};
-// The configuration erase takes the code protection.
+// The configuration erase takes the code protection. No area erase takes the ID locations:
+// the chip erase after them does, and the code protection, the data EEPROM and program
+// memory with them.
 constexpr CellStep kChipEraseByAreas[] = {
     status("消去中。１０秒ほどお待ちください。"),
-    shown(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
+    covered(&FamilyModule::Erase_EE, &StepResults::EE_Step_Result),
     deciding(&FamilyModule::Erase_CFG),
-    shown(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    covered(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    deciding(&FamilyModule::Chip_Erase),
     status("終了しました。"),
 };
 // The same on a device without data EEPROM: it has no EEPROM erase to send.
 constexpr CellStep kChipEraseByAreasWithoutEeprom[] = {
     status("消去中。１０秒ほどお待ちください。"),
     deciding(&FamilyModule::Erase_CFG),
-    shown(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    covered(&FamilyModule::Erase_Block, &StepResults::PGM_Step_Result),
+    deciding(&FamilyModule::Chip_Erase),
     status("終了しました。"),
 };
 // The chip erase takes the data EEPROM with the code protection.

@@ -38,13 +38,12 @@ struct CellStep {
         Unread, // the result is not looked at
         Stops,  // the cell ends at the step
         // The cell runs on and fails: the status steps after it are left out and the status
-        // line ends with the step's own text (an erase that takes the code protection).
+        // line ends with the text of the first such step that failed (an erase that takes the
+        // code protection); a later one's text is shown again below it.
         Decides,
-        // The cell runs on; at its end the step's text is shown again below the status line,
-        // so that a later step's text does not hide it.
-        Shown,
-        // As Shown, but only when a step that decides the cell failed: the deciding step's
-        // erase takes the step's area too, so once it succeeds the step's failure is moot.
+        // The cell runs on; when a step that decides the cell failed, the step's text is shown
+        // again below the status line at the cell's end. The deciding step's erase takes the
+        // step's area too, so once it succeeds the step's failure is moot.
         Covered,
     };
     Kind kind = Kind::Call;

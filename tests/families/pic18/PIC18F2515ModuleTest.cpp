@@ -137,8 +137,9 @@ TEST(PIC18F2515_Messages, ItsConfigurationReadKeepsItsOpeningText) {
     }
 }
 
-// The extended window: the chip erase by the configuration and the blocks, the program-memory
-// read with the configuration read that closes with its text.
+// The extended window: the chip erase by the configuration and the blocks, then the chip for
+// the ID locations; the program-memory read with the configuration read that closes with its
+// text.
 TEST(PIC18F2515_ExtendedWindow, ChipEraseAndRead) {
     test::Pic18Bench bench("PIC18F2515");
     App& app = bench.app();

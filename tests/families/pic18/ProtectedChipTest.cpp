@@ -1,11 +1,12 @@
-// Code-protected chips of the modules whose erase takes several steps (the PIC18F14K50 group
-// with its EEPROM erases before the chip erase, the PIC18F4585 and PIC18F2515 erased area by
-// area). A protected chip takes the erase of its data EEPROM (a PIC18 bulk erase clears the
-// protection of what it erases); a chip that refuses it
-// all the same is met with an injected refusal. The erase that takes the protection goes out
-// and decides whatever the EEPROM erase answered; the extended window's chip erase and the
-// programming run recover such a chip. A refused EEPROM erase stays shown where the data
-// EEPROM kept its data, and is not shown where the chip erase after it took the data EEPROM.
+// Code-protected chips with programmed ID locations, of the modules whose erase takes several
+// steps (the PIC18F14K50 group with its EEPROM erases before the chip erase, the PIC18F4585
+// and PIC18F2515 erased area by area, then as a chip for the ID locations, which no area
+// erase takes). A protected chip takes the erase of its data EEPROM (a PIC18 bulk erase clears
+// the protection of what it erases); a chip that refuses it all the same is met with an
+// injected refusal. The erases that take the protection go out and decide whatever the EEPROM
+// erase answered; the extended window's chip erase and the programming run recover such a
+// chip. A refused EEPROM erase is not shown where the chip erase after it took the data
+// EEPROM.
 #include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmExtend_Program.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace corvex;
 
@@ -31,13 +33,12 @@ constexpr char kEepromRefused[] = "ＥＥＰＲＯＭデータメモリー消去
 struct ProtectedCase {
     const char* device;
     int erases;               // the erases the extended window's chip erase sends
+    const char* lastErase;    // the last of them, the chip erase, with the board's answer
     const char* erasedStatus; // the status line after it
     // The refusal of the chip's data EEPROM erase: of both EEPROM erases of the 14K50 group's
     // chip erase cell (a refusal that lasts), of the first erase of an erase by areas, the
     // EEPROM's (a one-shot refusal); none for a chip without data EEPROM.
     std::optional<sim::Fault> eepromRefusal;
-    // The data EEPROM keeps its data when its erase is refused: nothing after it erases it.
-    bool refusalKeepsData;
 };
 
 void PrintTo(const ProtectedCase& c, std::ostream* os) {
@@ -45,18 +46,21 @@ void PrintTo(const ProtectedCase& c, std::ostream* os) {
 }
 
 const ProtectedCase kPic18F14K50{
-    "PIC18F14K50", 3, "チップ消去..........チップイレース（コードプロテクト解除）しました。 ",
-    sim::Fault::refuse("Xbk", true), false};
-const ProtectedCase kPic18F4585{"PIC18F4585", 6, "終了しました。 ", sim::Fault::refuse("Xbd"),
-                                true};
-const ProtectedCase kPic18F2515{"PIC18F2515", 5, "終了しました。 ", std::nullopt, false};
+    "PIC18F14K50", 3, "> \"nXbd\" 05 0F 0F 04 8F 8F\n< \"@\"\n",
+    "チップ消去..........チップイレース（コードプロテクト解除）しました。 ",
+    sim::Fault::refuse("Xbk", true)};
+const ProtectedCase kPic18F4585{"PIC18F4585", 7, "> \"nXbd\" 05 \"??\" 04 8F 8F\n< \"@\"\n",
+                                "終了しました。 ", sim::Fault::refuse("Xbd")};
+const ProtectedCase kPic18F2515{"PIC18F2515", 6, "> \"nXbd\" 05 \"??\" 04 8F 8F\n< \"@\"\n",
+                                "終了しました。 ", std::nullopt};
 const ProtectedCase kProtectedCases[] = {kPic18F14K50, kPic18F4585, kPic18F2515};
 
-// Something in program memory and the data EEPROM, then CP and CPD set: configuration bytes
-// 0x300008 and 0x300009 = 0.
+// Something in program memory, the data EEPROM and the ID locations, then CP and CPD set:
+// configuration bytes 0x300008 and 0x300009 = 0.
 void protectWrittenChip(sim::Chip& chip) {
     chip.set(0x0002, 0x00);
     chip.setEeprom(3, 0x5A);
+    chip.set(0x200000, 0x01);
     chip.set(0x300008, 0x00);
     chip.set(0x300009, 0x00);
 }
@@ -83,9 +87,10 @@ void programsVerifiesAndReadsBack(test::Pic18Bench& bench) {
 
 class Pic18ProtectedChip : public testing::TestWithParam<ProtectedCase> {};
 
-// The extended window's chip erase sends every erase of its row; the chip is then unprotected
-// and blank in program memory. A protected data EEPROM takes its erase; a refused one is shown
-// below the end text only where the data EEPROM kept its data.
+// The extended window's chip erase sends every erase of its row, the chip erase last; the chip
+// is then unprotected and blank, the ID locations included, as the blank check finds. A
+// protected data EEPROM takes its erase; a refused one is not shown, the chip erase after it
+// having taken the data EEPROM.
 TEST_P(Pic18ProtectedChip, TheExtendedWindowsChipEraseRecoversIt) {
     const ProtectedCase& c = GetParam();
     for (const bool refused : {false, true}) {
@@ -103,9 +108,8 @@ TEST_P(Pic18ProtectedChip, TheExtendedWindowsChipEraseRecoversIt) {
         const std::string sent = bench.sent();
         EXPECT_EQ(test::occurrences(sent, "Xbk") + test::occurrences(sent, "Xbd"),
                   static_cast<std::size_t>(c.erases));
-        const bool shown = refused && c.refusalKeepsData;
-        EXPECT_EQ(bench.status(),
-                  c.erasedStatus + std::string(shown ? "\r\n" + std::string(kEepromRefused) : ""));
+        EXPECT_TRUE(bench.transcript().ends_with(c.lastErase)) << bench.transcript();
+        EXPECT_EQ(bench.status(), c.erasedStatus);
         EXPECT_EQ(app.run.steps.PGM_Step_Result, "OK");
         if (refusal) {
             EXPECT_EQ(app.run.steps.EE_Step_Result, refused ? "NG" : "OK");
@@ -113,9 +117,12 @@ TEST_P(Pic18ProtectedChip, TheExtendedWindowsChipEraseRecoversIt) {
         EXPECT_FALSE(bench.chip().codeProtected());
         EXPECT_FALSE(bench.chip().eepromProtected());
         if (refusal) {
-            EXPECT_EQ(bench.chip().readEeprom(3), shown ? 0x5A : 0xFF);
+            EXPECT_EQ(bench.chip().readEeprom(3), 0xFF);
         }
         EXPECT_EQ(bench.chip().read(0x0002), 0xFF);
+        ui::runMainCommand(app, OperationCommand::Blank);
+        EXPECT_EQ(app.run.steps.Result_List, "OKOKOK");
+        EXPECT_EQ(bench.status(), "デバイスは消去されています。\r\n ");
         programsVerifiesAndReadsBack(bench);
     }
 }
@@ -134,20 +141,25 @@ TEST_P(Pic18ProtectedChip, TheProgrammingRunRecoversIt) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, Pic18ProtectedChip, testing::ValuesIn(kProtectedCases));
 
-// The erase that takes the protection decides the chip erase of the extended window: when the
-// PIC18F4585's configuration erase or the PIC18F14K50's chip erase fails, the erases after it
-// still go out, the end text is left out and the status line ends with that failure, a refused
-// EEPROM erase below it.
+// The erases that take the protection decide the chip erase of the extended window: when the
+// PIC18F4585's configuration and chip erases or the PIC18F14K50's chip erase fail, the erases
+// after them still go out, the end text is left out and the status line ends with the first
+// failure, a refused EEPROM erase and the other failure below it.
 TEST(Pic18ProtectedChipErase, AFailedProtectionEraseDecides) {
+    constexpr char kChipRefused[] =
+        "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。 ";
     const struct {
         const ProtectedCase& chip;
-        EraseCode DeviceValues::*key;
-        const char* failure;
+        std::vector<EraseCode DeviceValues::*> keys;
+        std::string status;
     } cases[] = {
-        {kPic18F4585, &DeviceValues::ERASE3C0005_04_CONFIG,
-         "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。 \r\n"},
-        {kPic18F14K50, &DeviceValues::ERASE3C0005_04_CHIP,
-         "チップ消去..........チップイレース（コードプロテクト解除）に失敗しました。 \r\n"},
+        {kPic18F4585,
+         {&DeviceValues::ERASE3C0005_04_CONFIG, &DeviceValues::ERASE3C0005_04_CHIP},
+         "CONFIG消去..........CONFIGイレース（コードプロテクト解除）に失敗しました。 \r\n" +
+             std::string(kEepromRefused) + "\r\n" + kChipRefused},
+        {kPic18F14K50,
+         {&DeviceValues::ERASE3C0005_04_CHIP},
+         kChipRefused + std::string("\r\n") + kEepromRefused},
     };
     for (const auto& c : cases) {
         const char* device = c.chip.device;
@@ -156,14 +168,15 @@ TEST(Pic18ProtectedChipErase, AFailedProtectionEraseDecides) {
         protectWrittenChip(bench.chip());
         bench.board().inject(*c.chip.eepromRefusal);
         // Values that name no erase of the chip: the board answers "*".
-        (app.device.values.*c.key)._2L = 0x77;
+        for (EraseCode DeviceValues::*key : c.keys)
+            (app.device.values.*key)._2L = 0x77;
         app.frmMain().Cmd_Extend_Program_Click();
         app.frmExtend_Program().Cmd_Chip_Erace.press();
         const std::string sent = bench.sent();
         EXPECT_EQ(test::occurrences(sent, "Xbk") + test::occurrences(sent, "Xbd"),
                   static_cast<std::size_t>(c.chip.erases))
             << device;
-        EXPECT_EQ(bench.status(), c.failure + std::string(kEepromRefused)) << device;
+        EXPECT_EQ(bench.status(), c.status) << device;
         EXPECT_TRUE(bench.chip().codeProtected()) << device;
     }
 }

@@ -92,7 +92,7 @@ TEST(PIC18_SheetRuns, ThePIC18F4585ErasesAreaByArea) {
                                   "050202048080", "050404048080", "053F3F048F8F"}));
     EXPECT_TRUE(
         texts.shown("プログラミング..........チップイレース(コードプロテクト解除)　成功。"));
-    EXPECT_EQ(families::pic18::kModulePIC18F4585.Chip_Erase, nullptr);
+    EXPECT_NE(families::pic18::kModulePIC18F4585.Chip_Erase, nullptr);
     EXPECT_NE(families::pic18::kModulePIC18F4585.Erase_CFG, nullptr);
 }
 

@@ -42,8 +42,6 @@ const char* failureMark(CellStep::Failure failure) {
         return "!";
     case CellStep::Failure::Decides:
         return "=";
-    case CellStep::Failure::Shown:
-        return "^";
     case CellStep::Failure::Covered:
         return "~";
     case CellStep::Failure::Unread:
@@ -53,8 +51,8 @@ const char* failureMark(CellStep::Failure failure) {
 }
 
 // The cell as text: "Module.Slot" per call (with "!" when its failure stops the cell, "=" when
-// it decides the cell, "^" when it stays shown, "~" when it stays shown only after a deciding
-// failure), "(C)" for the calibration switch, "msg:" and
+// it decides the cell, "~" when it stays shown only after a deciding failure), "(C)" for the
+// calibration switch, "msg:" and
 // the text, "pause", "release", "forget" (the configuration read); "" for no case.
 std::string describe(std::string_view device, Command command) {
     const DispatchRow* row = dispatchRowOf(device);
@@ -127,13 +125,14 @@ const TableCase kTable[] = {
     {"PIC16F877A", Command::ChipErase, "PIC16F877A.Chip_Erase"},
     {"QX-BRD887", Command::ChipErase, "(C), QXBRD887.Chip_Erase"},
     {"PIC18F452", Command::ChipErase, "PIC18F452.Chip_Erase"},
-    // No EEPROM erase for a device without data EEPROM.
+    // No EEPROM erase for a device without data EEPROM; the chip erase last, for the ID
+    // locations.
     {"PIC18F2515", Command::ChipErase,
-     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_CFG=, PIC18F2515.Erase_Block^, "
-     "msg:終了しました。"},
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F2515.Erase_CFG=, PIC18F2515.Erase_Block~, "
+     "PIC18F2515.Chip_Erase=, msg:終了しました。"},
     {"PIC18F4585", Command::ChipErase,
-     "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE^, PIC18F4585.Erase_CFG=, "
-     "PIC18F4585.Erase_Block^, msg:終了しました。"},
+     "msg:消去中。１０秒ほどお待ちください。, PIC18F4585.Erase_EE~, PIC18F4585.Erase_CFG=, "
+     "PIC18F4585.Erase_Block~, PIC18F4585.Chip_Erase=, msg:終了しました。"},
     {"PIC18F13K50", Command::ChipErase,
      "PIC18F14K50.Erase_EE~, PIC18F14K50.Erase_EE~, PIC18F14K50.Chip_Erase="},
     {"PIC12C508", Command::ChipErase, ""},
@@ -310,19 +309,28 @@ void eepromRefusingItsFirstErase(App& app) {
 constexpr FamilyModule kFirstEepromEraseRefused14K50{.name = "PIC18F14K50",
                                                      .Erase_EE = eepromRefusingItsFirstErase};
 constexpr FamilyModule kProtected4585{.name = "PIC18F4585",
+                                      .Chip_Erase = chipErase<true>,
                                       .Erase_EE = eraseEE<false>,
                                       .Erase_Block = eraseBlock<true>,
                                       .Erase_CFG = eraseCFG<true>};
 constexpr FamilyModule kUnerasable4585{.name = "PIC18F4585",
+                                       .Chip_Erase = chipErase<false>,
                                        .Erase_EE = eraseEE<true>,
                                        .Erase_Block = eraseBlock<false>,
                                        .Erase_CFG = eraseCFG<false>};
+// Its area erases go, the chip erase for the ID locations does not.
+constexpr FamilyModule kIdsKept4585{.name = "PIC18F4585",
+                                    .Chip_Erase = chipErase<false>,
+                                    .Erase_EE = eraseEE<true>,
+                                    .Erase_Block = eraseBlock<true>,
+                                    .Erase_CFG = eraseCFG<true>};
 
-// A chip erase cell sends every erase whatever the earlier ones answered. The erase that
-// takes the code protection decides: when it fails, the cell fails without its end text and
-// the status line ends with that failure. Every other failure is shown again on a line below,
-// but the refused EEPROM erases of the 14K50 group only when its chip erase, which takes the
-// data EEPROM too, fails as well. The 14K50 group's EEPROM erase cell sends its three erases
+// A chip erase cell sends every erase whatever the earlier ones answered. The erases that
+// take the code protection decide: when one fails, the cell fails without its end text and the
+// status line ends with the first such failure. The other failures are shown again on lines
+// below, but those of the erases whose areas the chip erase after them takes (the EEPROM
+// erases of the 14K50 group, the EEPROM and block erases of the PIC18F4585) only when a
+// deciding erase fails as well. The 14K50 group's EEPROM erase cell sends its three erases
 // alike, and the last decides.
 TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
     struct Case {
@@ -350,14 +358,20 @@ TEST(Dispatch, AChipEraseCellRunsOnAndItsProtectionEraseDecides) {
          "PIC18F4585",
          Command::ChipErase,
          DispatchOutcome::Done,
-         {"Erase_EE", "Erase_CFG", "Erase_Block"},
-         "終了しました。 \r\nErase_EE refused "},
+         {"Erase_EE", "Erase_CFG", "Erase_Block", "Chip_Erase"},
+         "終了しました。 "},
         {&kUnerasable4585,
          "PIC18F4585",
          Command::ChipErase,
          DispatchOutcome::Stopped,
-         {"Erase_EE", "Erase_CFG", "Erase_Block"},
-         "Erase_CFG refused \r\nErase_Block refused "},
+         {"Erase_EE", "Erase_CFG", "Erase_Block", "Chip_Erase"},
+         "Erase_CFG refused \r\nErase_Block refused \r\nChip_Erase refused "},
+        {&kIdsKept4585,
+         "PIC18F4585",
+         Command::ChipErase,
+         DispatchOutcome::Stopped,
+         {"Erase_EE", "Erase_CFG", "Erase_Block", "Chip_Erase"},
+         "Chip_Erase refused "},
         {&kFirstEepromEraseRefused14K50,
          "PIC18F14K50",
          Command::EraseEE,
