@@ -46,6 +46,16 @@ inline constexpr ProgramFrame kChunkFrame{
     .verifyFailed = "プログラムメモリ ベリファイエラー。",
 };
 
+// The engine's sheet as these modules use it: its configuration verification answers "@" on
+// every look that finds the 16 bytes of the ID or configuration area waiting, as the reads of
+// these modules do.
+inline constexpr pic18::Profile kEngine = [] {
+    pic18::Profile p{};
+    p.exchanges.idRead = everyLookSideRead(kOpen, kIdStart);
+    p.exchanges.configRead = everyLookSideRead(kOpen, kConfigStart);
+    return p;
+}();
+
 struct Profile {
     std::string_view name; // the module name the dispatch tables use
     const ProgramFrame* frame = &kBlockFrame;
@@ -58,8 +68,9 @@ struct Profile {
     std::string_view chipErased =
         "チップ消去..........チップイレース（コードプロテクト解除）に成功しました。";
     // The engine's sheet for the procedures these modules share with the engine's other
-    // modules (device check, data EEPROM, erases, configuration write): its exchange rows.
-    pic18::Profile engine{};
+    // modules (device check, data EEPROM, erases, configuration write and verification): its
+    // exchange rows.
+    pic18::Profile engine = kEngine;
     // The rows of the exchanges the older design adds.
     Rows rows = kRows;
 };

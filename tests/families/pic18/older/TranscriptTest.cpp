@@ -5,6 +5,7 @@
 // device is made small, or the PC's side alone is compared.
 
 #include "families/pic18/Read.h"
+#include "families/pic18/Verify.h"
 #include "families/pic18/older/ConfigSpace.h"
 #include "families/pic18/older/ProgramMemory.h"
 #include "families/pic18/older/Runs.h"
@@ -111,21 +112,25 @@ TEST(PIC18_OlderTranscript, ConfigurationSideRead) {
 // A board that takes 5 ms to close each reply after the program's "@", while window events
 // wake the program's wait every millisecond: every look that finds the 16 bytes waiting
 // answers them again (at 1, 3 and 5 ms), in the ID read of each older module as in its other
-// reads; the engine's other modules answer once.
+// reads, and in its configuration verification, whose configuration read opens anew and is
+// followed by no device-ID read; the engine's other modules answer once.
 TEST(PIC18_OlderTranscript, EveryLookAtSixteenBytesAnswersThem) {
     struct Case {
         std::string device;
         std::function<void(App&)> read;
-        std::string opening, acks, config, deviceId;
+        std::string opening, acks, configOpening, config;
+        std::string deviceId; // "" for no device-ID read
     };
     const Case cases[] = {
         {"PIC18F452", [](App& app) { older::Read_CFG(app, older::kPIC18F452); }, "NXrsc", "@@@",
-         "00 \"'\" 0F 0F 00 01 85 00 0F C0 0F E0 0F \"@\" FF FF", "\"#\" 04"},
+         "Xrsc0", "00 \"'\" 0F 0F 00 01 85 00 0F C0 0F E0 0F \"@\" FF FF", "\"#\" 04"},
         {"PIC18F8720", [](App& app) { older::Read_CFG(app, older::kPIC18F8720); }, "NXrsc", "@@@",
-         "00 \"'\" 0F 0F 83 03 85 00 FF C0 FF E0 FF \"@\" FF FF", "03 06"},
+         "Xrsc0", "00 \"'\" 0F 0F 83 03 85 00 FF C0 FF E0 FF \"@\" FF FF", "03 06"},
+        {"PIC18F452", [](App& app) { families::pic18::Verify_CFG(app, older::kPIC18F452.engine); },
+         "NXrsc", "@@@", "NXrsc0", "00 \"'\" 0F 0F 00 01 85 00 0F C0 0F E0 0F \"@\" FF FF", ""},
         {"PIC18F2550",
          [](App& app) { families::pic18::Read_CFG(app, families::pic18::kPIC18F2550); }, "nXrsc",
-         "@", "00 05 1F 1F 00 83 85 00 0F C0 0F E0 0F \"@\" FF FF", "\"C\" 12"},
+         "@", "Xrsc0", "00 05 1F 1F 00 83 85 00 0F C0 0F E0 0F \"@\" FF FF", "\"C\" 12"},
     };
     for (const Case& c : cases) {
         test::Pic18Bench bench(c.device);
@@ -133,12 +138,13 @@ TEST(PIC18_OlderTranscript, EveryLookAtSixteenBytesAnswersThem) {
         bench.host().eventEvery = std::chrono::milliseconds(1);
         c.read(bench.app());
         const std::string acks = "> \"" + c.acks + "\"\n< \"@\"\n";
-        EXPECT_EQ(bench.transcript(), "> \"" + c.opening + " \" 00 01 00 00 10\n< " + kErased16 +
-                                          "\n" + acks + "> \"Xrsc0\" 00 01 00 00 10\n< " +
-                                          c.config + "\n" + acks +
-                                          "> \"Xrsc?\" FF FF 00 00 10\n< " + c.deviceId +
-                                          " FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n" + acks)
-            << c.device;
+        std::string expected = "> \"" + c.opening + " \" 00 01 00 00 10\n< " + kErased16 + "\n" +
+                               acks + "> \"" + c.configOpening + "\" 00 01 00 00 10\n< " +
+                               c.config + "\n" + acks;
+        if (!c.deviceId.empty())
+            expected += "> \"Xrsc?\" FF FF 00 00 10\n< " + c.deviceId +
+                        " FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n" + acks;
+        EXPECT_EQ(bench.transcript(), expected) << c.device;
     }
 }
 
