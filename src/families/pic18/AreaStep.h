@@ -19,4 +19,14 @@ struct AreaStep {
     std::string StepResults::*result;
 };
 
+// In place of a step of an area the sheet's chips lack: where the sheet keeps the pauses of
+// such steps, events run once and the step's pause passes; true then.
+inline bool pausedInPlaceOfStep(App& app, const Profile& profile, int pauseMs) {
+    if (!profile.pausesInPlaceOfMissingAreas)
+        return false;
+    app.host().DoEvents();
+    app.clock().sleep(pauseMs);
+    return true;
+}
+
 } // namespace corvex::families::pic18

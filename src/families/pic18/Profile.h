@@ -43,6 +43,11 @@ struct Profile {
     // write.
     int verifyPauseMs = 100;
     int eepromWritePauseMs = 1000;
+    // For the areas the chips lack (the data EEPROM): the programming run and the verification
+    // let events run once and make the pause of each step of such an area in its place, the
+    // step's result "OK" (the chips' settle times may rest on those pauses); false: the steps
+    // go with their pauses.
+    bool pausesInPlaceOfMissingAreas = false;
     // The programming run erases area by area (the data EEPROM, the configuration, program
     // memory block by block) and then the chip for the ID locations, which no area erase
     // takes; the module has the configuration erase, and its chip erase is that last erase,
@@ -169,13 +174,15 @@ inline constexpr Profile kPIC18F8722 = [] {
     p.verifyPauseMs = 100;
     return p;
 }();
-// PIC18F2515: as PIC18F2550 without data EEPROM; erased area by area (the configuration, then
-// the blocks), the code-protect state kept off the status line (its own configuration read
-// included), a block erase that succeeds without a word.
+// PIC18F2515: as PIC18F2550 without data EEPROM, whose runs keep the pauses of the EEPROM
+// steps; erased area by area (the configuration, then the blocks), the code-protect state kept
+// off the status line (its own configuration read included), a block erase that succeeds
+// without a word.
 inline constexpr Profile kPIC18F2515 = [] {
     Profile p = kPIC18F2550;
     p.name = "PIC18F2515";
     p.areas = kNoDataEeprom;
+    p.pausesInPlaceOfMissingAreas = true;
     p.eraseByAreas = true;
     p.announcesErased = true;
     p.cpMessages = CpMessages::Silent;

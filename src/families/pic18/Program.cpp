@@ -5,6 +5,7 @@
 #include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/StatusLine.h"
 #include "core/ops/StatusShown.h"
+#include "families/pic18/AreaStep.h"
 #include "families/pic18/Blank.h"
 #include "families/pic18/DeviceCheck.h"
 #include "families/pic18/Erase.h"
@@ -135,6 +136,11 @@ bool programRun(App& app, const Profile& profile) {
     if (!erasedForProgramming(app, profile, start))
         return false;
     for (const ProgramStep& step : kProgramSteps) {
+        if (!profile.has(step.area)) {
+            if (pausedInPlaceOfStep(app, profile, step.pause(profile)))
+                run.steps.*step.result = "OK";
+            continue;
+        }
         if (!programs(app, profile, step.area))
             continue;
         announceStep(app, step.announcement, step.pause(profile));

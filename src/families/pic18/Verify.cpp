@@ -24,6 +24,9 @@ namespace corvex::families::pic18 {
 
 namespace {
 
+// The pause before each step of the verification.
+constexpr int kStepPauseMs = 100;
+
 // A 16-byte area of the configuration side whose reply came whole with its end mark.
 std::optional<std::vector<std::uint8_t>> verifySide(App& app, const link::Exchange& row) {
     const link::Outcome reply = link::runDeviceExchange(
@@ -77,11 +80,14 @@ std::optional<ConfigVerify> verifyAreas(App& app, const Profile& profile) {
     // A data EEPROM that is code-protected reads as zeros: not a difference.
     const bool eepromProtected = run.protect.CP_Status == "-D";
     for (const AreaStep& step : kVerifies) {
-        if (!profile.has(step.area) || (step.area == Area::Eeprom && eepromProtected)) {
+        const bool lacked = !profile.has(step.area);
+        if (lacked)
+            pausedInPlaceOfStep(app, profile, kStepPauseMs);
+        if (lacked || (step.area == Area::Eeprom && eepromProtected)) {
             run.steps.*step.result = "OK";
             continue;
         }
-        announceStep(app, step.text, 100);
+        announceStep(app, step.text, kStepPauseMs);
         run.steps.*step.result = step.run(app, profile);
     }
     return config;
@@ -94,7 +100,7 @@ std::optional<ConfigVerify> verifyConfigFirst(App& app, const Profile& profile,
     auto& run = app.run;
     run.steps.PGM_Result = run.steps.EE_Result = run.steps.CFG_Result = "";
     announceStep(app, "ベリファイ..........コンフィギュレーションワードのベリファイ中..........",
-                 100);
+                 kStepPauseMs);
     // A state left by an earlier operation says nothing about this chip.
     run.protect.CP_Status = "--";
     const ConfigVerify config = Verify_CFG(app, profile);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace corvex;
@@ -103,33 +104,60 @@ TEST(PIC18_Program, EachStepWaitsItsPause) {
 }
 
 // The pauses the sheets set: before the EEPROM write and before the program-memory
-// verification.
+// verification. The PIC18F2515, without data EEPROM, keeps the pauses of the EEPROM steps in
+// their place: 1000 ms for the write before the 1000 ms of the program-memory verification,
+// 100 ms for the verification before the 1000 ms of the configuration write, and in the
+// verification run 100 ms between the last reply and the verdict, which the others give at
+// once.
 TEST(PIC18_Program, TheSheetsPauses) {
     using std::chrono::milliseconds;
     const struct {
         const char* device;
-        milliseconds eepromWrite, verify;
+        // The quiet before each command of the programming run.
+        std::vector<std::pair<const char*, milliseconds>> quiet;
+        milliseconds verdict{}; // from the verification run's last reply to its verdict
     } cases[] = {
-        {"PIC18F2320", milliseconds(1000), milliseconds(100)},
-        {"PIC18F2431", milliseconds(1000), milliseconds(1000)},
-        {"PIC18F4585", milliseconds(1000), milliseconds(1000)},
-        {"PIC18F2420", milliseconds(100), milliseconds(100)},
-        {"PIC18F2550", milliseconds(1000), milliseconds(1000)},
-        {"PIC18F4525", milliseconds(1000), milliseconds(1000)},
-        {"PIC18F8722", milliseconds(1000), milliseconds(100)},
+        {"PIC18F2320", {{"nXwed", milliseconds(1000)}, {"nXrsp", milliseconds(100)}}},
+        {"PIC18F2431", {{"nXwed", milliseconds(1000)}, {"nXrsp", milliseconds(1000)}}},
+        {"PIC18F4585", {{"nXwed", milliseconds(1000)}, {"nXrsp", milliseconds(1000)}}},
+        {"PIC18F2420", {{"nXwed", milliseconds(100)}, {"nXrsp", milliseconds(100)}}},
+        {"PIC18F2550", {{"nXwed", milliseconds(1000)}, {"nXrsp", milliseconds(1000)}}},
+        {"PIC18F4525", {{"nXwed", milliseconds(1000)}, {"nXrsp", milliseconds(1000)}}},
+        {"PIC18F8722", {{"nXwed", milliseconds(1000)}, {"nXrsp", milliseconds(100)}}},
+        {"PIC18F2515",
+         {{"nXrsp", milliseconds(2000)}, {"nXwec", milliseconds(1100)}},
+         milliseconds(100)},
     };
     for (const auto& c : cases) {
         test::Pic18Bench bench(c.device);
-        test::fillPic18Image(bench.app());
-        ui::runMainCommand(bench.app(), OperationCommand::Program);
-        ASSERT_EQ(bench.app().run.counters.Pass_Count, 1) << c.device;
+        App& app = bench.app();
+        test::fillPic18Image(app);
+        ui::runMainCommand(app, OperationCommand::Program);
+        ASSERT_EQ(app.run.counters.Pass_Count, 1) << c.device;
         const auto& transcript = bench.board().transcript();
-        for (const auto& [command, pause] :
-             {std::pair{"nXwed", c.eepromWrite}, std::pair{"nXrsp", c.verify}}) {
+        for (const auto& [command, pause] : c.quiet) {
             const sim::Micros quiet = test::quietBefore(transcript, command);
             EXPECT_GE(quiet, pause) << c.device << " " << command;
             EXPECT_LT(quiet, pause + milliseconds(100)) << c.device << " " << command;
         }
+        bench.clearTranscript();
+        std::optional<sim::Micros> verdictAt;
+        auto& status = app.frmMain().LabelCmt;
+        const int token = status.observe([&](forms::Control&, forms::Prop, int) {
+            if (!verdictAt && status.Caption() == "ベリファイは正常終了しました。 ")
+                verdictAt = bench.clock().peek();
+        });
+        ui::runMainCommand(app, OperationCommand::Verify);
+        status.unobserve(token);
+        ASSERT_TRUE(verdictAt) << c.device << " " << bench.status();
+        sim::Micros lastReply{};
+        for (const sim::TranscriptEntry& entry : transcript.entries())
+            if (entry.time <= *verdictAt)
+                lastReply = entry.time;
+        const sim::Micros verdict = *verdictAt - lastReply;
+        // The last bytes of a reply the program stopped waiting for may come into the pause.
+        EXPECT_GT(verdict, c.verdict - milliseconds(1)) << c.device;
+        EXPECT_LT(verdict, c.verdict + milliseconds(50)) << c.device;
     }
 }
 
