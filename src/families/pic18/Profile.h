@@ -64,6 +64,9 @@ struct Profile {
     // Read_CFG ends with the code-protect state it found on the status line ("読み出し完了。"
     // for none); false: the status line keeps its opening text.
     bool configReadSaysState = true;
+    // The read of a written chip whose data EEPROM alone is code-protected ends with its red
+    // text; false: the status line keeps the text the configuration read left.
+    bool readSaysDataProtected = true;
     // A failed verification ends the programming run with its failure text, before the
     // summary.
     bool verifyFailureEndsRun = false;
@@ -136,10 +139,12 @@ inline constexpr Profile kPIC18F2431 = [] {
 }();
 // PIC18F4585: erased area by area, the code-protect state kept off the status line, no start
 // texts of its own for the EEPROM read and erase, a verification that a protected data EEPROM
-// does not stop; the read marks the configuration words that hold their erased value.
+// does not stop; the read marks the configuration words that hold their erased value and has
+// no text of its own for a chip whose data EEPROM alone is protected.
 inline constexpr Profile kPIC18F4585 = [] {
     Profile p{.name = "PIC18F4585", .verifyPauseMs = 1000};
     p.configMarks = ConfigMarks::AtDefault;
+    p.readSaysDataProtected = false;
     p.eraseByAreas = true;
     p.announcesErased = true;
     p.cpMessages = CpMessages::Silent;
@@ -149,10 +154,12 @@ inline constexpr Profile kPIC18F4585 = [] {
 }();
 // PIC18F2420: short pauses, a programming run that stops at the first failed verification, a
 // verification that redraws the program-memory view alone; the read marks the configuration
-// words that hold their erased value.
+// words that hold their erased value and has no text of its own for a chip whose data EEPROM
+// alone is protected.
 inline constexpr Profile kPIC18F2420 = [] {
     Profile p{.name = "PIC18F2420", .eepromWritePauseMs = 100};
     p.configMarks = ConfigMarks::AtDefault;
+    p.readSaysDataProtected = false;
     p.verifyRedrawsEepromView = false;
     p.announcesErased = true;
     p.verifyFailureEndsRun = true;

@@ -132,20 +132,23 @@ std::string Read_CFG(App& app, const Profile& profile) {
     return "OK";
 }
 
-ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
-                        ConfigMarks rule, std::string_view cpStatus) {
+std::optional<ReadSummary> readSummary(std::int32_t pgmAnd, std::int32_t eeAnd,
+                                       std::string_view marks, const Profile& profile,
+                                       std::string_view cpStatus) {
     std::string list;
     if (pgmAnd != 0xFFFF)
         list += "コードメモリ、";
     if (eeAnd != 0xFFFF)
         list += "EEPROMデータメモリ、";
-    if (configWritten(marks, rule))
+    if (configWritten(marks, profile.configMarks))
         list += "ｺﾝﾌｨｸﾞﾜｰﾄﾞ[" + std::string(marks) + "] ";
     if (list.empty())
-        return {"リード..........リード終了。　デバイスは消去されています。", ""};
+        return ReadSummary{"リード..........リード終了。　デバイスは消去されています。", ""};
+    if (cpStatus == "-D" && !profile.readSaysDataProtected)
+        return std::nullopt;
     if (const std::string_view text = protectedReadText(cpStatus); !text.empty())
-        return {std::string(text), ""};
-    return {"リード..........リード終了。　", list + "にデーターが書かれています。"};
+        return ReadSummary{std::string(text), ""};
+    return ReadSummary{"リード..........リード終了。　", list + "にデーターが書かれています。"};
 }
 
 void Read_All(App& app, const Profile& profile) {
@@ -164,10 +167,9 @@ void Read_All(App& app, const Profile& profile) {
             // A chip without data EEPROM has nothing that mark could protect.
             cpStatus = "--";
         }
-        const ReadSummary summary =
-            readSummary(run.boardAnds.PGM_And_Hi, eeAnd, run.report.CFG_Verify_Marks,
-                        profile.configMarks, cpStatus);
-        Module1::msgCmt(app, summary.message, summary.extra);
+        if (const std::optional<ReadSummary> summary = readSummary(
+                run.boardAnds.PGM_And_Hi, eeAnd, run.report.CFG_Verify_Marks, profile, cpStatus))
+            Module1::msgCmt(app, summary->message, summary->extra);
         main.LblCheckSUM.Caption = Mod_MCU::CheckSUM_Calc(app);
         run::writeEndLine(app, run::kReadEndText);
     }

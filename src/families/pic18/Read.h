@@ -7,6 +7,7 @@
 #include "families/pic18/Profile.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,11 @@ struct ReadSummary {
     std::string extra;
 };
 // pgmAnd and eeAnd: the 16-bit ANDs of the areas (0xFFFF: erased); marks: the seven marks of
-// the configuration words by the rule; cpStatus: the code-protect state, looked at only when
-// something is written.
-ReadSummary readSummary(std::int32_t pgmAnd, std::int32_t eeAnd, std::string_view marks,
-                        ConfigMarks rule, std::string_view cpStatus);
+// the configuration words by the profile's rule; cpStatus: the code-protect state, looked at
+// only when something is written. nullopt for a state the profile's read has no text for: the
+// status line keeps its text.
+std::optional<ReadSummary> readSummary(std::int32_t pgmAnd, std::int32_t eeAnd,
+                                       std::string_view marks, const Profile& profile,
+                                       std::string_view cpStatus);
 
 } // namespace corvex::families::pic18

@@ -82,9 +82,14 @@ struct Case {
     const ChipState* state;
     // The module marks the configuration words that hold their erased value.
     bool marksDefaults = false;
+    // The module's read has no text of its own for a written chip whose data EEPROM alone is
+    // protected: the status line keeps the configuration read's.
+    bool noDataProtectedText = false;
 
     const char* marks() const { return marksDefaults ? state->defaultMarks : state->marks; }
     std::string readMessage() const {
+        if (noDataProtectedText && std::string(state->cpStatus) == "-D")
+            return "ＥＥＰＲＯＭデータメモリがコードプロテクトされています。 ";
         std::string message = state->readMessage;
         const std::string written = "[" + std::string(state->marks) + "]";
         if (const auto at = message.find(written); at != std::string::npos)
@@ -160,19 +165,21 @@ std::vector<Case> allCases() {
         const char* name;
         const families::FamilyModule* module;
         bool marksDefaults = false;
+        bool noDataProtectedText = false;
     };
     const Device devices[] = {{"PIC18F1320", &families::pic18::kModulePIC18F1320},
                               {"PIC18F2320", &families::pic18::kModulePIC18F2320},
                               {"PIC18F2455", &families::pic18::kModulePIC18F2455},
                               {"PIC18F2431", &families::pic18::kModulePIC18F2431, true},
-                              {"PIC18F4585", &families::pic18::kModulePIC18F4585, true},
-                              {"PIC18F2420", &families::pic18::kModulePIC18F2420, true},
+                              {"PIC18F4585", &families::pic18::kModulePIC18F4585, true, true},
+                              {"PIC18F2420", &families::pic18::kModulePIC18F2420, true, true},
                               {"PIC18F2550", &families::pic18::kModulePIC18F2550},
                               {"PIC18F2620", &families::pic18::kModulePIC18F2550},
                               {"PIC18F8722", &families::pic18::kModulePIC18F8722}};
     for (const Device& device : devices)
         for (const ChipState& state : kStates)
-            cases.push_back({device.name, device.module, &state, device.marksDefaults});
+            cases.push_back({device.name, device.module, &state, device.marksDefaults,
+                             device.noDataProtectedText});
     for (const ChipState& state : kStatesWithoutEeprom)
         cases.push_back({"PIC18F2450", &families::pic18::kModulePIC18F2450, &state, false});
     return cases;
