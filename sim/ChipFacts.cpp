@@ -54,6 +54,7 @@ constexpr std::array<std::string_view, 2> kF785{"PIC16F785", "PIC16HV785"};
 constexpr std::array<std::string_view, 1> kF716{"PIC16F716"};
 constexpr std::array<std::string_view, 4> kF7x7{"PIC16F737", "PIC16F747", "PIC16F767", "PIC16F777"};
 constexpr std::array<std::string_view, 4> kF7x{"PIC16F73", "PIC16F74", "PIC16F76", "PIC16F77"};
+constexpr std::array<std::string_view, 4> kF629{"PIC12F629", "PIC12F675", "PIC16F630", "PIC16F676"};
 
 constexpr EraseTarget programAndConfiguration(unsigned calibrationWords) {
     return {.area = EraseArea::ProgramAndConfiguration, .calibrationWords = calibrationWords};
@@ -87,12 +88,36 @@ constexpr std::array<EraseCode, 4> kCalibrationKeepingCodes{{
     {15, {EraseArea::Eeprom}},
 }};
 
-// The general codes with code 8 as the PIC16F7x bulk erase.
-std::vector<EraseCode> bulkEraseCodes() {
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool listed(std::span<const std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A family that gives the general code 8 a meaning of its own.
+struct OwnCodeEight {
+    std::span<const std::string_view> members;
+    EraseTarget target;
+};
+
+constexpr std::array<OwnCodeEight, 2> kOwnCodeEight{{
+    // The PIC16F7x bulk erase: they have neither a separate program memory erase nor EEPROM.
+    {kF7x, {EraseArea::Chip}},
+    // The PIC12F629/675 and PIC16F630/676 program memory erase with ID and configuration.
+    {kF629, programAndConfiguration(0)},
+}};
+
+// The general codes, with code 8 as the family's own where it has one.
+std::vector<EraseCode> generalCodesOf(std::string_view name) {
     std::vector<EraseCode> codes(kGeneralCodes.begin(), kGeneralCodes.end());
-    for (EraseCode& entry : codes)
-        if (entry.code == 8)
-            entry.target = {EraseArea::Chip};
+    for (const OwnCodeEight& family : kOwnCodeEight)
+        if (listed(family.members, name))
+            for (EraseCode& entry : codes)
+                if (entry.code == 8)
+                    entry.target = family.target;
     return codes;
 }
 
@@ -133,15 +158,6 @@ constexpr CalibrationFamily kEnhancedMidrange{{}, kEnhancedWords, true, kCalibra
 constexpr std::array<std::string_view, 13> kSmallBootBlock{
     "PIC18F242",  "PIC18F248",  "PIC18F252",  "PIC18F258",  "PIC18F442",  "PIC18F452", "PIC18F1220",
     "PIC18F1320", "PIC18F2220", "PIC18F2320", "PIC18F1230", "PIC18F2431", "PIC18F8720"};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool listed(std::span<const std::string_view> names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // PIC12F1822, PIC16LF1939: "PIC1", a digit, "F" or "LF", then four digits from 1000 on.
 bool enhancedMidrange(std::string_view name) {
@@ -200,10 +216,8 @@ FamilyFacts familyFacts(std::string_view name, std::string_view algorithm,
             family.calibrationErasable = calibration->erasable;
             family.eraseCodes.assign(calibration->eraseCodes.begin(),
                                      calibration->eraseCodes.end());
-        } else if (listed(kF7x, name)) {
-            family.eraseCodes = bulkEraseCodes();
         } else {
-            family.eraseCodes.assign(kGeneralCodes.begin(), kGeneralCodes.end());
+            family.eraseCodes = generalCodesOf(name);
         }
     }
     if (algorithm == "12F6")

@@ -37,6 +37,9 @@
 //   them) with the calibration words kept, 15 data EEPROM, 19 and 20 the same as 14 with the
 //   first and with both calibration words erased. The PIC16F7x have neither a separate program
 //   memory erase nor data EEPROM: their code 8 takes program memory and configuration together.
+//   The PIC12F629/675 and PIC16F630/676 erase program memory from the configuration space: their
+//   code 8 takes program memory, ID and configuration (protection released with them) and keeps
+//   the EEPROM; the OSCCAL word and the bandgap bits go with it, for the programmer to write back.
 //   The calibration-keeping families (PIC16F88x and QX-BRD887, PIC16F91x, PIC16F785,
 //   PIC16F716, the enhanced midrange) give the codes their own meaning: 7 program memory, ID and
 //   configuration with the calibration words kept, 18 the same with them erased, 14 program memory,

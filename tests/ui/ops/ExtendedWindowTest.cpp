@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace corvex::ui {
 namespace {
@@ -97,35 +99,51 @@ TEST(ExtendedWindow, AreaButtonsProgramAndReadEachArea) {
 }
 
 struct KeptWords {
-    std::uint16_t calibration, configuration, id0;
+    std::uint16_t calibration, configuration;
+    std::array<std::uint16_t, 4> ids;
 };
 
 KeptWords wordsOf(OperationBench& bench) {
     sim::Chip& chip = bench.chip();
-    return {chip.read(static_cast<std::uint32_t>(bench.app().device.values.PGM_SIZE_WORD) - 1),
-            chip.read(chip.configAddress()), chip.read(chip.idAddress())};
+    KeptWords words{
+        chip.read(static_cast<std::uint32_t>(bench.app().device.values.PGM_SIZE_WORD) - 1),
+        chip.read(chip.configAddress()),
+        {}};
+    for (std::uint32_t i = 0; i < words.ids.size(); ++i)
+        words.ids[i] = chip.read(chip.idAddress() + i);
+    return words;
 }
 
-// The chip's calibration word and band-gap bits survive a chip erase and a program-memory
-// erase; the chip erase leaves the ID words and the other configuration bits erased.
+// A chip erase and a program-memory erase of a chip whose ID words and configuration were
+// programmed: the chip's calibration word and band-gap bits survive, the ID words and the other
+// configuration bits are erased, and the status line says the erase succeeded. Only the chip
+// erase takes the data EEPROM.
 TEST(ExtendedWindow, TwelveF6EraseKeepsTheChipsCalibration) {
+    constexpr std::array<std::uint16_t, 4> kErasedIds{0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF};
     for (const bool chipErase : {true, false}) {
-        OperationBench bench("PIC12F629");
-        App& app = bench.app();
-        sim::Chip& chip = bench.chip();
-        chip.set(chip.configAddress(), 0x2184); // band gap 2, some options programmed
-        chip.set(chip.idAddress(), 0x0001);
-        const std::uint16_t calibration = wordsOf(bench).calibration;
-        auto& window = openWindow(app);
-        app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
-        (chipErase ? window.Cmd_Chip_Erace : window.Cmd_PGM_Erase).press();
-        const KeptWords after = wordsOf(bench);
-        EXPECT_EQ(after.calibration, calibration) << chipErase;
-        EXPECT_EQ(after.configuration & 0x3000, 0x2000) << chipErase;
-        EXPECT_EQ(app.run.kept.BG_Bits, 2);
-        if (chipErase) {
-            EXPECT_EQ(after.configuration, 0x2FFF);
-            EXPECT_EQ(after.id0, 0x3FFF);
+        for (const std::uint16_t configuration : {0x2184, 0x3184}) {
+            SCOPED_TRACE(std::to_string(configuration) + (chipErase ? " chip" : " program"));
+            OperationBench bench("PIC12F629");
+            App& app = bench.app();
+            sim::Chip& chip = bench.chip();
+            chip.set(chip.configAddress(), configuration); // band gap, some options programmed
+            for (std::uint16_t i = 0; i < 4; ++i)
+                chip.set(chip.idAddress() + i, i + 1);
+            chip.setEeprom(0, 0x5A);
+            const std::uint16_t calibration = wordsOf(bench).calibration;
+            auto& window = openWindow(app);
+            app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+            (chipErase ? window.Cmd_Chip_Erace : window.Cmd_PGM_Erase).press();
+            EXPECT_EQ(bench.status(), chipErase
+                                          ? "チップイレースしました。 "
+                                          : "プログラムメモリ、コンフィグ、ＩＤの消去しました。 ");
+            const int bandGap = configuration >> 12 & 0x3;
+            const KeptWords after = wordsOf(bench);
+            EXPECT_EQ(after.calibration, calibration);
+            EXPECT_EQ(after.configuration, bandGap << 12 | 0x0FFF);
+            EXPECT_EQ(app.run.kept.BG_Bits, bandGap);
+            EXPECT_EQ(after.ids, kErasedIds);
+            EXPECT_EQ(chip.readEeprom(0), chipErase ? 0xFF : 0x5A);
         }
     }
 }
