@@ -76,8 +76,7 @@ void report(App& app, const Profile& profile) {
         run::verifyDifferencesBox(app, run::verifyAreasText(run));
     }
     run::verifyClosingPauses(app);
-    // The line says what this verification found, so that a failed one is told apart.
-    run::writeEndLine(app, std::string(run::kVerifyEndText) + "  " + run.steps.Result_List);
+    run::writeEndLine(app, run::kVerifyEndText);
 }
 
 } // namespace

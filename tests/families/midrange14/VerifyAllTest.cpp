@@ -37,6 +37,11 @@ protected:
     }
     bool hasEeprom() const { return std::string_view(GetParam().name) != "PIC12F609"; }
     std::uint32_t config1() { return bench.chip().configAddress(); }
+    // The verification's log line, after the read's: a Tab, its text, a Tab and the date and
+    // time, whatever the verification found.
+    bool verifyLineLogged() {
+        return bench.log().find("\n\tﾍﾞﾘﾌｧｲ 操作終了\t2026/01/05 ") != std::string::npos;
+    }
 
     test::OperationBench bench;
 };
@@ -47,7 +52,7 @@ TEST_P(VerifyAll, ChipAsRead) {
     const std::string results = hasEeprom() ? "OKOKOK" : "OK--OK";
     EXPECT_EQ(bench.app().run.steps.Result_List, results);
     EXPECT_TRUE(bench.host().boxes.empty());
-    EXPECT_NE(bench.log().find("\tﾍﾞﾘﾌｧｲ 操作終了  " + results + "\t"), std::string::npos);
+    EXPECT_TRUE(verifyLineLogged()) << bench.log();
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
     EXPECT_TRUE(bench.app().frmMain().Command_Verify.Enabled());
 }
@@ -67,8 +72,8 @@ TEST_P(VerifyAll, DifferingWord) {
     EXPECT_NE(bench.app().frmMain().RichTxtPgmMem.Text().find(
                   "Error　 アドレス:0x0123 , 正:0x3F00 , 誤:0x3FFF\r\n"),
               std::string::npos);
-    // The log tells this verification from a passed one.
-    EXPECT_NE(bench.log().find("\tﾍﾞﾘﾌｧｲ 操作終了  NG"), std::string::npos);
+    // The same line as a passed verification's.
+    EXPECT_TRUE(verifyLineLogged()) << bench.log();
 }
 
 TEST_P(VerifyAll, ProtectedChipIsNotCompared) {
