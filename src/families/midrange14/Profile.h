@@ -257,6 +257,10 @@ struct CalibrationFields {
     // still hold the values a read finds and a write composes).
     bool selectorTabsShown = true;
     PanelSetUp setUp = PanelSetUp::Calibration;
+    // The programming run ends with the source box ticked, whatever its outcome, so that the
+    // next run keeps the chip's calibration unless the user clears the box again; else the run
+    // leaves the box as the user left it.
+    bool programRunTicksSourceBox = true;
 
     constexpr PorBor layoutOf(std::string_view device) const {
         for (const DeviceCalibration& entry : byDevice)

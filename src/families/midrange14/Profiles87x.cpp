@@ -32,7 +32,8 @@ constexpr std::array<CompareMask, 8> kIdLowDigits{{
 
 // The template: the PIC16F87x chips, eight words of configuration space without calibration
 // words, the ID words as the ID box leaves them in CFG_Image and compared by their low digit; the
-// verification leaves CFG_Image as it was.
+// verification leaves CFG_Image as it was, and the programming run leaves the calibration-source
+// box, which these chips do not read, as the user left it.
 constexpr Profile kTemplate{
     .name = "PIC16F877",
     .letters = standardLetters("we8"),
@@ -70,6 +71,7 @@ constexpr Profile kTemplate{
             .second = Word2::None,
             .eightStepDefault = 0,
             .sourceBoxShown = false,
+            .programRunTicksSourceBox = false,
         },
     .readFrame = ReadFrame::WholeReply,
     .sequence = {.failed = "敗しました。"},
@@ -127,13 +129,13 @@ constexpr Profile qxbrd877a() {
     return p;
 }
 
-// The PIC16F785 and PIC16HV785: the template's exchanges with the program write "w" "G" "b",
-// ten words of configuration space with calibration word 1 (FCAL, two-bit POR, BOR without
-// "000") and calibration word 2 (LVD) after the configuration word, both written from the
-// selectors of the nested tabs unless the chip keeps its own; the ID words from the four ID
-// boxes, compared whole. The calibration-source box is locked and ticked. The erase codes 7
-// and 18 keep or take the calibration words, 14 and 15 erase program memory and EEPROM.
-// The configuration read answers each new 16 bytes once; its erased test leaves the
+// The PIC16F785 and PIC16HV785: the template's exchanges with the program write "w" "G" "b", ten
+// words of configuration space with calibration word 1 (FCAL, two-bit POR, BOR without "000") and
+// calibration word 2 (LVD) after the configuration word, both written from the selectors of the
+// nested tabs unless the chip keeps its own; the ID words from the four ID boxes, compared whole.
+// The calibration-source box is locked and ticked, and ticked again at the end of every programming
+// run. The erase codes 7 and 18 keep or take the calibration words, 14 and 15 erase program memory
+// and EEPROM. The configuration read answers each new 16 bytes once; its erased test leaves the
 // calibration words out, as the blank check does, so that an erased chip with its factory
 // calibration reads as erased.
 constexpr Profile pic16f785() {
@@ -162,6 +164,7 @@ constexpr Profile pic16f785() {
     p.calibration.second = Word2::LvdOnly;
     p.calibration.sourceBoxShown = true;
     p.calibration.sourceBoxLocked = true;
+    p.calibration.programRunTicksSourceBox = true;
     p.sequence.failed = "失敗しました。";
     return p;
 }

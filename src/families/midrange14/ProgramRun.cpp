@@ -138,7 +138,8 @@ void Program_All(App& app, const Profile& profile) {
     beginProgrammingRun(app, profile, "");
     if (programRun(app, profile))
         run::judgeProgramming(app);
-    app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
+    if (profile.calibration.programRunTicksSourceBox)
+        app.frmMain().Chk_12F_CalibData_Select.Value = forms::vbChecked;
 }
 
 } // namespace corvex::families::midrange14

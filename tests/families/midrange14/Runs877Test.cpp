@@ -1,7 +1,7 @@
 // The runs of the PIC16F877 template's modules as the user starts them: a whole PIC16F877A
 // image programmed, verified, read back and blank-checked after a chip erase; the programming
-// run's stop points with its counters and log lines; the verify run of the board's own
-// firmware module, which checks no module.
+// run's stop points with its counters and log lines, the calibration box left as it was; the
+// verify run of the board's own firmware module, which checks no module.
 #include "core/ops/HexFiles.h"
 #include "support/OverwriteAnswer.h"
 #include "support/TempDir.h"
@@ -50,7 +50,12 @@ TEST(Runs877, WholePIC16F877AImageWrittenVerifiedReadBackAndErased) {
 // A device chosen as the user chooses it, cut down to eight program words and two EEPROM
 // locations.
 struct Run877 {
-    explicit Run877(const char* device) : bench(device) {
+    explicit Run877(const char* device) : bench(device) { cutDown(); }
+    void choose(const char* device) {
+        bench.choose(device);
+        cutDown();
+    }
+    void cutDown() {
         auto& v = bench.app().device.values;
         v.PGM_SIZE_WORD = 8;
         v.EEPROM_BYTE = 2;
@@ -78,6 +83,8 @@ TEST_P(ProgramStops, StatusCountersAndLog) {
     const StopCase& c = GetParam();
     Run877 run(c.device);
     c.arrange(run);
+    auto& calibrationBox = run.bench.app().frmMain().Chk_12F_CalibData_Select;
+    const int box = calibrationBox.Value();
     run.program();
     auto& bench = run.bench;
     EXPECT_TRUE(bench.status().starts_with(c.status)) << bench.status();
@@ -91,9 +98,18 @@ TEST_P(ProgramStops, StatusCountersAndLog) {
         EXPECT_NE(bench.log().find(c.logged), std::string::npos) << bench.log();
     EXPECT_FALSE(bench.app().link.MSCom.PortOpen());
     EXPECT_TRUE(bench.app().frmMain().Command_program.Enabled());
+    // These chips read no calibration box: the run leaves it as the user left it for the
+    // devices that do.
+    run.choose("PIC16F886");
+    EXPECT_EQ(calibrationBox.Value(), box);
 }
 
 void nothing(Run877&) {}
+void boxClearedOnA886(Run877& r) {
+    r.choose("PIC16F886");
+    r.bench.app().frmMain().Chk_12F_CalibData_Select.Value = forms::vbUnchecked;
+    r.choose("PIC16F877A");
+}
 void silentCheck(Run877& r) {
     r.bench.bench().board().inject(sim::Fault::silence("rsc"));
 }
@@ -134,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"Passes", "PIC16F877A", nothing, "プログラミング成功。", "-", "", 1, 1, 0,
                  "  Pass = 1    Fail = 0  PIC16F877A"},
+        StopCase{"PassesAfterA886WithTheBoxClear", "PIC16F877A", boxClearedOnA886,
+                 "プログラミング成功。", "-", "", 1, 1, 0, "  Pass = 1    Fail = 0  PIC16F877A"},
         StopCase{"ModulePasses", "QX-BRD877A", nothing, "プログラミング成功。", "-", "", 1, 1, 0,
                  "  Pass = 1    Fail = 0  QX-BRD877A"},
         StopCase{"DeviceCheck", "PIC16F877A", silentCheck,

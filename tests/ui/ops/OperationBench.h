@@ -31,16 +31,24 @@ public:
                                                                 .runtime = {}});
         App& a = app();
         Mod_HFGrid::Device_List_Load(a, a.frmMain().workFolder());
+        if (!choose(device))
+            return;
+        a.frmMain().Show();
+        host().boxes.clear();
+    }
+
+    // Chooses device in Combo_device as the user does; false when it is not listed.
+    bool choose(const std::string& device) {
+        App& a = app();
         const auto& list = a.device.Device_List;
         const auto found = std::find(list.begin(), list.end(), device);
         if (found == list.end()) {
             ADD_FAILURE() << device << " is not listed";
-            return;
+            return false;
         }
         a.frmMain().Combo_device.ListIndex = static_cast<int>(found - list.begin());
         EXPECT_EQ(a.device.Device_Name, device);
-        a.frmMain().Show();
-        host().boxes.clear();
+        return true;
     }
 
     App& app() { return bench_->app(); }
