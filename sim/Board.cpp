@@ -188,6 +188,10 @@ void Board::start(const std::string& key, const Handler& handler) {
     const Handler run = handler;
     Exchange ex(*this);
     run(ex);
+    // An exchange done without a word of its own (a mode letter's) lets the garbage aimed at
+    // it out right after its letters.
+    if (!pending() && emitted_ == 0)
+        emitGarbage();
     settle();
 }
 
@@ -268,13 +272,8 @@ void Board::emit(std::span<const std::uint8_t> bytes) {
         silence->fired = true;
         return;
     }
-    if (emitted_ == 0) {
-        if (ArmedFault* garbage = fault(FaultKind::Garbage)) {
-            garbage->fired = true;
-            for (std::uint8_t b : garbage->fault.bytes)
-                schedule(b);
-        }
-    }
+    if (emitted_ == 0)
+        emitGarbage();
     ArmedFault* truncate = fault(FaultKind::Truncate);
     for (std::uint8_t b : bytes) {
         if (truncate && emitted_ >= truncate->fault.at) {
@@ -283,6 +282,14 @@ void Board::emit(std::span<const std::uint8_t> bytes) {
         }
         ++emitted_;
         schedule(b);
+    }
+}
+
+void Board::emitGarbage() {
+    if (ArmedFault* garbage = fault(FaultKind::Garbage)) {
+        garbage->fired = true;
+        for (std::uint8_t b : garbage->fault.bytes)
+            schedule(b);
     }
 }
 

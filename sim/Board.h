@@ -126,6 +126,8 @@ private:
     void read(std::size_t n, Continuation next, bool item = false);
     void readWithin(std::size_t n, Micros window, Continuation next, Then none);
     void emit(std::span<const std::uint8_t> bytes);
+    // The bytes of a garbage fault aimed at this exchange, if one is armed.
+    void emitGarbage();
     void emitEndMark();
     void schedule(std::uint8_t byte);
     void reply(Bytes data, Ack ack, Then then);

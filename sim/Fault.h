@@ -14,7 +14,8 @@ enum class FaultKind {
     Silence,      // the exchange sends nothing at all and changes neither the chip nor the board
     NoEndMark,    // the end mark of a reply or stream is left out
     WrongEndMark, // the end mark is replaced by bytes
-    Garbage,      // bytes go out before the exchange's first byte
+    Garbage,      // bytes go out before the exchange's first byte (after the letters of one
+                  // that answers nothing, such as a mode letter)
     Truncate,     // the exchange stops sending after `at` bytes
     AbortMark,    // a stream sends bytes in place of its request for item `at` and stops
     FailureMark,  // a stream answers item `at` with bytes in place of its next request, stops

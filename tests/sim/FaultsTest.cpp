@@ -89,6 +89,10 @@ TEST_F(FaultsTest, GarbageBeforeTheReply) {
     board.inject(Fault::garbage("?", {0xFF, 0x00, 'x'}));
     pc.letters("?");
     EXPECT_EQ(renderBytes(pc.await(21, 1s)), "FF 00 \"xQX-BRD877A V6.76\" 0D 0A");
+    // An exchange that answers nothing, a mode letter, lets its garbage out after its letters.
+    board.inject(Fault::garbage("n", {0x55}));
+    pc.letters("n");
+    EXPECT_EQ(renderBytes(pc.await(1, 1s)), "\"U\"");
 }
 
 TEST_F(FaultsTest, TruncatedReplyStopsShortAndTheBoardRecovers) {
