@@ -210,20 +210,18 @@ constexpr std::array<DeviceLetters, 28> kEnhancedProgramLetters{{
 // Configuration word 2 compared in the bits the enhanced parts implement.
 constexpr std::array<CompareMask, 2> kEnhancedConfig2Bits{{{16, 0x37}, {17, 0x33}}};
 
-// The PIC16(L)F1933 to 1937, configuration space at 0x8000: the PIC16F88X's ten words (the
-// ID words, the device ID in word 6, configuration words 1 and 2 in words 7 and 8, the
-// calibration word 9) and erase codes, with the program write's letter by device, a device
-// check that drops no input after the mode letter, the device label from bit 4, configuration
-// word 2 compared in the bits the parts implement, data protection in bit 8 of configuration
-// word 1 and no calibration-source box. The PIC16F88X's texts stay: a blank before the word's
-// index in the configuration write's failure detail, "に敗しました。" when the extended window's
-// program-memory sequence fails at that write.
+// The PIC16(L)F1933 to 1937, configuration space at 0x8000: the PIC16F88X's ten words (the ID
+// words, the device ID in word 6, configuration words 1 and 2 in words 7 and 8, the calibration
+// word 9), erase codes and openings, with the program write's letter by device, the device label
+// from bit 4, configuration word 2 compared in the bits the parts implement, data protection in
+// bit 8 of configuration word 1 and no calibration-source box. The PIC16F88X's texts stay: a
+// blank before the word's index in the configuration write's failure detail, "に敗しました。"
+// when the extended window's program-memory sequence fails at that write.
 constexpr Profile pic16f19xx() {
     Profile p = pic16f88x();
     p.name = "PIC16F19xx";
     p.letters.programWrite = "wG";
     p.letters.programWriteByDevice = kEnhancedProgramLetters;
-    p.opening.identity = {};
     p.identity.labelShift = 4;
     p.layout.compareMasks = kEnhancedConfig2Bits;
     p.layout.dataProtect = 0x0100;

@@ -1,6 +1,7 @@
 // The enhanced midrange modules on the wire: byte-exact transcripts of the read operation over
 // the three modules and their read frames (the chunks go out exactly as the whole reply does),
-// and the device check of each module's devices.
+// and the device check of each module's devices, which drops what waits before and after its
+// mode letter.
 #include "families/midrange14/AreaReads.h"
 #include "families/midrange14/ConfigSpace.h"
 
@@ -73,6 +74,9 @@ struct IdCase {
     int answer; // the wrong-chip box's answer; 0: no box
     const char* result;
     const char* status;
+    // The board answers the mode letter with a stray byte, which the check drops before its
+    // letters go out.
+    bool strayAfterModeLetter = false;
 };
 
 // The device field is the word's bits 13-5 in every module: the five revision bits, also the
@@ -85,6 +89,9 @@ constexpr IdCase kIdCases[] = {
     {"PIC16F1933", 0x2310, 0, "OK", "書込みマイコンの種類の確認終了。 "},
     {"PIC16F1939", 0x23DF, 0, "OK", "書込みマイコンの種類の確認終了。 "},
     {"PIC16LF1938", 0x24A1, 0, "OK", "書込みマイコンの種類の確認終了。 "},
+    {"PIC16F1937", 0x2385, 0, "OK", "書込みマイコンの種類の確認終了。 ", true},
+    {"PIC16F1939", 0x23C5, 0, "OK", "書込みマイコンの種類の確認終了。 ", true},
+    {"PIC16F1827", 0x27A5, 0, "OK", "書込みマイコンの種類の確認終了。 ", true},
     // A PIC16F1826 where a PIC16F1827 is chosen; the LF part of the same device.
     {"PIC16F1827", 0x2785, forms::vbCancel, "NG",
      "指定しているマイコンとソケットにセットしているマイコンの種類が違います。 "},
@@ -105,6 +112,8 @@ TEST_P(EnhancedDeviceCheck, DeviceFieldOfTheIdWord) {
     const IdCase& c = GetParam();
     test::EnhancedBench bench(c.device);
     bench.setConfig(6, c.idWord);
+    if (c.strayAfterModeLetter)
+        bench.board().inject(sim::Fault::garbage("n", {0x55}));
     if (c.answer != 0)
         bench.host().answerMsgBox(c.answer);
     EXPECT_EQ(Device_ID_Check(bench.app(), bench.profile()), c.result);
