@@ -27,6 +27,8 @@ constexpr CellStep judged(families::Procedure FamilyModule::*slot,
 // The erases of a chip erase cell all go out, whatever the earlier ones answer (should a chip
 // refuse its EEPROM erases). Those that take the code protection decide the cell: the first
 // of them that fails leaves the cell's last text, the failure of another stays shown below it.
+// The two reads of a program-memory read decide it alike: a failure of either keeps the end
+// text off.
 constexpr CellStep deciding(families::Procedure FamilyModule::*slot,
                             std::string StepResults::*result = &StepResults::PGM_Step_Result) {
     return read(slot, result, CellStep::Failure::Decides);
@@ -109,27 +111,28 @@ constexpr CellStep kEraseWriteVerify[] = {
     call(&FamilyModule::Verify_PGM),
 };
 // Program-memory read, with the end text of the 14-bit modules: a full-width space before
-// 読み出し (F) or a half-width one (H). After it the grid no longer shows the words as read.
+// 読み出し (F) or a half-width one (H), shown only when both reads came whole; else the status
+// line keeps the failed read's own text. After it the grid no longer shows the words as read.
 constexpr CellStep kForgetConfigRead{.kind = Kind::ForgetConfigRead};
 constexpr CellStep kReadEndFull =
     status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了");
 constexpr CellStep kReadEndHalf =
     status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了");
-constexpr CellStep kReadPGMCFGFull[] = {
-    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), kReadEndFull, kForgetConfigRead};
-constexpr CellStep kReadPGMCFGHalf[] = {
-    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG), kReadEndHalf, kForgetConfigRead};
+constexpr CellStep kReadPGMJudged = deciding(&FamilyModule::Read_PGM);
+constexpr CellStep kReadCFGJudged =
+    deciding(&FamilyModule::Read_CFG, &StepResults::CFG_Step_Result);
+constexpr CellStep kReadPGMCFGFull[] = {kReadPGMJudged, kReadCFGJudged, kReadEndFull,
+                                        kForgetConfigRead};
+constexpr CellStep kReadPGMCFGHalf[] = {kReadPGMJudged, kReadCFGJudged, kReadEndHalf,
+                                        kForgetConfigRead};
 constexpr CellStep kReadPGMCFG[] = {call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
                                     kForgetConfigRead};
 constexpr CellStep kReadPGMCFGOf2550[] = {
     call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG, "PIC18F2550"), kForgetConfigRead};
 constexpr CellStep kReadEE[] = {call(&FamilyModule::Read_EE)};
 // The reads of the PIC12F683, after which the window releases the port.
-constexpr CellStep kReadPGMCFGHalfReleasing[] = {call(&FamilyModule::Read_PGM),
-                                                 call(&FamilyModule::Read_CFG),
-                                                 kReadEndHalf,
-                                                 {.kind = Kind::ReleasePort},
-                                                 kForgetConfigRead};
+constexpr CellStep kReadPGMCFGHalfReleasing[] = {
+    kReadPGMJudged, kReadCFGJudged, kReadEndHalf, {.kind = Kind::ReleasePort}, kForgetConfigRead};
 constexpr CellStep kReadEEReleasing[] = {call(&FamilyModule::Read_EE), {.kind = Kind::ReleasePort}};
 
 constexpr Cell kNone{};

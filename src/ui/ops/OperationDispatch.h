@@ -38,8 +38,9 @@ struct CellStep {
         Unread, // the result is not looked at
         Stops,  // the cell ends at the step
         // The cell runs on and fails: the status steps after it are left out and the status
-        // line ends with the text of the first such step that failed (an erase that takes the
-        // code protection); a later one's text is shown again below it.
+        // line ends with the text of the first such step that failed, in its colour (an erase
+        // that takes the code protection, either read of a program-memory read); a later one's
+        // text is shown again below it.
         Decides,
         // The cell runs on; when a step that decides the cell failed, the step's text is shown
         // again below the status line at the cell's end. The deciding step's erase takes the

@@ -162,7 +162,7 @@ const TableCase kTable[] = {
      "PIC18F2420.Erase_Block!, pause, PIC18F2420.Write_PGM, PIC18F2420.Verify_PGM"},
     // Program-memory and EEPROM read.
     {"PIC16F1829", Command::ReadPGM,
-     "PIC1XF18XX.Read_PGM, PIC1XF18XX.Read_CFG, "
+     "PIC1XF18XX.Read_PGM=, PIC1XF18XX.Read_CFG=, "
      "msg:Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了, forget"},
 };
 
@@ -181,9 +181,9 @@ TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
         EXPECT_TRUE(describe(device, Command::ReadPGM).ends_with(std::string(text) + ", forget"))
             << device;
     // The PIC12F683's reads release the port too.
-    EXPECT_EQ(describe("PIC12F683", Command::ReadPGM), "PIC12F683.Read_PGM, PIC12F683.Read_CFG, " +
-                                                           std::string(kHalf) +
-                                                           ", release, forget");
+    EXPECT_EQ(describe("PIC12F683", Command::ReadPGM),
+              "PIC12F683.Read_PGM=, PIC12F683.Read_CFG=, " + std::string(kHalf) +
+                  ", release, forget");
     EXPECT_EQ(describe("PIC12F683", Command::ReadEE), "PIC12F683.Read_EE, release");
     EXPECT_EQ(describe("PIC16F57", Command::ReadPGM), "");
     EXPECT_EQ(describe("PIC10F206", Command::ReadPGM), "PIC10F200.Read_All");
@@ -226,26 +226,23 @@ void failingEraseEE(App& app) {
     app.run.steps.EE_Step_Result = "ER";
 }
 
-void goodEraseEE(App& app) {
-    record<kEraseEE>(app);
-    app.run.steps.EE_Step_Result = "OK";
-}
-
-void goodChipErase(App& app) {
-    record<kChipErase>(app);
-    app.run.steps.PGM_Step_Result = "OK";
+// A step that names itself and succeeds.
+template <const char* Name, std::string StepResults::*Result> void succeeding(App& app) {
+    record<Name>(app);
+    app.run.steps.*Result = "OK";
 }
 
 constexpr FamilyModule kGood14K50{.name = "PIC18F14K50",
                                   .Program_All = record<kProgramAll>,
-                                  .Chip_Erase = goodChipErase,
-                                  .Erase_EE = goodEraseEE};
+                                  .Chip_Erase =
+                                      succeeding<kChipErase, &StepResults::PGM_Step_Result>,
+                                  .Erase_EE = succeeding<kEraseEE, &StepResults::EE_Step_Result>};
 constexpr FamilyModule kFailing14K50{
     .name = "PIC18F14K50", .Program_All = record<kProgramAll>, .Erase_EE = failingEraseEE};
 constexpr FamilyModule k6xx{.name = "PIC16F6XX",
                             .Chip_Erase = record<kChipErase>,
-                            .Read_PGM = record<kReadPGM>,
-                            .Read_CFG = record<kReadCFG>};
+                            .Read_PGM = succeeding<kReadPGM, &StepResults::PGM_Step_Result>,
+                            .Read_CFG = succeeding<kReadCFG, &StepResults::CFG_Step_Result>};
 
 constexpr const FamilyModule* kGoodModules[] = {&kGood14K50, &k6xx};
 constexpr const FamilyModule* kFailingModules[] = {&kFailing14K50};
