@@ -19,12 +19,16 @@ public:
 
     Property<int> Style{*this, Prop::Style, vbButtonStandard};
     Property<std::string> Picture{*this, Prop::Picture};
-    Property<bool> Default{*this, Prop::Default, false}; // Enter presses it
-    Property<bool> Cancel{*this, Prop::Cancel, false};   // Escape presses it
+    // Enter presses it, unless the control with the focus takes Enter itself (another command
+    // button, an open drop-down list).
+    Property<bool> Default{*this, Prop::Default, false};
+    // Escape presses it, unless an open drop-down list takes Escape itself.
+    Property<bool> Cancel{*this, Prop::Cancel, false};
 
-    // Enter on the Default button, Escape on the Cancel button: raises Click while the button
-    // is enabled and its window can be used, shown or not, as the original does: a window's
-    // cancel button that is never shown still closes it on Escape.
+    // Enter for the Default button, Escape for the Cancel button, when the control with the
+    // focus does not take the key: raises Click while the button is enabled and its window can
+    // be used, shown or not, as the original does: a window's cancel button that is never shown
+    // still closes it on Escape.
     void pressByKey() {
         if (usable(true))
             fire(onClick);

@@ -1,6 +1,7 @@
 #include "gui/ButtonView.h"
 
 #include "gui/FormWindow.h"
+#include "gui/KeyCodes.h"
 #include "gui/Text.h"
 
 #include <QApplication>
@@ -82,12 +83,12 @@ bool ButtonView::update(Prop prop, int) {
     case Prop::Default:
         if (auto* push = qobject_cast<QPushButton*>(widget_))
             push->setDefault(button_.Default());
-        // Enter anywhere in the window presses the Default button, also while another button
-        // has the focus: the overwrite question's Enter is its キャンセル.
+        // Enter in the window presses the Default button, but for a control with the focus
+        // that takes it: another button, an open drop-down list.
         enter_->setEnabled(button_.Default());
         return true;
     case Prop::Cancel:
-        // Escape anywhere in the window presses the Cancel button.
+        // Escape in the window presses the Cancel button, but for an open drop-down list.
         escape_->setEnabled(button_.Cancel());
         return true;
     default:
@@ -109,6 +110,18 @@ std::optional<ControlView::CaptionRoom> ButtonView::captionRoom() const {
     option.text = text;
     return CaptionRoom{
         text, style->subElementRect(QStyle::SE_PushButtonContents, &option, widget_).size()};
+}
+
+bool ButtonView::eventFilter(QObject* watched, QEvent* event) {
+    // With the focus, the button takes Enter itself: accepting the shortcut override keeps the
+    // window's Default button from it, and the key press that follows presses this one.
+    if (watched == widget_ && windowKeyOf(*event) == WindowKey::Enter) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            button_.press();
+        return true;
+    }
+    return ControlView::eventFilter(watched, event);
 }
 
 void ButtonView::refreshKind() {

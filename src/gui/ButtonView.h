@@ -1,9 +1,11 @@
 #pragma once
 // A command button. A button with a picture shows the picture above its caption; a
 // graphical-style button shows its BackColor. Click comes from the widget's own click, so
-// the keyboard (Space, the "&" access key) presses it too. Enter in its window presses a
-// Default button, Escape a Cancel button, also one that is never shown: the keys belong to
-// the window, not to the button's widget, which Qt gives no shortcut while it is hidden.
+// the keyboard (Space, the "&" access key) presses it too, and so does Enter while it has the
+// focus. Otherwise Enter in its window presses a Default button and Escape a Cancel button,
+// also one that is never shown, unless the control with the focus takes the key itself (an
+// open drop-down list): those keys belong to the window, not to the button's widget, which Qt
+// gives no shortcut while it is hidden.
 
 #include "forms/CommandButton.h"
 #include "gui/ControlView.h"
@@ -24,6 +26,7 @@ protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
     std::optional<CaptionRoom> captionRoom() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     forms::CommandButton& button_;

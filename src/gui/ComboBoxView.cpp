@@ -1,5 +1,6 @@
 #include "gui/ComboBoxView.h"
 
+#include "gui/KeyCodes.h"
 #include "gui/Text.h"
 
 #include <QLineEdit>
@@ -30,10 +31,42 @@ ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormWindow& window)
       widget_(static_cast<QComboBox*>(widget())) {
     widget_->setInsertPolicy(QComboBox::NoInsert);
     widget_->setMaxVisibleItems(16);
-    QObject::connect(widget_, &QComboBox::activated, this, [this](int index) {
-        if (!syncing())
-            combo_.ListIndex = index;
-    });
+    QObject::connect(widget_, &QComboBox::activated, this, [this](int index) { choose(index); });
+    // Before the combo box's own filter of its list, which would close the list on the
+    // shortcut override and so let the key press that follows reach the window's buttons.
+    list_ = widget_->view();
+    list_->installEventFilter(this);
+}
+
+void ComboBoxView::choose(int index) {
+    if (!syncing())
+        combo_.ListIndex = index;
+}
+
+bool ComboBoxView::listKey(QEvent& event) {
+    const WindowKey key = windowKeyOf(event);
+    if (key == WindowKey::None)
+        return false;
+    // The override accepted, no shortcut of the window sees the key; the list closes on the
+    // key press itself, while it is still the list's.
+    event.accept();
+    if (event.type() != QEvent::KeyPress)
+        return true;
+    // The combo box has the focus: its own key events come first (the configuration grid's
+    // editor closes on Escape), and a handler may drop the key.
+    const bool dropped = ControlView::eventFilter(widget_, &event);
+    const QModelIndex highlighted = list_->currentIndex();
+    widget_->hidePopup();
+    if (!dropped && key == WindowKey::Enter && highlighted.isValid() &&
+        (highlighted.flags() & Qt::ItemIsEnabled))
+        choose(highlighted.row());
+    return true;
+}
+
+bool ComboBoxView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_)
+        return listKey(*event);
+    return ControlView::eventFilter(watched, event);
 }
 
 void ComboBoxView::showList(int item) {

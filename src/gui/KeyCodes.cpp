@@ -27,6 +27,23 @@ int vbKeyCode(int qtKey) {
     return 0;
 }
 
+WindowKey windowKeyOf(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+        return WindowKey::None;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return WindowKey::None;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return WindowKey::Enter;
+    case Qt::Key_Escape:
+        return WindowKey::Escape;
+    default:
+        return WindowKey::None;
+    }
+}
+
 int vbKeyAscii(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Return:

@@ -13,6 +13,11 @@ int vbKeyCode(int qtKey);
 int vbKeyAscii(const QKeyEvent& key);
 // The Qt key that types keyAscii.
 Qt::Key qtKeyOfAscii(int keyAscii);
+// The keys a window gives its Default and Cancel buttons unless the control with the focus
+// takes them: Enter (the main one or the keypad's) and Escape, without Shift, Ctrl or Alt.
+enum class WindowKey { None, Enter, Escape };
+// The window key that a key press or its shortcut override carries; None for any other event.
+WindowKey windowKeyOf(const QEvent& event);
 // Shift 1, Ctrl 2, Alt 4.
 int vbShift(Qt::KeyboardModifiers modifiers);
 // Left 1, right 2, middle 4.

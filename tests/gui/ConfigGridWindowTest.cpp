@@ -1,5 +1,6 @@
 // The configuration grid drawn by Qt: a setting chosen with the mouse and with the keys, the
-// drop-down editor over the cell, and a screenshot of it open.
+// drop-down editor over the cell (closed by Escape also while its list is open), and a
+// screenshot of it open.
 
 #include "core/ops/ViewClear.h"
 #include "device/ops/ConfigGrid.h"
@@ -9,6 +10,7 @@
 #include "platform/FileIo.h"
 #include "support/TempDir.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -97,6 +99,25 @@ TEST_F(ConfigGridWindowTest, ASettingChosenWithTheKeys) {
 
     key(grid(), Qt::Key_Up); // from the last row the keys go on
     EXPECT_EQ(frm.HFGrid[1].Row(), 12);
+}
+
+// Escape in the editor's open list is the editor's Escape too: the list and the editor close
+// at once, the setting as it was, and the keys are back in the grid.
+TEST_F(ConfigGridWindowTest, EscapeInTheOpenListClosesTheEditor) {
+    click(*grid().viewport(), grid().visualItemRect(grid().item(2, 1)).center());
+    processEvents();
+    ASSERT_TRUE(editor().isVisible());
+    editor().setFocus();
+    editor().showPopup();
+    processEvents();
+    ASSERT_TRUE(editor().view()->isVisible());
+    key(*editor().view(), Qt::Key_Down);
+    key(*editor().view(), Qt::Key_Escape);
+    EXPECT_FALSE(editor().view()->isVisible());
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(frm.ActiveControl(), &frm.HFGrid[1]);
+    EXPECT_EQ(grid().item(2, 1)->text(), QStringLiteral("ON"));
+    EXPECT_EQ(word(), 0x3FFF);
 }
 
 } // namespace corvex::gui::test

@@ -1,7 +1,7 @@
-// The overwrite question drawn by Qt: Enter is its キャンセル, also while はい has the focus,
-// so a key pressed out of habit writes over nothing; asked again in the same session (its
-// design applied anew after the first answer unloaded it), its window is on the screen every
-// time.
+// The overwrite question drawn by Qt: Enter answers with the button that has the focus, as the
+// window's buttons take it (はい while it has the focus, though キャンセル is the Default
+// button); asked again in the same session (its design applied anew after the first answer
+// unloaded it), its window is on the screen every time.
 
 #include "app/App.h"
 #include "gui/FormWindow.h"
@@ -18,7 +18,7 @@
 
 namespace corvex::gui::test {
 
-TEST(OverwriteQuestionWindowTest, EnterAnswersNo) {
+TEST(OverwriteQuestionWindowTest, EnterAnswersWithTheFocusedButton) {
     QtTestApp qt;
     App& app = qt.app();
     auto& question = app.frmHint();
@@ -30,7 +30,7 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersNo) {
     processEvents();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(yes, &enter);
-    EXPECT_EQ(app.run.control.Dialog_Answer, 2);
+    EXPECT_EQ(app.run.control.Dialog_Answer, 1);
     EXPECT_FALSE(question.Loaded());
     qt.host().closeAll();
 }

@@ -2,7 +2,8 @@
 // it: a click, a double click, a key, a change typed into a box, the focus moving in or out, a
 // list entry or tab page chosen, a menu opened or chosen, the close box, a resize, another
 // window activated. Enter and Escape press each window's Default and Cancel button from every
-// control that takes the focus, also when the button is never shown.
+// control that takes the focus, also when the button is never shown, but for the controls that
+// take them: a command button with the focus takes Enter, an open drop-down list both keys.
 //
 // The table gives how a user raises each event of each control kind the windows wire. A wired
 // event of a kind the table does not know fails, so that no handler is left dead in the running
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
@@ -375,11 +377,83 @@ TEST_F(WiredEvents, EachIsRaisedByItsWidget) {
     EXPECT_GT(raised, 180);
 }
 
+// Who takes Enter or Escape, by the control that has the focus and what is open on it.
+enum class Taker {
+    WindowButton,  // the window's Default (Enter) or Cancel (Escape) button
+    FocusedButton, // the command button with the focus, for Enter
+    List,          // the open list of a drop-down list: Enter chooses, Escape closes it
+};
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    // Whether the case is one of the control with the focus while the window's button waits
+    // for the key.
+    bool (*from)(const forms::Control& focused, const forms::CommandButton& button);
+    Taker taker;
+};
+
+bool notAnotherButton(const forms::Control& focused, const forms::CommandButton& button) {
+    return focused.kind() != Kind::CommandButton || &focused == &button;
+}
+bool anyControl(const forms::Control&, const forms::CommandButton&) {
+    return true;
+}
+bool anotherButton(const forms::Control& focused, const forms::CommandButton& button) {
+    return !notAnotherButton(focused, button);
+}
+bool aList(const forms::Control& focused, const forms::CommandButton&) {
+    return focused.kind() == Kind::ComboBox;
+}
+
+const KeyCase kKeyCases[] = {
+    {"Enter", Qt::Key_Return, notAnotherButton, Taker::WindowButton},
+    {"Escape", Qt::Key_Escape, anyControl, Taker::WindowButton},
+    {"Enter on another button", Qt::Key_Return, anotherButton, Taker::FocusedButton},
+    {"Enter in the open list", Qt::Key_Return, aList, Taker::List},
+    {"Escape in the open list", Qt::Key_Escape, aList, Taker::List},
+};
+
+// The clicks a control's wired Click handler counted; 0 for a control without one.
+int clicks(const Counts& counted, const forms::Control& control) {
+    return control.kind() == Kind::CommandButton &&
+                   static_cast<const forms::CommandButton&>(control).onClick
+               ? counted.calls(control, Event::Click)
+               : 0;
+}
+
+// The key pressed in the open list of a drop-down list of two entries or more, the first one
+// chosen, after Down has highlighted the second one; what went wrong, or "" when the list
+// took the key: it closed, with the second entry chosen for Enter and the first one kept for
+// Escape.
+std::string pressInTheList(Target target, Qt::Key qtKey) {
+    forms::Control& control = target.control;
+    QWidget& widget = *target.widget;
+    firstEntry(target);
+    auto& box = static_cast<QComboBox&>(widget);
+    box.showPopup();
+    processEvents();
+    QWidget& list = *box.view();
+    if (!list.isVisible())
+        return "the list did not open";
+    key(list, Qt::Key_Down);
+    key(list, qtKey);
+    processEvents();
+    const int chosen = static_cast<forms::ComboBox&>(control).ListIndex();
+    if (list.isVisible())
+        return "the list stayed open";
+    if (chosen != (qtKey == Qt::Key_Return ? 1 : 0))
+        return "entry " + std::to_string(chosen) + " chosen";
+    return "";
+}
+
 // Enter and Escape reach the Default and Cancel button from each control that can have the
-// focus, with the window as designed: a button never shown still takes its key.
+// focus, with the window as designed: a button never shown still takes its key. A command
+// button with the focus takes Enter itself, and an open drop-down list both keys.
 TEST_F(WiredEvents, EnterAndEscapePressTheDefaultAndCancelButtons) {
     std::vector<std::string> missed;
     int pressed = 0;
+    std::map<std::string, int> seen;
     for (forms::Form* form : qt.app().windows()) {
         FormWindow& window = shown(*form);
         counted.countWired(*form);
@@ -387,43 +461,72 @@ TEST_F(WiredEvents, EnterAndEscapePressTheDefaultAndCancelButtons) {
             if (control->kind() != Kind::CommandButton)
                 continue;
             const auto& button = static_cast<const forms::CommandButton&>(*control);
-            for (const auto& [isIt, qtKey, keyName] :
-                 {std::tuple{button.Default(), Qt::Key_Return, "Enter"},
-                  std::tuple{button.Cancel(), Qt::Key_Escape, "Escape"}}) {
-                if (!isIt)
+            for (const KeyCase& c : kKeyCases) {
+                if (!(c.key == Qt::Key_Return ? button.Default() : button.Cancel()))
                     continue;
                 const std::string name =
-                    form->Name() + "." + button.displayName() + " (" + keyName + ")";
+                    form->Name() + "." + button.displayName() + " (" + c.name + ")";
                 if (!button.onClick) {
                     missed.push_back(name + " has no Click handler");
                     continue;
                 }
-                std::vector<std::pair<std::string, QWidget*>> sources;
-                for (const forms::Control* from : form->controls()) {
+                std::vector<std::pair<forms::Control*, QWidget*>> sources;
+                for (forms::Control* from : form->controls()) {
                     QWidget* widget = window.widgetOf(*from);
                     if (widget != nullptr && from->usable() && widget->isVisible() &&
-                        (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
-                        sources.emplace_back(from->displayName(), widget);
+                        (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                        c.from(*from, button))
+                        sources.emplace_back(from, widget);
                 }
-                if (sources.empty()) // nothing takes the focus: the window has it
-                    sources.emplace_back(form->Name(), &window);
+                // Nothing takes the focus: the window has it.
+                if (sources.empty() && c.taker == Taker::WindowButton)
+                    sources.emplace_back(form, &window);
                 for (const auto& [from, widget] : sources) {
+                    const std::string where = name + " from " + from->displayName();
                     activate(window);
                     widget->setFocus(Qt::TabFocusReason);
                     processEvents();
                     const int before = counted.calls(button, Event::Click);
-                    key(*widget, qtKey);
-                    processEvents();
-                    if (counted.calls(button, Event::Click) == before)
-                        missed.push_back(name + " from " + from);
-                    else
+                    const int focusedBefore = clicks(counted, *from);
+                    std::string wrong;
+                    if (c.taker == Taker::List) {
+                        wrong = pressInTheList({window, *from, widget}, c.key);
+                    } else {
+                        key(*widget, c.key);
+                        processEvents();
+                    }
+                    const int buttonClicks = counted.calls(button, Event::Click) - before;
+                    const int focusedClicks = clicks(counted, *from) - focusedBefore;
+                    switch (c.taker) {
+                    case Taker::WindowButton:
+                        if (buttonClicks != 1)
+                            wrong = std::to_string(buttonClicks) + " clicks";
+                        break;
+                    case Taker::FocusedButton:
+                        if (buttonClicks != 0 || focusedClicks != 1)
+                            wrong = std::to_string(buttonClicks) + " clicks of the window's, " +
+                                    std::to_string(focusedClicks) + " of the focused button";
+                        break;
+                    case Taker::List:
+                        if (buttonClicks != 0)
+                            wrong = std::to_string(buttonClicks) + " clicks";
+                        break;
+                    }
+                    if (wrong.empty()) {
                         ++pressed;
+                        ++seen[c.name];
+                    } else {
+                        missed.push_back(where + ": " + wrong);
+                    }
                 }
             }
         }
     }
     EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
     EXPECT_GT(pressed, 50);
+    // Each case is met in the windows: the overwrite question's はい, the device chooser's list.
+    for (const KeyCase& c : kKeyCases)
+        EXPECT_GT(seen[c.name], 0) << c.name;
 }
 
 } // namespace
