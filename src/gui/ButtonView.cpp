@@ -31,6 +31,14 @@ QIcon pictureIcon(const std::string& name) {
 
 constexpr int pictureSize = 24;
 
+// Marks the widgets of command buttons, so that each button can tell whether the focus is on
+// another command button of its window.
+constexpr const char* kCommandButton = "corvexCommandButton";
+
+bool isCommandButton(const QWidget* widget) {
+    return widget != nullptr && widget->property(kCommandButton).toBool();
+}
+
 QAbstractButton* makeButton(const forms::CommandButton& button) {
     if (button.Picture().empty())
         return new QPushButton;
@@ -45,6 +53,9 @@ QAbstractButton* makeButton(const forms::CommandButton& button) {
 ButtonView::ButtonView(forms::CommandButton& button, FormWindow& window)
     : ControlView(button, makeButton(button), window), button_(button),
       widget_(static_cast<QAbstractButton*>(widget())) {
+    widget_->setProperty(kCommandButton, true);
+    // The default look follows the focus, as Enter does.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this] { showDefaultLook(); });
     QObject::connect(widget_, &QAbstractButton::clicked, this, [this] {
         if (!syncing())
             button_.press();
@@ -81,8 +92,7 @@ bool ButtonView::update(Prop prop, int) {
         }
         return true;
     case Prop::Default:
-        if (auto* push = qobject_cast<QPushButton*>(widget_))
-            push->setDefault(button_.Default());
+        showDefaultLook();
         // Enter in the window presses the Default button, but for a control with the focus
         // that takes it: another button, an open drop-down list.
         enter_->setEnabled(button_.Default());
@@ -110,6 +120,18 @@ std::optional<ControlView::CaptionRoom> ButtonView::captionRoom() const {
     option.text = text;
     return CaptionRoom{
         text, style->subElementRect(QStyle::SE_PushButtonContents, &option, widget_).size()};
+}
+
+void ButtonView::showDefaultLook() {
+    auto* push = qobject_cast<QPushButton*>(widget_);
+    if (push == nullptr)
+        return;
+    // The button that Enter presses looks like it: this one while it has the focus, the
+    // Default button while no other command button of the window has it.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool anotherHasIt =
+        focus != widget_ && isCommandButton(focus) && focus->window() == widget_->window();
+    push->setDefault(focus == widget_ || (button_.Default() && !anotherHasIt));
 }
 
 bool ButtonView::eventFilter(QObject* watched, QEvent* event) {

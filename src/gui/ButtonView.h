@@ -5,7 +5,8 @@
 // focus. Otherwise Enter in its window presses a Default button and Escape a Cancel button,
 // also one that is never shown, unless the control with the focus takes the key itself (an
 // open drop-down list): those keys belong to the window, not to the button's widget, which Qt
-// gives no shortcut while it is hidden.
+// gives no shortcut while it is hidden. The button that Enter would press is drawn as the
+// default one: the button with the focus, else the Default button.
 
 #include "forms/CommandButton.h"
 #include "gui/ControlView.h"
@@ -29,6 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showDefaultLook();
+
     forms::CommandButton& button_;
     QAbstractButton* widget_;
     // Of the window; they go with the button.

@@ -1,7 +1,7 @@
 // The overwrite question drawn by Qt: Enter answers with the button that has the focus, as the
 // window's buttons take it (はい while it has the focus, though キャンセル is the Default
-// button); asked again in the same session (its design applied anew after the first answer
-// unloaded it), its window is on the screen every time.
+// button), and that button is the one drawn as the default; asked again in the same session (its
+// design applied anew after the first answer unloaded it), its window is on the screen every time.
 
 #include "app/App.h"
 #include "gui/FormWindow.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,9 +26,17 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersWithTheFocusedButton) {
     question.Show();
     FormWindow& window = qt.host().window(question);
     window.activateWindow();
-    QWidget* yes = window.widgetOf(question.cmdOK);
+    auto* yes = qobject_cast<QPushButton*>(window.widgetOf(question.cmdOK));
+    auto* cancel = qobject_cast<QPushButton*>(window.widgetOf(question.cmdCancel));
+    ASSERT_TRUE(yes != nullptr && cancel != nullptr);
+    cancel->setFocus();
+    processEvents();
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_FALSE(yes->isDefault());
     yes->setFocus();
     processEvents();
+    EXPECT_TRUE(yes->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(yes, &enter);
     EXPECT_EQ(app.run.control.Dialog_Answer, 1);
