@@ -263,8 +263,9 @@ TEST(PIC12F683ExtendedRead, EndsWithItsTextAndForgetsTheWordsRead) {
         if (row.fault)
             bench.bench().board().inject(*row.fault);
         app.frmExtend_Program().Cmd_PGM_Read_Click();
-        if (!row.fault)
+        if (!row.fault) {
             EXPECT_EQ(app.buffers.CFG_Image[15], 0xD4) << row.device;
+        }
         EXPECT_EQ(bench.status(), row.status);
         EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::vbBlack) << row.status;
         EXPECT_FALSE(app.device.values.config.CFG_Read_Flag) << row.status;
