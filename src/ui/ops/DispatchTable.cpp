@@ -16,8 +16,9 @@ constexpr CellStep call(families::Procedure FamilyModule::*slot, std::string_vie
 }
 // A call whose result a failure reads.
 constexpr CellStep read(families::Procedure FamilyModule::*slot, std::string StepResults::*result,
-                        CellStep::Failure failure) {
-    return {.kind = Kind::Call, .slot = slot, .result = result, .failure = failure};
+                        CellStep::Failure failure, std::string_view module = {}) {
+    return {
+        .kind = Kind::Call, .slot = slot, .module = module, .result = result, .failure = failure};
 }
 // An erase step whose result must be "OK" for the cell to go on.
 constexpr CellStep judged(families::Procedure FamilyModule::*slot,
@@ -30,8 +31,9 @@ constexpr CellStep judged(families::Procedure FamilyModule::*slot,
 // The two reads of a program-memory read decide it alike: a failure of either keeps the end
 // text off.
 constexpr CellStep deciding(families::Procedure FamilyModule::*slot,
-                            std::string StepResults::*result = &StepResults::PGM_Step_Result) {
-    return read(slot, result, CellStep::Failure::Decides);
+                            std::string StepResults::*result = &StepResults::PGM_Step_Result,
+                            std::string_view module = {}) {
+    return read(slot, result, CellStep::Failure::Decides, module);
 }
 // An erase step whose area the deciding erase after it takes too: its failure is shown only
 // when that erase fails as well.
@@ -110,9 +112,11 @@ constexpr CellStep kEraseWriteVerify[] = {
     call(&FamilyModule::Write_PGM),
     call(&FamilyModule::Verify_PGM),
 };
-// Program-memory read, with the end text of the 14-bit modules: a full-width space before
-// 読み出し (F) or a half-width one (H), shown only when both reads came whole; else the status
-// line keeps the failed read's own text. After it the grid no longer shows the words as read.
+// Program-memory read. Both reads decide it: when either fails, the status line keeps the
+// failed read's own text (the configuration read's end text does not cover a failed program
+// read). The 14-bit modules end with their own text, shown only when both reads came whole: a
+// full-width space before 読み出し (F) or a half-width one (H); the PIC18 modules end with the
+// configuration read's text. After it the grid no longer shows the words as read.
 constexpr CellStep kForgetConfigRead{.kind = Kind::ForgetConfigRead};
 constexpr CellStep kReadEndFull =
     status("Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了");
@@ -125,10 +129,10 @@ constexpr CellStep kReadPGMCFGFull[] = {kReadPGMJudged, kReadCFGJudged, kReadEnd
                                         kForgetConfigRead};
 constexpr CellStep kReadPGMCFGHalf[] = {kReadPGMJudged, kReadCFGJudged, kReadEndHalf,
                                         kForgetConfigRead};
-constexpr CellStep kReadPGMCFG[] = {call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG),
-                                    kForgetConfigRead};
+constexpr CellStep kReadPGMCFG[] = {kReadPGMJudged, kReadCFGJudged, kForgetConfigRead};
 constexpr CellStep kReadPGMCFGOf2550[] = {
-    call(&FamilyModule::Read_PGM), call(&FamilyModule::Read_CFG, "PIC18F2550"), kForgetConfigRead};
+    kReadPGMJudged, deciding(&FamilyModule::Read_CFG, &StepResults::CFG_Step_Result, "PIC18F2550"),
+    kForgetConfigRead};
 constexpr CellStep kReadEE[] = {call(&FamilyModule::Read_EE)};
 // The reads of the PIC12F683, after which the window releases the port.
 constexpr CellStep kReadPGMCFGHalfReleasing[] = {

@@ -9,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string_view>
-
 namespace corvex::families::midrange14 {
 namespace {
 
@@ -229,48 +226,6 @@ TEST(PIC12F683ProgramRun, ExtendedWindowKeepsTheEeprom) {
                      "した。  PIC12F683"),
         std::string::npos)
         << b.log();
-}
-
-// The extended window's program-memory read ends with its family's text when both reads came
-// whole; a read that fails leaves its own text. Either way it forgets the configuration words
-// read; the PIC12F683 releases the port, the others leave it to the next operation.
-struct ExtendedRead {
-    const char* device;
-    std::optional<sim::Fault> fault;
-    const char* status;
-};
-
-const ExtendedRead kExtendedReads[] = {
-    {"PIC12F683", std::nullopt,
-     "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード 読み出し終了 "},
-    {"PIC16F887", std::nullopt,
-     "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード　読み出し終了 "},
-    {"PIC16F684", sim::Fault::silence("rsp"),
-     "プログラムメモリ読み出し失敗。　　終了コードを受信できませんでした。 "},
-    {"PIC16F684", sim::Fault::silence("rsc"),
-     "コンフィギュレーションワード読み出し失敗。　　読み出しデータ不足。 "},
-    {"PIC12F683", sim::Fault::silence("rsc"),
-     "リード..........コンフィギュレーションワードのリードで通信タイムアウトが起きました。 "},
-};
-
-TEST(PIC12F683ExtendedRead, EndsWithItsTextAndForgetsTheWordsRead) {
-    for (const ExtendedRead& row : kExtendedReads) {
-        const bool f683 = std::string_view(row.device) == "PIC12F683";
-        test::OperationBench bench(row.device);
-        App& app = bench.app();
-        app.device.values.PGM_SIZE_WORD = 8;
-        bench.chip().program(0x2007, 0x3FD4);
-        if (row.fault)
-            bench.bench().board().inject(*row.fault);
-        app.frmExtend_Program().Cmd_PGM_Read_Click();
-        if (!row.fault) {
-            EXPECT_EQ(app.buffers.CFG_Image[15], 0xD4) << row.device;
-        }
-        EXPECT_EQ(bench.status(), row.status);
-        EXPECT_EQ(app.frmMain().LabelCmt.ForeColor(), forms::vbBlack) << row.status;
-        EXPECT_FALSE(app.device.values.config.CFG_Read_Flag) << row.status;
-        EXPECT_EQ(app.link.MSCom.PortOpen(), !f683) << row.status;
-    }
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST(DispatchTable, ProgramMemoryReadEndsWithTheTextOfItsFamily) {
     EXPECT_EQ(describe("PIC16F57", Command::ReadPGM), "");
     EXPECT_EQ(describe("PIC10F206", Command::ReadPGM), "PIC10F200.Read_All");
     EXPECT_EQ(describe("PIC18F2515", Command::ReadPGM),
-              "PIC18F2515.Read_PGM, PIC18F2550.Read_CFG, forget");
+              "PIC18F2515.Read_PGM=, PIC18F2550.Read_CFG=, forget");
     EXPECT_EQ(describe("PIC18F2515", Command::ReadEE), "");
     EXPECT_EQ(describe("PIC18F2455", Command::ReadEE), "PIC18F2455.Read_EE");
 }
