@@ -356,9 +356,13 @@ bool Chip::erase(EraseTarget target) {
             return false;
         eraseCells(0, programCells());
         return true;
-    case EraseArea::ProgramAndConfiguration:
+    case EraseArea::ProgramAndConfiguration: {
         if (model_.core != Core::Midrange14)
             return false;
+        // Erasing the configuration releases the data protection: the protected data goes
+        // first, so that it never becomes readable.
+        if (eepromProtected())
+            std::fill(eeprom_.begin(), eeprom_.end(), 0xFF);
         for (Segment& segment : segments_)
             if (segment.kind == CellKind::Program || segment.kind == CellKind::Id)
                 std::fill(segment.cells.begin(), segment.cells.end(), mask_);
@@ -368,6 +372,7 @@ bool Chip::erase(EraseTarget target) {
                  ++i)
                 set(configAddress() + static_cast<std::uint32_t>(model_.config.size() + i), mask_);
         return true;
+    }
     case EraseArea::Eeprom:
         // A PIC18's bulk erase of the data EEPROM takes a protected one too and clears its
         // protection (CPD) with it, as Microchip's PIC18 programming documents give it (DS39622:

@@ -104,7 +104,8 @@ public:
 
     // Erases an area. Chip: program memory, EEPROM, ID and configuration (the protection with
     // them); device ID and calibration stay. ProgramAndConfiguration (14-bit): the same but the
-    // EEPROM, and the calibration words the target names where the chip lets them go.
+    // EEPROM, which goes only when it was protected (its protection goes with the rest), and
+    // the calibration words the target names where the chip lets them go.
     // Program is refused while code-protected, Eeprom while protected on the 12- and 14-bit
     // cores (a PIC18 takes it and clears CPD); the PIC18 boot block and blocks are erased
     // whatever guards them. False,

@@ -55,6 +55,7 @@ constexpr std::array<std::string_view, 1> kF716{"PIC16F716"};
 constexpr std::array<std::string_view, 4> kF7x7{"PIC16F737", "PIC16F747", "PIC16F767", "PIC16F777"};
 constexpr std::array<std::string_view, 4> kF7x{"PIC16F73", "PIC16F74", "PIC16F76", "PIC16F77"};
 constexpr std::array<std::string_view, 4> kF629{"PIC12F629", "PIC12F675", "PIC16F630", "PIC16F676"};
+constexpr std::array<std::string_view, 4> kF818{"PIC16F818", "PIC16F819", "PIC16F87", "PIC16F88"};
 
 constexpr EraseTarget programAndConfiguration(unsigned calibrationWords) {
     return {.area = EraseArea::ProgramAndConfiguration, .calibrationWords = calibrationWords};
@@ -97,27 +98,30 @@ bool listed(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A family that gives the general code 8 a meaning of its own.
-struct OwnCodeEight {
+// A family that gives one of the general codes a meaning of its own.
+struct OwnGeneralCode {
     std::span<const std::string_view> members;
+    std::uint8_t code;
     EraseTarget target;
 };
 
-constexpr std::array<OwnCodeEight, 2> kOwnCodeEight{{
+constexpr std::array<OwnGeneralCode, 3> kOwnGeneralCodes{{
     // The PIC16F7x bulk erase: they have neither a separate program memory erase nor EEPROM.
-    {kF7x, {EraseArea::Chip}},
+    {kF7x, 8, {EraseArea::Chip}},
     // The PIC12F629/675 and PIC16F630/676 program memory erase with ID and configuration.
-    {kF629, programAndConfiguration(0)},
+    {kF629, 8, programAndConfiguration(0)},
+    // The PIC16F818/819 and PIC16F87/88 program memory erase with ID and configuration.
+    {kF818, 11, programAndConfiguration(0)},
 }};
 
-// The general codes, with code 8 as the family's own where it has one.
+// The general codes, with the family's own meanings where it has some.
 std::vector<EraseCode> generalCodesOf(std::string_view name) {
     std::vector<EraseCode> codes(kGeneralCodes.begin(), kGeneralCodes.end());
-    for (const OwnCodeEight& family : kOwnCodeEight)
-        if (listed(family.members, name))
+    for (const OwnGeneralCode& own : kOwnGeneralCodes)
+        if (listed(own.members, name))
             for (EraseCode& entry : codes)
-                if (entry.code == 8)
-                    entry.target = family.target;
+                if (entry.code == own.code)
+                    entry.target = own.target;
     return codes;
 }
 

@@ -52,7 +52,8 @@ enum class EraseArea {
     // OSCCAL word with the rest of the chip
     ChipAndBackupCalibration,
     Program, // program memory
-    // program memory, ID and configuration, protection with them; EEPROM stays, and the first
+    // program memory, ID and configuration, protection with them; EEPROM stays (but for a
+    // protected one, which goes with its protection), and the first
     // EraseTarget::calibrationWords calibration words go too
     ProgramAndConfiguration,
     Eeprom,        // data EEPROM

@@ -65,38 +65,65 @@ TEST_F(BlankAndEraseCommandsTest, Pic18AndOfHighAndLowBytes) {
     EXPECT_EQ(command("NXbs", {0x00, 0x00, 0x01, 0x00, 0x40, 0x00}, 3), (Bytes{0x7F, 0xFF, '@'}));
 }
 
+// A code that takes the configuration takes the data protection with it, and a protected data
+// EEPROM with its protection; an unprotected one stays.
 TEST_F(BlankAndEraseCommandsTest, EraseCodesTakeWhatTheyNameAndKeepTheRest) {
     struct Case {
         const char* chip;
         std::uint8_t code;
         bool program, eeprom, id; // erased
+        bool dataProtected = false;
     };
     const Case cases[] = {
-        {"PIC16F628A", 7, true, true, true},   {"PIC16F628A", 8, true, false, false},
-        {"PIC16F628A", 9, false, true, false}, {"PIC16F84A", 4, true, true, true},
-        {"PIC16F84A", 5, true, false, false},  {"PIC16F877A", 12, false, true, false},
+        {"PIC16F628A", 7, true, true, true},
+        {"PIC16F628A", 8, true, false, false},
+        {"PIC16F628A", 9, false, true, false},
+        {"PIC16F84A", 4, true, true, true},
+        {"PIC16F84A", 5, true, false, false},
+        {"PIC16F877A", 12, false, true, false},
+        {"PIC16F877A", 11, true, false, false},
         {"PIC16F74", 8, true, false, true}, // the bulk erase of a part without EEPROM
+        // Program memory erased from the configuration space, ID and configuration with it.
+        {"PIC12F675", 8, true, false, true},
+        {"PIC12F675", 8, true, true, true, true},
+        {"PIC16F676", 8, true, true, true, true},
+        {"PIC16F818", 11, true, false, true},
+        {"PIC16F818", 11, true, true, true, true},
+        {"PIC16F88", 11, true, false, true},
+        {"PIC16F88", 11, true, true, true, true},
     };
     for (const Case& c : cases) {
         use(c.chip);
         Chip& chip = board.chip();
+        const std::string at = std::string(c.chip) + " " + std::to_string(c.code) +
+                               (c.dataProtected ? " protected" : "");
         chip.program(0x0000, 0x0000);
         chip.program(chip.idAddress(), 0x0000);
         if (chip.eepromSize() > 0)
-            chip.setEeprom(0, 0x00);
-        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << c.chip << " " << int(c.code);
-        EXPECT_EQ(chip.read(0x0000) == 0x3FFF, c.program) << c.chip << " " << int(c.code);
-        if (chip.eepromSize() > 0) {
-            EXPECT_EQ(chip.readEeprom(0) == 0xFF, c.eeprom) << c.chip << " " << int(c.code);
+            chip.setEeprom(0, 0x5A);
+        if (c.dataProtected) {
+            const Protection& p = chip.model().protection;
+            chip.set(p.eepromAddress,
+                     static_cast<std::uint16_t>(chip.raw(p.eepromAddress) & ~p.eepromMask));
+            ASSERT_TRUE(chip.eepromProtected()) << at;
         }
-        EXPECT_EQ(chip.read(chip.idAddress()) == 0x3FFF, c.id) << c.chip << " " << int(c.code);
+        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << at;
+        EXPECT_EQ(chip.read(0x0000) == 0x3FFF, c.program) << at;
+        if (chip.eepromSize() > 0) {
+            EXPECT_EQ(chip.readEeprom(0), c.eeprom ? 0xFF : 0x5A) << at;
+        }
+        EXPECT_EQ(chip.read(chip.idAddress()) == 0x3FFF, c.id) << at;
+        if (c.id) {
+            EXPECT_FALSE(chip.eepromProtected()) << at;
+        }
     }
 }
 
 // The parts with erasable calibration words: 14 takes program memory, ID and configuration
-// (protection with them) and keeps the calibration words and the EEPROM, 15 the EEPROM, 19
-// and 20 what 14 takes and the first or both calibration words. An erased calibration word
-// takes programming again; a kept one takes only what it holds.
+// (protection with them) and keeps the calibration words, 15 the EEPROM, 19 and 20 what 14
+// takes and the first or both calibration words. The data EEPROM, protected here, goes with its
+// protection. An erased calibration word takes programming again; a kept one takes only what it
+// holds.
 TEST_F(BlankAndEraseCommandsTest, CalibrationCodesKeepOrEraseTheCalibrationWords) {
     struct Case {
         const char* chip;
@@ -125,7 +152,8 @@ TEST_F(BlankAndEraseCommandsTest, CalibrationCodesKeepOrEraseTheCalibrationWords
         EXPECT_EQ(chip.read(0x2009), c.second) << c.chip << " " << int(c.code);
         if (chip.eepromSize() > 0) {
             EXPECT_EQ(chip.raw(0x2007), 0x3FFF);
-            EXPECT_EQ(chip.readEeprom(0), 0x00) << "the EEPROM stays";
+            EXPECT_EQ(chip.readEeprom(0), 0xFF) << "the protected EEPROM goes with its protection";
+            chip.setEeprom(0, 0x00);
             EXPECT_EQ(command("Nbd", {15}, 1), Bytes{'@'});
             EXPECT_EQ(chip.readEeprom(0), 0xFF);
         }

@@ -116,12 +116,13 @@ KeptWords wordsOf(OperationBench& bench) {
 
 // A chip erase and a program-memory erase of a chip whose ID words and configuration were
 // programmed: the chip's calibration word and band-gap bits survive, the ID words and the other
-// configuration bits are erased, and the status line says the erase succeeded. Only the chip
-// erase takes the data EEPROM.
+// configuration bits are erased, and the status line says the erase succeeded. The chip erase
+// takes the data EEPROM; the program-memory erase takes it only when it was protected (0x3084:
+// CPD programmed), since the protection goes with the configuration.
 TEST(ExtendedWindow, TwelveF6EraseKeepsTheChipsCalibration) {
     constexpr std::array<std::uint16_t, 4> kErasedIds{0x3FFF, 0x3FFF, 0x3FFF, 0x3FFF};
     for (const bool chipErase : {true, false}) {
-        for (const std::uint16_t configuration : {0x2184, 0x3184}) {
+        for (const std::uint16_t configuration : {0x2184, 0x3184, 0x3084}) {
             SCOPED_TRACE(std::to_string(configuration) + (chipErase ? " chip" : " program"));
             OperationBench bench("PIC12F629");
             App& app = bench.app();
@@ -143,8 +144,31 @@ TEST(ExtendedWindow, TwelveF6EraseKeepsTheChipsCalibration) {
             EXPECT_EQ(after.configuration, bandGap << 12 | 0x0FFF);
             EXPECT_EQ(app.run.kept.BG_Bits, bandGap);
             EXPECT_EQ(after.ids, kErasedIds);
-            EXPECT_EQ(chip.readEeprom(0), chipErase ? 0xFF : 0x5A);
+            const bool dataProtected = (configuration & 0x0100) == 0;
+            EXPECT_EQ(chip.readEeprom(0), chipErase || dataProtected ? 0xFF : 0x5A);
         }
+    }
+}
+
+// The program-memory erase of the PIC16F818/819 and PIC16F87/88 takes what its end text
+// names: program memory, ID words and configuration; the data EEPROM stays.
+TEST(ExtendedWindow, ProgramMemoryEraseTakesConfigurationAndIds) {
+    for (const char* device : {"PIC16F818", "PIC16F88"}) {
+        SCOPED_TRACE(device);
+        OperationBench bench(device);
+        sim::Chip& chip = bench.chip();
+        chip.set(0, 0x1234);
+        chip.set(chip.configAddress(), 0x3184);
+        for (std::uint16_t i = 0; i < 4; ++i)
+            chip.set(chip.idAddress() + i, i + 1);
+        chip.setEeprom(0, 0x5A);
+        openWindow(bench.app()).Cmd_PGM_Erase.press();
+        EXPECT_EQ(bench.status(), "プログラムメモリ、コンフィグ、ＩＤの消去しました。 ");
+        EXPECT_EQ(chip.read(0), 0x3FFF);
+        EXPECT_EQ(chip.read(chip.configAddress()), 0x3FFF);
+        for (std::uint16_t i = 0; i < 4; ++i)
+            EXPECT_EQ(chip.read(chip.idAddress() + i), 0x3FFF) << i;
+        EXPECT_EQ(chip.readEeprom(0), 0x5A);
     }
 }
 
