@@ -64,6 +64,22 @@ void Control::Move(int left, int top) {
     Top = top;
 }
 
+bool Control::takesFocus() const {
+    switch (kind_) {
+    case Kind::CommandButton:
+    case Kind::TextBox:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::RichTextBox:
+    case Kind::FlexGrid:
+    case Kind::TabControl:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Control::SetFocus() {
     for (const Control* c = this; c != nullptr; c = c->container_)
         if (!c->Enabled() || !c->Visible())

@@ -80,6 +80,9 @@ public:
     virtual ~Control();
 
     Kind kind() const { return kind_; }
+    // Whether a control of its kind can have the keyboard focus (labels, frames, pictures and
+    // the other drawn controls cannot).
+    bool takesFocus() const;
     const std::string& Name() const { return name_; }
     // Position in its control array; -1 for a control that is not in one.
     int Index() const { return index_; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace corvex::forms {
 
@@ -57,6 +58,7 @@ void Form::Load() {
         design();
     }
     Loaded = true;
+    shownSinceLoad_ = false;
     fire(onLoad);
 }
 
@@ -65,6 +67,8 @@ void Form::Show(int modal, Form* owner) {
     if (!Loaded)
         return;
     owner_ = owner;
+    if (!std::exchange(shownSinceLoad_, true) && active_ == nullptr)
+        focusFirstControl();
     Visible = true;
     if (modal == vbModal)
         host_.showModal(*this);
@@ -180,6 +184,18 @@ void Form::relay(Control& control, Prop id, int item) {
     const auto observers = allObservers_;
     for (const auto& [token, observer] : observers)
         observer(control, id, item);
+}
+
+void Form::focusFirstControl() {
+    std::vector<Control*> order;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(order),
+                 [](const Control* c) { return c->takesFocus() && c->TabStop(); });
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
+    for (Control* control : order)
+        if (control->SetFocus())
+            return;
 }
 
 void Form::focus(Control& control) {

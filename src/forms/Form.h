@@ -21,6 +21,10 @@
 // QueryUnload and Unload (either may cancel) and hides the window. A window loaded again after
 // an unload starts from its design values: every property is reset and design() runs again.
 // The control objects stay the same, so references to them stay valid.
+//
+// The first show after a load opens with the focus on the first control in tab order
+// (TabIndex, then the order of declaration) that takes it, unless the program gave a control
+// the focus before; a window that was only hidden opens again with the focus it had.
 
 #include "forms/Control.h"
 
@@ -126,6 +130,8 @@ private:
     void remove(Control& control);
     void relay(Control& control, Prop id, int item);
     void focus(Control& control);
+    // Gives the focus to the first control in tab order that takes it.
+    void focusFirstControl();
 
     Host& host_;
     std::vector<Control*> controls_;
@@ -138,6 +144,7 @@ private:
     Control* active_ = nullptr;
     Form* owner_ = nullptr;
     bool unloadedOnce_ = false;
+    bool shownSinceLoad_ = false;
     std::vector<std::pair<int, Observer>> allObservers_;
     int nextToken_ = 1;
 };

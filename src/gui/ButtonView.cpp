@@ -127,14 +127,18 @@ void ButtonView::showDefaultLook() {
     if (push == nullptr)
         return;
     // The button that Enter presses looks like it: this one while it has the focus, the
-    // Default button while no other command button of the window has it.
-    const QWidget* focus = QApplication::focusWidget();
-    const bool anotherHasIt =
-        focus != widget_ && isCommandButton(focus) && focus->window() == widget_->window();
+    // Default button while no other command button of the window has it. The window's own
+    // focus counts, the control that has it while the window is active (or will have it when
+    // it becomes active), so that a window not yet active looks as it will answer Enter.
+    const QWidget* focus = widget_->window()->focusWidget();
+    const bool anotherHasIt = focus != widget_ && isCommandButton(focus);
     push->setDefault(focus == widget_ || (button_.Default() && !anotherHasIt));
 }
 
 bool ButtonView::eventFilter(QObject* watched, QEvent* event) {
+    // The focus the program gave a control of a hidden window takes effect when it is shown.
+    if (watched == widget_ && event->type() == QEvent::Show)
+        showDefaultLook();
     // With the focus, the button takes Enter itself: accepting the shortcut override keeps the
     // window's Default button from it, and the key press that follows presses this one.
     if (watched == widget_ && windowKeyOf(*event) == WindowKey::Enter) {

@@ -205,6 +205,52 @@ TEST_F(Forms, SetFocusMovesTheFocusAndTellsTheHost) {
     EXPECT_EQ(host.repaintCount, 1);
 }
 
+// A window opens on the first control in tab order that takes the focus after each load, as a
+// window loaded anew does; one only hidden opens again with the focus it had.
+TEST_F(Forms, EachLoadOpensOnTheFirstControlInTabOrder) {
+    std::vector<std::string> got;
+    form.Command_ok.onGotFocus = [&] { got.push_back("Command_ok"); };
+    form.Show();
+    EXPECT_EQ(form.ActiveControl(), &form.Command_ok);
+    EXPECT_EQ(got, std::vector<std::string>{"Command_ok"});
+    form.Text_name.SetFocus();
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.ActiveControl(), &form.Text_name) << "only hidden";
+
+    struct Case {
+        const char* name;
+        void (*setUp)(TestForm&);
+        const char* first;
+    };
+    const Case cases[] = {
+        {"as designed", [](TestForm&) {}, "Command_ok"},
+        {"disabled", [](TestForm& f) { f.Command_ok.Enabled = false; }, "Text_name"},
+        {"no tab stop, hidden",
+         [](TestForm& f) {
+             f.Command_ok.TabStop = false;
+             f.Text_name.Visible = false;
+         },
+         "Combo_list"},
+        {"tab index",
+         [](TestForm& f) {
+             f.Command_ok.TabIndex = 2;
+             f.Text_name.TabIndex = 1;
+         },
+         "Combo_list"},
+        {"focus given before the show", [](TestForm& f) { f.Check_a.SetFocus(); }, "Check_a"},
+    };
+    for (const Case& c : cases) {
+        form.Unload();
+        form.Load();
+        c.setUp(form);
+        form.Show();
+        ASSERT_NE(form.ActiveControl(), nullptr) << c.name;
+        EXPECT_EQ(form.ActiveControl()->displayName(), c.first) << c.name;
+        EXPECT_EQ(host.focus.back(), "frmTest." + std::string(c.first)) << c.name;
+    }
+}
+
 TEST_F(Forms, ShownOnScreenFollowsTheContainers) {
     form.Show();
     EXPECT_TRUE(form.Option_x[0].shownOnScreen());

@@ -1,7 +1,8 @@
 // The overwrite question drawn by Qt: Enter answers with the button that has the focus, as the
 // window's buttons take it (はい while it has the focus, though キャンセル is the Default
 // button), and that button is the one drawn as the default; asked again in the same session (its
-// design applied anew after the first answer unloaded it), its window is on the screen every time.
+// design applied anew after the first answer unloaded it), its window is on the screen every time
+// and opens on はい whatever the last answer was.
 
 #include "app/App.h"
 #include "gui/FormWindow.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,54 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersWithTheFocusedButton) {
     QCoreApplication::sendEvent(yes, &enter);
     EXPECT_EQ(app.run.control.Dialog_Answer, 1);
     EXPECT_FALSE(question.Loaded());
+    qt.host().closeAll();
+}
+
+// Each question opens as a newly loaded window: after one answered キャンセル by Tab and Enter,
+// the next opens with the focus on はい, drawn as the default button, and Enter answers はい.
+TEST(OverwriteQuestionWindowTest, EachQuestionOpensOnYes) {
+    QtTestApp qt;
+    App& app = qt.app();
+    app.frmMain().Show();
+    processEvents();
+    auto& question = app.frmHint();
+    struct Seen {
+        QWidget* focus = nullptr;
+        bool yesDrawnDefault = false, cancelDrawnDefault = false;
+    };
+    std::vector<Seen> seen;
+    const auto key = [](QWidget* widget, Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+    };
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        FormWindow& window = qt.host().window(question);
+        if (!question.Visible() || !window.isVisible())
+            return;
+        answer.stop();
+        processEvents();
+        auto* yes = qobject_cast<QPushButton*>(window.widgetOf(question.cmdOK));
+        auto* cancel = qobject_cast<QPushButton*>(window.widgetOf(question.cmdCancel));
+        seen.push_back({window.focusWidget(), yes->isDefault(), cancel->isDefault()});
+        if (seen.size() == 1) {
+            key(window.focusWidget(), Qt::Key_Tab);
+            processEvents();
+        }
+        key(window.focusWidget(), Qt::Key_Return);
+    });
+    answer.start(0);
+    EXPECT_FALSE(run::askOverwrite(app, "書込み済みです。", "上書きしますか？"));
+    answer.start(0);
+    EXPECT_TRUE(run::askOverwrite(app, "書込み済みです。", "上書きしますか？"));
+    ASSERT_EQ(seen.size(), 2u);
+    FormWindow& window = qt.host().window(question);
+    for (const Seen& shown : seen) {
+        SCOPED_TRACE(&shown == &seen.front() ? "first question" : "second question");
+        EXPECT_EQ(shown.focus, window.widgetOf(question.cmdOK));
+        EXPECT_TRUE(shown.yesDrawnDefault);
+        EXPECT_FALSE(shown.cancelDrawnDefault);
+    }
     qt.host().closeAll();
 }
 
