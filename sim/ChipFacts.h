@@ -40,8 +40,9 @@
 //   The PIC12F629/675 and PIC16F630/676 erase program memory from the configuration space: their
 //   code 8 takes program memory, ID and configuration (protection released with them) and keeps
 //   the EEPROM; the OSCCAL word and the bandgap bits go with it, for the programmer to write back.
-//   The PIC16F818/819 and PIC16F87/88 do the same with their code 11.
-//   An erase that takes the configuration releases the data protection: on a chip whose data
+//   The PIC16F818/819 and PIC16F87/88 erase program memory, ID and configuration with their
+//   code 11 and keep the EEPROM.
+//   A code that takes the configuration releases the data protection: on a chip whose data
 //   EEPROM was protected it takes the EEPROM too, so protected data never becomes readable.
 //   The calibration-keeping families (PIC16F88x and QX-BRD887, PIC16F91x, PIC16F785,
 //   PIC16F716, the enhanced midrange) give the codes their own meaning: 7 program memory, ID and
