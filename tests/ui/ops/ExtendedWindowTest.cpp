@@ -158,14 +158,17 @@ TEST(ExtendedWindow, ProgramMemoryEraseTakesConfigurationAndIds) {
         OperationBench bench(device);
         sim::Chip& chip = bench.chip();
         chip.set(0, 0x1234);
-        chip.set(chip.configAddress(), 0x3184);
+        const auto configWords = static_cast<std::uint32_t>(chip.model().config.size());
+        for (std::uint32_t i = 0; i < configWords; ++i)
+            chip.set(chip.configAddress() + i, 0x3184);
         for (std::uint16_t i = 0; i < 4; ++i)
             chip.set(chip.idAddress() + i, i + 1);
         chip.setEeprom(0, 0x5A);
         openWindow(bench.app()).Cmd_PGM_Erase.press();
         EXPECT_EQ(bench.status(), "プログラムメモリ、コンフィグ、ＩＤの消去しました。 ");
         EXPECT_EQ(chip.read(0), 0x3FFF);
-        EXPECT_EQ(chip.read(chip.configAddress()), 0x3FFF);
+        for (std::uint32_t i = 0; i < configWords; ++i)
+            EXPECT_EQ(chip.read(chip.configAddress() + i), 0x3FFF) << "configuration word " << i;
         for (std::uint16_t i = 0; i < 4; ++i)
             EXPECT_EQ(chip.read(chip.idAddress() + i), 0x3FFF) << i;
         EXPECT_EQ(chip.readEeprom(0), 0x5A);
