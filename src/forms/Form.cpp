@@ -186,15 +186,17 @@ void Form::relay(Control& control, Prop id, int item) {
         observer(control, id, item);
 }
 
-void Form::focusFirstControl() {
-    std::vector<Control*> order;
-    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(order),
-                 [](const Control* c) { return c->takesFocus() && c->TabStop(); });
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order = controls_;
     std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
         return a->TabIndex() < b->TabIndex();
     });
-    for (Control* control : order)
-        if (control->SetFocus())
+    return order;
+}
+
+void Form::focusFirstControl() {
+    for (Control* control : tabOrder())
+        if (control->takesFocus() && control->TabStop() && control->SetFocus())
             return;
 }
 

@@ -108,6 +108,8 @@ public:
     std::vector<MenuItem*> menuBar() const;
 
     Control* ActiveControl() const { return active_; }
+    // The controls in tab order: by TabIndex, then in the order they are declared.
+    std::vector<Control*> tabOrder() const;
 
     // Observers of every change of the window and of each of its controls.
     int observeAll(Observer observer);

@@ -113,14 +113,10 @@ void FormWindow::pageChanged(const forms::Control& tabControl) {
 }
 
 void FormWindow::orderTabs() {
-    // Tab moves through the controls by TabIndex, then in the order the window declares them.
     std::vector<ControlView*> order;
-    for (forms::Control* control : form_.controls())
+    for (forms::Control* control : form_.tabOrder())
         if (ControlView* v = view(*control))
             order.push_back(v);
-    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
-        return a->control().TabIndex() < b->control().TabIndex();
-    });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }

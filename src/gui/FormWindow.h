@@ -36,7 +36,7 @@ public:
     bool tabShown(const forms::Control& tabControl, int tab) const;
     // The current page of a tab control changed: show the controls of that page only.
     void pageChanged(const forms::Control& tabControl);
-    // Orders the focus chain by the controls' TabIndex.
+    // Orders the focus chain as the form's tab order.
     void orderTabs();
     // The desktop's colours, from which the controls' system colours come.
     QPalette basePalette() const;
