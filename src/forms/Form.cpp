@@ -67,8 +67,11 @@ void Form::Show(int modal, Form* owner) {
     if (!Loaded)
         return;
     owner_ = owner;
-    if (!std::exchange(shownSinceLoad_, true) && active_ == nullptr)
-        focusFirstControl();
+    if (!std::exchange(shownSinceLoad_, true)) {
+        host_.placeAtLoad(*this);
+        if (active_ == nullptr)
+            focusFirstControl();
+    }
     Visible = true;
     if (modal == vbModal)
         host_.showModal(*this);

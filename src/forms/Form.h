@@ -22,9 +22,10 @@
 // an unload starts from its design values: every property is reset and design() runs again.
 // The control objects stay the same, so references to them stay valid.
 //
-// The first show after a load opens with the focus on the first control in tab order
-// (TabIndex, then the order of declaration) that takes it, unless the program gave a control
-// the focus before; a window that was only hidden opens again with the focus it had.
+// The first show after a load places the window as its StartUpPosition asks and opens with the
+// focus on the first control in tab order (TabIndex, then the order of declaration) that takes
+// it, unless the program gave a control the focus before; a window that was only hidden opens
+// again where it was, with the focus it had.
 
 #include "forms/Control.h"
 

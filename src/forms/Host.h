@@ -40,6 +40,10 @@ public:
     // program's own title. A box closed without a choice answers msgClosedAnswer(style).
     virtual int MsgBox(const std::string& prompt, int style = vbOKOnly,
                        const std::string& title = "") = 0;
+    // A window loaded anew is about to be shown for the first time since its load: place it
+    // as its StartUpPosition asks (centred on the window it opens from, or on the screen). A
+    // window only hidden and shown again keeps its place.
+    virtual void placeAtLoad(Form& form) = 0;
     // A window was shown modeless: put it on screen and return.
     virtual void show(Form& form) = 0;
     // A window was shown modally: return when it has been hidden or unloaded.

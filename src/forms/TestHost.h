@@ -69,6 +69,8 @@ public:
     // real port polls its descriptor.
     void waitForInput(platform::SerialPort& port, platform::Micros timeout) override;
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+    // No screen here: a window stays where its design and its load put it.
+    void placeAtLoad(Form&) override {}
     void show(Form& form) override;
     void showModal(Form& form) override;
     std::optional<std::string> fileDialog(CommonDialog& dialog, FileDialogKind kind) override;

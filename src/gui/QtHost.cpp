@@ -32,15 +32,14 @@ void QtHost::closeAll() {
 
 FormWindow& QtHost::window(forms::Form& form) {
     auto& slot = windows_[&form];
-    if (!slot) {
+    if (!slot)
         slot = std::make_unique<FormWindow>(form);
-        placeAtStart(form);
-    }
     return *slot;
 }
 
-void QtHost::placeAtStart(forms::Form& form) {
-    // A window that centres itself on its owner (the active window) or on the screen.
+void QtHost::placeAtLoad(forms::Form& form) {
+    // A window that centres itself on its owner (the active window) or on the screen, at each
+    // load: a load after an unload starts again from the design's place.
     QRect area;
     if (form.StartUpPosition() == 1 && activeParent() != nullptr)
         area = activeParent()->frameGeometry();
@@ -72,7 +71,9 @@ void QtHost::keepOnScreen(forms::Form& form, FormWindow& w) {
 }
 
 QWidget* QtHost::activeParent() const {
-    if (QWidget* active = QApplication::activeWindow())
+    // A window just hidden can still be the active one until the desktop activates another;
+    // only a window on the screen owns the next one.
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible())
         return active;
     for (const auto& [form, window] : windows_)
         if (window->isVisible())

@@ -27,6 +27,7 @@ public:
     void DoEventsWithin(platform::Micros room) override;
     void waitForInput(platform::SerialPort& port, platform::Micros timeout) override;
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+    void placeAtLoad(forms::Form& form) override;
     void show(forms::Form& form) override;
     void showModal(forms::Form& form) override;
     std::optional<std::string> fileDialog(forms::CommonDialog& dialog,
@@ -42,7 +43,6 @@ public:
 
 private:
     QWidget* activeParent() const;
-    void placeAtStart(forms::Form& form);
     void keepAboveOwner(FormWindow& window);
     void keepOnScreen(forms::Form& form, FormWindow& window);
 

@@ -9,6 +9,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
 namespace corvex::gui::test {
 
 QtTestApp::QtTestApp(platform::Folders folders) {

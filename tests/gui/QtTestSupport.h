@@ -10,9 +10,13 @@
 #include <QString>
 
 #include <memory>
+#include <ostream>
 #include <set>
 
 class QWidget;
+
+// A place on the screen as a failing expectation shows it.
+void PrintTo(const QPoint& point, std::ostream* out);
 
 namespace corvex::gui::test {
 

@@ -1,14 +1,20 @@
 // Windows shown, hidden or unloaded and shown again in one session: the power-up question asked at
 // each device choice and the extended window unloaded by a device choice are on the screen every
 // time (their native windows shown and exposed), also under a desktop without a window manager
-// (QT_QPA_PLATFORM=xcb on a bare X server runs the same cases).
+// (QT_QPA_PLATFORM=xcb on a bare X server runs the same cases); a window that centres itself
+// opens where it did the first time, after an unload as after a hide.
 
 #include "app/App.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
 #include "ui/windows/Frm_VPP_DECIDE.h"
+#include "ui/windows/frmAbout.h"
 #include "ui/windows/frmExtend_Program.h"
+#include "ui/windows/frmIndex.h"
 #include "ui/windows/frmMain.h"
+#include "ui/windows/frmOption.h"
+#include "ui/windows/frmPowerOption.h"
+#include "ui/windows/frmVPP_Check.h"
 
 #include <QObject>
 #include <QTimer>
@@ -62,7 +68,57 @@ private:
     int seen_ = 0;
 };
 
+// Shows form as its menu command does and returns where its window opened; then unloads it,
+// or only hides it.
+QPoint openedAt(QtHost& host, forms::Form& form, int modal, bool unload) {
+    QPoint at;
+    const auto look = [&] {
+        at = host.window(form).pos();
+        if (unload)
+            form.Unload();
+        else
+            form.Hide();
+    };
+    if (modal == forms::vbModal) {
+        QTimer::singleShot(0, look);
+        form.Show(forms::vbModal);
+    } else {
+        form.Show();
+        processEvents();
+        look();
+    }
+    processEvents();
+    return at;
+}
+
 } // namespace
+
+TEST(ShownAgainTest, AWindowThatCentresItselfOpensWhereItDidTheFirstTime) {
+    QtTestApp qt;
+    App& app = qt.app();
+    auto& main = app.frmMain();
+    main.Move(1500, 1500);
+    main.Show();
+    processEvents();
+    struct Case {
+        forms::Form& form;
+        int modal;
+        bool unload;
+    };
+    const Case cases[] = {
+        {app.frmOption(), forms::vbModal, true},       {app.frmPowerOption(), forms::vbModal, true},
+        {app.frmIndex(), forms::vbModal, true},        {app.frmAbout(), forms::vbModeless, true},
+        {app.frmVPP_Check(), forms::vbModeless, true}, {app.frmAbout(), forms::vbModeless, false},
+    };
+    for (const Case& c : cases) {
+        const QPoint first = openedAt(qt.host(), c.form, c.modal, c.unload);
+        EXPECT_NE(first, QPoint(0, 0)) << c.form.Name();
+        EXPECT_EQ(openedAt(qt.host(), c.form, c.modal, c.unload), first)
+            << c.form.Name() << (c.unload ? " unloaded" : " hidden");
+        c.form.Unload();
+    }
+    qt.host().closeAll();
+}
 
 TEST(ShownAgainTest, PowerUpQuestionIsOnTheScreenEachTime) {
     QtTestApp qt;
