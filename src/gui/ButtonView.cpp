@@ -54,8 +54,6 @@ ButtonView::ButtonView(forms::CommandButton& button, FormWindow& window)
     : ControlView(button, makeButton(button), window), button_(button),
       widget_(static_cast<QAbstractButton*>(widget())) {
     widget_->setProperty(kCommandButton, true);
-    // The default look follows the focus, as Enter does.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this] { showDefaultLook(); });
     QObject::connect(widget_, &QAbstractButton::clicked, this, [this] {
         if (!syncing())
             button_.press();
@@ -129,16 +127,14 @@ void ButtonView::showDefaultLook() {
     // The button that Enter presses looks like it: this one while it has the focus, the
     // Default button while no other command button of the window has it. The window's own
     // focus counts, the control that has it while the window is active (or will have it when
-    // it becomes active), so that a window not yet active looks as it will answer Enter.
+    // it becomes active), so that a window in the background looks as it will answer Enter;
+    // the window tells every change of it (windowFocusMoved).
     const QWidget* focus = widget_->window()->focusWidget();
     const bool anotherHasIt = focus != widget_ && isCommandButton(focus);
     push->setDefault(focus == widget_ || (button_.Default() && !anotherHasIt));
 }
 
 bool ButtonView::eventFilter(QObject* watched, QEvent* event) {
-    // The focus the program gave a control of a hidden window takes effect when it is shown.
-    if (watched == widget_ && event->type() == QEvent::Show)
-        showDefaultLook();
     // With the focus, the button takes Enter itself: accepting the shortcut override keeps the
     // window's Default button from it, and the key press that follows presses this one.
     if (watched == widget_ && windowKeyOf(*event) == WindowKey::Enter) {

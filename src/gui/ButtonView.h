@@ -26,6 +26,7 @@ public:
 protected:
     bool update(forms::Prop prop, int item) override;
     void refreshKind() override;
+    void windowFocusMoved() override { showDefaultLook(); }
     std::optional<CaptionRoom> captionRoom() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -98,6 +98,8 @@ void ControlView::updateVisibility() {
     if (shown && container != nullptr && container->kind() == forms::Kind::TabControl)
         shown = window_.tabShown(*container, control_.containerTab());
     widget_->setVisible(shown);
+    if (!shown)
+        window_.passFocusFrom(*widget_);
 }
 
 void ControlView::applyTabStop() {

@@ -37,6 +37,8 @@ public:
     // The widget's place; a kind placed by other properties than Left/Top/Width/Height
     // (a line by its end points) places itself.
     virtual void updateGeometry();
+    // The control that has its window's focus changed, in the active window or another.
+    virtual void windowFocusMoved() {}
 
 protected:
     // A property of the kind; returns false for one the kind does not draw itself.

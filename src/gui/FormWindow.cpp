@@ -50,6 +50,9 @@ FormWindow::FormWindow(forms::Form& form) : form_(form), client_(new QWidget) {
 
 FormWindow::~FormWindow() {
     form_.unobserveAll(observer_);
+    // The widgets going with the views move the focus on their way out.
+    if (focusWatched_ != nullptr)
+        focusWatched_->disconnect(this);
 }
 
 void FormWindow::build() {
@@ -128,6 +131,25 @@ QPalette FormWindow::basePalette() const {
 void FormWindow::focus(const forms::Control& control) {
     if (QWidget* widget = widgetOf(control))
         widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::passFocusFrom(const QWidget& hidden) {
+    const QWidget* focus = focusWidget();
+    if (focus != nullptr && (focus == &hidden || hidden.isAncestorOf(focus)))
+        focusNextPrevChild(true);
+}
+
+void FormWindow::watchFocus() {
+    QWindow* handle = windowHandle();
+    if (handle == nullptr || handle == focusWatched_)
+        return;
+    focusWatched_ = handle;
+    connect(handle, &QWindow::focusObjectChanged, this, [this] { focusMoved(); });
+}
+
+void FormWindow::focusMoved() {
+    for (const auto& [control, v] : views_)
+        v->windowFocusMoved();
 }
 
 void FormWindow::changed(forms::Control& control, Prop prop, int item) {
@@ -255,6 +277,13 @@ void FormWindow::placeWindow() {
     }
     move(px(form_.Left()), px(form_.Top()));
     placing_ = false;
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The focus the program gave a control while the window was hidden shows now.
+    watchFocus();
+    focusMoved();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

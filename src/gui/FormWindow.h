@@ -10,6 +10,8 @@
 
 #include <QMainWindow>
 #include <QPalette>
+#include <QPointer>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -42,8 +44,12 @@ public:
     QPalette basePalette() const;
     // The program moved the focus to control.
     void focus(const forms::Control& control);
+    // A widget of the window was hidden: where it still holds the window's focus (Qt moves it
+    // on in the active window only), the focus goes on to the next control in tab order.
+    void passFocusFrom(const QWidget& hidden);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +63,10 @@ private:
     int menuHeight() const;
     void applyBorder();
     ControlView* view(const forms::Control& control) const;
+    // Follows the window's focus, in the active window or another: Qt tells a window's own
+    // focus changes through its native window only.
+    void watchFocus();
+    void focusMoved();
     QWidget* parentFor(const forms::Control& control) const;
 
     forms::Form& form_;
@@ -64,6 +74,7 @@ private:
     std::unique_ptr<MenuBinder> menus_;
     std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
     int observer_ = 0;
+    QPointer<QWindow> focusWatched_;
     bool placing_ = false;     // the window is being placed from the model
     bool writingBack_ = false; // the model is told where the user put the window
     template <class F> void writeBack(F f) {

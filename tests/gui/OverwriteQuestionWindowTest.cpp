@@ -1,6 +1,7 @@
 // The overwrite question drawn by Qt: Enter answers with the button that has the focus, as the
 // window's buttons take it (はい while it has the focus, though キャンセル is the Default
-// button), and that button is the one drawn as the default; asked again in the same session (its
+// button), and that button is the one drawn as the default, also while the window lies behind
+// another and its focus moves there; asked again in the same session (its
 // design applied anew after the first answer unloaded it), its window is on the screen every time
 // and opens on はい whatever the last answer was.
 
@@ -8,6 +9,8 @@
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
 #include "run/OverwriteQuestion.h"
+#include "ui/windows/frmHint.h"
+#include "ui/windows/frmMain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +48,46 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersWithTheFocusedButton) {
     QCoreApplication::sendEvent(yes, &enter);
     EXPECT_EQ(app.run.control.Dialog_Answer, 1);
     EXPECT_FALSE(question.Loaded());
+    qt.host().closeAll();
+}
+
+// In a window behind the active one the focus moves without a focus event: by the program, or
+// on from a button disabled or hidden. The button drawn as the default follows it all the same.
+TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusInAWindowBehindTheActiveOne) {
+    QtTestApp qt;
+    App& app = qt.app();
+    auto& question = app.frmHint();
+    question.Show();
+    auto& main = app.frmMain();
+    main.Show();
+    processEvents();
+    QApplication::setActiveWindow(&qt.host().window(main));
+    processEvents();
+    FormWindow& window = qt.host().window(question);
+    ASSERT_FALSE(window.isActiveWindow());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        forms::CommandButton& drawnDefault;
+    };
+    const Step steps[] = {
+        {"キャンセル focused", [&] { question.cmdCancel.SetFocus(); }, question.cmdCancel},
+        {"はい focused", [&] { question.cmdOK.SetFocus(); }, question.cmdOK},
+        {"ヒント focused", [&] { question.CmdHint.SetFocus(); }, question.CmdHint},
+        {"ヒント disabled", [&] { question.CmdHint.Enabled = false; }, question.cmdOK},
+        {"はい hidden", [&] { question.cmdOK.Visible = false; }, question.cmdCancel},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        processEvents();
+        for (forms::CommandButton* button :
+             {&question.cmdOK, &question.cmdCancel, &question.CmdHint})
+            EXPECT_EQ(qobject_cast<QPushButton*>(window.widgetOf(*button))->isDefault(),
+                      button == &step.drawnDefault)
+                << step.what << ": " << button->Name();
+        EXPECT_EQ(window.focusWidget(), window.widgetOf(step.drawnDefault)) << step.what;
+    }
+    EXPECT_FALSE(window.isActiveWindow());
     qt.host().closeAll();
 }
 
