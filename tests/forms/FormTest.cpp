@@ -239,6 +239,12 @@ TEST_F(Forms, EachLoadOpensOnTheFirstControlInTabOrder) {
          },
          "Combo_list"},
         {"focus given before the show", [](TestForm& f) { f.Check_a.SetFocus(); }, "Check_a"},
+        {"a picture box first in tab order",
+         [](TestForm& f) {
+             for (Control* control : f.controls())
+                 control->TabIndex = control == &f.Picture ? 0 : 1;
+         },
+         "Command_ok"},
     };
     for (const Case& c : cases) {
         form.Unload();

@@ -139,25 +139,27 @@ TEST_F(BlankAndEraseCommandsTest, CalibrationCodesKeepOrEraseTheCalibrationWords
     for (const Case& c : cases) {
         use(c.chip);
         Chip& chip = board.chip();
+        const std::string at = std::string(c.chip) + " " + std::to_string(c.code);
         chip.program(0x0000, 0x0000);
         chip.program(0x2000, 0x0000);
         chip.program(0x2007, 0x0000); // code and data protection on
         if (chip.eepromSize() > 0)
             chip.setEeprom(0, 0x00);
-        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << c.chip << " " << int(c.code);
-        EXPECT_EQ(chip.read(0x0000), 0x3FFF) << c.chip << " " << int(c.code);
-        EXPECT_EQ(chip.read(0x2000), 0x3FFF) << c.chip << " " << int(c.code);
-        EXPECT_FALSE(chip.codeProtected()) << c.chip << " " << int(c.code);
-        EXPECT_EQ(chip.read(0x2008), c.first) << c.chip << " " << int(c.code);
-        EXPECT_EQ(chip.read(0x2009), c.second) << c.chip << " " << int(c.code);
+        EXPECT_EQ(command("Nbd", {c.code}, 1), Bytes{'@'}) << at;
+        EXPECT_EQ(chip.read(0x0000), 0x3FFF) << at;
+        EXPECT_EQ(chip.read(0x2000), 0x3FFF) << at;
+        EXPECT_FALSE(chip.codeProtected()) << at;
+        EXPECT_EQ(chip.read(0x2008), c.first) << at;
+        EXPECT_EQ(chip.read(0x2009), c.second) << at;
         if (chip.eepromSize() > 0) {
-            EXPECT_EQ(chip.raw(0x2007), 0x3FFF);
-            EXPECT_EQ(chip.readEeprom(0), 0xFF) << "the protected EEPROM goes with its protection";
+            EXPECT_EQ(chip.raw(0x2007), 0x3FFF) << at;
+            EXPECT_EQ(chip.readEeprom(0), 0xFF)
+                << at << ": the protected EEPROM goes with its protection";
             chip.setEeprom(0, 0x00);
-            EXPECT_EQ(command("Nbd", {15}, 1), Bytes{'@'});
-            EXPECT_EQ(chip.readEeprom(0), 0xFF);
+            EXPECT_EQ(command("Nbd", {15}, 1), Bytes{'@'}) << at << ", then 15";
+            EXPECT_EQ(chip.readEeprom(0), 0xFF) << at << ", then 15";
         }
-        EXPECT_EQ(chip.program(0x2008, 0x0080), c.first == 0x3FFF) << c.chip << " " << int(c.code);
+        EXPECT_EQ(chip.program(0x2008, 0x0080), c.first == 0x3FFF) << at;
     }
 }
 
