@@ -16,6 +16,7 @@
 #include "ui/windows/frmPowerOption.h"
 #include "ui/windows/frmVPP_Check.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 #include <QWindow>
@@ -28,6 +29,22 @@ namespace {
 bool onScreen(QtHost& host, forms::Form& form) {
     const QWindow* window = host.window(form).windowHandle();
     return window != nullptr && window->isVisible() && window->isExposed();
+}
+
+// The desktop exposes a mapped window a moment later: the rounds of events (one a millisecond
+// at most) the tests wait for it before they report a window that never comes.
+constexpr int kPatience = 2000;
+
+// Whether the window of form comes on the screen within the patience.
+bool comesOnScreen(QtHost& host, forms::Form& form) {
+    QTimer tick;
+    tick.start(1);
+    for (int waited = 0; !onScreen(host, form); ++waited) {
+        if (waited == kPatience)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 // Answers the power-up question with a click on VPP-FIRST once its window is on the screen;
@@ -47,8 +64,8 @@ private:
         FormWindow& window = qt_.host().window(question);
         if (!question.Visible() || !window.isVisible())
             return;
-        // The desktop exposes a mapped window a moment later; one that never comes is
-        // answered after a while all the same, so the run goes on and the test reports it.
+        // One that never comes on the screen is answered after a while all the same, so the
+        // run goes on and the test reports it.
         const bool shown = onScreen(qt_.host(), question);
         if (!shown && ++waited_ < kPatience)
             return;
@@ -62,7 +79,6 @@ private:
 
     QtTestApp& qt_;
     QTimer timer_;
-    static constexpr int kPatience = 2000;
     int waited_ = 0;
     int asked_ = 0;
     int seen_ = 0;
@@ -155,8 +171,7 @@ TEST(ShownAgainTest, ExtendedWindowIsOnTheScreenAfterADeviceChoice) {
             if (step[0] == 'h')
                 app.frmExtend_Program().Hide();
             app.frmExtend_Program().Show();
-            processEvents();
-            EXPECT_TRUE(onScreen(qt.host(), app.frmExtend_Program())) << round << " " << step;
+            EXPECT_TRUE(comesOnScreen(qt.host(), app.frmExtend_Program())) << round << " " << step;
         }
         main.Combo_device_Click();
         processEvents();
