@@ -1,6 +1,6 @@
 #pragma once
-// An option button. Setting Value to true clears the other option buttons of the same
-// container (and tab) and raises Click.
+// An option button. Setting Value to true clears the other option buttons of its group (the
+// option buttons of the same container and tab) and raises Click.
 
 #include "forms/Control.h"
 
@@ -22,7 +22,14 @@ public:
             Value = true;
     }
 
+    // The option an arrow key moves to: the next (or previous) option of the group in tab
+    // order that can be used, round the group's end; itself when the group has no other.
+    OptionButton& neighbour(bool next);
+
     bool propertyWritten(Prop id, bool changed) override;
+
+private:
+    bool sameGroup(const Control& other) const;
 };
 
 } // namespace corvex::forms

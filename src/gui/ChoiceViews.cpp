@@ -3,6 +3,7 @@
 #include "gui/Text.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -78,6 +79,28 @@ OptionButtonView::OptionButtonView(forms::OptionButton& option, FormWindow& wind
 
 void OptionButtonView::showValue() {
     button()->setChecked(option_.Value());
+}
+
+bool OptionButtonView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != button() || event->type() != QEvent::KeyPress)
+        return ControlView::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool next = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right;
+    const bool previous = key.key() == Qt::Key_Up || key.key() == Qt::Key_Left;
+    if ((!next && !previous) || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return ControlView::eventFilter(watched, event);
+    // The model's KeyDown comes first; a handler that drops the key keeps the choice.
+    if (!ControlView::eventFilter(watched, event))
+        chooseNeighbour(next);
+    return true;
+}
+
+void OptionButtonView::chooseNeighbour(bool next) {
+    forms::OptionButton& to = option_.neighbour(next);
+    if (&to == &option_)
+        return;
+    to.SetFocus();
+    to.press();
 }
 
 } // namespace corvex::gui

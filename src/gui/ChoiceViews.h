@@ -1,6 +1,9 @@
 #pragma once
 // Check boxes and option buttons. A user's click is the control's press(): the model decides
-// the new value (and raises Click); the widget then shows the model's value.
+// the new value (and raises Click); the widget then shows the model's value. An arrow key on
+// an option button chooses the next (down, right) or previous (up, left) option of its group,
+// as in the desktop's option groups: the model keeps the group, so Qt's own handling of them,
+// whose arrow keys only move the focus without it, is off.
 
 #include "forms/CheckBox.h"
 #include "forms/OptionButton.h"
@@ -45,8 +48,12 @@ public:
 protected:
     void showValue() override;
     int alignment() const override { return option_.Alignment(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The focus, then the choice, as a click on the neighbour gives them.
+    void chooseNeighbour(bool next);
+
     forms::OptionButton& option_;
 };
 

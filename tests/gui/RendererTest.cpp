@@ -68,6 +68,48 @@ TEST_F(RendererTest, OptionButtonsInAFrameAreOneGroupKeptByTheModel) {
               (std::vector<std::string>{"Form_Load", "Option_x_Click:2", "Option_x_Click:0"}));
 }
 
+// An arrow key on an option chooses the next (down, right) or previous (up, left) option of the
+// group that can be used, round the group's end, with the focus and the Click of a click; the
+// option outside the frame is another group.
+TEST_F(RendererTest, ArrowKeysChooseTheNeighbouringOptionOfTheGroup) {
+    struct Case {
+        const char* name;
+        int from;
+        Qt::Key key;
+        int disabled; // an option of the group that cannot be used, or -1
+        int chosen;
+    };
+    const Case cases[] = {
+        {"down on the first", 0, Qt::Key_Down, -1, 1},
+        {"right on the first", 0, Qt::Key_Right, -1, 1},
+        {"up on the second", 1, Qt::Key_Up, -1, 0},
+        {"left on the first, round the end", 0, Qt::Key_Left, -1, 2},
+        {"down on the last, round the end", 2, Qt::Key_Down, -1, 0},
+        {"down past a disabled option", 0, Qt::Key_Down, 1, 2},
+    };
+    QApplication::setActiveWindow(&window());
+    for (const Case& c : cases) {
+        form.Option_x.each([&](int i, forms::OptionButton& o) { o.Enabled = i != c.disabled; });
+        form.Option_x[c.from].Value = true;
+        form.Option_x[c.from].SetFocus();
+        processEvents();
+        form.events.clear();
+        QKeyEvent arrow(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window().widgetOf(form.Option_x[c.from]), &arrow);
+        processEvents();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(form.Option_x[i].Value(), i == c.chosen) << c.name << ": " << i;
+            EXPECT_EQ(widget<QAbstractButton>(form.Option_x[i]).isChecked(), i == c.chosen)
+                << c.name << ": " << i;
+        }
+        EXPECT_EQ(form.ActiveControl(), &form.Option_x[c.chosen]) << c.name;
+        EXPECT_TRUE(window().widgetOf(form.Option_x[c.chosen])->hasFocus()) << c.name;
+        EXPECT_EQ(form.events,
+                  (std::vector<std::string>{"Option_x_Click:" + std::to_string(c.chosen)}))
+            << c.name;
+    }
+}
+
 TEST_F(RendererTest, GridShowsCellsAndAClickMovesTheCurrentCell) {
     form.Grid.TextMatrix(0, 1) = "Name";
     form.Grid.TextMatrix(2, 2) = "ON";
