@@ -7,9 +7,11 @@
 #include "gui/Text.h"
 #include "gui/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <array>
 
 namespace corvex::gui {
@@ -180,9 +182,26 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         if (watched == widget_ && !syncing())
             control_.SetFocus();
         return false;
+    case QEvent::Shortcut:
+        return watched == widget_ && pressByAccessKey(*static_cast<QShortcutEvent*>(event));
     default:
         return false;
     }
+}
+
+bool ControlView::pressByAccessKey(const QShortcutEvent& shortcut) {
+    // The only shortcut a button's widget takes is the access key of its caption. Pressed, the
+    // key moves the focus to the button before its click, as the mouse does, so that the
+    // control that had the focus hears of it (its LostFocus stores what was typed into it)
+    // before the button's Click runs. Qt itself would click without moving the focus. An access
+    // key that several controls share only moves the focus, which Qt does.
+    auto* button = qobject_cast<QAbstractButton*>(widget_.data());
+    if (button == nullptr || shortcut.isAmbiguous())
+        return false;
+    if (button->focusPolicy() != Qt::NoFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
 }
 
 bool ControlView::filterKeyPress(const QKeyEvent& key) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QShortcutEvent;
 
 namespace corvex::gui {
 
@@ -73,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The access key of a button's caption: the focus, then the click.
+    bool pressByAccessKey(const QShortcutEvent& shortcut);
     // KeyPress of the model: a handler may drop the key (0) or type another one.
     bool filterKeyPress(const QKeyEvent& key);
 

@@ -1,6 +1,7 @@
 // The program button clicked on the main window drawn by Qt (offscreen), against the emulated
 // board on a virtual clock: the window keeps drawing itself while the run goes on, and every
-// control the run locks stays locked, to a click too, until the run has ended.
+// control the run locks stays locked, to a click too, until the run has ended; an ID typed just
+// before the button is pressed, by the mouse or by its access key, is the ID the chip gets.
 
 // The emulator's headers before Qt's, which make "emit" a keyword.
 #include "sim/ChipCatalog.h"
@@ -19,12 +20,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace corvex::gui::test {
@@ -33,10 +36,10 @@ namespace {
 constexpr int kComNo = 1;
 
 // The program as the user has it, drawn by the Qt host, with the board's port on COM1 and a
-// PIC16F84A chosen and in the socket.
+// device chosen (the PIC16F84A unless named) and in the socket.
 class QtBoardApp : public corvex::test::SimBoardLine {
 public:
-    QtBoardApp() : SimBoardLine(boardWith("PIC16F84A")) {
+    explicit QtBoardApp(const std::string& device = "PIC16F84A") : SimBoardLine(boardWith(device)) {
         platform::makeFolders(documents_.file("TAVLIN4_TEMP"), 0755);
         auto clock = std::make_unique<platform::VirtualClock>(corvex::test::kBenchPollStep);
         auto host = std::make_unique<QtHost>("Corvex Writer");
@@ -55,8 +58,11 @@ public:
         auto& main = app_->frmMain();
         Mod_HFGrid::Device_List_Load(*app_, main.workFolder());
         const auto& list = app_->device.Device_List;
+        // The device chosen as the last one comes back at start-up: no power-up question.
+        app_->device.powerUpQuestionHeld = true;
         main.Combo_device.ListIndex =
-            static_cast<int>(std::find(list.begin(), list.end(), "PIC16F84A") - list.begin());
+            static_cast<int>(std::find(list.begin(), list.end(), device) - list.begin());
+        app_->device.powerUpQuestionHeld = false;
         main.Show();
         processEvents();
     }
@@ -178,6 +184,62 @@ TEST(ProgramRunWindow, KeepsDrawingAndStaysLockedUntilTheRunEnds) {
     processEvents();
     EXPECT_TRUE(program->isEnabled());
     EXPECT_TRUE(watch.anyLockedControlUsable());
+}
+
+// The ID words of a 14-bit flash chip are typed into their boxes, which store what was typed
+// (padded to four digits) when they lose the focus. Pressed by the mouse or by its access key
+// (Alt+P), the program button takes the focus before its Click, so the box's LostFocus comes
+// first and the run writes the ID the box then shows.
+TEST(ProgramRunWindow, AnIdTypedBeforeTheButtonIsPressedIsTheIdTheChipGets) {
+    struct Way {
+        const char* name;
+        std::function<void(QWidget& button)> press;
+    };
+    const Way ways[] = {
+        {"mouse", [](QWidget& button) { click(button, button.rect().center()); }},
+        {"access key",
+         [](QWidget&) {
+             QKeyEvent altP(QEvent::KeyPress, Qt::Key_P, Qt::AltModifier, "p");
+             QCoreApplication::sendEvent(QApplication::focusWidget(), &altP);
+         }},
+    };
+    for (const Way& way : ways) {
+        QtBoardApp qt("PIC16F684");
+        App& app = qt.app();
+        auto& main = app.frmMain();
+        QApplication::setActiveWindow(&qt.window());
+        main.SSTab_MCU_Information.Tab = 3;
+        processEvents();
+        QWidget& id1 = *qt.window().widgetOf(main.Text_ID1);
+        ASSERT_TRUE(id1.isVisible()) << way.name;
+        click(id1, id1.rect().center());
+        main.Text_ID1.SelStart = 0;
+        main.Text_ID1.SelLength = static_cast<int>(main.Text_ID1.Text().size());
+        typeText(id1, "1");
+        ASSERT_EQ(main.Text_ID1.Text(), "1") << way.name;
+
+        std::vector<std::string> events;
+        const auto lostFocus = main.Text_ID1.onLostFocus;
+        main.Text_ID1.onLostFocus = [&] {
+            events.push_back("Text_ID1_LostFocus");
+            lostFocus();
+        };
+        const auto programClick = main.Command_program.onClick;
+        main.Command_program.onClick = [&] {
+            events.push_back("Command_program_Click with ID1 " + main.Text_ID1.Text());
+            programClick();
+        };
+        way.press(*qt.window().widgetOf(main.Command_program));
+        processEvents();
+
+        EXPECT_EQ(events, (std::vector<std::string>{"Text_ID1_LostFocus",
+                                                    "Command_program_Click with ID1 0001"}))
+            << way.name;
+        EXPECT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。"))
+            << way.name << ": " << main.LabelCmt.Caption();
+        const sim::Chip& chip = qt.board().chip();
+        EXPECT_EQ(chip.raw(chip.idAddress()), 0x0001) << way.name;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 void PrintTo(const QPoint& point, std::ostream* out) {
@@ -71,8 +72,8 @@ void mouse(QWidget& widget, QEvent::Type type, QPoint point) {
 } // namespace
 
 void click(QWidget& widget, QPoint point) {
-    mouse(widget, QEvent::MouseButtonPress, point);
-    mouse(widget, QEvent::MouseButtonRelease, point);
+    // As the window system sends it, so that the press gives the focus as a click does.
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void doubleClick(QWidget& widget, QPoint point) {
