@@ -61,7 +61,7 @@ void ControlView::changed(Prop prop, int item) {
             updateVisibility();
             break;
         case Prop::Enabled:
-            widget_->setEnabled(control_.Enabled());
+            window_.enableControl(*widget_, control_.Enabled());
             break;
         case Prop::FontName:
         case Prop::FontSize:
@@ -99,9 +99,10 @@ void ControlView::updateVisibility() {
     const forms::Control* container = control_.Container();
     if (shown && container != nullptr && container->kind() == forms::Kind::TabControl)
         shown = window_.tabShown(*container, control_.containerTab());
-    widget_->setVisible(shown);
-    if (!shown)
-        window_.passFocusFrom(*widget_);
+    if (shown)
+        widget_->setVisible(true);
+    else
+        window_.hideControl(*widget_);
 }
 
 void ControlView::applyTabStop() {

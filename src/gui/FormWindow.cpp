@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace corvex::gui {
 
 using forms::Prop;
@@ -129,14 +131,46 @@ QPalette FormWindow::basePalette() const {
 }
 
 void FormWindow::focus(const forms::Control& control) {
+    disabledFocus_ = nullptr;
     if (QWidget* widget = widgetOf(control))
         widget->setFocus(Qt::OtherFocusReason);
 }
 
-void FormWindow::passFocusFrom(const QWidget& hidden) {
+void FormWindow::hideControl(QWidget& widget) {
+    hiding_ = true;
+    widget.hide();
+    hiding_ = false;
     const QWidget* focus = focusWidget();
-    if (focus != nullptr && (focus == &hidden || hidden.isAncestorOf(focus)))
-        focusNextPrevChild(true);
+    if (focus != nullptr && (focus == &widget || widget.isAncestorOf(focus)))
+        QMetaObject::invokeMethod(
+            this, [this] { passFocusFromHidden(); }, Qt::QueuedConnection);
+}
+
+void FormWindow::passFocusFromHidden() {
+    const QWidget* focus = focusWidget();
+    if (focus != nullptr && !focus->isVisibleTo(this))
+        QMainWindow::focusNextPrevChild(true);
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    // Qt moves the focus on from a widget it hides in the active window through here.
+    return !hiding_ && QMainWindow::focusNextPrevChild(next);
+}
+
+void FormWindow::enableControl(QWidget& widget, bool enabled) {
+    QWidget* const before = focusWidget();
+    disabling_ = true;
+    widget.setEnabled(enabled);
+    disabling_ = false;
+    if (isActiveWindow()) {
+        disabledFocus_ = nullptr;
+    } else if (!enabled) {
+        if (disabledFocus_ == nullptr && before != nullptr && before != focusWidget())
+            disabledFocus_ = before;
+    } else if (disabledFocus_ != nullptr && disabledFocus_->isEnabled() &&
+               disabledFocus_->isVisibleTo(this)) {
+        std::exchange(disabledFocus_, nullptr)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FormWindow::watchFocus() {
@@ -148,6 +182,9 @@ void FormWindow::watchFocus() {
 }
 
 void FormWindow::focusMoved() {
+    // Only a disable moves the focus without forgetting where it was.
+    if (!disabling_)
+        disabledFocus_ = nullptr;
     for (const auto& [control, v] : views_)
         v->windowFocusMoved();
 }

@@ -44,9 +44,18 @@ public:
     QPalette basePalette() const;
     // The program moved the focus to control.
     void focus(const forms::Control& control);
-    // A widget of the window was hidden: where it still holds the window's focus (Qt moves it
-    // on in the active window only), the focus goes on to the next control in tab order.
-    void passFocusFrom(const QWidget& hidden);
+    // The program hides a control's widget. It keeps the window's focus, in the active window
+    // and in one behind it, so that a control shown again before the program waits (a buffer
+    // view hidden while it is written) still has it and no control hears of a focus it never
+    // had; when the program waits and the control is still hidden, the focus goes on to the
+    // next control in tab order, as Qt moves it.
+    void hideControl(QWidget& widget);
+    // The program enables or disables a control's widget. Qt moves the focus on from a widget
+    // disabled while it has it; in a window behind another, where the user cannot have moved
+    // it, the focus comes back when the widget is enabled again, unless the program moved it
+    // meanwhile or the window was activated. So activating the window raises no GotFocus of a
+    // control the user did not choose (the operation lock disables and enables the buttons).
+    void enableControl(QWidget& widget, bool enabled);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +63,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build();
@@ -67,6 +77,8 @@ private:
     // focus changes through its native window only.
     void watchFocus();
     void focusMoved();
+    // The focus goes on from a widget that stayed hidden.
+    void passFocusFromHidden();
     QWidget* parentFor(const forms::Control& control) const;
 
     forms::Form& form_;
@@ -75,7 +87,11 @@ private:
     std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
     int observer_ = 0;
     QPointer<QWindow> focusWatched_;
-    bool placing_ = false;     // the window is being placed from the model
+    bool placing_ = false;   // the window is being placed from the model
+    bool hiding_ = false;    // a control is being hidden: its focus stays
+    bool disabling_ = false; // a control is being enabled or disabled
+    // The widget that had the focus of the window behind another when it was disabled.
+    QPointer<QWidget> disabledFocus_;
     bool writingBack_ = false; // the model is told where the user put the window
     template <class F> void writeBack(F f) {
         writingBack_ = true;

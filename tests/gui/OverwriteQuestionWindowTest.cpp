@@ -1,11 +1,14 @@
 // The overwrite question drawn by Qt: Enter answers with the button that has the focus, as the
 // window's buttons take it (はい while it has the focus, though キャンセル is the Default
 // button), and that button is the one drawn as the default, also while the window lies behind
-// another and its focus moves there; asked again in the same session (its
-// design applied anew after the first answer unloaded it), its window is on the screen every time
-// and opens on はい whatever the last answer was.
+// another and its focus moves there (so do the main window's focus and look, through its views'
+// redraws and the operation lock); asked again in the same session (its design applied anew after
+// the first answer unloaded it), its window is on the screen every time and opens on はい
+// whatever the last answer was.
 
 #include "app/App.h"
+#include "core/ops/BufferViews.h"
+#include "core/ops/ControlLock.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
 #include "run/OverwriteQuestion.h"
@@ -51,43 +54,93 @@ TEST(OverwriteQuestionWindowTest, EnterAnswersWithTheFocusedButton) {
     qt.host().closeAll();
 }
 
-// In a window behind the active one the focus moves without a focus event: by the program, or
-// on from a button disabled or hidden. The button drawn as the default follows it all the same.
-TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusInAWindowBehindTheActiveOne) {
+// The focus of a window and the button drawn as the default, which is the one Enter presses:
+// the button with the focus, else the window's Default button. In a window behind the active one
+// the focus moves without a focus event: by the program, or on from a button disabled or
+// hidden; the look follows it all the same. A control the program hides and shows again (a
+// buffer view while it is written) keeps the focus and the look, in the active window and
+// behind another; a button disabled and enabled again behind another (the operation lock) gets
+// the focus back, so that activating the window leaves the status line as it was.
+TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) {
     QtTestApp qt;
     App& app = qt.app();
     auto& question = app.frmHint();
     question.Show();
     auto& main = app.frmMain();
+    main.Combo_device.AddItem("PIC16F684");
+    app.device.powerUpQuestionHeld = true;
+    main.Combo_device.ListIndex = 0;
     main.Show();
     processEvents();
-    QApplication::setActiveWindow(&qt.host().window(main));
-    processEvents();
-    FormWindow& window = qt.host().window(question);
-    ASSERT_FALSE(window.isActiveWindow());
     struct Step {
         const char* what;
+        forms::Form& form;
+        bool active; // the step's window is the active one, else the other one is
         std::function<void()> act;
-        forms::CommandButton& drawnDefault;
+        const forms::Control& focused;
+        const forms::CommandButton* drawnDefault;
+        bool statusKept; // the main window's status line stays as it was
     };
     const Step steps[] = {
-        {"キャンセル focused", [&] { question.cmdCancel.SetFocus(); }, question.cmdCancel},
-        {"はい focused", [&] { question.cmdOK.SetFocus(); }, question.cmdOK},
-        {"ヒント focused", [&] { question.CmdHint.SetFocus(); }, question.CmdHint},
-        {"ヒント disabled", [&] { question.CmdHint.Enabled = false; }, question.cmdOK},
-        {"はい hidden", [&] { question.cmdOK.Visible = false; }, question.cmdCancel},
+        {"キャンセル focused", question, false, [&] { question.cmdCancel.SetFocus(); },
+         question.cmdCancel, &question.cmdCancel, true},
+        {"はい focused", question, false, [&] { question.cmdOK.SetFocus(); }, question.cmdOK,
+         &question.cmdOK, true},
+        {"ヒント focused", question, false, [&] { question.CmdHint.SetFocus(); }, question.CmdHint,
+         &question.CmdHint, true},
+        {"ヒント disabled", question, false, [&] { question.CmdHint.Enabled = false; },
+         question.cmdOK, &question.cmdOK, true},
+        {"はい hidden", question, false, [&] { question.cmdOK.Visible = false; },
+         question.cmdCancel, &question.cmdCancel, true},
+        {"program view focused", main, true, [&] { main.RichTxtPgmMem.SetFocus(); },
+         main.RichTxtPgmMem, nullptr, false},
+        {"program view redrawn", main, true, [&] { Module1::PGM_Display(app); }, main.RichTxtPgmMem,
+         nullptr, true},
+        {"EEPROM view redrawn", main, true, [&] { Module1::EEPROM_Display(app); },
+         main.RichTxtPgmMem, nullptr, true},
+        {"program view redrawn behind", main, false, [&] { Module1::PGM_Display(app); },
+         main.RichTxtPgmMem, nullptr, true},
+        {"EEPROM view focused behind", main, false, [&] { main.rText_EepromMem.SetFocus(); },
+         main.rText_EepromMem, nullptr, false},
+        {"EEPROM view redrawn behind", main, false, [&] { Module1::EEPROM_Display(app); },
+         main.rText_EepromMem, nullptr, true},
+        {"拡張機能 focused behind", main, false, [&] { main.Cmd_Extend_Program.SetFocus(); },
+         main.Cmd_Extend_Program, &main.Cmd_Extend_Program, false},
+        {"locked and released behind", main, false,
+         [&] {
+             Module1::Control_Disable(app);
+             processEvents();
+             Module1::Control_Enable(app);
+         },
+         main.Cmd_Extend_Program, &main.Cmd_Extend_Program, true},
+        {"activated after the lock", main, true, [] {}, main.Cmd_Extend_Program,
+         &main.Cmd_Extend_Program, true},
     };
     for (const Step& step : steps) {
+        FormWindow& window = qt.host().window(step.form);
+        forms::Form& other = &step.form == &main ? static_cast<forms::Form&>(question) : main;
+        const std::string status = main.LabelCmt.Caption();
+        QApplication::setActiveWindow(&qt.host().window(step.active ? step.form : other));
+        processEvents();
         step.act();
         processEvents();
-        for (forms::CommandButton* button :
-             {&question.cmdOK, &question.cmdCancel, &question.CmdHint})
-            EXPECT_EQ(qobject_cast<QPushButton*>(window.widgetOf(*button))->isDefault(),
-                      button == &step.drawnDefault)
-                << step.what << ": " << button->Name();
-        EXPECT_EQ(window.focusWidget(), window.widgetOf(step.drawnDefault)) << step.what;
+        EXPECT_EQ(window.isActiveWindow(), step.active) << step.what;
+        for (forms::Control* control : step.form.controls()) {
+            if (auto* button = qobject_cast<QPushButton*>(window.widgetOf(*control))) {
+                EXPECT_EQ(button->isDefault(), control == step.drawnDefault)
+                    << step.what << ": " << control->Name();
+            }
+        }
+        EXPECT_EQ(window.focusWidget(), window.widgetOf(step.focused)) << step.what;
+        // The model hears of the focus of the active window; behind another, of the focus
+        // it will have when activated.
+        if (step.active) {
+            EXPECT_EQ(step.form.ActiveControl(), &step.focused) << step.what;
+        }
+        if (step.statusKept) {
+            EXPECT_EQ(main.LabelCmt.Caption(), status) << step.what;
+        }
     }
-    EXPECT_FALSE(window.isActiveWindow());
     qt.host().closeAll();
 }
 
