@@ -43,6 +43,9 @@ QAbstractButton* makeButton(const forms::CommandButton& button) {
     if (button.Picture().empty())
         return new QPushButton;
     auto* tool = new QToolButton;
+    // A command button takes the focus from a click as from Tab, with a picture too (Qt's
+    // tool buttons take it from Tab only).
+    tool->setFocusPolicy(Qt::StrongFocus);
     tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tool->setIconSize(QSize(pictureSize, pictureSize));
     return tool;

@@ -87,7 +87,7 @@ bool OptionButtonView::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const bool next = key.key() == Qt::Key_Down || key.key() == Qt::Key_Right;
     const bool previous = key.key() == Qt::Key_Up || key.key() == Qt::Key_Left;
-    if ((!next && !previous) || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!next && !previous)
         return ControlView::eventFilter(watched, event);
     // The model's KeyDown comes first; a handler that drops the key keeps the choice.
     if (!ControlView::eventFilter(watched, event))

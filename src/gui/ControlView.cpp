@@ -199,7 +199,7 @@ bool ControlView::pressByAccessKey(const QShortcutEvent& shortcut) {
     auto* button = qobject_cast<QAbstractButton*>(widget_.data());
     if (button == nullptr || shortcut.isAmbiguous())
         return false;
-    if (button->focusPolicy() != Qt::NoFocus)
+    if (button->focusPolicy() & Qt::ClickFocus)
         button->setFocus(Qt::ShortcutFocusReason);
     button->click();
     return true;

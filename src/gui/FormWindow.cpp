@@ -167,9 +167,11 @@ void FormWindow::enableControl(QWidget& widget, bool enabled) {
     } else if (!enabled) {
         if (disabledFocus_ == nullptr && before != nullptr && before != focusWidget())
             disabledFocus_ = before;
-    } else if (disabledFocus_ != nullptr && disabledFocus_->isEnabled() &&
-               disabledFocus_->isVisibleTo(this)) {
-        std::exchange(disabledFocus_, nullptr)->setFocus(Qt::OtherFocusReason);
+    } else if (disabledFocus_ != nullptr && disabledFocus_->isEnabled()) {
+        // Enabled while hidden, it cannot take the focus back: it is forgotten.
+        QWidget* back = std::exchange(disabledFocus_, nullptr);
+        if (back->isVisibleTo(this))
+            back->setFocus(Qt::OtherFocusReason);
     }
 }
 

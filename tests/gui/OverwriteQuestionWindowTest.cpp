@@ -92,6 +92,14 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
          question.cmdOK, &question.cmdOK, true},
         {"はい hidden", question, false, [&] { question.cmdOK.Visible = false; },
          question.cmdCancel, &question.cmdCancel, true},
+        {"はい shown and focused", question, true,
+         [&] {
+             question.cmdOK.Visible = true;
+             question.cmdOK.SetFocus();
+         },
+         question.cmdOK, &question.cmdOK, true},
+        {"はい hidden in the active window", question, true,
+         [&] { question.cmdOK.Visible = false; }, question.cmdCancel, &question.cmdCancel, true},
         {"program view focused", main, true, [&] { main.RichTxtPgmMem.SetFocus(); },
          main.RichTxtPgmMem, nullptr, false},
         {"program view redrawn", main, true, [&] { Module1::PGM_Display(app); }, main.RichTxtPgmMem,

@@ -78,6 +78,7 @@ TEST_F(RendererTest, ArrowKeysChooseTheNeighbouringOptionOfTheGroup) {
         Qt::Key key;
         int disabled; // an option of the group that cannot be used, or -1
         int chosen;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const Case cases[] = {
         {"down on the first", 0, Qt::Key_Down, -1, 1},
@@ -86,6 +87,7 @@ TEST_F(RendererTest, ArrowKeysChooseTheNeighbouringOptionOfTheGroup) {
         {"left on the first, round the end", 0, Qt::Key_Left, -1, 2},
         {"down on the last, round the end", 2, Qt::Key_Down, -1, 0},
         {"down past a disabled option", 0, Qt::Key_Down, 1, 2},
+        {"shift and down", 0, Qt::Key_Down, -1, 1, Qt::ShiftModifier},
     };
     QApplication::setActiveWindow(&window());
     for (const Case& c : cases) {
@@ -94,7 +96,7 @@ TEST_F(RendererTest, ArrowKeysChooseTheNeighbouringOptionOfTheGroup) {
         form.Option_x[c.from].SetFocus();
         processEvents();
         form.events.clear();
-        QKeyEvent arrow(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QKeyEvent arrow(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(window().widgetOf(form.Option_x[c.from]), &arrow);
         processEvents();
         for (int i = 0; i < 3; ++i) {
@@ -297,6 +299,32 @@ TEST(RendererFocusTest, FocusGivenBeforeTheWindowIsMadeHoldsWhenItOpens) {
     processEvents();
     EXPECT_TRUE(host.window(form).widgetOf(form.Text_name)->hasFocus());
     host.closeAll();
+}
+
+// A click on a command button gives it the focus before its Click, with a picture too, so the
+// control that had the focus hears of it first.
+TEST(RendererFocusTest, AClickOnACommandButtonTakesTheFocus) {
+    for (const char* picture : {"", "open"}) {
+        QtHost host{"Corvex Writer"};
+        forms::test::TestForm form(host);
+        form.Load();
+        form.Command_ok.Picture = picture;
+        form.Command_ok.Move(120, 600, 1200, 600);
+        form.Text_name.Move(120, 120, 1200, 300);
+        form.Show();
+        QApplication::setActiveWindow(&host.window(form));
+        form.Text_name.SetFocus();
+        processEvents();
+        std::vector<std::string> order;
+        form.Text_name.onLostFocus = [&] { order.push_back("Text_name_LostFocus"); };
+        form.Command_ok.onClick = [&] { order.push_back("Command_ok_Click"); };
+        QWidget& button = *host.window(form).widgetOf(form.Command_ok);
+        click(button, button.rect().center());
+        EXPECT_EQ(order, (std::vector<std::string>{"Text_name_LostFocus", "Command_ok_Click"}))
+            << "picture \"" << picture << "\"";
+        EXPECT_EQ(form.ActiveControl(), &form.Command_ok) << "picture \"" << picture << "\"";
+        host.closeAll();
+    }
 }
 
 TEST_F(RendererTest, EscapePressesTheCancelButton) {
