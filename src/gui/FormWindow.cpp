@@ -147,32 +147,72 @@ void FormWindow::hideControl(QWidget& widget) {
 }
 
 void FormWindow::passFocusFromHidden() {
-    const QWidget* focus = focusWidget();
+    QWidget* focus = focusWidget();
     if (focus != nullptr && !focus->isVisibleTo(this))
-        QMainWindow::focusNextPrevChild(true);
+        passFocusOn(*focus);
+}
+
+void FormWindow::passFocusOn(QWidget& from) {
+    // The next control in tab order that Tab would give the focus to.
+    for (QWidget* next = from.nextInFocusChain(); next != &from; next = next->nextInFocusChain()) {
+        if (next != this && isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
-    // Qt moves the focus on from a widget it hides in the active window through here.
-    return !hiding_ && QMainWindow::focusNextPrevChild(next);
+    // Qt moves the focus on through here from a widget it hides in the active window and from
+    // one disabled while it has the focus: neither moves it.
+    return !hiding_ && !disabling_ && QMainWindow::focusNextPrevChild(next);
 }
 
 void FormWindow::enableControl(QWidget& widget, bool enabled) {
+    disabling(enabled, [&] { widget.setEnabled(enabled); });
+}
+
+void FormWindow::disabling(bool enabled, const std::function<void()>& change) {
     QWidget* const before = focusWidget();
     disabling_ = true;
-    widget.setEnabled(enabled);
-    disabling_ = false;
-    if (isActiveWindow()) {
-        disabledFocus_ = nullptr;
-    } else if (!enabled) {
-        if (disabledFocus_ == nullptr && before != nullptr && before != focusWidget())
+    change();
+    if (!enabled && before != nullptr && before != this && focusWidget() != before) {
+        // Qt dropped the focus of the control disabled (or of one within it): the window holds
+        // it, so that no other control takes the keys or the focus at activation.
+        if (disabledFocus_ == nullptr)
             disabledFocus_ = before;
-    } else if (disabledFocus_ != nullptr && disabledFocus_->isEnabled()) {
-        // Enabled while hidden, it cannot take the focus back: it is forgotten.
-        QWidget* back = std::exchange(disabledFocus_, nullptr);
-        if (back->isVisibleTo(this))
-            back->setFocus(Qt::OtherFocusReason);
+        if (isEnabled())
+            setFocus(Qt::OtherFocusReason);
     }
+    disabling_ = false;
+    if (enabled)
+        giveBackFocus();
+}
+
+void FormWindow::giveBackFocus() {
+    if (disabledFocus_ == nullptr)
+        return;
+    QWidget* const focus = focusWidget();
+    if (focus != nullptr && focus != this) {
+        disabledFocus_ = nullptr;
+        return;
+    }
+    if (!disabledFocus_->isEnabled()) {
+        // The window enabled again while its control is still disabled holds the focus again.
+        if (focus == nullptr) {
+            disabling_ = true;
+            setFocus(Qt::OtherFocusReason);
+            disabling_ = false;
+        }
+        return;
+    }
+    QWidget* back = std::exchange(disabledFocus_, nullptr);
+    // Enabled while hidden, it passes the focus on as a control left hidden does.
+    if (back->isVisibleTo(this))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        passFocusOn(*back);
 }
 
 void FormWindow::watchFocus() {
@@ -184,8 +224,9 @@ void FormWindow::watchFocus() {
 }
 
 void FormWindow::focusMoved() {
-    // Only a disable moves the focus without forgetting where it was.
-    if (!disabling_)
+    // A focus the window holds for a disabled control is kept through a disable and an
+    // activation; any other move (a click elsewhere, the program's) forgets the control.
+    if (!disabling_ && focusWidget() != this)
         disabledFocus_ = nullptr;
     for (const auto& [control, v] : views_)
         v->windowFocusMoved();
@@ -231,7 +272,7 @@ void FormWindow::formChanged(Prop prop) {
                 Qt::QueuedConnection);
         break;
     case Prop::Enabled:
-        setEnabled(form_.Enabled());
+        disabling(form_.Enabled(), [this] { setEnabled(form_.Enabled()); });
         break;
     case Prop::MousePointer:
         if (form_.MousePointer() == forms::vbDefault)

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -50,11 +51,12 @@ public:
     // had; when the program waits and the control is still hidden, the focus goes on to the
     // next control in tab order, as Qt moves it.
     void hideControl(QWidget& widget);
-    // The program enables or disables a control's widget. Qt moves the focus on from a widget
-    // disabled while it has it; in a window behind another, where the user cannot have moved
-    // it, the focus comes back when the widget is enabled again, unless the program moved it
-    // meanwhile or the window was activated. So activating the window raises no GotFocus of a
-    // control the user did not choose (the operation lock disables and enables the buttons).
+    // The program enables or disables a control's widget. A control that has its window's
+    // focus keeps it while it is disabled, as on the desktop the windows were designed for: the
+    // window holds the focus itself meanwhile (no other control takes the keys, and activating
+    // the window gives none of them the focus), and the control gets it back when it is enabled
+    // again, in the active window and in one behind another, unless the user or the program
+    // moved the focus meanwhile. So the operation lock leaves the focus where the user had it.
     void enableControl(QWidget& widget, bool enabled);
 
 protected:
@@ -79,6 +81,12 @@ private:
     void focusMoved();
     // The focus goes on from a widget that stayed hidden.
     void passFocusFromHidden();
+    // The focus goes to the control after from in tab order.
+    void passFocusOn(QWidget& from);
+    // While the program disables the window or its controls: the window keeps the focus of a
+    // control that loses it, to give it back when the control is enabled.
+    void disabling(bool enabled, const std::function<void()>& change);
+    void giveBackFocus();
     QWidget* parentFor(const forms::Control& control) const;
 
     forms::Form& form_;
@@ -90,7 +98,8 @@ private:
     bool placing_ = false;   // the window is being placed from the model
     bool hiding_ = false;    // a control is being hidden: its focus stays
     bool disabling_ = false; // a control is being enabled or disabled
-    // The widget that had the focus of the window behind another when it was disabled.
+    // The widget that had the window's focus when it was disabled; the window holds the focus
+    // for it meanwhile.
     QPointer<QWidget> disabledFocus_;
     bool writingBack_ = false; // the model is told where the user put the window
     template <class F> void writeBack(F f) {

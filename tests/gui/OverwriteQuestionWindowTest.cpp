@@ -68,10 +68,26 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
     question.Show();
     auto& main = app.frmMain();
     main.Combo_device.AddItem("PIC16F684");
+    main.Combo_device.AddItem("PIC16F688");
     app.device.powerUpQuestionHeld = true;
     main.Combo_device.ListIndex = 0;
     main.Show();
     processEvents();
+    forms::FlexGrid* shownGrid = nullptr;
+    main.HFGrid.each([&](int, forms::FlexGrid& g) {
+        if (shownGrid == nullptr && g.shownOnScreen())
+            shownGrid = &g;
+    });
+    ASSERT_NE(shownGrid, nullptr);
+    forms::FlexGrid& grid = *shownGrid;
+    // While the lock holds, the main window holds its focus itself: no control has it.
+    const auto expectHeldByTheWindow = [&](const char* when) {
+        FormWindow& window = qt.host().window(main);
+        EXPECT_EQ(window.focusWidget(), &window) << when;
+        if (window.isActiveWindow()) {
+            EXPECT_EQ(QApplication::focusWidget(), &window) << when;
+        }
+    };
     struct Step {
         const char* what;
         forms::Form& form;
@@ -88,8 +104,14 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
          &question.cmdOK, true},
         {"ヒント focused", question, false, [&] { question.CmdHint.SetFocus(); }, question.CmdHint,
          &question.CmdHint, true},
-        {"ヒント disabled", question, false, [&] { question.CmdHint.Enabled = false; },
-         question.cmdOK, &question.cmdOK, true},
+        // The window holds the focus of a button disabled while it has it (Enter presses the
+        // Default button meanwhile), and gives it back when the button is enabled again.
+        {"ヒント disabled", question, false, [&] { question.CmdHint.Enabled = false; }, question,
+         &question.cmdCancel, true},
+        {"ヒント enabled", question, false, [&] { question.CmdHint.Enabled = true; },
+         question.CmdHint, &question.CmdHint, true},
+        {"はい focused again", question, false, [&] { question.cmdOK.SetFocus(); }, question.cmdOK,
+         &question.cmdOK, true},
         {"はい hidden", question, false, [&] { question.cmdOK.Visible = false; },
          question.cmdCancel, &question.cmdCancel, true},
         {"はい shown and focused", question, true,
@@ -123,6 +145,80 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
          main.Cmd_Extend_Program, &main.Cmd_Extend_Program, true},
         {"activated after the lock", main, true, [] {}, main.Cmd_Extend_Program,
          &main.Cmd_Extend_Program, true},
+        // In the active window the lock leaves the focus where the user had it: no control
+        // holds it meanwhile, and activating the window gives it to none.
+        {"リード focused", main, true, [&] { main.Command_read.SetFocus(); }, main.Command_read,
+         &main.Command_read, false},
+        {"リード locked and released", main, true,
+         [&] {
+             Module1::Control_Disable(app);
+             processEvents();
+             expectHeldByTheWindow("locked");
+             Module1::Control_Enable(app);
+         },
+         main.Command_read, &main.Command_read, true},
+        {"activated and left again while locked", main, true,
+         [&] {
+             Module1::Control_Disable(app);
+             processEvents();
+             QApplication::setActiveWindow(&qt.host().window(question));
+             processEvents();
+             QApplication::setActiveWindow(&qt.host().window(main));
+             processEvents();
+             expectHeldByTheWindow("activated while locked");
+             Module1::Control_Enable(app);
+         },
+         main.Command_read, &main.Command_read, true},
+        {"locked and released behind, then activated", main, true,
+         [&] {
+             QApplication::setActiveWindow(&qt.host().window(question));
+             processEvents();
+             Module1::Control_Disable(app);
+             processEvents();
+             Module1::Control_Enable(app);
+             processEvents();
+             QApplication::setActiveWindow(&qt.host().window(main));
+         },
+         main.Command_read, &main.Command_read, true},
+        // The user's or the program's move of the focus during the lock wins.
+        {"a click into the program view while locked", main, true,
+         [&] {
+             Module1::Control_Disable(app);
+             processEvents();
+             QWidget& view = *qt.host().window(main).widgetOf(main.RichTxtPgmMem);
+             click(view, view.rect().center());
+             Module1::Control_Enable(app);
+         },
+         main.RichTxtPgmMem, nullptr, false},
+        {"リード focused once more", main, true, [&] { main.Command_read.SetFocus(); },
+         main.Command_read, &main.Command_read, false},
+        {"the program's move while locked", main, true,
+         [&] {
+             Module1::Control_Disable(app);
+             processEvents();
+             main.RichTxtPgmMem.SetFocus();
+             Module1::Control_Enable(app);
+         },
+         main.RichTxtPgmMem, nullptr, false},
+        // Enabled while hidden, it cannot have the focus back: the focus goes on to the next
+        // control in tab order, as from a control left hidden, and stays there when it shows.
+        {"リード focused for the hide", main, true, [&] { main.Command_read.SetFocus(); },
+         main.Command_read, &main.Command_read, false},
+        {"enabled while hidden", main, true,
+         [&] {
+             Module1::Control_Disable(app);
+             processEvents();
+             main.Command_read.Visible = false;
+             Module1::Control_Enable(app);
+             processEvents();
+             main.Command_read.Visible = true;
+         },
+         main.Text_ID, nullptr, false},
+        // A device change (as from the ファイル history) hides and shows the configuration grid
+        // while it is laid out anew: the grid keeps the focus and the keys.
+        {"configuration grid focused", main, true, [&] { grid.SetFocus(); }, grid, nullptr, false},
+        {"device changed while the grid has the focus", main, true,
+         [&] { main.Combo_device.ListIndex = 1; }, grid, nullptr, false},
     };
     for (const Step& step : steps) {
         FormWindow& window = qt.host().window(step.form);
@@ -139,10 +235,13 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
                     << step.what << ": " << control->Name();
             }
         }
-        EXPECT_EQ(window.focusWidget(), window.widgetOf(step.focused)) << step.what;
+        // The window itself holds the focus for a control that is disabled.
+        QWidget* const focused =
+            &step.focused == &step.form ? &window : window.widgetOf(step.focused);
+        EXPECT_EQ(window.focusWidget(), focused) << step.what;
         // The model hears of the focus of the active window; behind another, of the focus
         // it will have when activated.
-        if (step.active) {
+        if (step.active && &step.focused != &step.form) {
             EXPECT_EQ(step.form.ActiveControl(), &step.focused) << step.what;
         }
         if (step.statusKept) {
