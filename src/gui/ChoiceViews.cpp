@@ -99,6 +99,8 @@ void OptionButtonView::chooseNeighbour(bool next) {
     forms::OptionButton& to = option_.neighbour(next);
     if (&to == &option_)
         return;
+    // An arrow key is keyboard use: the window draws the focus frame, as after Tab.
+    button()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     to.SetFocus();
     to.press();
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,10 @@ TEST_F(RendererTest, ArrowKeysChooseTheNeighbouringOptionOfTheGroup) {
         }
         EXPECT_EQ(form.ActiveControl(), &form.Option_x[c.chosen]) << c.name;
         EXPECT_TRUE(window().widgetOf(form.Option_x[c.chosen])->hasFocus()) << c.name;
+        // Keyboard use: the focus frame is drawn, as after Tab.
+        QStyleOptionButton drawn;
+        drawn.initFrom(window().widgetOf(form.Option_x[c.chosen]));
+        EXPECT_TRUE(drawn.state.testFlag(QStyle::State_KeyboardFocusChange)) << c.name;
         EXPECT_EQ(form.events,
                   (std::vector<std::string>{"Option_x_Click:" + std::to_string(c.chosen)}))
             << c.name;
