@@ -20,11 +20,15 @@ void startLoad(App& app) {
     app.run.counters.Error_Count = 0;
 }
 
-// The reader's status line, and under it the notice of bytes the device does not have.
+// The reader's status line, and under it the notice of bytes the device does not have or of
+// a file without its end record. The notice is said in a box as well: the status label shows
+// three lines, which the PIC18 reader's own report fills.
 void report(App& app, const HexLoadOutcome& outcome) {
     msgCmt(app, outcome.message, outcome.extra);
-    if (!outcome.notice.empty())
-        msgCmt_Add(app, outcome.notice);
+    if (outcome.notice.empty())
+        return;
+    msgCmt_Add(app, outcome.notice);
+    app.host().MsgBox(outcome.notice, forms::vbExclamation | forms::vbOKOnly);
 }
 
 HexSaveOutcome save(App& app, const std::string& text) {

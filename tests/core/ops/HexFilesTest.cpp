@@ -106,3 +106,53 @@ TEST_F(HexFiles, EveryLoadResetsTheRunCountersAndNamesBytesBeyondTheDevice) {
     EXPECT_EQ(status(), "ファイルロード完了 \r\n<<注意>>デバイスのメモリ範囲外のデータが 4 "
                         "バイトあります（書き込みには使われません）。 ");
 }
+
+// The notice of a load is said in a box as well as under the reader's report: the PIC18
+// reader's report fills the status label's three lines. A file without a notice shows no box.
+TEST_F(HexFiles, ALoadWithANoticeSaysItInABox) {
+    const std::string end = ":00000001FF\r\n";
+    const std::string beyond = "<<注意>>デバイスのメモリ範囲外のデータが 2 "
+                               "バイトあります（書き込みには使われません）。";
+    const std::string noEnd = "<<注意>>" + std::string(hex::NoEndRecord) +
+                              "ファイルが途中で切れていないか確かめてください。";
+    struct Case {
+        const char* what;
+        bool pic18;
+        std::string file;
+        std::string notice; // empty: no box
+    };
+    const Case cases[] = {
+        {"PIC18, bytes beyond the device", true,
+         test::hexRecord(0, {0x12, 0x34}) + ":020000040001F9\r\n" + test::hexRecord(0, {1, 2}) +
+             end,
+         beyond},
+        {"PIC18, no end record", true, test::hexRecord(0, {0x12, 0x34}), noEnd},
+        {"PIC18, a whole file", true, test::hexRecord(0, {0x12, 0x34}) + end, ""},
+        {"14-bit, bytes beyond the device", false, test::hexRecord(0x0FFE, {1, 2, 3, 4}) + end,
+         beyond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pic18) {
+            select("18F_00", "PIC18F4550", 16384, 256);
+            app.device.values.config.CFG_Mask.fill(0xFFFF);
+        } else {
+            select("FLASH8", "PIC16F628A", 2048, 128);
+        }
+        app.buffers.Hex_File_Path = work.documents.write("notice.hex", c.file);
+        work.host->boxes.clear();
+        ASSERT_TRUE((c.pic18 ? Module1::HexFile_Read18(app) : Module1::HexFile_Read(app)).ok);
+        if (c.notice.empty()) {
+            EXPECT_TRUE(work.host->boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(work.host->boxes.size(), 1u);
+        EXPECT_EQ(work.host->boxes[0].prompt, c.notice);
+        EXPECT_EQ(work.host->boxes[0].style, forms::vbExclamation | forms::vbOKOnly);
+        // The reader's own lines stay first on the status label, the notice under them.
+        EXPECT_TRUE(
+            status().starts_with(c.pic18 ? "ファイルロード完了。\r\n" : "ファイルロード完了 "))
+            << status();
+        EXPECT_NE(status().find(c.notice), std::string::npos) << status();
+    }
+}
