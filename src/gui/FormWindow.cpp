@@ -312,8 +312,16 @@ void FormWindow::formChanged(Prop prop) {
     }
 }
 
+void FormWindow::setOwned(bool owned) {
+    if (owned_ == owned)
+        return;
+    owned_ = owned;
+    applyBorder();
+}
+
 void FormWindow::applyBorder() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (owned_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const int border = form_.BorderStyle();
     if (border == 0)
         flags |= Qt::FramelessWindowHint;

@@ -41,6 +41,9 @@ public:
     void pageChanged(const forms::Control& tabControl);
     // Orders the focus chain as the form's tab order.
     void orderTabs();
+    // Whether the window belongs to another one (a dialog window for the desktop, which keeps
+    // it above its owner) or stands on its own (a normal top-level window).
+    void setOwned(bool owned);
     // The desktop's colours, from which the controls' system colours come.
     QPalette basePalette() const;
     // The program moved the focus to control.
@@ -95,6 +98,7 @@ private:
     std::map<const forms::Control*, std::unique_ptr<ControlView>> views_;
     int observer_ = 0;
     QPointer<QWindow> focusWatched_;
+    bool owned_ = false;
     bool placing_ = false;   // the window is being placed from the model
     bool hiding_ = false;    // a control is being hidden: its focus stays
     bool disabling_ = false; // a control is being enabled or disabled

@@ -81,15 +81,21 @@ QWidget* QtHost::activeParent() const {
     return nullptr;
 }
 
-void QtHost::keepAboveOwner(FormWindow& w) {
-    // The window the user works in owns a window shown from it: the desktop keeps the new one
-    // above it. (A transient parent only: the windows stay owned by the host.)
-    QWidget* owner = activeParent();
-    if (owner == nullptr || owner == &w)
-        return;
+void QtHost::own(FormWindow& w, QWidget* owner) {
+    // An owned window stays above its owner, goes and comes back with it and has no task-bar
+    // entry of its own: the desktop keeps it so as a dialog window transient for its owner (on
+    // X11 Qt writes WM_TRANSIENT_FOR for dialog windows only). A transient parent only: the
+    // windows stay the host's.
+    if (owner == &w)
+        owner = nullptr;
+    w.setOwned(owner != nullptr);
     w.winId();
-    owner->winId();
-    w.windowHandle()->setTransientParent(owner->windowHandle());
+    QWindow* parent = nullptr;
+    if (owner != nullptr) {
+        owner->winId();
+        parent = owner->windowHandle();
+    }
+    w.windowHandle()->setTransientParent(parent);
 }
 
 void QtHost::DoEvents() {
@@ -116,7 +122,8 @@ void QtHost::show(forms::Form& form) {
     const bool wasShown = w.isVisible();
     if (!wasShown) {
         keepOnScreen(form, w);
-        keepAboveOwner(w);
+        // A window shown with an owner belongs to it; one shown without stands on its own.
+        own(w, form.owner() != nullptr ? &window(*form.owner()) : nullptr);
     }
     w.setWindowModality(Qt::NonModal);
     w.show();
@@ -139,7 +146,8 @@ void QtHost::showModal(forms::Form& form) {
     if (w.isVisible())
         w.hide(); // modality is set on a hidden window only
     keepOnScreen(form, w);
-    keepAboveOwner(w);
+    // A modal window belongs to the window it is shown over and stays above it.
+    own(w, activeParent());
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
     // The keys go to the window that waits for the user, also on a desktop that does not

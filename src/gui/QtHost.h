@@ -43,7 +43,8 @@ public:
 
 private:
     QWidget* activeParent() const;
-    void keepAboveOwner(FormWindow& window);
+    // Makes window owned by owner for the desktop, or a window of its own without one.
+    void own(FormWindow& window, QWidget* owner);
     void keepOnScreen(forms::Form& form, FormWindow& window);
 
     std::string title_;

@@ -2,26 +2,35 @@
 // each device choice and the extended window unloaded by a device choice are on the screen every
 // time (their native windows shown and exposed), also under a desktop without a window manager
 // (QT_QPA_PLATFORM=xcb on a bare X server runs the same cases); a window that centres itself
-// opens where it did the first time, after an unload as after a hide.
+// opens where it did the first time, after an unload as after a hide; a window shown with an
+// owner, and every modal window, is transient for its owner for the window manager.
 
 #include "app/App.h"
 #include "gui/FormWindow.h"
 #include "gui/QtTestSupport.h"
+#include "tools/windows/frmMsg.h"
 #include "ui/windows/Frm_VPP_DECIDE.h"
 #include "ui/windows/frmAbout.h"
+#include "ui/windows/frmBoard.h"
 #include "ui/windows/frmExtend_Program.h"
+#include "ui/windows/frmHint.h"
 #include "ui/windows/frmIndex.h"
 #include "ui/windows/frmMain.h"
 #include "ui/windows/frmOption.h"
 #include "ui/windows/frmPowerOption.h"
 #include "ui/windows/frmVPP_Check.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace corvex::gui::test {
 namespace {
@@ -107,7 +116,101 @@ QPoint openedAt(QtHost& host, forms::Form& form, int modal, bool unload) {
     return at;
 }
 
+// What the X server holds of a window for its window manager: the window it is transient for
+// (0 for none) and whether its type is a dialog's. Only on X11 (xprop, beside xdpyinfo).
+struct X11Owner {
+    unsigned long transientFor = 0;
+    bool dialog = false;
+};
+
+std::optional<X11Owner> x11Owner(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window.winId()), "WM_TRANSIENT_FOR",
+                          "_NET_WM_WINDOW_TYPE"});
+    if (!xprop.waitForFinished(10000))
+        return std::nullopt;
+    X11Owner owner;
+    for (const QString& line : QString::fromLatin1(xprop.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("WM_TRANSIENT_FOR(WINDOW)"))
+            owner.transientFor = line.section('#', 1).trimmed().toULong(nullptr, 16);
+        if (line.startsWith("_NET_WM_WINDOW_TYPE(ATOM)"))
+            owner.dialog = line.contains("_NET_WM_WINDOW_TYPE_DIALOG");
+    }
+    return owner;
+}
+
 } // namespace
+
+// A window shown with an owner, and every modal window, belongs to its owner for the desktop
+// (a dialog window transient for it), which keeps it above its owner and brings it back with
+// it; the main window and a window shown on its own stay normal top-level windows. Each keeps
+// the border and caption buttons of its design.
+TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
+    QtTestApp qt;
+    App& app = qt.app();
+    auto& main = app.frmMain();
+    main.Show();
+    processEvents();
+    QApplication::setActiveWindow(&qt.host().window(main));
+    processEvents();
+    struct Case {
+        forms::Form& form;
+        int modal;
+        forms::Form* owner; // as the program shows it
+        forms::Form* ownedBy;
+    };
+    const Case cases[] = {
+        {app.frmExtend_Program(), forms::vbModeless, &main, &main},
+        {app.frmBoard(), forms::vbModeless, &main, &main},
+        {app.frmMsg(), forms::vbModeless, &main, &main},
+        {app.frmHint(), forms::vbModal, &main, &main},
+        {app.frmOption(), forms::vbModal, nullptr, &main},
+        {app.frmIndex(), forms::vbModal, nullptr, &main},
+        {app.frmAbout(), forms::vbModeless, nullptr, nullptr},
+    };
+    const auto check = [&](forms::Form& form, forms::Form* ownedBy) {
+        FormWindow& window = qt.host().window(form);
+        QWindow* owner = ownedBy != nullptr ? qt.host().window(*ownedBy).windowHandle() : nullptr;
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(window.windowHandle()->transientParent(), owner);
+        EXPECT_EQ(window.windowType(), ownedBy != nullptr ? Qt::Dialog : Qt::Window);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint),
+                  form.ControlBox() && form.MinButton() && form.BorderStyle() != 3);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint),
+                  form.ControlBox() && form.MaxButton() && form.BorderStyle() == 2);
+        processEvents();
+        if (const auto x11 = x11Owner(window)) {
+            EXPECT_EQ(x11->transientFor,
+                      ownedBy != nullptr ? qt.host().window(*ownedBy).winId() : 0u);
+            EXPECT_EQ(x11->dialog, ownedBy != nullptr);
+        }
+    };
+    check(main, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.Name());
+        // A modal window is looked at once it is on the screen (its load runs pending events).
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!c.form.Visible() || !qt.host().window(c.form).isVisible())
+                return;
+            look.stop();
+            check(c.form, c.ownedBy);
+            c.form.Unload();
+        });
+        if (c.modal == forms::vbModal)
+            look.start(0);
+        c.form.Show(c.modal, c.owner);
+        if (c.modal != forms::vbModal) {
+            processEvents();
+            check(c.form, c.ownedBy);
+            c.form.Unload();
+        }
+        processEvents();
+    }
+    qt.host().closeAll();
+}
 
 TEST(ShownAgainTest, AWindowThatCentresItselfOpensWhereItDidTheFirstTime) {
     QtTestApp qt;
