@@ -16,6 +16,7 @@
 #include "gui/QtTestSupport.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
+#include "ui/windows/frmExtend_Program.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,7 @@ public:
 
     App& app() { return *app_; }
     FormWindow& window() { return host_->window(app_->frmMain()); }
+    QtHost& host() { return *host_; }
     platform::VirtualClock& clock() { return *clock_; }
 
 private:
@@ -240,6 +243,64 @@ TEST(ProgramRunWindow, AnIdTypedBeforeTheButtonIsPressedIsTheIdTheChipGets) {
         const sim::Chip& chip = qt.board().chip();
         EXPECT_EQ(chip.raw(chip.idAddress()), 0x0001) << way.name;
     }
+}
+
+// An area operation of the extended window locks its buttons; the button that ran it keeps the
+// window's focus through the lock. So once the main window has been activated and then the
+// extended window again (Enter on 拡張機能), the focus and the default look are on that
+// button, and a second Enter runs it again: never the chip erase, the window's first control.
+TEST(ProgramRunWindow, TheExtendedWindowKeepsTheFocusOnTheButtonThatRan) {
+    QtBoardApp qt("PIC16F684");
+    App& app = qt.app();
+    auto& main = app.frmMain();
+    fillProgramMemory(app);
+    QApplication::setActiveWindow(&qt.window());
+    main.Command_program.press();
+    ASSERT_TRUE(main.LabelCmt.Caption().starts_with("プログラミング成功。"))
+        << main.LabelCmt.Caption();
+    const sim::Chip& chip = qt.board().chip();
+    const std::uint16_t programmed = chip.raw(1);
+    ASSERT_NE(programmed, 0x3FFF);
+
+    std::vector<std::string> runs;
+    auto& extend = app.frmExtend_Program();
+    const auto record = [&runs](forms::CommandButton& button) {
+        button.onClick = [&runs, &button, click = button.onClick] {
+            runs.push_back(button.Name());
+            click();
+        };
+    };
+    const auto enter = [] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &key);
+        processEvents();
+    };
+    QWidget& extendButton = *qt.window().widgetOf(main.Cmd_Extend_Program);
+    click(extendButton, extendButton.rect().center());
+    FormWindow& window = qt.host().window(extend);
+    record(extend.Cmd_Chip_Erace);
+    record(extend.Cmd_DATA_Read);
+    QApplication::setActiveWindow(&window);
+    processEvents();
+    QWidget& read = *window.widgetOf(extend.Cmd_DATA_Read);
+    click(read, read.rect().center());
+    processEvents();
+    ASSERT_EQ(runs, std::vector<std::string>{"Cmd_DATA_Read"});
+
+    // The main window's title clicked: its focus is on 拡張機能, which Enter presses.
+    QApplication::setActiveWindow(&qt.window());
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &extendButton);
+    enter();
+    QApplication::setActiveWindow(&window);
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &read);
+    for (forms::Control* control : extend.controls())
+        if (auto* button = qobject_cast<QPushButton*>(window.widgetOf(*control)))
+            EXPECT_EQ(button->isDefault(), control == &extend.Cmd_DATA_Read) << control->Name();
+    enter();
+    EXPECT_EQ(runs, (std::vector<std::string>{"Cmd_DATA_Read", "Cmd_DATA_Read"}));
+    EXPECT_EQ(chip.raw(1), programmed);
 }
 
 } // namespace
