@@ -152,21 +152,30 @@ void FormWindow::passFocusFromHidden() {
         passFocusOn(*focus);
 }
 
-void FormWindow::passFocusOn(QWidget& from) {
-    // The next control in tab order that Tab would give the focus to.
-    for (QWidget* next = from.nextInFocusChain(); next != &from; next = next->nextInFocusChain()) {
-        if (next != this && isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
-            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
+bool FormWindow::passFocusOn(QWidget& from, bool next) {
+    // The control Tab (or Shift+Tab) would give the focus to from there.
+    const auto step = [next](QWidget* w) {
+        return next ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* to = step(&from); to != &from; to = step(to)) {
+        if (to != this && isAncestorOf(to) && to->isVisibleTo(this) && to->isEnabled() &&
+            (to->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
         }
     }
+    return false;
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
     // Qt moves the focus on through here from a widget it hides in the active window and from
     // one disabled while it has the focus: neither moves it.
-    return !hiding_ && !disabling_ && QMainWindow::focusNextPrevChild(next);
+    if (hiding_ || disabling_)
+        return false;
+    // Tab while the window holds the focus of a disabled control goes on from that control.
+    if (focusWidget() == this && disabledFocus_ != nullptr)
+        return passFocusOn(*disabledFocus_, next);
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void FormWindow::enableControl(QWidget& widget, bool enabled) {
@@ -428,6 +437,7 @@ void FormWindow::changeEvent(QEvent* event) {
             return v.second->widget()->focusPolicy() != Qt::NoFocus;
         });
         if (isActiveWindow()) {
+            activatedAt_ = std::chrono::steady_clock::now();
             form_.activated();
             if (focusItself)
                 forms::fire(form_.onGotFocus);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     void pageChanged(const forms::Control& tabControl);
     // Orders the focus chain as the form's tab order.
     void orderTabs();
+    // When the window last became the active one (never: the clock's epoch).
+    std::chrono::steady_clock::time_point activatedAt() const { return activatedAt_; }
     // Whether the window belongs to another one (a dialog window for the desktop, which keeps
     // it above its owner) or stands on its own (a normal top-level window).
     void setOwned(bool owned);
@@ -84,8 +87,9 @@ private:
     void focusMoved();
     // The focus goes on from a widget that stayed hidden.
     void passFocusFromHidden();
-    // The focus goes to the control after from in tab order.
-    void passFocusOn(QWidget& from);
+    // The focus goes to the control after (or before) from in tab order; false when none
+    // takes it.
+    bool passFocusOn(QWidget& from, bool next = true);
     // While the program disables the window or its controls: the window keeps the focus of a
     // control that loses it, to give it back when the control is enabled.
     void disabling(bool enabled, const std::function<void()>& change);
@@ -99,6 +103,7 @@ private:
     int observer_ = 0;
     QPointer<QWindow> focusWatched_;
     bool owned_ = false;
+    std::chrono::steady_clock::time_point activatedAt_;
     bool placing_ = false;   // the window is being placed from the model
     bool hiding_ = false;    // a control is being hidden: its focus stays
     bool disabling_ = false; // a control is being enabled or disabled

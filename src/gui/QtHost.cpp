@@ -72,13 +72,15 @@ void QtHost::keepOnScreen(forms::Form& form, FormWindow& w) {
 
 QWidget* QtHost::activeParent() const {
     // A window just hidden can still be the active one until the desktop activates another;
-    // only a window on the screen owns the next one.
+    // only a window on the screen owns the next one. While the user works in another program,
+    // the window of ours that was active last.
     if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible())
         return active;
+    FormWindow* last = nullptr;
     for (const auto& [form, window] : windows_)
-        if (window->isVisible())
-            return window.get();
-    return nullptr;
+        if (window->isVisible() && (last == nullptr || window->activatedAt() > last->activatedAt()))
+            last = window.get();
+    return last;
 }
 
 void QtHost::own(FormWindow& w, QWidget* owner) {

@@ -110,6 +110,18 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
          &question.cmdCancel, true},
         {"ヒント enabled", question, false, [&] { question.CmdHint.Enabled = true; },
          question.CmdHint, &question.CmdHint, true},
+        // Tab while the window holds the focus goes on from the disabled control.
+        {"Tab while キャンセル is disabled", question, true,
+         [&] {
+             question.cmdCancel.SetFocus();
+             processEvents();
+             question.cmdCancel.Enabled = false;
+             processEvents();
+             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+             QCoreApplication::sendEvent(QApplication::focusWidget(), &tab);
+             question.cmdCancel.Enabled = true;
+         },
+         question.CmdHint, &question.CmdHint, true},
         {"はい focused again", question, false, [&] { question.cmdOK.SetFocus(); }, question.cmdOK,
          &question.cmdOK, true},
         {"はい hidden", question, false, [&] { question.cmdOK.Visible = false; },

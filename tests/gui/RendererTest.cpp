@@ -95,6 +95,7 @@ TEST_F(RendererTest, ArrowKeysChooseTheNeighbouringOptionOfTheGroup) {
         form.Option_x.each([&](int i, forms::OptionButton& o) { o.Enabled = i != c.disabled; });
         form.Option_x[c.from].Value = true;
         form.Option_x[c.from].SetFocus();
+        window().setAttribute(Qt::WA_KeyboardFocusChange, false);
         processEvents();
         form.events.clear();
         QKeyEvent arrow(QEvent::KeyPress, c.key, c.modifiers);

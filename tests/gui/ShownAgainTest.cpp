@@ -129,8 +129,11 @@ std::optional<X11Owner> x11Owner(QWidget& window) {
     QProcess xprop;
     xprop.start("xprop", {"-id", QString::number(window.winId()), "WM_TRANSIENT_FOR",
                           "_NET_WM_WINDOW_TYPE"});
-    if (!xprop.waitForFinished(10000))
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) {
+        // xprop comes with xdpyinfo, which the X11 run asks for.
+        ADD_FAILURE() << "xprop did not answer";
         return std::nullopt;
+    }
     X11Owner owner;
     for (const QString& line : QString::fromLatin1(xprop.readAllStandardOutput()).split('\n')) {
         if (line.startsWith("WM_TRANSIENT_FOR(WINDOW)"))
@@ -166,6 +169,7 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
         {app.frmBoard(), forms::vbModeless, &main, &main},
         {app.frmMsg(), forms::vbModeless, &main, &main},
         {app.frmHint(), forms::vbModal, &main, &main},
+        {app.frmHint(), forms::vbModeless, nullptr, nullptr}, // owned no more
         {app.frmOption(), forms::vbModal, nullptr, &main},
         {app.frmIndex(), forms::vbModal, nullptr, &main},
         {app.frmAbout(), forms::vbModeless, nullptr, nullptr},
@@ -187,8 +191,7 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
             EXPECT_EQ(x11->dialog, ownedBy != nullptr);
         }
     };
-    check(main, nullptr);
-    for (const Case& c : cases) {
+    const auto showAndCheck = [&](const Case& c) {
         SCOPED_TRACE(c.form.Name());
         // A modal window is looked at once it is on the screen (its load runs pending events).
         QTimer look;
@@ -208,7 +211,21 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
             c.form.Unload();
         }
         processEvents();
-    }
+    };
+    check(main, nullptr);
+    for (const Case& c : cases)
+        showAndCheck(c);
+
+    // While the user works in another program, a modal window belongs to the window of ours
+    // that was active last.
+    auto& extend = app.frmExtend_Program();
+    extend.Show(forms::vbModeless, &main);
+    processEvents();
+    QApplication::setActiveWindow(&qt.host().window(extend));
+    processEvents();
+    QApplication::setActiveWindow(nullptr);
+    processEvents();
+    showAndCheck({app.frmIndex(), forms::vbModal, nullptr, &extend});
     qt.host().closeAll();
 }
 
