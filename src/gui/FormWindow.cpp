@@ -191,12 +191,20 @@ void FormWindow::disabling(bool enabled, const std::function<void()>& change) {
         // it, so that no other control takes the keys or the focus at activation.
         if (disabledFocus_ == nullptr)
             disabledFocus_ = before;
-        if (isEnabled())
-            setFocus(Qt::OtherFocusReason);
+        holdFocus();
     }
     disabling_ = false;
     if (enabled)
         giveBackFocus();
+}
+
+void FormWindow::holdFocus() {
+    // A disabled window cannot take the focus; it holds it again once it is enabled.
+    if (!isEnabled())
+        return;
+    const bool was = std::exchange(disabling_, true);
+    setFocus(Qt::OtherFocusReason);
+    disabling_ = was;
 }
 
 void FormWindow::giveBackFocus() {
@@ -209,11 +217,8 @@ void FormWindow::giveBackFocus() {
     }
     if (!disabledFocus_->isEnabled()) {
         // The window enabled again while its control is still disabled holds the focus again.
-        if (focus == nullptr) {
-            disabling_ = true;
-            setFocus(Qt::OtherFocusReason);
-            disabling_ = false;
-        }
+        if (focus == nullptr)
+            holdFocus();
         return;
     }
     QWidget* back = std::exchange(disabledFocus_, nullptr);

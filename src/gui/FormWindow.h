@@ -93,6 +93,8 @@ private:
     // While the program disables the window or its controls: the window keeps the focus of a
     // control that loses it, to give it back when the control is enabled.
     void disabling(bool enabled, const std::function<void()>& change);
+    // The window takes the focus itself for the disabled control it remembers.
+    void holdFocus();
     void giveBackFocus();
     QWidget* parentFor(const forms::Control& control) const;
 
