@@ -92,6 +92,9 @@ void showInformation(App& app, const std::vector<std::string>& arguments,
         return;
     const std::string extension = trimmed(app.settings().read("AsmAfter", ""));
     auto& window = app.frmMsg();
+    // Loaded first: a window closed with its button loads its design again, which would blank
+    // a text written before.
+    window.Load();
     window.Label1.Caption = texts::buildInformation(
         commandLineText(arguments), extension.empty() ? "" : withExtension(source, extension),
         folderOf(source));

@@ -252,11 +252,18 @@ TEST_F(SourceBuild, InformationWindowShowsTheCommandWhenChosen) {
     app.buffers.Hex_File_Path = dir.file("prog.hex");
     app.settings().write("Display_option", "1");
     app.settings().write("AsmOption", "-q");
-    EXPECT_TRUE(tools::buildAndReload(app));
-    EXPECT_EQ(host.shown, (std::vector<std::string>{"frmMsg"}));
-    EXPECT_NE(app.frmMsg().Label1.Caption().find("  /usr/bin/gpasm -q prog.asm\r\n"),
-              std::string::npos);
-    EXPECT_NE(app.frmMsg().Label1.Caption().find("  " + dir.file("prog.lst")), std::string::npos);
+    for (const char* build : {"first build", "build after 閉じる"}) {
+        SCOPED_TRACE(build);
+        host.shown.clear();
+        EXPECT_TRUE(tools::buildAndReload(app));
+        EXPECT_EQ(host.shown, (std::vector<std::string>{"frmMsg"}));
+        EXPECT_NE(app.frmMsg().Label1.Caption().find("  /usr/bin/gpasm -q prog.asm\r\n"),
+                  std::string::npos);
+        EXPECT_NE(app.frmMsg().Label1.Caption().find("  " + dir.file("prog.lst")),
+                  std::string::npos);
+        app.frmMsg().CancelButton_Click();
+        EXPECT_FALSE(app.frmMsg().Loaded());
+    }
 }
 
 TEST_F(SourceBuild, TheCaptionNamesTheHexFileAsTheBuildStarts) {
