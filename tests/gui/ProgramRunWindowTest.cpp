@@ -10,21 +10,25 @@
 #include "support/TempDir.h"
 
 #include "core/ops/ControlLock.h"
+#include "core/windows/frmMemStatus.h"
 #include "device/ops/DeviceListLoad.h"
 #include "gui/FormWindow.h"
 #include "gui/QtHost.h"
 #include "gui/QtTestSupport.h"
 #include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
+#include "tools/windows/frmSerch.h"
 #include "ui/windows/frmExtend_Program.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +305,177 @@ TEST(ProgramRunWindow, TheExtendedWindowKeepsTheFocusOnTheButtonThatRan) {
     enter();
     EXPECT_EQ(runs, (std::vector<std::string>{"Cmd_DATA_Read", "Cmd_DATA_Read"}));
     EXPECT_EQ(chip.raw(1), programmed);
+}
+
+// What a run writes and compares: the PC buffers and the configuration values.
+struct BufferSnapshot {
+    explicit BufferSnapshot(const App& app)
+        : program(app.buffers.PGM_Buffer), eeprom(app.buffers.EE_Buffer),
+          image(app.buffers.CFG_Image), id(app.buffers.ID_Buffer), idText(app.buffers.ID_Text),
+          configuration(app.device.values.config.CFG_Value) {}
+    bool operator==(const BufferSnapshot&) const = default;
+
+    std::vector<std::uint8_t> program;
+    decltype(PcBuffers::EE_Buffer) eeprom;
+    decltype(PcBuffers::CFG_Image) image;
+    decltype(PcBuffers::ID_Buffer) id;
+    std::string idText;
+    decltype(DeviceValues::config.CFG_Value) configuration;
+};
+
+// Answers at once every window that waits for the user (a modal window, a message box, a file
+// dialog) and names it, so that a run stopped under one goes on.
+class WaitingWindows : public QObject {
+public:
+    WaitingWindows() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr)
+                return;
+            opened.push_back(modal->windowTitle().toStdString() + " (" +
+                             modal->metaObject()->className() + ")");
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        timer_.start(0);
+    }
+    std::vector<std::string> opened;
+
+private:
+    QTimer timer_;
+};
+
+enum class RunStart { ProgramButton, ContinuousMode, ExtendedProgram };
+
+// What a programming run left, with or without every control clicked while it ran.
+struct RunUnderClicks {
+    explicit RunUnderClicks(BufferSnapshot before) : buffers(std::move(before)) {}
+
+    BufferSnapshot buffers;
+    std::string status;
+    std::int32_t programmed = 0;
+    bool clicked = false;
+    std::vector<std::string> usableUnderTheRun;
+    std::vector<std::string> opened;
+    bool givenBackAtTheEnd = false;
+};
+
+// Programs a device from a window with the extended window, the memory-usage window and the
+// overwrite search open beside the main window. With clicks, every control of those windows
+// that could change the PC buffers, or open a window that waits for the user, is clicked once
+// the run has started to write, as the user clicks: the clicks wait in Qt's queue for the
+// run's next wait.
+RunUnderClicks programUnderClicks(const std::string& device, RunStart start, bool clicks) {
+    QtBoardApp qt(device);
+    App& app = qt.app();
+    auto& main = app.frmMain();
+    auto& extend = app.frmExtend_Program();
+    auto& memory = app.frmMemStatus();
+    auto& search = app.frmSerch();
+    for (std::size_t a = 0; a < 16; ++a)
+        app.buffers.PGM_Buffer[2 * a + 1] = static_cast<std::uint8_t>(a * 5);
+    main.Cmd_Extend_Program.press();
+    main.nmuMemStatus.press();
+    main.mnuSerch.press();
+    if (start == RunStart::ContinuousMode)
+        main.mnuLock.press();
+    processEvents();
+
+    std::vector<forms::Control*> controls{&main.mnuPcBufferMemory_0,
+                                          &main.mnuPcBufferMemoryClear,
+                                          &main.nmuMemStatus,
+                                          &main.mnuSerch,
+                                          &main.confirm,
+                                          &main.mnuPowerOptuion,
+                                          &main.mnuVppCheck,
+                                          &main.nmuindex,
+                                          &main.mnuBoardAmend,
+                                          &main.mnuHelp,
+                                          &main.Cmd_BeforeModule,
+                                          &memory.CMD_RELOAD,
+                                          &memory.CMD_GEN_RELOAD,
+                                          &search.CmdSerch,
+                                          &search.CmdSaveAsm,
+                                          &extend.Cmd_Chip_Erace};
+    for (forms::CommandButton* button : extend.areaButtons())
+        controls.push_back(button);
+    const auto usable = [&](forms::Control& control) {
+        FormWindow& window = qt.host().window(control.form());
+        if (QWidget* widget = window.widgetOf(control))
+            return widget->isVisible() && widget->isEnabled();
+        const QAction* action = window.actionOf(control);
+        return action != nullptr && action->isVisible() && action->isEnabled();
+    };
+
+    RunUnderClicks result(BufferSnapshot{app});
+    const int token = main.P_Bar.observe([&](forms::Control&, forms::Prop, int) {
+        if (!clicks || result.clicked || main.P_Bar.Value() <= 0)
+            return;
+        result.clicked = true;
+        for (forms::Control* control : controls) {
+            if (usable(*control))
+                result.usableUnderTheRun.push_back(control->displayName());
+            FormWindow& window = qt.host().window(control->form());
+            if (QWidget* widget = window.widgetOf(*control))
+                queueClick(*widget);
+            else if (QAction* action = window.actionOf(*control))
+                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        }
+    });
+    {
+        const WaitingWindows waiting;
+        if (start == RunStart::ExtendedProgram)
+            extend.Cmd_PGM_Program.press();
+        else
+            main.Command_program.press();
+        processEvents();
+        result.opened = waiting.opened;
+    }
+    main.P_Bar.unobserve(token);
+    result.buffers = BufferSnapshot(app);
+    result.status = main.LabelCmt.Caption();
+    result.programmed = app.run.counters.Pgm_Count;
+    result.givenBackAtTheEnd =
+        usable(extend.Cmd_PGM_PcbufferClear) && usable(main.mnuPcBufferMemory_0);
+    return result;
+}
+
+// While a run holds the board, no control of the windows open beside it that would change the
+// PC buffers, or open a window that waits for the user, is usable on the screen, on every
+// device family, from either window and in the continuous mode: clicked then, it changes
+// nothing and opens nothing, and the run ends as it ends without the clicks. Its end gives the
+// controls back.
+TEST(ProgramRunWindow, NoControlChangesTheBuffersOrWaitsForTheUserUnderARun) {
+    struct Row {
+        const char* device;
+        RunStart start;
+        const char* success;
+    };
+    const Row rows[] = {
+        {"PIC16F684", RunStart::ProgramButton, "プログラミング成功。"},
+        {"PIC16F684", RunStart::ContinuousMode, "プログラミング成功。"},
+        {"PIC16F684", RunStart::ExtendedProgram,
+         "Ｆｌａｓｈプログラムメモリ＆コンフィグレーションワード プログラム終了"},
+        {"PIC18F4520", RunStart::ProgramButton, "プログラミング成功。"},
+        {"PIC16F84A", RunStart::ProgramButton, "プログラミング成功。"},
+        {"PIC12F508", RunStart::ProgramButton, " PROGRAMING SUCCESS !!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.device) + " started by " +
+                     std::to_string(static_cast<int>(row.start)));
+        const RunUnderClicks alone = programUnderClicks(row.device, row.start, false);
+        ASSERT_TRUE(alone.status.starts_with(row.success)) << alone.status;
+        const RunUnderClicks clicked = programUnderClicks(row.device, row.start, true);
+        EXPECT_TRUE(clicked.clicked);
+        EXPECT_EQ(clicked.usableUnderTheRun, std::vector<std::string>{});
+        EXPECT_EQ(clicked.opened, std::vector<std::string>{});
+        EXPECT_TRUE(clicked.buffers == alone.buffers) << "the buffers changed under the run";
+        EXPECT_EQ(clicked.status, alone.status);
+        EXPECT_EQ(clicked.programmed, alone.programmed);
+        EXPECT_EQ(clicked.givenBackAtTheEnd, row.start != RunStart::ContinuousMode);
+    }
 }
 
 } // namespace

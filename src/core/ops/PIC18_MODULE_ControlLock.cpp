@@ -1,6 +1,7 @@
 #include "core/ops/PIC18_MODULE_ControlLock.h"
 
 #include "core/ops/ControlLock.h"
+#include "core/ops/ExtendedWindowButtons.h"
 #include "ui/windows/frmExtend_Program.h"
 
 namespace corvex::PIC18_MODULE {
@@ -18,12 +19,7 @@ void Control_Disable(App& app) {
 void Control_Enable(App& app) {
     for (forms::Control* control : lockedControls(app.frmMain()))
         control->Enabled = true;
-    // The data-EEPROM buttons only for a device that has the memory.
-    auto& window = app.frmExtend_Program();
-    const bool eeprom = app.device.values.EEPROM_BYTE != 0;
-    window.Cmd_Chip_Erace.Enabled = true;
-    for (forms::CommandButton* button : window.areaButtons())
-        button->Enabled = button->Container() != &window.Frame1[1] || eeprom;
+    enableExtendedButtons(app);
     app.host().DoEvents();
 }
 

@@ -10,8 +10,8 @@ namespace corvex::PIC18_MODULE {
 // Disables every locked control, has the main window redrawn and lets window events run.
 void Control_Disable(App& app);
 // Enables every locked control, the extended-programming button whatever the device, the
-// extended window's data-EEPROM buttons only for a device with data EEPROM, and lets window
-// events run.
+// extended window's data-EEPROM buttons only for a device with data EEPROM (the window's
+// buttons wait for the end of the operation that holds the board), and lets window events run.
 void Control_Enable(App& app);
 
 } // namespace corvex::PIC18_MODULE

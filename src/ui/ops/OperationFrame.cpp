@@ -51,18 +51,6 @@ void showPcBuffers(App& app) {
         Module1::EEPROM_Display(app);
 }
 
-OperationRun::OperationRun(App& app) : app_(app) {
-    app_.run.control.Operation_Busy = true;
-}
-
-OperationRun::~OperationRun() {
-    app_.run.control.Operation_Busy = false;
-}
-
-bool OperationRun::isFree(const App& app) {
-    return !app.run.control.Operation_Busy;
-}
-
 void runMainCommand(App& app, OperationCommand command) {
     if (!OperationRun::isFree(app))
         return;

@@ -3,6 +3,7 @@
 // that a device is chosen, the board check, the dispatch to the device's family module or the
 // command's own path, and the closing steps.
 
+#include "core/ops/OperationRun.h"
 #include "ui/ops/OperationDispatch.h"
 
 namespace corvex {
@@ -16,19 +17,5 @@ namespace corvex::ui {
 void runMainCommand(App& app, run::OperationCommand command);
 // The same inside an operation that already runs (the extended window's program button).
 void mainCommand(App& app, run::OperationCommand command);
-
-// Marks an operation as running for its lifetime; a second one asks isFree first.
-class OperationRun {
-public:
-    explicit OperationRun(App& app);
-    ~OperationRun();
-    OperationRun(const OperationRun&) = delete;
-    OperationRun& operator=(const OperationRun&) = delete;
-
-    static bool isFree(const App& app);
-
-private:
-    App& app_;
-};
 
 } // namespace corvex::ui

@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "core/ops/BufferClear.h"
 #include "core/ops/BufferViews.h"
+#include "core/ops/ExtendedWindowButtons.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/PIC18_MODULE_Views.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StoredPlace.h"
@@ -23,23 +25,18 @@ frmExtend_Program::frmExtend_Program(App& app) : Form(app.host(), "frmExtend_Pro
 void frmExtend_Program::Form_Load() {
     Left = storedTwips(app_, &Settings6::ExtPgmLeft, "ExtPgmLeft");
     Top = storedTwips(app_, &Settings6::ExtPgmTop, "ExtPgmTop");
-    Frame1[0].Caption = "コードメモリ,CFG,ID";
     const DeviceRow* row = deviceRowOf(app_.device.Device_Name);
-    const bool noAreas = row && row->has(DeviceTrait::NoAreaButtons);
-    for (forms::CommandButton* button : areaButtons())
-        button->Enabled = !noAreas;
-    if (row && pgmtype::isPic18(row->pgmType)) {
-        Frame1[0].Caption = "コードメモリ";
-        const bool eeprom = app_.device.values.EEPROM_BYTE != 0;
-        for (forms::CommandButton* button : areaButtons())
-            button->Enabled = button->Container() != &Frame1[1] || eeprom;
-    }
+    Frame1[0].Caption =
+        row && pgmtype::isPic18(row->pgmType) ? "コードメモリ" : "コードメモリ,CFG,ID";
+    enableExtendedButtons(app_);
 }
 
 void frmExtend_Program::Form_Unload(int&) {
     settings::save(app_, &Settings6::ExtPgmLeft, static_cast<float>(Left()));
     settings::save(app_, &Settings6::ExtPgmTop, static_cast<float>(Top()));
-    app_.frmMain().Cmd_Extend_Program.Enabled = true;
+    // Under a running operation the button stays locked; its end unlocks it.
+    if (OperationRun::isFree(app_))
+        app_.frmMain().Cmd_Extend_Program.Enabled = true;
 }
 
 void frmExtend_Program::CancelButton_Click() {
@@ -47,6 +44,8 @@ void frmExtend_Program::CancelButton_Click() {
 }
 
 void frmExtend_Program::Cmd_PGM_PcbufferClear_Click() {
+    if (!OperationRun::isFree(app_))
+        return;
     app_.buffers.LastAddressOfUserCodeForPIC18_Word = app_.device.values.PGM_SIZE_WORD;
     Module1::PGM_BufferClear(app_);
     Module1::PGM_Display(app_);
@@ -68,7 +67,7 @@ void frmExtend_Program::Cmd_PGM_PcbufferClear_Click() {
 }
 
 void frmExtend_Program::Cmd_DATA_PcbufferClear_Click() {
-    if (app_.device.values.EEPROM_BYTE == 0)
+    if (app_.device.values.EEPROM_BYTE == 0 || !OperationRun::isFree(app_))
         return;
     app_.buffers.LastAddressOfUserDataForPIC18_Byte = app_.device.values.EEPROM_BYTE;
     Module1::EE_BufferClear(app_);
@@ -79,6 +78,8 @@ void frmExtend_Program::Cmd_DATA_PcbufferClear_Click() {
 }
 
 void frmExtend_Program::Cmd_EEDATA_modify_Click() {
+    if (!OperationRun::isFree(app_))
+        return;
     openEepromEditor(app_);
 }
 

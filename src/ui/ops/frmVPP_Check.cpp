@@ -4,6 +4,7 @@
 #include "ui/windows/frmVPP_Check.h"
 
 #include "app/App.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/DeviceExchange.h"
 #include "link/ops/LinkExchanges.h"
@@ -25,8 +26,11 @@ frmVPP_Check::frmVPP_Check(App& app) : Form(app.host(), "frmVPP_Check"), app_(ap
     connectEvents();
 }
 
+frmVPP_Check::~frmVPP_Check() = default;
+
 void frmVPP_Check::Form_Load() {
     app_.frmMain().Enabled = false;
+    holding_ = std::make_unique<OperationRun>(app_);
     const std::string result = Mod_MCU::Board_Check(app_);
     boardAnswered_ = result == "OK";
     Text1.Text = std::string(Warning);
@@ -58,6 +62,7 @@ void frmVPP_Check::Form_Unload(int&) {
     if (boardAnswered_ && app_.link.MSCom.PortOpen())
         link::runDeviceExchange(app_, link::kOutputsOff);
     Mod_MCU::Com_Release(app_);
+    holding_.reset();
     app_.frmMain().Enabled = true;
 }
 

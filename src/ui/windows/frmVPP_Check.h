@@ -1,7 +1,8 @@
 #pragma once
 // The voltage check window: switches the board's programming voltages (VPP/VDD) and signals
 // (PGC/PGD) on and off so that the user can measure them. The main window stays disabled
-// while it is open; closing it switches the outputs off and releases the port.
+// while it is open, and the window holds the board as an operation does, so that the extended
+// window starts nothing on the port; closing it switches the outputs off and releases the port.
 
 #include "forms/CommandButton.h"
 #include "forms/ControlArray.h"
@@ -10,9 +11,12 @@
 #include "forms/Label.h"
 #include "forms/TextBox.h"
 
+#include <memory>
+
 namespace corvex {
 class App;
-}
+class OperationRun;
+} // namespace corvex
 namespace corvex::link {
 struct Exchange;
 }
@@ -22,6 +26,7 @@ namespace corvex::ui {
 class frmVPP_Check final : public forms::Form {
 public:
     explicit frmVPP_Check(App& app);
+    ~frmVPP_Check() override;
 
     forms::TextBox Text1{*this, "Text1"};
     forms::Frame Frame1{*this, "Frame1"};
@@ -46,6 +51,8 @@ private:
 
     App& app_;
     bool boardAnswered_ = false;
+    // From the load to the unload.
+    std::unique_ptr<OperationRun> holding_;
 };
 
 } // namespace corvex::ui

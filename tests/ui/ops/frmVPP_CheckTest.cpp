@@ -1,9 +1,11 @@
 // The voltage check window on the emulated board: the board checked at load with the main
 // window disabled, the switches' letters byte for byte and their effect on the board's
-// socket, the outputs off and the port released at close, and nothing sent without a board.
+// socket, the outputs off and the port released at close, and nothing sent without a board;
+// while it is open it holds the board, so the extended window starts nothing on the port.
 #include "ui/windows/frmVPP_Check.h"
 
 #include "support/BoardBench.h"
+#include "ui/windows/frmExtend_Program.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@ struct VoltageCheck : ::testing::Test {
 };
 
 TEST_F(VoltageCheck, TheMenuChecksTheBoardAndLocksTheMainWindow) {
+    app.frmMain().Cmd_Extend_Program_Click();
+    auto& extend = app.frmExtend_Program();
+    bench.host().shown.clear();
     app.frmMain().mnuVppCheck_Click();
     EXPECT_EQ(bench.host().shown, std::vector<std::string>{"frmVPP_Check"});
     EXPECT_TRUE(window.Loaded());
@@ -33,8 +38,13 @@ TEST_F(VoltageCheck, TheMenuChecksTheBoardAndLocksTheMainWindow) {
               "ユーザー様の自己責任においてVPP/VDD/PGC/PGDの電圧確認にお使いください。\r\n\r\n"
               "各々の端子やGNDを決してショートさせないでください。\r\n\r\n"
               "この機能の使用はユーザー様の自己責任でお願いします。");
+    // The window holds the board: the extended window starts nothing on the port meanwhile.
+    EXPECT_FALSE(extend.Cmd_PGM_Read.Enabled());
+    extend.Cmd_PGM_Read_Click();
+    EXPECT_EQ(bench.transcript(), CheckTranscript);
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(app.frmMain().Enabled());
+    EXPECT_TRUE(extend.Cmd_PGM_Read.Enabled());
 }
 
 TEST_F(VoltageCheck, OnAndOffSwitchTheSocketInTheDevicesOrder) {
