@@ -299,9 +299,11 @@ TEST(ProgramRunWindow, TheExtendedWindowKeepsTheFocusOnTheButtonThatRan) {
     QApplication::setActiveWindow(&window);
     processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &read);
-    for (forms::Control* control : extend.controls())
-        if (auto* button = qobject_cast<QPushButton*>(window.widgetOf(*control)))
+    for (forms::Control* control : extend.controls()) {
+        if (auto* button = qobject_cast<QPushButton*>(window.widgetOf(*control))) {
             EXPECT_EQ(button->isDefault(), control == &extend.Cmd_DATA_Read) << control->Name();
+        }
+    }
     enter();
     EXPECT_EQ(runs, (std::vector<std::string>{"Cmd_DATA_Read", "Cmd_DATA_Read"}));
     EXPECT_EQ(chip.raw(1), programmed);
