@@ -141,14 +141,20 @@ TEST_F(HexFiles, ALoadWithANoticeSaysItInABox) {
         }
         app.buffers.Hex_File_Path = work.documents.write("notice.hex", c.file);
         work.host->boxes.clear();
-        ASSERT_TRUE((c.pic18 ? Module1::HexFile_Read18(app) : Module1::HexFile_Read(app)).ok);
+        // Each row reports its own faults: a row that fails goes on to the next.
+        const auto loaded = c.pic18 ? Module1::HexFile_Read18(app) : Module1::HexFile_Read(app);
+        EXPECT_TRUE(loaded.ok) << loaded.message << loaded.extra;
+        if (!loaded.ok)
+            continue;
         if (c.notice.empty()) {
             EXPECT_TRUE(work.host->boxes.empty());
             continue;
         }
-        ASSERT_EQ(work.host->boxes.size(), 1u);
-        EXPECT_EQ(work.host->boxes[0].prompt, c.notice);
-        EXPECT_EQ(work.host->boxes[0].style, forms::vbExclamation | forms::vbOKOnly);
+        EXPECT_EQ(work.host->boxes.size(), 1u);
+        if (!work.host->boxes.empty()) {
+            EXPECT_EQ(work.host->boxes[0].prompt, c.notice);
+            EXPECT_EQ(work.host->boxes[0].style, forms::vbExclamation | forms::vbOKOnly);
+        }
         // The reader's own lines stay first on the status label, the notice under them.
         EXPECT_TRUE(
             status().starts_with(c.pic18 ? "ファイルロード完了。\r\n" : "ファイルロード完了 "))
