@@ -149,7 +149,7 @@ std::optional<X11Owner> x11Owner(QWidget& window) {
 // A window shown with an owner, and every modal window, belongs to its owner for the desktop
 // (a dialog window transient for it), which keeps it above its owner and brings it back with
 // it; the main window and a window shown on its own stay normal top-level windows. Each keeps
-// the border and caption buttons of its design.
+// the caption buttons of its design.
 TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
     QtTestApp qt;
     App& app = qt.app();
@@ -158,32 +158,37 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
     processEvents();
     QApplication::setActiveWindow(&qt.host().window(main));
     processEvents();
+    // The caption buttons beside the close box that the window's design declares.
+    struct Buttons {
+        bool minimise;
+        bool maximise;
+    };
+    constexpr Buttons closeOnly{false, false};
     struct Case {
         forms::Form& form;
         int modal;
         forms::Form* owner; // as the program shows it
         forms::Form* ownedBy;
+        Buttons buttons;
     };
     const Case cases[] = {
-        {app.frmExtend_Program(), forms::vbModeless, &main, &main},
-        {app.frmBoard(), forms::vbModeless, &main, &main},
-        {app.frmMsg(), forms::vbModeless, &main, &main},
-        {app.frmHint(), forms::vbModal, &main, &main},
-        {app.frmHint(), forms::vbModeless, nullptr, nullptr}, // owned no more
-        {app.frmOption(), forms::vbModal, nullptr, &main},
-        {app.frmIndex(), forms::vbModal, nullptr, &main},
-        {app.frmAbout(), forms::vbModeless, nullptr, nullptr},
+        {app.frmExtend_Program(), forms::vbModeless, &main, &main, closeOnly},
+        {app.frmBoard(), forms::vbModeless, &main, &main, closeOnly},
+        {app.frmMsg(), forms::vbModeless, &main, &main, closeOnly},
+        {app.frmHint(), forms::vbModal, &main, &main, closeOnly},
+        {app.frmHint(), forms::vbModeless, nullptr, nullptr, closeOnly}, // owned no more
+        {app.frmOption(), forms::vbModal, nullptr, &main, closeOnly},
+        {app.frmIndex(), forms::vbModal, nullptr, &main, closeOnly},
+        {app.frmAbout(), forms::vbModeless, nullptr, nullptr, closeOnly},
     };
-    const auto check = [&](forms::Form& form, forms::Form* ownedBy) {
+    const auto check = [&](forms::Form& form, forms::Form* ownedBy, Buttons buttons) {
         FormWindow& window = qt.host().window(form);
         QWindow* owner = ownedBy != nullptr ? qt.host().window(*ownedBy).windowHandle() : nullptr;
         ASSERT_NE(window.windowHandle(), nullptr);
         EXPECT_EQ(window.windowHandle()->transientParent(), owner);
         EXPECT_EQ(window.windowType(), ownedBy != nullptr ? Qt::Dialog : Qt::Window);
-        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint),
-                  form.ControlBox() && form.MinButton() && form.BorderStyle() != 3);
-        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint),
-                  form.ControlBox() && form.MaxButton() && form.BorderStyle() == 2);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), buttons.minimise);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), buttons.maximise);
         processEvents();
         if (const auto x11 = x11Owner(window)) {
             EXPECT_EQ(x11->transientFor,
@@ -199,7 +204,7 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
             if (!c.form.Visible() || !qt.host().window(c.form).isVisible())
                 return;
             look.stop();
-            check(c.form, c.ownedBy);
+            check(c.form, c.ownedBy, c.buttons);
             c.form.Unload();
         });
         if (c.modal == forms::vbModal)
@@ -207,12 +212,13 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
         c.form.Show(c.modal, c.owner);
         if (c.modal != forms::vbModal) {
             processEvents();
-            check(c.form, c.ownedBy);
+            check(c.form, c.ownedBy, c.buttons);
             c.form.Unload();
         }
         processEvents();
     };
-    check(main, nullptr);
+    // The main window has a minimise box beside its close box.
+    check(main, nullptr, {true, false});
     for (const Case& c : cases)
         showAndCheck(c);
 
@@ -225,7 +231,7 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
     processEvents();
     QApplication::setActiveWindow(nullptr);
     processEvents();
-    showAndCheck({app.frmIndex(), forms::vbModal, nullptr, &extend});
+    showAndCheck({app.frmIndex(), forms::vbModal, nullptr, &extend, closeOnly});
     qt.host().closeAll();
 }
 
