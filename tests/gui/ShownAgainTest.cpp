@@ -3,7 +3,8 @@
 // time (their native windows shown and exposed), also under a desktop without a window manager
 // (QT_QPA_PLATFORM=xcb on a bare X server runs the same cases); a window that centres itself
 // opens where it did the first time, after an unload as after a hide; a window shown with an
-// owner, and every modal window, is transient for its owner for the window manager.
+// owner (the voltage check, which disables the main window, among them), and every modal window,
+// is transient for its owner for the window manager.
 
 #include "app/App.h"
 #include "gui/FormWindow.h"
@@ -148,8 +149,9 @@ std::optional<X11Owner> x11Owner(QWidget& window) {
 
 // A window shown with an owner, and every modal window, belongs to its owner for the desktop
 // (a dialog window transient for it), which keeps it above its owner and brings it back with
-// it; the main window and a window shown on its own stay normal top-level windows. Each keeps
-// the caption buttons of its design.
+// it; so does a window that disables the main window while it is shown (the voltage check), so
+// that a click on the grey main window never hides it. The main window and a window shown on its
+// own stay normal top-level windows. Each keeps the caption buttons of its design.
 TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
     QtTestApp qt;
     App& app = qt.app();
@@ -170,6 +172,8 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
         forms::Form* owner; // as the program shows it
         forms::Form* ownedBy;
         Buttons buttons;
+        // The menu item that shows it, as the user chooses it; none: Show(modal, owner).
+        forms::MenuItem* command = nullptr;
     };
     const Case cases[] = {
         {app.frmExtend_Program(), forms::vbModeless, &main, &main, closeOnly},
@@ -180,6 +184,8 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
         {app.frmOption(), forms::vbModal, nullptr, &main, closeOnly},
         {app.frmIndex(), forms::vbModal, nullptr, &main, closeOnly},
         {app.frmAbout(), forms::vbModeless, nullptr, nullptr, closeOnly},
+        // Its load checks the board: the test has no port, so the check fails at once.
+        {app.frmVPP_Check(), forms::vbModeless, nullptr, &main, closeOnly, &main.mnuVppCheck},
     };
     const auto check = [&](forms::Form& form, forms::Form* ownedBy, Buttons buttons) {
         FormWindow& window = qt.host().window(form);
@@ -209,7 +215,10 @@ TEST(ShownAgainTest, OwnedAndModalWindowsAreTransientForTheirOwner) {
         });
         if (c.modal == forms::vbModal)
             look.start(0);
-        c.form.Show(c.modal, c.owner);
+        if (c.command != nullptr)
+            c.command->press();
+        else
+            c.form.Show(c.modal, c.owner);
         if (c.modal != forms::vbModal) {
             processEvents();
             check(c.form, c.ownedBy, c.buttons);

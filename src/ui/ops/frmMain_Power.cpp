@@ -15,12 +15,13 @@ void frmMain::mnuPowerOptuion_Click() {
 }
 
 // The voltage check window checks the board as it loads and keeps this window disabled until
-// it closes.
+// it closes. It belongs to this window, so that the desktop keeps it above: a click on this
+// grey window must not bury the only window that takes input.
 void frmMain::mnuVppCheck_Click() {
     if (!OperationRun::isFree(app_))
         return;
     Module1::msgCmt(app_, "しばらくお待ちください", "");
-    app_.frmVPP_Check().Show();
+    app_.frmVPP_Check().Show(forms::vbModeless, this);
 }
 
 } // namespace corvex::ui
