@@ -16,6 +16,7 @@
 #include "ui/windows/frmMain.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPushButton>
@@ -80,6 +81,23 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
     });
     ASSERT_NE(shownGrid, nullptr);
     forms::FlexGrid& grid = *shownGrid;
+    // The window system gives the keys to a window a moment after Qt asks for them (Qt asks
+    // when a window it made active gets its focus widget): until it has, its answer to an
+    // earlier request can still make another window the active one. A window is activated as
+    // the desktop does it, and the step waits until the window system and Qt agree on it.
+    const auto agreed = [] {
+        const QWidget* active = QApplication::activeWindow();
+        return QGuiApplication::focusWindow() ==
+               (active != nullptr ? active->windowHandle() : nullptr);
+    };
+    const auto activate = [&](forms::Form& form, const char* when) {
+        FormWindow& window = qt.host().window(form);
+        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        processEvents();
+        EXPECT_TRUE(waitUntil([&] { return agreed() && window.isActiveWindow(); }))
+            << when << ": " << form.Name() << " activated";
+    };
     // While the lock holds, the main window holds its focus itself: no control has it.
     const auto expectHeldByTheWindow = [&](const char* when) {
         FormWindow& window = qt.host().window(main);
@@ -173,23 +191,20 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
          [&] {
              Module1::Control_Disable(app);
              processEvents();
-             QApplication::setActiveWindow(&qt.host().window(question));
-             processEvents();
-             QApplication::setActiveWindow(&qt.host().window(main));
-             processEvents();
+             activate(question, "left while locked");
+             activate(main, "activated while locked");
              expectHeldByTheWindow("activated while locked");
              Module1::Control_Enable(app);
          },
          main.Command_read, &main.Command_read, true},
         {"locked and released behind, then activated", main, true,
          [&] {
-             QApplication::setActiveWindow(&qt.host().window(question));
-             processEvents();
+             activate(question, "locked behind");
              Module1::Control_Disable(app);
              processEvents();
              Module1::Control_Enable(app);
              processEvents();
-             QApplication::setActiveWindow(&qt.host().window(main));
+             activate(main, "activated after the lock");
          },
          main.Command_read, &main.Command_read, true},
         // The user's or the program's move of the focus during the lock wins.
@@ -236,10 +251,10 @@ TEST(OverwriteQuestionWindowTest, TheLookFollowsTheFocusActiveAndBehindAnother) 
         FormWindow& window = qt.host().window(step.form);
         forms::Form& other = &step.form == &main ? static_cast<forms::Form&>(question) : main;
         const std::string status = main.LabelCmt.Caption();
-        QApplication::setActiveWindow(&qt.host().window(step.active ? step.form : other));
-        processEvents();
+        activate(step.active ? step.form : other, step.what);
         step.act();
         processEvents();
+        waitUntil([&] { return agreed() && window.isActiveWindow() == step.active; });
         EXPECT_EQ(window.isActiveWindow(), step.active) << step.what;
         for (forms::Control* control : step.form.controls()) {
             if (auto* button = qobject_cast<QPushButton*>(window.widgetOf(*control))) {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 void PrintTo(const QPoint& point, std::ostream* out) {
@@ -48,6 +49,18 @@ bool PaintedWidgets::eventFilter(QObject* watched, QEvent* event) {
 
 void processEvents() {
     QCoreApplication::processEvents();
+}
+
+bool waitUntil(const std::function<bool()>& condition) {
+    // The tick ends each round within a millisecond when no event comes.
+    QTimer tick;
+    tick.start(1);
+    for (int round = 0; !condition(); ++round) {
+        if (round == kPatience)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 void typeText(QWidget& widget, const QString& text) {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -45,6 +46,15 @@ protected:
 
 // Runs the pending events.
 void processEvents();
+
+// The desktop answers a request (a window mapped and exposed, the keys given to a window) a
+// moment later, and later still under load: the rounds of events (one a millisecond at most) a
+// test waits for the answer before it reports one that never comes.
+constexpr int kPatience = 2000;
+
+// Runs events until condition holds, within the patience; false when it never held.
+bool waitUntil(const std::function<bool()>& condition);
+
 // Types text into widget key by key, as a user does.
 void typeText(QWidget& widget, const QString& text);
 // A left click (press and release) at point of widget.

@@ -22,7 +22,6 @@
 #include "ui/windows/frmVPP_Check.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <QProcess>
@@ -41,20 +40,10 @@ bool onScreen(QtHost& host, forms::Form& form) {
     return window != nullptr && window->isVisible() && window->isExposed();
 }
 
-// The desktop exposes a mapped window a moment later: the rounds of events (one a millisecond
-// at most) the tests wait for it before they report a window that never comes.
-constexpr int kPatience = 2000;
-
-// Whether the window of form comes on the screen within the patience.
+// Whether the window of form comes on the screen within the patience: the desktop exposes a
+// mapped window a moment later.
 bool comesOnScreen(QtHost& host, forms::Form& form) {
-    QTimer tick;
-    tick.start(1);
-    for (int waited = 0; !onScreen(host, form); ++waited) {
-        if (waited == kPatience)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return waitUntil([&] { return onScreen(host, form); });
 }
 
 // Answers the power-up question with a click on VPP-FIRST once its window is on the screen;
