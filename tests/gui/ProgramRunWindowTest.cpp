@@ -338,8 +338,8 @@ public:
                              modal->metaObject()->className() + ")");
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
-            else
-                modal->close();
+            else if (!modal->close())
+                modal->hide();
         });
         timer_.start(0);
     }
@@ -361,7 +361,8 @@ struct RunUnderClicks {
     bool clicked = false;
     std::vector<std::string> usableUnderTheRun;
     std::vector<std::string> opened;
-    bool givenBackAtTheEnd = false;
+    bool mainGivenBack = false;
+    bool extendedGivenBack = false;
 };
 
 // Programs a device from a window with the extended window, the memory-usage window and the
@@ -387,6 +388,7 @@ RunUnderClicks programUnderClicks(const std::string& device, RunStart start, boo
 
     std::vector<forms::Control*> controls{&main.mnuPcBufferMemory_0,
                                           &main.mnuPcBufferMemoryClear,
+                                          &main.Chk_12F_CalibData_Select,
                                           &main.nmuMemStatus,
                                           &main.mnuSerch,
                                           &main.confirm,
@@ -427,7 +429,7 @@ RunUnderClicks programUnderClicks(const std::string& device, RunStart start, boo
         }
     });
     {
-        const WaitingWindows waiting;
+        WaitingWindows waiting;
         if (start == RunStart::ExtendedProgram)
             extend.Cmd_PGM_Program.press();
         else
@@ -439,8 +441,8 @@ RunUnderClicks programUnderClicks(const std::string& device, RunStart start, boo
     result.buffers = BufferSnapshot(app);
     result.status = main.LabelCmt.Caption();
     result.programmed = app.run.counters.Pgm_Count;
-    result.givenBackAtTheEnd =
-        usable(extend.Cmd_PGM_PcbufferClear) && usable(main.mnuPcBufferMemory_0);
+    result.mainGivenBack = usable(main.mnuPcBufferMemory_0) && usable(main.nmuindex);
+    result.extendedGivenBack = usable(extend.Cmd_PGM_PcbufferClear);
     return result;
 }
 
@@ -463,12 +465,14 @@ TEST(ProgramRunWindow, NoControlChangesTheBuffersOrWaitsForTheUserUnderARun) {
         {"PIC18F4520", RunStart::ProgramButton, "プログラミング成功。"},
         {"PIC16F84A", RunStart::ProgramButton, "プログラミング成功。"},
         {"PIC12F508", RunStart::ProgramButton, " PROGRAMING SUCCESS !!"},
+        {"PIC12F675", RunStart::ProgramButton, "プログラミング成功。"},
+        {"PIC18F4520", RunStart::ExtendedProgram, "プログラムメモリ ベリファイ完了。"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.device) + " started by " +
                      std::to_string(static_cast<int>(row.start)));
         const RunUnderClicks alone = programUnderClicks(row.device, row.start, false);
-        ASSERT_TRUE(alone.status.starts_with(row.success)) << alone.status;
+        EXPECT_TRUE(alone.status.starts_with(row.success)) << alone.status;
         const RunUnderClicks clicked = programUnderClicks(row.device, row.start, true);
         EXPECT_TRUE(clicked.clicked);
         EXPECT_EQ(clicked.usableUnderTheRun, std::vector<std::string>{});
@@ -476,7 +480,9 @@ TEST(ProgramRunWindow, NoControlChangesTheBuffersOrWaitsForTheUserUnderARun) {
         EXPECT_TRUE(clicked.buffers == alone.buffers) << "the buffers changed under the run";
         EXPECT_EQ(clicked.status, alone.status);
         EXPECT_EQ(clicked.programmed, alone.programmed);
-        EXPECT_EQ(clicked.givenBackAtTheEnd, row.start != RunStart::ContinuousMode);
+        EXPECT_TRUE(clicked.mainGivenBack);
+        // The continuous mode hides the extended window.
+        EXPECT_EQ(clicked.extendedGivenBack, row.start != RunStart::ContinuousMode);
     }
 }
 

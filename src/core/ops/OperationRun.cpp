@@ -15,17 +15,28 @@ namespace corvex {
 namespace {
 
 // Beyond the extended window's buttons: what changes the buffers (a fill, a reload, a build),
-// what opens a window that waits for the user, and what opens a window holding such controls.
-std::array<forms::Control*, 15> heldControls(App& app) {
+// the choice of the calibration the run writes, what opens a window that waits for the user,
+// and what opens a window holding such controls.
+std::array<forms::Control*, 16> heldControls(App& app) {
     auto& main = app.frmMain();
     auto& memory = app.frmMemStatus();
     auto& search = app.frmSerch();
-    return {
-        &main.mnuPcBufferMemory_0, &main.nmuMemStatus, &main.mnuSerch,
-        &main.mnuSerialPgmSetting, &main.confirm,      &main.mnuPowerOptuion,
-        &main.mnuVppCheck,         &main.nmuindex,     &main.mnuBoardAmend,
-        &main.Cmd_BeforeModule,    &memory.CMD_RELOAD, &memory.CMD_GEN_RELOAD,
-        &search.CmdSerch,          &search.CmdSaveAsm, &app.frmSerialPgmSetting().ChkSettingEnable};
+    return {&main.mnuPcBufferMemory_0,
+            &main.Chk_12F_CalibData_Select,
+            &main.nmuMemStatus,
+            &main.mnuSerch,
+            &main.mnuSerialPgmSetting,
+            &main.confirm,
+            &main.mnuPowerOptuion,
+            &main.mnuVppCheck,
+            &main.nmuindex,
+            &main.mnuBoardAmend,
+            &main.Cmd_BeforeModule,
+            &memory.CMD_RELOAD,
+            &memory.CMD_GEN_RELOAD,
+            &search.CmdSerch,
+            &search.CmdSaveAsm,
+            &app.frmSerialPgmSetting().ChkSettingEnable};
 }
 
 } // namespace
@@ -34,11 +45,20 @@ OperationRun::OperationRun(App& app) : app_(app), outermost_(isFree(app)) {
     if (!outermost_)
         return;
     app_.run.control.Operation_Busy = true;
+    held_.reserve(heldControls(app_).size());
     for (forms::Control* control : heldControls(app_)) {
         if (!control->form().Loaded())
             continue;
-        held_.emplace_back(control, control->Enabled());
-        control->Enabled = false;
+        Held& held = held_.emplace_back(Held{control, control->Enabled(), 0});
+        // A window that enables or disables the control meanwhile (a search ending) decides
+        // the state it gets back; until then it stays disabled.
+        held.token = control->observe([this, &held](forms::Control&, forms::Prop id, int) {
+            if (id == forms::Prop::Enabled && !disabling_) {
+                held.enabled = held.control->Enabled();
+                keepDisabled(held);
+            }
+        });
+        keepDisabled(held);
     }
     refreshExtendedButtons();
 }
@@ -47,9 +67,18 @@ OperationRun::~OperationRun() {
     if (!outermost_)
         return;
     app_.run.control.Operation_Busy = false;
-    for (auto& [control, enabled] : held_)
-        control->Enabled = enabled;
+    for (Held& held : held_) {
+        held.control->unobserve(held.token);
+        held.control->Enabled = held.enabled;
+    }
     refreshExtendedButtons();
+}
+
+// Disables the control without taking that write for its window's own.
+void OperationRun::keepDisabled(Held& held) {
+    disabling_ = true;
+    held.control->Enabled = false;
+    disabling_ = false;
 }
 
 // A window not loaded sets its buttons as it loads.

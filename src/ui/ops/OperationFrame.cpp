@@ -4,6 +4,7 @@
 #include "core/ops/BufferViews.h"
 #include "core/ops/ControlLock.h"
 #include "core/ops/DeviceSelectCheck.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/StatusLine.h"
 #include "device/model/PgmTypeTraits.h"
 #include "link/ops/MainPort.h"

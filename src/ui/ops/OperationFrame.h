@@ -3,7 +3,6 @@
 // that a device is chosen, the board check, the dispatch to the device's family module or the
 // command's own path, and the closing steps.
 
-#include "core/ops/OperationRun.h"
 #include "ui/ops/OperationDispatch.h"
 
 namespace corvex {

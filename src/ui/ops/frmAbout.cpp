@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "core/model/ProgramVersion.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/VersionDisplay.h"
 #include "link/ops/MainPort.h"
 #include "link/ops/SupportPage.h"
@@ -49,7 +50,11 @@ void frmAbout::Command1_Click() {
     app_.link.Shell_Result = link::openPage(app_, app_.link.Support_URL);
 }
 
+// Not while an operation holds the board: the window it opens has a switch that reloads the
+// HEX file.
 void frmAbout::picIcon_Click() {
+    if (!OperationRun::isFree(app_))
+        return;
     auto& main = app_.frmMain();
     main.mnuSerialPgmSetting.Visible = true;
     main.nmuI.Visible = true;

@@ -25,9 +25,8 @@ frmExtend_Program::frmExtend_Program(App& app) : Form(app.host(), "frmExtend_Pro
 void frmExtend_Program::Form_Load() {
     Left = storedTwips(app_, &Settings6::ExtPgmLeft, "ExtPgmLeft");
     Top = storedTwips(app_, &Settings6::ExtPgmTop, "ExtPgmTop");
-    const DeviceRow* row = deviceRowOf(app_.device.Device_Name);
     Frame1[0].Caption =
-        row && pgmtype::isPic18(row->pgmType) ? "コードメモリ" : "コードメモリ,CFG,ID";
+        pgmtype::isPic18(app_.device.values.PGM_TYPE) ? "コードメモリ" : "コードメモリ,CFG,ID";
     enableExtendedButtons(app_);
 }
 

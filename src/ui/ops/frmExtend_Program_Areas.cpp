@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "core/ops/ControlLock.h"
 #include "core/ops/DeviceSelectCheck.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/StatusLine.h"
 #include "link/ops/Mod_MCU.h"
 #include "run/MainCommandClosing.h"

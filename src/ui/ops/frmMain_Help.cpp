@@ -1,7 +1,7 @@
 // The help menu of the main window.
 #include "app/App.h"
+#include "core/ops/OperationRun.h"
 #include "link/ops/Mod_MCU.h"
-#include "ui/ops/OperationFrame.h"
 #include "ui/ops/ProgramDocuments.h"
 #include "ui/windows/frmMain.h"
 

@@ -4,9 +4,9 @@
 #include "app/App.h"
 #include "core/ops/BlankSkipSetting.h"
 #include "core/ops/ControlLock.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/SettingsKeys.h"
 #include "core/ops/StatusLine.h"
-#include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmMain.h"
 
 namespace corvex::ui {

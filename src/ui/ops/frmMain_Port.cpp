@@ -2,9 +2,9 @@
 // on a double click of the firmware label, and the board model the last search stored. None
 // of them touches the port while an operation runs.
 #include "app/App.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/SettingsKeys.h"
 #include "link/ops/Mod_MCU.h"
-#include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmMain.h"
 
 namespace corvex::ui {

@@ -2,8 +2,8 @@
 // under a running operation: its exchanges keep the order they began with, and the check
 // would take the port.
 #include "app/App.h"
+#include "core/ops/OperationRun.h"
 #include "core/ops/StatusLine.h"
-#include "ui/ops/OperationFrame.h"
 #include "ui/windows/frmMain.h"
 
 namespace corvex::ui {

@@ -52,6 +52,7 @@ struct Windows {
     ui::frmSerialPgmSetting frmSerialPgmSetting;
     ui::frmExtend_Program frmExtend_Program;
     ui::frmPowerOption frmPowerOption;
+    // After every window its held operation touches as it ends, so that it can end at teardown.
     ui::frmVPP_Check frmVPP_Check;
     ui::frmHint frmHint;
     ui::frmIndex frmIndex;
