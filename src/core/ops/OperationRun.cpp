@@ -45,8 +45,9 @@ OperationRun::OperationRun(App& app) : app_(app), outermost_(isFree(app)) {
     if (!outermost_)
         return;
     app_.run.control.Operation_Busy = true;
-    held_.reserve(heldControls(app_).size());
-    for (forms::Control* control : heldControls(app_)) {
+    const auto controls = heldControls(app_);
+    held_.reserve(controls.size()); // the observers keep references into it
+    for (forms::Control* control : controls) {
         if (!control->form().Loaded())
             continue;
         Held& held = held_.emplace_back(Held{control, control->Enabled(), 0});
