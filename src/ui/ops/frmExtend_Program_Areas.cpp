@@ -22,16 +22,13 @@ using run::OperationCommand;
 
 namespace {
 
-// Locks the operation controls of both windows and puts back the states it found.
+// Locks the main window's operation controls and puts back the states it found. This window's
+// buttons are kept disabled by the operation that holds the board.
 class AreaLock {
 public:
     explicit AreaLock(App& app) {
         for (forms::Control* control : lockedControls(app.frmMain()))
             lock(*control);
-        auto& window = app.frmExtend_Program();
-        lock(window.Cmd_Chip_Erace);
-        for (forms::CommandButton* button : window.areaButtons())
-            lock(*button);
     }
     ~AreaLock() {
         for (auto& [control, enabled] : found_)
